@@ -1,0 +1,77 @@
+// The operations of the game: board set-up, the launchers' hover, press and release, the
+// shots from above and below, explosions and points. Presentation and waits go to the Stage.
+#pragma once
+
+#include <cstdint>
+
+#include "rules/spielstand.h"
+#include "rules/stage.h"
+
+namespace rules {
+
+enum class MouseButton { left, right, middle };
+
+// Buttons and keys held during a pointer move.
+struct HeldInput {
+    bool left = false, right = false, middle = false;
+    bool shift = false, ctrl = false, alt = false;
+    bool onlyLeft() const { return left && !right && !middle && !shift && !ctrl && !alt; }
+};
+
+// Result of a target search: the row of the first ball met and whether it explodes.
+struct Treffer {
+    bool gefunden = false; // false: the column holds no ball in the searched rows
+    int o = -1;
+    bool exp = false;
+};
+
+class Spiel {
+public:
+    Spiel(Spielstand& stand, Stage& stage) : s_(stand), stage_(stage) {}
+
+    Spielstand& stand() { return s_; }
+    const Spielstand& stand() const { return s_; }
+
+    // w true: a new level's start position; false: the idle board.
+    void grund(bool w);
+
+    // Launchers.
+    void myMouseEnter(Side side, int col);
+    void myMouseMove(Side side, int col, HeldInput held);
+    void myMouseLeave(Side side, int col);
+    void MouseDownO(int col, MouseButton button);
+    void MouseDownU(int col, MouseButton button);
+    void MouseUpO(int col, MouseButton button);
+    void MouseUpU(int col, MouseButton button);
+    void Kursor();
+
+    // Shots and their parts.
+    void vonoben(int w);
+    void vonunten(int w);
+    Treffer findo(int w) const;
+    Treffer findu(int w) const;
+    bool recho(std::int32_t z);
+    std::int32_t exo(int w);
+    std::int32_t exu(int w);
+    std::int32_t beiu(int w);
+    void myTimer(); // one tick of Timer1 while it drives a refill strip
+
+    // True when the level has just been finished.
+    bool explosion(int s, int r, bool exp);
+    void feld(int s, int r);
+    void punkte(std::int32_t p);
+
+    // A shot is running (it may be waiting inside window events).
+    bool schussLaeuft() const { return s_.schuesse > 0; }
+
+private:
+    void zeigeZellen(int row, int firstCol, int lastCol);
+    bool mouseUp(Side side, int col, MouseButton button);
+    void schiebeObenRechts(int w, std::int32_t r);
+    void schiebeUntenLinks(int w, std::int32_t r);
+
+    Spielstand& s_;
+    Stage& stage_;
+};
+
+} // namespace rules

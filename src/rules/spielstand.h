@@ -1,0 +1,80 @@
+// The board, its cell values and every game-state variable that several parts of the game
+// share, with their start values. One Spielstand is one game; whoever runs the game owns it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace rules {
+
+constexpr int bmw = 61;      // width of a cell in pixels
+constexpr int bmh = 59;      // height of a cell in pixels
+constexpr int azr = 11;      // index of the last row (bottom feed row)
+constexpr int maxlevel = 3;  // number of levels
+
+constexpr int zeilen = azr + 1; // rows of the board: top feed row, ten field rows, bottom feed row
+constexpr int spalten = 13;     // columns of the board
+
+// Board picture `hig` in the main window; the window lays it out from these too.
+constexpr int brettLinks = 13;                    // left edge
+constexpr int brettOben = 162;                    // top edge
+constexpr int brettBreite = spalten * bmw;        // 793
+constexpr int brettHoehe = zeilen * bmh;          // 708
+constexpr int brettRechts = brettLinks + brettBreite; // 806, right edge
+constexpr int brettUnten = brettOben + brettHoehe;    // 870, bottom edge
+constexpr int federOben = 71;                     // top edge of the launchers above
+constexpr int federDruck = 33;                    // a pressed launcher below sits this far lower
+
+// Cell values.
+constexpr std::int32_t leer = -1;    // empty
+constexpr std::int32_t schwarz = 8;  // black ball: never dealt, never explodes
+
+// Picture names of the balls, indexed by cell value 0 to 8.
+constexpr std::array<std::string_view, 9> ball = {
+    "rot", "blau", "gruen", "braun", "cyan", "gelb", "magenta", "org", "schwarz"};
+
+// Pointer shapes a launcher uses as its armed mark.
+constexpr int zeigerFinger = 100; // armed
+constexpr int zeigerStandard = 0; // not armed
+constexpr int zeigerVersteckt = -1;
+
+using Gitter = std::array<std::array<std::int32_t, spalten>, zeilen>;
+
+constexpr Gitter leeresGitter() {
+    Gitter g{};
+    for (auto& zeile : g) zeile.fill(leer);
+    return g;
+}
+
+struct Spielstand {
+    Gitter gitter = leeresGitter(); // [row][column], row 0 top feed row, row azr bottom feed row
+    std::uint8_t level = 1;         // current level 1 to maxlevel (the settings set it)
+    std::uint8_t grad = 0;          // difficulty 0 low, 1 middle, 2 high
+    std::int32_t varianz = 0;       // board variant 0 to 2
+    std::int32_t zuf = 1350;        // seed base of the variant
+    std::int32_t pkt = 0;           // points still to clear, never below 0
+    bool frei = false;              // the launchers may fire
+    bool lauf = false;              // a level has been started and not yet ended
+    bool los = true;                // no slide-in of the feed rows is running
+    bool drine = false;             // an explosion is being shown
+    bool unt = false;               // the running shot came from below
+    bool oben = false;              // a press on an armed launcher above is held
+    bool unten = false;             // a press on an armed launcher below is held
+    std::int32_t mu = -1;           // last ball dealt into the bottom feed row
+    bool zeitein = false;           // the time limit is switched on
+    std::int32_t zeit = 0;          // seconds left of the time limit
+    std::int32_t zeitmerk = -1;     // seconds left when the clock was paused; -1 not paused
+    std::uint32_t diff = 0;         // seconds played when no time limit is used
+    bool ton = true;                // sound on
+    std::int32_t RandSeed = 0;      // state of the random generator
+
+    // Bumped by every board set-up. A shot remembers it and gives up after a wait in which
+    // the level was reset under it, so it never deals onto an idle board.
+    std::uint32_t runde = 0;
+    // Shots currently on the call stack (a shot waits by running events, so one given up
+    // may still be waiting below a new one).
+    int schuesse = 0;
+};
+
+} // namespace rules
