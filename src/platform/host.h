@@ -1,0 +1,114 @@
+// The backend interface behind the window layer: one for the real desktop (SDL2), one headless
+// with a virtual clock and scripted input for tests. Nothing above the platform sees a backend
+// type; the game talks to Application, Form and the controls.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/color.h"
+#include "platform/geometry.h"
+#include "platform/input.h"
+
+namespace platform {
+
+struct HostEvent {
+    enum class Type {
+        MouseMove,      // pointer moved over window `window` to client (x, y)
+        MouseDown,      // button pressed over window `window` at client (x, y)
+        MouseUp,        // button released (the window that had the press)
+        PointerLeft,    // the pointer left window `window`
+        KeyDown,        // key `key` pressed while `window` had the focus
+        KeyUp,          // key `key` released
+        AppActivated,   // the application got the focus back (not: one of its windows to another)
+        AppDeactivated, // the application lost the focus to another program
+        WindowActivated,// window `window` became the active window of the application
+        Minimized,      // the application was minimised
+        Restored,       // the application was restored from minimised
+        Expose,         // window `window` must be presented again in full
+        CloseRequest,   // the desktop asked to close window `window`
+        RaiseRequest,   // another instance asked us to restore and raise the window captioned `text`
+        Quit,           // the session ends
+    };
+    Type type = Type::MouseMove;
+    std::uint32_t window = 0;
+    int x = 0;
+    int y = 0;
+    MouseButton button = MouseButton::Left;
+    ShiftState shift = 0; // modifiers and buttons held (for MouseDown: before the press)
+    int key = 0;          // virtual-key code (keyEscape = 27, letters as upper-case ASCII)
+    std::string text;
+};
+
+// A pointer shape: 32-bit RGBA pixels (straight alpha), and its hot spot.
+struct CursorImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    Point hotSpot;
+};
+
+struct WindowSpec {
+    std::string caption;
+    Rect bounds;          // screen position and client size
+    bool alwaysOnTop = false;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Clock: milliseconds since some start, wrapping at 2^32.
+    virtual std::uint32_t tickCount() = 0;
+    // Blocks the thread for ms milliseconds without handling events.
+    virtual void sleep(std::uint32_t ms) = 0;
+    // Takes the next pending event, if any, without waiting.
+    virtual bool pollEvent(HostEvent& out) = 0;
+    // Blocks until an event is pending or the tick count reaches `deadline` (none: no limit).
+    // Must not spin: a real backend sleeps in the OS; the headless one moves its clock.
+    virtual void waitEvent(std::optional<std::uint32_t> deadline) = 0;
+
+    // Screen.
+    virtual Size screenSize() = 0; // primary screen in physical pixels
+
+    // Windows.
+    virtual std::uint32_t createWindow(const WindowSpec& spec) = 0; // hidden; 0 on failure
+    virtual void destroyWindow(std::uint32_t id) = 0;
+    virtual void setWindowBounds(std::uint32_t id, const Rect& screenBounds) = 0;
+    virtual Rect windowBounds(std::uint32_t id) = 0; // where the window really is now
+    virtual void setWindowCaption(std::uint32_t id, const std::string& caption) = 0;
+    virtual void showWindow(std::uint32_t id, bool visible) = 0;
+    virtual void raiseWindow(std::uint32_t id) = 0;   // to the front, with the focus
+    virtual void setWindowShapeKey(std::uint32_t id, std::optional<Color> key) = 0;
+    // Follow the pointer with the window while the left button is held.
+    virtual void startWindowMove(std::uint32_t id) = 0;
+    // The window's full client image; `dirty` lists what changed since the last call.
+    virtual void present(std::uint32_t id, const Bitmap& image, std::span<const Rect> dirty) = 0;
+    virtual void minimizeApp() = 0;
+    virtual void restoreApp() = 0;
+    virtual bool appMinimized() = 0;
+
+    // Pointer.
+    virtual Point pointerPos() = 0;             // screen coordinates
+    virtual void setPointerPos(Point screen) = 0;
+    // The shape shown now: nullptr for the system arrow; `hidden` hides the pointer.
+    virtual void setPointerShape(const CursorImage* shape, bool hidden) = 0;
+
+    // Sound: one at a time; a new one cuts the old one off. `wave` is a complete RIFF WAVE
+    // file; `name` is its resource name (for records). Synchronous play returns when it ended.
+    virtual void playSound(const std::string& name, std::span<const std::uint8_t> wave, bool synchronous) = 0;
+    virtual void stopSound() = 0;
+    // The program's own output volume: low 16 bits left, high 16 bits right, 0 to 65535 each.
+    virtual std::uint32_t waveVolume() = 0;
+    virtual void setWaveVolume(std::uint32_t value) = 0;
+
+    // Opens a document with the desktop's handler; false when the file does not exist or no
+    // handler could be started.
+    virtual bool openDocument(const std::string& path) = 0;
+};
+
+} // namespace platform
