@@ -1,0 +1,75 @@
+// What a shot earns: an explosion of two balls of one colour (-5), otherwise +1, and the end
+// of the level when the points run out.
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "rules/laufender_schuss.h"
+#include "rules/spiel.h"
+
+namespace rules {
+
+bool Spiel::explosion(int s, int r, bool exp) {
+    bool fertig = false;
+    if (!exp) {
+        punkte(+1);
+    } else {
+        LaufenderSchuss wache(s_);
+        s_.drine = true;
+        s_.frei = false;
+        stage_.playSound("expl");
+        stage_.showBomb(brettLinks + s * bmw, brettOben + r * bmh - 15);
+        s_.gitter[r][s] = leer;
+        stage_.restartBombAnimation();
+        feld(s, r);
+        stage_.runEventsFor(1100);
+        stage_.sendBombToBack();
+        // A reset during the explosion already set the points of the next start: leave them.
+        if (!wache.aufgegeben()) {
+            punkte(-5);
+            if (s_.pkt < 1) {
+                stage_.stopClock();
+                stage_.processEvents();
+                if (!wache.aufgegeben()) {
+                    stage_.hideInfoWindow();
+                    stage_.coverWindow();
+                    fertig = true;
+                    stage_.prepareLevelDoneWindow(s_.level);
+                    stage_.playSound(s_.level == maxlevel ? "app" : "lev");
+                    stage_.showLevelDoneWindow();
+                    stage_.advanceLevel();
+                    stage_.resetPoints();
+                    stage_.showLevelTime();
+                    grund(false);
+                }
+            }
+        }
+    }
+    if (s_.unt) {
+        stage_.setLauncherPicture(Side::bottom, s, LauncherPicture::fed);
+        stage_.setLauncherTop(Side::bottom, s, brettUnten);
+    } else {
+        stage_.setLauncherPicture(Side::top, s, LauncherPicture::fed);
+    }
+    Kursor();
+    s_.drine = false;
+    return fertig;
+}
+
+void Spiel::feld(int s, int r) {
+    stage_.hideStrip(Strip::bottom);
+    stage_.clearCellToBoard(r, s);
+}
+
+void Spiel::punkte(std::int32_t p) {
+    std::int64_t summe = static_cast<std::int64_t>(s_.pkt) + p;
+    if (summe < 0) summe = 0;
+    if (summe > std::numeric_limits<std::int32_t>::max()) summe = std::numeric_limits<std::int32_t>::max();
+    s_.pkt = static_cast<std::int32_t>(summe);
+    const std::uint32_t farbe = s_.grad == 0 ? 0x0000FF00u : s_.grad == 1 ? 0x0000FFFFu : 0x00E5FFFFu;
+    char text[16];
+    const auto ende = std::to_chars(text, text + sizeof text, s_.pkt).ptr;
+    stage_.showPoints(std::string_view(text, static_cast<std::size_t>(ende - text)), farbe);
+}
+
+} // namespace rules

@@ -1,0 +1,64 @@
+// Board set-up for a new level or for the idle board.
+#include "rules/spiel.h"
+#include "rules/zufall.h"
+
+namespace rules {
+
+namespace {
+// The six black cells of level 3.
+constexpr int schwarzeZellen[6][2] = {{5, 2}, {5, 5}, {5, 9}, {6, 3}, {6, 7}, {6, 10}};
+} // namespace
+
+void Spiel::grund(bool w) {
+    // Any shot still waiting belongs to the level that ends here.
+    ++s_.runde;
+
+    stage_.setTimer1Interval(0);
+    stage_.stopPulseTimer();
+    stage_.showLevelDigit();
+    stage_.hideStrip(Strip::top);
+    stage_.hideStrip(Strip::bottom);
+    stage_.setTimer1Tick(Timer1Tick::slideIn);
+    stage_.showStartButtonIdle();
+    stage_.showTimeButton();
+    stage_.resetSlideInBars();
+    fuerseed(s_);
+    for (int i = 0; i < spalten; ++i) {
+        stage_.setLauncherPicture(Side::top, i, LauncherPicture::fed);
+        stage_.setLauncherPicture(Side::bottom, i, LauncherPicture::fed);
+        stage_.setLauncherTop(Side::bottom, i, brettUnten);
+    }
+    for (int y = 0; y < zeilen; ++y) {
+        for (int i = 0; i < spalten; ++i) {
+            if (w && (y == 5 || y == 6)) {
+                s_.gitter[y][i] = zufall(s_);
+                // Set after every random cell, so the draws are those of a coloured board.
+                if (s_.level == 3)
+                    for (const auto& z : schwarzeZellen) s_.gitter[z[0]][z[1]] = schwarz;
+                stage_.drawBall(y, i, s_.gitter[y][i]);
+            } else {
+                s_.gitter[y][i] = leer;
+                stage_.fillCellsWhite(y, i, i);
+            }
+        }
+    }
+    if (!w) return;
+
+    auto& oben = s_.gitter[0];
+    for (int y = 0; y < spalten; ++y) {
+        do {
+            oben[y] = zufall(s_);
+        } while (y > 0 && oben[y] == oben[y - 1]);
+        stage_.drawBallInSlideInBar(Side::top, y, oben[y]);
+    }
+    auto& unten = s_.gitter[azr];
+    for (int y = spalten - 1; y >= 0; --y) {
+        do {
+            unten[y] = zufall(s_);
+        } while (y < spalten - 1 && unten[y] == unten[y + 1]);
+        stage_.drawBallInSlideInBar(Side::bottom, y, unten[y]);
+    }
+    stage_.showLevelTime();
+}
+
+} // namespace rules

@@ -1,0 +1,237 @@
+// The shots from above and below, the dealing of new feed balls and the refill strips.
+// A shot waits by letting window events run; the level may be reset meanwhile (abort or an
+// expired limit). It then gives up at once: the idle board gets no ball and frei stays false.
+#include "rules/laufender_schuss.h"
+#include "rules/spiel.h"
+#include "rules/zufall.h"
+
+namespace rules {
+
+
+Treffer Spiel::findo(int w) const {
+    for (int y = 1; y <= azr; ++y) {
+        const std::int32_t v = s_.gitter[y][w];
+        if (v != leer) return {true, y, v == s_.gitter[0][w] && v != schwarz};
+    }
+    return {};
+}
+
+Treffer Spiel::findu(int w) const {
+    for (int y = azr - 1; y >= 0; --y) {
+        const std::int32_t v = s_.gitter[y][w];
+        if (v != leer) return {true, y, v == s_.gitter[azr][w] && v != schwarz};
+    }
+    return {};
+}
+
+void Spiel::zeigeZellen(int row, int firstCol, int lastCol) {
+    for (int i = firstCol; i <= lastCol; ++i) {
+        const std::int32_t v = s_.gitter[row][i];
+        if (v == leer)
+            stage_.fillCellsWhite(row, i, i);
+        else
+            stage_.drawBall(row, i, v);
+    }
+}
+
+void Spiel::schiebeObenRechts(int w, std::int32_t r) {
+    auto& zeile = s_.gitter[0];
+    for (int i = w; i >= 1; --i) zeile[i] = zeile[i - 1];
+    zeile[0] = r;
+}
+
+void Spiel::schiebeUntenLinks(int w, std::int32_t r) {
+    auto& zeile = s_.gitter[azr];
+    for (int i = w; i < spalten - 1; ++i) zeile[i] = zeile[i + 1];
+    zeile[spalten - 1] = r;
+}
+
+void Spiel::vonoben(int w) {
+    if (w < 0 || w >= spalten || s_.gitter[0][w] == leer) return;
+    const Treffer t = findo(w);
+    if (!t.gefunden) return;
+    LaufenderSchuss schuss(s_);
+    const int o = t.o;
+    const bool exp = t.exp;
+
+    stage_.drawFlyingBall(s_.gitter[0][w]);
+    stage_.clearCellToBoard(0, w);
+    stage_.hideStrip(Strip::top);
+
+    stage_.showFlyingBall(brettLinks + w * bmw, brettOben + (o * bmh) / 2);
+    stage_.processEvents();
+    if (!schuss.aufgegeben()) stage_.sleep(o > 5 ? 25 : 15);
+    stage_.hideFlyingBall();
+    stage_.hideSparks();
+    if (schuss.aufgegeben()) return;
+
+    s_.unt = false;
+    if (explosion(w, o, exp) || schuss.aufgegeben()) return;
+    if (!exp) {
+        // o - 1 is a field row: with row 1 occupied the release fires only on a match.
+        s_.gitter[o - 1][w] = s_.gitter[0][w];
+        stage_.drawBall(o - 1, w, s_.gitter[0][w]);
+    }
+    s_.gitter[0][w] = leer;
+    std::int32_t r = exo(w);
+    stage_.fillCellsWhite(0, 0, w);
+
+    stage_.setTimer1Tick(Timer1Tick::strip);
+    stage_.setTimer1Interval(33);
+    stage_.runEventsUntilTimer1Stops();
+    if (schuss.aufgegeben()) return;
+    stage_.processEvents();
+    if (schuss.aufgegeben()) return;
+    stage_.sleep(100);
+    if (schuss.aufgegeben()) return;
+
+    schiebeObenRechts(w, r);
+    zeigeZellen(0, 0, w);
+    stage_.hideStrip(Strip::top);
+
+    if (o == azr && exp) {
+        // The bottom feed ball went with it: refill that row too.
+        r = exu(w);
+        stage_.setTimer1Tick(Timer1Tick::strip);
+        stage_.raiseBottomStrip();
+        stage_.fillCellsWhite(azr, w, spalten - 1);
+        stage_.setTimer1Interval(33);
+        stage_.runEventsUntilTimer1Stops();
+        if (schuss.aufgegeben()) return;
+        stage_.processEvents();
+        if (schuss.aufgegeben()) return;
+        schiebeUntenLinks(w, r);
+        zeigeZellen(azr, w, spalten - 1);
+        stage_.hideStrip(Strip::bottom);
+    }
+
+    s_.frei = true;
+    stage_.shotFinished();
+}
+
+void Spiel::vonunten(int w) {
+    if (w < 0 || w >= spalten || s_.gitter[azr][w] == leer) return;
+    const Treffer t = findu(w);
+    if (!t.gefunden) return;
+    LaufenderSchuss schuss(s_);
+    const int o = t.o;
+    const bool exp = t.exp;
+
+    stage_.drawFlyingBall(s_.gitter[azr][w]);
+    stage_.clearCellToBoard(azr, w);
+    stage_.hideStrip(Strip::bottom);
+
+    stage_.showFlyingBall(brettLinks + w * bmw, brettOben + o * bmh + (azr * bmh - o * bmh) / 2);
+    stage_.processEvents();
+    if (!schuss.aufgegeben()) stage_.sleep(azr - o > 5 ? 25 : 15);
+    stage_.hideFlyingBall();
+    stage_.hideSparks();
+    if (schuss.aufgegeben()) return;
+
+    s_.unt = true;
+    if (explosion(w, o, exp) || schuss.aufgegeben()) return;
+    if (!exp) {
+        s_.gitter[o + 1][w] = s_.gitter[azr][w];
+        stage_.drawBall(o + 1, w, s_.gitter[azr][w]);
+    }
+    beiu(w);
+    if (schuss.aufgegeben()) return;
+
+    if (o == 0 && exp) {
+        // The top feed ball went with it: refill that row too.
+        const std::int32_t r = exo(w);
+        stage_.fillCellsWhite(0, 0, w);
+        stage_.setTimer1Tick(Timer1Tick::strip);
+        stage_.setTimer1Interval(33);
+        stage_.runEventsUntilTimer1Stops();
+        if (schuss.aufgegeben()) return;
+        stage_.processEvents();
+        if (schuss.aufgegeben()) return;
+        stage_.hideStrip(Strip::top);
+        schiebeObenRechts(w, r);
+        zeigeZellen(0, 0, w);
+    }
+
+    s_.frei = true;
+    stage_.shotFinished();
+}
+
+std::int32_t Spiel::beiu(int w) {
+    LaufenderSchuss schuss(s_);
+    s_.gitter[azr][w] = leer;
+    const std::int32_t r = exu(w);
+    if (w + 1 <= spalten - 1) stage_.fillCellsWhite(azr, w + 1, spalten - 1);
+    schiebeUntenLinks(w, r);
+    stage_.raiseBottomStrip();
+    stage_.setTimer1Tick(Timer1Tick::strip);
+    stage_.setTimer1Interval(33);
+    stage_.runEventsUntilTimer1Stops();
+    if (schuss.aufgegeben()) return r;
+    stage_.sleep(100);
+    if (schuss.aufgegeben()) return r;
+    // extrau stays over the same balls until the next shot from below or set-up hides it.
+    zeigeZellen(azr, w, spalten - 1);
+    return r;
+}
+
+bool Spiel::recho(std::int32_t z) {
+    const std::int32_t bereich = s_.grad == 0 ? 4 : s_.grad == 1 ? 5 : 6;
+    const auto& g = s_.gitter;
+    bool ok = z != g[0][0] && z != g[0][1];
+    if (g[5][0] != leer && g[4][0] == leer) ok = ok && z != g[5][0];
+    if (g[6][0] != leer && g[5][0] == leer) ok = ok && z != g[6][0];
+    // Drawn every time, so the sequence does not depend on ok.
+    const std::int32_t k = Random(s_, bereich);
+    return k == 0 || ok;
+}
+
+std::int32_t Spiel::exo(int w) {
+    std::int32_t z;
+    do {
+        z = zufall(s_);
+    } while (!recho(z));
+    stage_.prepareTopStrip((w + 1) * bmw);
+    stage_.setStripLeft(Strip::top, brettLinks - bmw);
+    for (int i = w; i >= 1; --i) stage_.drawBallInStrip(Strip::top, i * bmw, s_.gitter[0][i - 1]);
+    stage_.drawBallInStrip(Strip::top, 0, z);
+    stage_.showStrip(Strip::top);
+    return z;
+}
+
+std::int32_t Spiel::exu(int w) {
+    std::int32_t z;
+    for (;;) {
+        z = zufall(s_);
+        const bool gleich = z == s_.mu || z == s_.gitter[0][spalten - 1] || z == s_.gitter[0][spalten - 2];
+        if (!gleich || Random(s_, 5) == 0) break;
+    }
+    s_.mu = z;
+    stage_.prepareBottomStrip((spalten - w) * bmw);
+    stage_.setStripLeft(Strip::bottom, brettLinks + (w + 1) * bmw);
+    for (int i = w + 1; i < spalten; ++i)
+        stage_.drawBallInStrip(Strip::bottom, (i - w - 1) * bmw, s_.gitter[azr][i]);
+    stage_.drawBallInStrip(Strip::bottom, (spalten - 1 - w) * bmw, z);
+    stage_.showStrip(Strip::bottom);
+    return z;
+}
+
+void Spiel::myTimer() {
+    if (stage_.stripVisible(Strip::top)) {
+        const int links = stage_.stripLeft(Strip::top) + 20;
+        stage_.setStripLeft(Strip::top, links);
+        if (links >= brettLinks) {
+            stage_.setTimer1Interval(0);
+            stage_.setStripLeft(Strip::top, brettLinks);
+        }
+    } else {
+        const int links = stage_.stripLeft(Strip::bottom) - 20;
+        stage_.setStripLeft(Strip::bottom, links);
+        const int ziel = brettRechts - stage_.stripWidth(Strip::bottom);
+        if (links < ziel) {
+            stage_.setTimer1Interval(0);
+            stage_.setStripLeft(Strip::bottom, ziel);
+        }
+    }
+}
+
+} // namespace rules
