@@ -1,0 +1,158 @@
+// The generator, the seeds of the nine start positions and the board set-up.
+#include <gtest/gtest.h>
+
+#include "fake_stage.h"
+#include "rules/zufall.h"
+
+namespace rules::test {
+namespace {
+
+using Zeile = std::array<std::int32_t, spalten>;
+
+TEST(Random, FromSeedZeroFiveDrawsOfSix) {
+    std::int32_t seed = 0;
+    EXPECT_EQ(Random(seed, 6), 0);
+    EXPECT_EQ(seed, 1);
+    EXPECT_EQ(Random(seed, 6), 0);
+    EXPECT_EQ(Random(seed, 6), 5);
+    EXPECT_EQ(Random(seed, 6), 1);
+    EXPECT_EQ(Random(seed, 6), 1);
+}
+
+TEST(Random, StepWrapsAroundAsUnsignedAndStaysInRange) {
+    std::int32_t seed = -1; // 0xFFFFFFFF: the step must wrap, not overflow
+    const std::int32_t v = Random(seed, 8);
+    EXPECT_EQ(static_cast<std::uint32_t>(seed), 0xFFFFFFFFu * 134775813u + 1u);
+    EXPECT_GE(v, 0);
+    EXPECT_LT(v, 8);
+    for (int i = 0; i < 10000; ++i) {
+        const std::int32_t n = 1 + i % 9;
+        const std::int32_t r = Random(seed, n);
+        ASSERT_GE(r, 0);
+        ASSERT_LT(r, n);
+    }
+}
+
+TEST(Fuerseed, NineFixedSeeds) {
+    const std::int32_t zuf[3] = {1350, 222, 155};
+    const std::int32_t erwartet[3][3] = {{1353, 1363, 1437}, {225, 235, 309}, {158, 168, 242}};
+    for (int v = 0; v < 3; ++v)
+        for (int l = 1; l <= 3; ++l) {
+            Spielstand s;
+            s.zuf = zuf[v];
+            s.level = static_cast<std::uint8_t>(l);
+            fuerseed(s);
+            EXPECT_EQ(s.RandSeed, erwartet[v][l - 1]) << "variant " << v << " level " << l;
+        }
+}
+
+TEST(Zufall, ColoursInPlayFollowLevelAndDifficulty) {
+    for (int l = 1; l <= 3; ++l)
+        for (int g = 0; g <= 2; ++g) {
+            Spielstand s;
+            s.level = static_cast<std::uint8_t>(l);
+            s.grad = static_cast<std::uint8_t>(g);
+            s.RandSeed = 77;
+            std::array<bool, 9> gesehen{};
+            for (int i = 0; i < 2000; ++i) gesehen[static_cast<std::size_t>(zufall(s))] = true;
+            const int n = 3 + l + g;
+            for (int z = 0; z < 9; ++z) EXPECT_EQ(gesehen[static_cast<std::size_t>(z)], z < n) << l << g << z;
+        }
+}
+
+TEST(Grund, ExampleSetUpOfVariantZeroLevelThreeHigh) {
+    Partie p;
+    p.starte(0, 3, 2);
+    const auto& g = p.stand.gitter;
+    EXPECT_EQ(g[0], (Zeile{1, 2, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}));
+    EXPECT_EQ(g[5], (Zeile{0, 2, 8, 2, 2, 8, 6, 4, 1, 8, 4, 4, 7}));
+    EXPECT_EQ(g[6], (Zeile{2, 5, 7, 8, 7, 6, 5, 8, 4, 4, 8, 7, 4}));
+    EXPECT_EQ(g[11], (Zeile{5, 6, 3, 5, 7, 6, 3, 2, 1, 6, 0, 3, 7}));
+    for (int y : {1, 2, 3, 4, 7, 8, 9, 10})
+        for (int i = 0; i < spalten; ++i) EXPECT_EQ(g[y][i], leer);
+}
+
+TEST(Grund, BlackCellsDoNotChangeTheFollowingDraws) {
+    // Level 3 and the same draws without the black overwrite give the same feed rows.
+    Partie p;
+    p.starte(1, 3, 1);
+    Spielstand s;
+    s.zuf = 222;
+    s.level = 3;
+    s.grad = 1;
+    fuerseed(s);
+    Zeile r5{}, r6{};
+    for (auto& v : r5) v = zufall(s);
+    for (auto& v : r6) v = zufall(s);
+    const auto& g = p.stand.gitter;
+    for (int i = 0; i < spalten; ++i) {
+        const bool b5 = i == 2 || i == 5 || i == 9;
+        const bool b6 = i == 3 || i == 7 || i == 10;
+        EXPECT_EQ(g[5][i], b5 ? schwarz : r5[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(g[6][i], b6 ? schwarz : r6[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(g[0][0], zufall(s)); // the top feed row is drawn next
+}
+
+TEST(Grund, NoBlackBallsBelowLevelThree) {
+    for (int l : {1, 2}) {
+        Partie p;
+        p.starte(0, l, 2);
+        for (const auto& zeile : p.stand.gitter)
+            for (auto v : zeile) EXPECT_NE(v, schwarz);
+    }
+}
+
+TEST(Grund, IdleBoardSeedsButDrawsNothing) {
+    Partie p;
+    p.starte(0, 3, 2);
+    p.stand.frei = false;
+    p.stage.clear();
+    p.spiel.grund(false);
+    for (const auto& zeile : p.stand.gitter)
+        for (auto v : zeile) EXPECT_EQ(v, leer);
+    EXPECT_EQ(p.stand.RandSeed, 1437);
+    // Every cell shown empty, no feed ball drawn, no time set: the idle board.
+    int weiss = 0;
+    for (const auto& z : p.stage.log) {
+        weiss += z.rfind("fillCellsWhite", 0) == 0;
+        EXPECT_NE(z.rfind("drawBall", 0), 0u) << z;
+        EXPECT_NE(z, "showLevelTime");
+    }
+    EXPECT_EQ(weiss, zeilen * spalten);
+}
+
+TEST(Grund, FeedRowsHaveNoEqualNeighboursEvenWithFourColours) {
+    for (int v = 0; v < 3; ++v)
+        for (int l = 1; l <= 3; ++l)
+            for (int gr = 0; gr <= 2; ++gr) {
+                Partie p;
+                p.starte(v, l, gr);
+                for (int row : {0, azr})
+                    for (int i = 1; i < spalten; ++i)
+                        EXPECT_NE(p.stand.gitter[row][i], p.stand.gitter[row][i - 1]) << v << l << gr << row << i;
+            }
+}
+
+TEST(Grund, PresentationOrderOfALevelStart) {
+    Partie p;
+    p.starte(0, 3, 2);
+    const auto& log = p.stage.log;
+    ASSERT_GE(log.size(), 10u);
+    const std::vector<std::string> anfang = {
+        "setTimer1Interval 0", "stopPulseTimer", "showLevelDigit", "hideStrip top", "hideStrip bottom",
+        "setTimer1Tick slideIn", "showStartButtonIdle", "showTimeButton", "resetSlideInBars",
+        "setLauncherPicture top 0 fed", "setLauncherPicture bottom 0 fed", "setLauncherTop bottom 0 870"};
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + static_cast<long>(anfang.size())), anfang);
+    EXPECT_EQ(log.back(), "showLevelTime");
+    // The bottom bar is filled from the right.
+    const auto unten = std::find(log.begin(), log.end(), "drawBallInSlideInBar bottom 12 7");
+    ASSERT_NE(unten, log.end());
+    EXPECT_EQ(*(unten - 1), "drawBallInSlideInBar top 12 4");
+    // Black cells are shown black.
+    EXPECT_NE(std::find(log.begin(), log.end(), "drawBall 5 2 8"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "fillCellsWhite 11 12 12"), log.end());
+}
+
+} // namespace
+} // namespace rules::test

@@ -1,0 +1,180 @@
+// A stage that records what the rules ask of it, keeps the little state the rules read back
+// (strips, launcher pointer shapes, Timer1), drives the refill strips from its waits and lets
+// a test act from inside any wait.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rules/spiel.h"
+
+namespace rules::test {
+
+inline std::int32_t startpunkte(int grad, int level) {
+    static constexpr std::int32_t tabelle[3][3] = {{100, 120, 150}, {110, 130, 160}, {120, 150, 200}};
+    const int g = grad == 0 || grad == 1 ? grad : 2;
+    const int l = level == 1 || level == 2 ? level - 1 : 2;
+    return tabelle[g][l];
+}
+
+class FakeStage : public Stage {
+public:
+    Spiel* spiel = nullptr;
+    bool aufzeichnen = true;
+    std::vector<std::string> log;
+    // Called at every wait with its name; a test may reset the level from here.
+    std::function<void(const std::string&)> beimWarten;
+    int warten = 0;
+    int schuesseFertig = 0;
+
+    struct StreifenZustand { bool sichtbar = false; int links = 0; int breite = bmw; };
+    std::array<StreifenZustand, 2> streifen{};
+    std::array<std::array<int, spalten>, 2> zeiger{};
+    int timer1 = 0;
+    Timer1Tick tick = Timer1Tick::slideIn;
+
+    void clear() { log.clear(); }
+
+    void drawBall(int row, int col, int value) override { rec("drawBall", row, col, value); }
+    void fillCellsWhite(int row, int a, int b) override { rec("fillCellsWhite", row, a, b); }
+    void clearCellToBoard(int row, int col) override { rec("clearCellToBoard", row, col); }
+    void resetSlideInBars() override { rec("resetSlideInBars"); }
+    void drawBallInSlideInBar(Side s, int col, int v) override { rec("drawBallInSlideInBar", name(s), col, v); }
+    void drawFlyingBall(int v) override { rec("drawFlyingBall", v); }
+    void showFlyingBall(int l, int t) override { rec("showFlyingBall", l, t); }
+    void hideFlyingBall() override { rec("hideFlyingBall"); }
+    void showSparks(int l, int t) override { rec("showSparks", l, t); }
+    void hideSparks() override { rec("hideSparks"); }
+    void prepareTopStrip(int w) override { streifen[0].breite = w; rec("prepareTopStrip", w); }
+    void prepareBottomStrip(int w) override { streifen[1].breite = w; rec("prepareBottomStrip", w); }
+    void drawBallInStrip(Strip s, int x, int v) override { rec("drawBallInStrip", name(s), x, v); }
+    void showStrip(Strip s) override { st(s).sichtbar = true; rec("showStrip", name(s)); }
+    void hideStrip(Strip s) override { st(s).sichtbar = false; rec("hideStrip", name(s)); }
+    bool stripVisible(Strip s) override { return st(s).sichtbar; }
+    int stripLeft(Strip s) override { return st(s).links; }
+    void setStripLeft(Strip s, int l) override { st(s).links = l; rec("setStripLeft", name(s), l); }
+    int stripWidth(Strip s) override { return st(s).breite; }
+    void raiseBottomStrip() override { rec("raiseBottomStrip"); }
+    void setLauncherPicture(Side s, int col, LauncherPicture p) override {
+        rec("setLauncherPicture", name(s), col, p == LauncherPicture::fed ? "fed" : p == LauncherPicture::fedg ? "fedg" : "zus");
+    }
+    void setLauncherTop(Side s, int col, int top) override { rec("setLauncherTop", name(s), col, top); }
+    int launcherCursor(Side s, int col) override { return zeiger[s == Side::top ? 0 : 1][col]; }
+    void setLauncherCursor(Side s, int col, int shape) override {
+        zeiger[s == Side::top ? 0 : 1][col] = shape;
+        rec("setLauncherCursor", name(s), col, shape);
+    }
+    void setScreenCursor(int shape) override { rec("setScreenCursor", shape); }
+    void refreshHover() override { rec("refreshHover"); }
+    void showBomb(int l, int t) override { rec("showBomb", l, t); }
+    void restartBombAnimation() override { rec("restartBombAnimation"); }
+    void sendBombToBack() override { rec("sendBombToBack"); }
+    void showPoints(std::string_view text, std::uint32_t colour) override { rec("showPoints", std::string(text), colour); }
+    void playSound(std::string_view n) override { rec("playSound", std::string(n)); }
+    void setTimer1Tick(Timer1Tick t) override { tick = t; rec("setTimer1Tick", t == Timer1Tick::strip ? "strip" : "slideIn"); }
+    void setTimer1Interval(int ms) override { timer1 = ms; rec("setTimer1Interval", ms); }
+    void stopPulseTimer() override { rec("stopPulseTimer"); }
+    void stopClock() override { rec("stopClock"); }
+    void processEvents() override { rec("processEvents"); gewartet("processEvents"); }
+    void sleep(int ms) override { rec("sleep", ms); gewartet("sleep"); }
+    void runEventsFor(int ms) override { rec("runEventsFor", ms); gewartet("runEventsFor"); }
+    void runEventsUntilTimer1Stops() override {
+        rec("runEventsUntilTimer1Stops");
+        // The window's Timer1 ticks inside this wait; a slide-in tick is not this fake's to run.
+        for (int n = 0; timer1 != 0 && n < 1000; ++n) {
+            gewartet("runEventsUntilTimer1Stops");
+            if (timer1 == 0) break;
+            if (tick == Timer1Tick::strip)
+                spiel->myTimer();
+            else
+                timer1 = 0;
+        }
+    }
+    void showLevelDigit() override { rec("showLevelDigit"); }
+    void showStartButtonIdle() override { rec("showStartButtonIdle"); }
+    void showTimeButton() override { rec("showTimeButton"); }
+    void showLevelTime() override { rec("showLevelTime"); }
+    void hideInfoWindow() override { rec("hideInfoWindow"); }
+    void coverWindow() override { rec("coverWindow"); }
+    void prepareLevelDoneWindow(int level) override { rec("prepareLevelDoneWindow", level); }
+    void showLevelDoneWindow() override { rec("showLevelDoneWindow"); }
+    void advanceLevel() override {
+        auto& s = spiel->stand();
+        s.level = static_cast<std::uint8_t>(s.level >= maxlevel ? 1 : s.level + 1);
+        rec("advanceLevel");
+    }
+    void resetPoints() override {
+        auto& s = spiel->stand();
+        s.pkt = startpunkte(s.grad, s.level);
+        rec("resetPoints");
+        spiel->punkte(0);
+    }
+    void shotFinished() override { ++schuesseFertig; rec("shotFinished"); }
+
+private:
+    StreifenZustand& st(Strip s) { return streifen[s == Strip::top ? 0 : 1]; }
+    static const char* name(Side s) { return s == Side::top ? "top" : "bottom"; }
+    static const char* name(Strip s) { return s == Strip::top ? "top" : "bottom"; }
+    static std::string str(const std::string& s) { return s; }
+    static std::string str(const char* s) { return s; }
+    template <class T> static std::string str(T v) { return std::to_string(v); }
+
+    template <class... A> void rec(const char* was, A... args) {
+        if (!aufzeichnen) return;
+        std::string z = was;
+        ((z += ' ', z += str(args)), ...);
+        log.push_back(std::move(z));
+    }
+    void gewartet(const std::string& was) {
+        ++warten;
+        if (beimWarten) beimWarten(was);
+    }
+};
+
+// A game with a fresh state and a recording stage.
+struct Partie {
+    Spielstand stand;
+    FakeStage stage;
+    Spiel spiel{stand, stage};
+    Partie() { stage.spiel = &spiel; }
+
+    // The level start as the flow does it: set-up, start points, and the slide-in's end.
+    void starte(int varianz, int level, int grad) {
+        static constexpr std::int32_t zufs[3] = {1350, 222, 155};
+        stand.varianz = varianz;
+        stand.zuf = zufs[varianz];
+        stand.level = static_cast<std::uint8_t>(level);
+        stand.grad = static_cast<std::uint8_t>(grad);
+        stand.pkt = startpunkte(grad, level);
+        spiel.grund(true);
+        stand.lauf = true;
+        stand.frei = true;
+        stand.los = true;
+    }
+
+    // Abort as the start button does it while a level runs.
+    void brichAb() {
+        stand.lauf = false;
+        stand.frei = false;
+        stand.los = true;
+        stage.resetPoints();
+        stage.showLevelTime();
+        spiel.grund(false);
+    }
+
+    // Pointer onto the launcher, press and release with the left button.
+    void schiesse(Side side, int col) {
+        spiel.myMouseEnter(side, col);
+        if (side == Side::top) {
+            spiel.MouseDownO(col, MouseButton::left);
+            spiel.MouseUpO(col, MouseButton::left);
+        } else {
+            spiel.MouseDownU(col, MouseButton::left);
+            spiel.MouseUpU(col, MouseButton::left);
+        }
+    }
+};
+
+} // namespace rules::test
