@@ -1,0 +1,77 @@
+// What the player's choices set, and the pulse of the level digit.
+#include <gtest/gtest.h>
+
+#include "flow/puls.h"
+#include "flow/tabellen.h"
+
+namespace {
+
+TEST(Choices, LimitAndPointsByDifficultyAndLevel) {
+    const std::int32_t limits[3][3] = {{120, 150, 210}, {150, 180, 240}, {180, 210, 270}};
+    const std::int32_t punkte[3][3] = {{100, 120, 150}, {110, 130, 160}, {120, 150, 200}};
+    for (int g = 0; g < 3; ++g)
+        for (int l = 1; l <= 3; ++l) {
+            EXPECT_EQ(flow::zeitlimit(g, l), limits[g][l - 1]) << g << l;
+            EXPECT_EQ(flow::startpunkte(g, l), punkte[g][l - 1]) << g << l;
+        }
+    // Out of range: the last row and the last column.
+    EXPECT_EQ(flow::zeitlimit(7, 0), 270);
+    EXPECT_EQ(flow::startpunkte(255, 9), 200);
+}
+
+TEST(Choices, VariantsCycleBothWays) {
+    EXPECT_EQ(flow::naechsteVarianz(0, 1), 1);
+    EXPECT_EQ(flow::naechsteVarianz(1, 1), 2);
+    EXPECT_EQ(flow::naechsteVarianz(2, 1), 0);
+    EXPECT_EQ(flow::naechsteVarianz(0, 2), 2);
+    EXPECT_EQ(flow::naechsteVarianz(1, -1), 1);
+    EXPECT_EQ(flow::variante(0).caption, " A ");
+    EXPECT_EQ(flow::variante(1).hint, "Variante 2");
+    EXPECT_EQ(flow::variante(2).zuf, 155);
+    EXPECT_EQ(flow::variante(0).zuf, 1350);
+    EXPECT_EQ(flow::variante(1).zuf, 222);
+    EXPECT_EQ(flow::variante(-5).caption, " C ");
+}
+
+TEST(Choices, LevelsWrapAndCarryTheirColours) {
+    EXPECT_EQ(flow::naechsterLevel(2), 3);
+    EXPECT_EQ(flow::naechsterLevel(3), 1);
+    EXPECT_EQ(flow::vorigerLevel(1), 3);
+    EXPECT_EQ(flow::levelZiffernFarbe(1), 0x0000FF00u);
+    EXPECT_EQ(flow::levelZiffernFarbe(2), 0x0000FFFFu);
+    EXPECT_EQ(flow::levelZiffernFarbe(3), 0x00E5FFFFu);
+    EXPECT_EQ(flow::levelTint(1), 0x006680FFu);
+    EXPECT_EQ(flow::levelTint(2), 0x0080FF66u);
+    EXPECT_EQ(flow::levelTint(3), 0x008066FFu);
+}
+
+TEST(Pulse, FourBeatsEndExactlyAtRest) {
+    flow::Puls p;
+    int left = 100, width = 32, height = 32, maxWidth = 0, ticks = 0;
+    for (;;) {
+        const auto s = p.tick();
+        ++ticks;
+        left -= s.a;
+        width += 2 * s.a;
+        height += 2 * s.a;
+        maxWidth = std::max(maxWidth, width);
+        if (s.ende) break;
+        ASSERT_LT(ticks, 1000);
+    }
+    EXPECT_EQ(ticks, 128);
+    EXPECT_EQ(maxWidth, 64);
+    EXPECT_EQ(left, 100);
+    EXPECT_EQ(width, 32);
+    EXPECT_EQ(height, 32);
+}
+
+TEST(Pulse, GrowsSixteenTicksFirst) {
+    flow::Puls p;
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(p.tick().a, 1) << i;
+    EXPECT_EQ(p.tick().a, -1);
+    p.vonVorn();
+    EXPECT_EQ(p.zhl, 0);
+    EXPECT_EQ(p.tick().a, 1);
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// The clock's texts, its tick with the expiry, and when it may run again.
+#include <gtest/gtest.h>
+
+#include "flow/uhr.h"
+
+namespace {
+
+using flow::Ablauf;
+using flow::Tick;
+
+TEST(ClockText, CountdownAndElapsed) {
+    EXPECT_EQ(flow::countdownText(150), "02:30");
+    EXPECT_EQ(flow::countdownText(270), "04:30");
+    EXPECT_EQ(flow::countdownText(0), "00:00");
+    EXPECT_EQ(flow::countdownText(59), "00:59");
+    EXPECT_EQ(flow::countdownText(6000), "100:00");
+    EXPECT_EQ(flow::elapsedText(0), "00:00:00");
+    EXPECT_EQ(flow::elapsedText(3725), "01:02:05");
+    EXPECT_EQ(flow::elapsedText(3600), "01:00:00");
+    EXPECT_EQ(flow::elapsedText(100 * 3600 + 59), "100:00:59");
+    EXPECT_EQ(flow::elapsedText(4294967295u), "1193046:28:15");
+}
+
+rules::Spielstand playing(bool zeitein, std::int32_t zeit) {
+    rules::Spielstand s;
+    s.lauf = true;
+    s.frei = true;
+    s.zeitein = zeitein;
+    s.zeit = zeit;
+    return s;
+}
+
+TEST(ClockTick, CountdownExpiresOnTheTickThatShowsZero) {
+    auto s = playing(true, 270);
+    Ablauf a;
+    for (int i = 1; i < 270; ++i) ASSERT_EQ(flow::uhrTick(s, a), Tick::gezaehlt) << i;
+    EXPECT_EQ(s.zeit, 1);
+    EXPECT_TRUE(s.frei);
+    EXPECT_EQ(flow::uhrTick(s, a), Tick::abgelaufen);
+    EXPECT_EQ(s.zeit, 0);
+    EXPECT_FALSE(s.frei);
+    EXPECT_TRUE(a.abgelaufen);
+    // Whatever ticks after that counts nothing more.
+    EXPECT_EQ(flow::uhrTick(s, a), Tick::ruht);
+    EXPECT_EQ(s.zeit, 0);
+}
+
+TEST(ClockTick, ElapsedClockNeverExpires) {
+    auto s = playing(false, 120);
+    Ablauf a;
+    for (int i = 0; i < 3600; ++i) ASSERT_EQ(flow::uhrTick(s, a), Tick::gezaehlt);
+    EXPECT_EQ(s.diff, 3600u);
+    EXPECT_EQ(s.zeit, 120);
+    EXPECT_TRUE(s.frei);
+}
+
+TEST(ClockTick, NothingCountsWithoutALevelInPlay) {
+    struct Fall {
+        const char* was;
+        bool lauf;
+        Ablauf a;
+    };
+    const Fall faelle[] = {
+        {"idle board", false, {}},
+        {"level-done window up", true, {true, false, false}},
+        {"time already up", true, {false, true, false}},
+    };
+    for (const auto& f : faelle) {
+        for (bool zeitein : {false, true}) {
+            auto s = playing(zeitein, 150);
+            s.lauf = f.lauf;
+            Ablauf a = f.a;
+            EXPECT_EQ(flow::uhrTick(s, a), Tick::ruht) << f.was;
+            EXPECT_EQ(s.zeit, 150) << f.was;
+            EXPECT_EQ(s.diff, 0u) << f.was;
+            EXPECT_TRUE(s.frei) << f.was;
+        }
+    }
+}
+
+TEST(ClockTick, ExpiryDuringAnExplosionIsAnnouncedAfterTheShot) {
+    auto s = playing(true, 1);
+    s.drine = true;
+    Ablauf a;
+    EXPECT_EQ(flow::uhrTick(s, a), Tick::aufgeschoben);
+    EXPECT_FALSE(s.frei);
+    EXPECT_TRUE(a.ablaufOffen);
+    EXPECT_FALSE(a.abgelaufen);
+
+    // The shot re-allows launchers when it is over; the announcement takes them away again.
+    s.drine = false;
+    s.frei = true;
+    EXPECT_TRUE(flow::nachDemSchuss(s, a));
+    EXPECT_FALSE(s.frei);
+    EXPECT_TRUE(a.abgelaufen);
+    EXPECT_FALSE(a.ablaufOffen);
+
+    // A shot that still finishes under the time-up window leaves the launchers off.
+    s.frei = true;
+    EXPECT_FALSE(flow::nachDemSchuss(s, a));
+    EXPECT_FALSE(s.frei);
+}
+
+TEST(ClockTick, AShotWithoutExpiryLeavesTheLaunchersOn) {
+    auto s = playing(true, 100);
+    Ablauf a;
+    EXPECT_FALSE(flow::nachDemSchuss(s, a));
+    EXPECT_TRUE(s.frei);
+}
+
+TEST(ClockResume, NeedsTimeLeftAndALevelInPlay) {
+    struct Fall {
+        const char* was;
+        bool lauf;
+        std::int32_t zeitmerk;
+        Ablauf a;
+        bool weiter;
+    };
+    const Fall faelle[] = {
+        {"playing, paused with time left", true, 42, {}, true},
+        {"idle", false, 42, {}, false},
+        {"paused by a title-bar button", true, -1, {}, false},
+        {"paused at zero", true, 0, {}, false},
+        {"level-done window up", true, 150, {true, false, false}, false},
+        {"time up", true, 150, {false, true, false}, false},
+    };
+    for (const auto& f : faelle) {
+        rules::Spielstand s;
+        s.lauf = f.lauf;
+        s.zeitmerk = f.zeitmerk;
+        EXPECT_EQ(flow::uhrDarfWeiter(s, f.a), f.weiter) << f.was;
+    }
+}
+
+} // namespace
