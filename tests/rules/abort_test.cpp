@@ -1,0 +1,166 @@
+// A level reset while a shot waits (the start button aborts, or the time-up window closes):
+// the shot gives up, deals nothing onto the idle board, keeps frei false and leaves the start
+// points alone; no later release fires on the idle board. Tried at every wait of each shot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fake_stage.h"
+
+namespace rules::test {
+namespace {
+
+struct Fall {
+    const char* name;
+    Side side;
+    int col;
+    void (*vorbereiten)(Spielstand&);
+};
+
+void nichts(Spielstand&) {}
+void leereSpalteOben(Spielstand& s) { s.gitter[5][4] = s.gitter[6][4] = leer; s.gitter[azr][4] = s.gitter[0][4]; }
+void leereSpalteUnten(Spielstand& s) { s.gitter[5][4] = s.gitter[6][4] = leer; s.gitter[0][4] = s.gitter[azr][4]; }
+void letzteExplosion(Spielstand& s) { s.pkt = 5; }
+void volleSpalte(Spielstand& s) { for (int y = 1; y < azr; ++y) s.gitter[y][3] = (s.gitter[0][3] + 1) % 8; }
+
+const Fall faelle[] = {
+    {"AboveStops", Side::top, 0, nichts},
+    {"AboveExplodes", Side::top, 1, nichts},
+    {"BelowStops", Side::bottom, 0, nichts},
+    {"BelowExplodes", Side::bottom, 4, nichts},
+    {"AboveDoubleRefill", Side::top, 4, leereSpalteOben},
+    {"BelowDoubleRefill", Side::bottom, 4, leereSpalteUnten},
+    {"LevelEnds", Side::top, 1, letzteExplosion},
+    {"Refused", Side::top, 3, volleSpalte},
+};
+
+int wartenImLauf(const Fall& f) {
+    Partie p;
+    p.starte(0, 3, 2);
+    f.vorbereiten(p.stand);
+    p.stage.warten = 0;
+    p.schiesse(f.side, f.col);
+    return p.stage.warten;
+}
+
+class Abbruch : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(Abbruch, ResetInsideAnyWaitLeavesAnIdleBoardThatCannotFire) {
+    const Fall& f = GetParam();
+    const int n = wartenImLauf(f);
+    ASSERT_GT(n, 1);
+    for (int k = 1; k <= n; ++k) {
+        SCOPED_TRACE("reset at wait " + std::to_string(k) + " of " + std::to_string(n));
+        Partie p;
+        p.starte(0, 3, 2);
+        f.vorbereiten(p.stand);
+        std::size_t abbruchBei = 0;
+        p.stage.warten = 0;
+        p.stage.beimWarten = [&](const std::string&) {
+            if (p.stage.warten != k) return;
+            p.brichAb();
+            abbruchBei = p.stage.log.size();
+        };
+        p.schiesse(f.side, f.col);
+        ASSERT_NE(abbruchBei, 0u);
+
+        const Spielstand& s = p.stand;
+        for (const auto& zeile : s.gitter)
+            for (auto v : zeile) ASSERT_EQ(v, leer);
+        EXPECT_FALSE(s.frei);
+        EXPECT_FALSE(s.drine);
+        EXPECT_FALSE(p.spiel.schussLaeuft());
+        EXPECT_EQ(s.level, 3);
+        EXPECT_EQ(s.pkt, 200);
+        EXPECT_EQ(s.RandSeed, 1437); // seeded by the reset, nothing drawn after it
+        for (auto z = p.stage.log.begin() + static_cast<long>(abbruchBei); z != p.stage.log.end(); ++z) {
+            EXPECT_NE(z->rfind("drawBall", 0), 0u) << *z;
+            EXPECT_NE(z->rfind("showStrip", 0), 0u) << *z;
+            EXPECT_NE(z->rfind("showPoints", 0), 0u) << *z;
+            EXPECT_NE(*z, "shotFinished");
+            EXPECT_NE(*z, "coverWindow");
+        }
+        // Later releases on every launcher do nothing.
+        p.stage.clear();
+        for (int c = 0; c < spalten; ++c) {
+            p.schiesse(Side::top, c);
+            p.schiesse(Side::bottom, c);
+        }
+        EXPECT_EQ(std::count(p.stage.log.begin(), p.stage.log.end(), "playSound klick"), 0);
+        for (const auto& zeile : s.gitter)
+            for (auto v : zeile) ASSERT_EQ(v, leer);
+    }
+}
+
+TEST_P(Abbruch, NewLevelStartedInsideAWaitIsLeftAlone) {
+    const Fall& f = GetParam();
+    const int n = wartenImLauf(f);
+    Partie frisch;
+    frisch.starte(0, 3, 2);
+    for (int k = 1; k <= n; ++k) {
+        SCOPED_TRACE("restart at wait " + std::to_string(k));
+        Partie p;
+        p.starte(0, 3, 2);
+        f.vorbereiten(p.stand);
+        p.stage.warten = 0;
+        bool neu = false;
+        p.stage.beimWarten = [&](const std::string&) {
+            // Before the release has fired, a new level simply gets this release.
+            if (p.stage.warten != k || !p.spiel.schussLaeuft()) return;
+            p.brichAb();
+            p.starte(0, 3, 2);
+            neu = true;
+        };
+        p.schiesse(f.side, f.col);
+        if (!neu) continue;
+        EXPECT_EQ(p.stand.gitter, frisch.stand.gitter);
+        EXPECT_EQ(p.stand.RandSeed, frisch.stand.RandSeed);
+        EXPECT_EQ(p.stand.pkt, 200);
+        EXPECT_TRUE(p.stand.frei);
+        EXPECT_FALSE(p.spiel.schussLaeuft());
+        // The new level plays on normally.
+        p.stage.beimWarten = nullptr;
+        p.schiesse(Side::top, 0);
+        EXPECT_EQ(p.stand.gitter[4][0], 1);
+        EXPECT_EQ(p.stand.pkt, 201);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schuesse, Abbruch, ::testing::ValuesIn(faelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Zeitablauf, ExpiryDuringAnExplosionIsLeftToTheShotsEnd) {
+    // The clock's expiry inside an explosion only clears frei; the shot re-allows clicks and
+    // tells the window it is done, so the window can announce the expiry then.
+    Partie p;
+    p.starte(0, 3, 2);
+    p.stage.beimWarten = [&](const std::string& was) {
+        if (was == "runEventsFor") p.stand.frei = false;
+    };
+    p.schiesse(Side::top, 1);
+    EXPECT_TRUE(p.stand.frei);
+    EXPECT_EQ(p.stage.log.back(), "shotFinished");
+    EXPECT_EQ(p.stand.pkt, 195);
+}
+
+TEST(Suche, ColumnWithoutBallsIsNotFoundAndNotShot) {
+    Partie p;
+    p.spiel.grund(false);
+    for (int c = 0; c < spalten; ++c) {
+        EXPECT_FALSE(p.spiel.findo(c).gefunden);
+        EXPECT_FALSE(p.spiel.findu(c).gefunden);
+    }
+    // Even an armed mark left over from before the reset does not fire.
+    p.stand.frei = true;
+    p.stage.zeiger[0][3] = zeigerFinger;
+    p.stage.clear();
+    p.spiel.MouseUpO(3, MouseButton::left);
+    EXPECT_EQ(std::count(p.stage.log.begin(), p.stage.log.end(), "playSound klick"), 0);
+    p.spiel.vonoben(3);
+    p.spiel.vonunten(3);
+    for (const auto& zeile : p.stand.gitter)
+        for (auto v : zeile) EXPECT_EQ(v, leer);
+}
+
+} // namespace
+} // namespace rules::test
