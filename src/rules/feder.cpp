@@ -53,8 +53,8 @@ void Spiel::MouseDownU(int col, MouseButton button) {
 void Spiel::MouseUpO(int col, MouseButton button) { mouseUp(Side::top, col, button); }
 void Spiel::MouseUpU(int col, MouseButton button) { mouseUp(Side::bottom, col, button); }
 
-bool Spiel::mouseUp(Side side, int w, MouseButton button) {
-    if (button != MouseButton::left) return false;
+void Spiel::mouseUp(Side side, int w, MouseButton button) {
+    if (button != MouseButton::left) return;
     const bool vonOben = side == Side::top;
     bool& gehalten = vonOben ? s_.oben : s_.unten;
 
@@ -64,10 +64,10 @@ bool Spiel::mouseUp(Side side, int w, MouseButton button) {
     gehalten = false;
     stage_.processEvents();
 
-    if (!s_.frei || stage_.launcherCursor(side, w) != zeigerFinger) return false;
+    if (!s_.frei || stage_.launcherCursor(side, w) != zeigerFinger) return;
     // An armed mark left over from before a reset must not fire into a column without a ball.
     const int feed = feedRow(side);
-    if (s_.gitter[feed][w] == leer || !(vonOben ? findo(w) : findu(w)).gefunden) return false;
+    if (s_.gitter[feed][w] == leer || !(vonOben ? findo(w) : findu(w)).gefunden) return;
 
     s_.frei = false;
     stage_.playSound("klick");
@@ -81,7 +81,7 @@ bool Spiel::mouseUp(Side side, int w, MouseButton button) {
             vonoben(w);
         else
             vonunten(w);
-        return true;
+        return;
     }
 
     // The column is full up to the first field row with another colour: refused.
@@ -89,10 +89,9 @@ bool Spiel::mouseUp(Side side, int w, MouseButton button) {
     punkte(+1);
     stage_.sleep(15);
     stage_.hideSparks();
-    if (abgelehnt.aufgegeben()) return false;
+    if (abgelehnt.aufgegeben()) return;
     s_.frei = true;
     stage_.shotFinished();
-    return false;
 }
 
 } // namespace rules

@@ -66,7 +66,7 @@ public:
 
 private:
     void zeigeZellen(int row, int firstCol, int lastCol);
-    bool mouseUp(Side side, int col, MouseButton button);
+    void mouseUp(Side side, int col, MouseButton button);
     void schiebeObenRechts(int w, std::int32_t r);
     void schiebeUntenLinks(int w, std::int32_t r);
 
