@@ -1,0 +1,295 @@
+// The settings file: line ends and encodings, the key rules with their fallbacks, dazu, the
+// written bytes, files that cannot be read or written, and where the file lives.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "flow/settings.h"
+
+namespace fs = std::filesystem;
+using flow::SettingsList;
+using flow::TextEncoding;
+
+namespace {
+
+std::vector<std::uint8_t> bytesOf(std::string_view s) { return {s.begin(), s.end()}; }
+
+SettingsList parsed(std::string_view s)
+{
+    SettingsList sl;
+    sl.parse(bytesOf(s));
+    return sl;
+}
+
+std::string fileText(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void putFile(const fs::path& p, std::string_view s)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(s.data(), std::streamsize(s.size()));
+}
+
+class SettingsFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / (std::string("kalotta-settings-") + info->name() + "-" +
+                                           std::to_string(std::random_device{}()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string path(const std::string& name = "ktmrk") const { return (dir / name).string(); }
+    fs::path dir;
+};
+
+} // namespace
+
+TEST(SettingsParse, LineEndsAndEmptyLines)
+{
+    struct Case {
+        std::string_view text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"Ton=aus", {"Ton=aus"}},
+        {"Ton=aus\r\n", {"Ton=aus"}},
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\n\r\nb", {"a", "", "b"}},
+        {"a\r\r\n", {"a", ""}},
+        {"\r\n\r\n", {"", ""}},
+        {"a\n\rb", {"a", "", "b"}}, // LF then a lone CR: two ends
+        {std::string_view("x\0y\nz", 5), {std::string("x\0y", 3), "z"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parsed(c.text).lines(), c.lines) << "text: " << testing::PrintToString(std::string(c.text));
+    }
+}
+
+TEST(SettingsParse, ByteOrderMarksAreKeptAndWrittenBack)
+{
+    // UTF-8 with its mark: bytes after the mark are kept as they are.
+    SettingsList u8 = parsed("\xEF\xBB\xBFLaut=70\nName=K\xC3\xA4se");
+    EXPECT_EQ(u8.encoding(), TextEncoding::Utf8Bom);
+    EXPECT_EQ(readLaut(u8), 70);
+    EXPECT_EQ(u8.serialize(), bytesOf("\xEF\xBB\xBFLaut=70\r\nName=K\xC3\xA4se\r\n"));
+
+    // UTF-16 little endian, with an umlaut, a character beyond the basic plane and a lone
+    // surrogate: all come back unchanged.
+    const std::vector<std::uint8_t> le = {0xFF, 0xFE, 'G', 0, 'r', 0, 'a', 0, 'd', 0, '=', 0, '2', 0, '\r', 0, '\n', 0,
+                                          0xE4, 0x00, 0x3D, 0xD8, 0x00, 0xDE, 0x00, 0xD8, '\r', 0, '\n', 0};
+    SettingsList l;
+    l.parse(le);
+    EXPECT_EQ(l.encoding(), TextEncoding::Utf16LeBom);
+    EXPECT_EQ(readGrad(l), 2);
+    ASSERT_EQ(l.lines().size(), 2u);
+    EXPECT_EQ(l.lines()[1].substr(0, 2), "\xC3\xA4");
+    EXPECT_EQ(l.serialize(), le);
+
+    // Big endian; a key set by the game is written in the file's encoding.
+    const std::vector<std::uint8_t> be = {0xFE, 0xFF, 0, 'T', 0, 'o', 0, 'n', 0, '=', 0, 'a', 0, 'u', 0, 's'};
+    SettingsList b;
+    b.parse(be);
+    EXPECT_EQ(b.encoding(), TextEncoding::Utf16BeBom);
+    EXPECT_FALSE(readTon(b));
+    b.dazu("Zeit", "1");
+    const std::vector<std::uint8_t> beOut = {0xFE, 0xFF, 0, 'T', 0, 'o', 0, 'n', 0, '=', 0, 'a', 0, 'u', 0, 's', 0, '\r',
+                                             0, '\n', 0, 'Z', 0, 'e', 0, 'i', 0, 't', 0, '=', 0, '1', 0, '\r', 0, '\n'};
+    EXPECT_EQ(b.serialize(), beOut);
+
+    // A file cut in the middle of a character keeps everything before it.
+    SettingsList cut;
+    cut.parse(std::vector<std::uint8_t>{0xFF, 0xFE, 'L', 0, '=', 0, '1', 0, 'x'});
+    EXPECT_EQ(cut.lines(), std::vector<std::string>{"L=1"});
+
+    // No mark: plain bytes, written back without one.
+    SettingsList plain = parsed("Grad=1\n\xE4\xF6");
+    EXPECT_EQ(plain.encoding(), TextEncoding::Plain);
+    EXPECT_EQ(plain.serialize(), bytesOf("Grad=1\r\n\xE4\xF6\r\n"));
+}
+
+TEST(SettingsKeys, ValuesDefaultsAndFallbacks)
+{
+    struct Case {
+        std::string_view file;
+        bool ton;
+        int varianz, grad, level;
+        bool zeit;
+        int laut;
+    };
+    const Case cases[] = {
+        {"", true, 0, 0, 1, false, 55},
+        {"Ton=aus\nVarianz=2\nGrad=1\nLevel=3\nZeit=1\nLaut=80", false, 2, 1, 3, true, 80},
+        {"ton=aus\nTon=ein", false, 0, 0, 1, false, 55},  // first matching line, letter case ignored
+        {"Ton=AUS\nVARIANZ=1\ngrad=2", true, 1, 2, 1, false, 55}, // values compared exactly
+        {"Level=2\nLevel=3", true, 0, 0, 2, false, 55},
+        {"Level=7\nGrad=3\nVarianz=-1", true, 0, 0, 1, false, 55},
+        {"Zeit=1 ", true, 0, 0, 1, false, 55},
+        {"Zeit= 1\nTon =aus\n Ton=aus", true, 0, 0, 1, false, 55}, // no spaces around "="
+        {"Laut=5", true, 0, 0, 1, false, 5},   // the slider makes that 10
+        {"Laut=250", true, 0, 0, 1, false, 250},
+        {"Laut=abc", true, 0, 0, 1, false, 55},
+        {"Laut=", true, 0, 0, 1, false, 55},
+        {"Laut=-3", true, 0, 0, 1, false, -3},
+        {"Laut=+60", true, 0, 0, 1, false, 60},
+        {"Laut=99999999999", true, 0, 0, 1, false, 55},
+        {"Laut=6 0", true, 0, 0, 1, false, 55},
+        {"Lautstaerke=20\nLaut=30", true, 0, 0, 1, false, 30}, // a longer key is another key
+        {"=aus\nTonaus\nTon", true, 0, 0, 1, false, 55},
+    };
+    for (const Case& c : cases) {
+        const SettingsList sl = parsed(c.file);
+        SCOPED_TRACE(std::string(c.file));
+        EXPECT_EQ(readTon(sl), c.ton);
+        EXPECT_EQ(readVarianz(sl), c.varianz);
+        EXPECT_EQ(readGrad(sl), c.grad);
+        EXPECT_EQ(readLevel(sl), c.level);
+        EXPECT_EQ(readZeit(sl), c.zeit);
+        EXPECT_EQ(readLaut(sl), c.laut);
+    }
+    EXPECT_EQ(parsed("X=a=b").value("x"), "a=b");
+}
+
+TEST(SettingsDazu, ReplacesTheFirstExactMatchOrAppends)
+{
+    SettingsList sl = parsed("ton=aus\n# a note\nLevel=2\nLevel=3");
+    sl.dazu("Ton", "ein"); // the small-t line is not the same key for setting
+    sl.dazu("Level", "1");
+    sl.dazu("Grad", "2");
+    sl.dazu("Grad", "0");
+    EXPECT_EQ(sl.lines(), (std::vector<std::string>{"ton=aus", "# a note", "Level=1", "Level=3", "Ton=ein", "Grad=0"}));
+    EXPECT_FALSE(readTon(sl)); // and the next start reads the hand-written line again
+    EXPECT_EQ(readLevel(sl), 1);
+}
+
+TEST_F(SettingsFiles, FirstStartThenOneChoice)
+{
+    SettingsList sl;
+    EXPECT_EQ(sl.read(path()), SettingsList::ReadResult::NoFile);
+    EXPECT_TRUE(sl.lines().empty());
+    EXPECT_FALSE(fs::exists(path()));
+
+    sl.dazu("Grad", "2");
+    ASSERT_TRUE(sl.write(path()));
+    EXPECT_EQ(fileText(path()), "Grad=2\r\n");
+    EXPECT_FALSE(fs::exists(path("ktmrk.tmp")));
+
+    SettingsList again;
+    EXPECT_EQ(again.read(path()), SettingsList::ReadResult::Read);
+    EXPECT_EQ(readGrad(again), 2);
+}
+
+TEST_F(SettingsFiles, UnknownLinesSurviveARewrite)
+{
+    putFile(path(), "Ton=aus\n[Fenster]\n\nx=\xFF\xFE\rLaut=40");
+    SettingsList sl;
+    ASSERT_EQ(sl.read(path()), SettingsList::ReadResult::Read);
+    sl.dazu("Laut", "90");
+    ASSERT_TRUE(sl.write(path()));
+    EXPECT_EQ(fileText(path()), "Ton=aus\r\n[Fenster]\r\n\r\nx=\xFF\xFE\r\nLaut=90\r\n");
+}
+
+TEST_F(SettingsFiles, AFailedWriteKeepsTheChangeForTheNextOne)
+{
+    putFile(path("blocker"), "not a folder");
+    const std::string bad = path("blocker") + "/ktmrk"; // its folder is a file
+    SettingsList sl;
+    sl.dazu("Zeit", "1");
+    EXPECT_FALSE(sl.write(bad));
+    sl.dazu("Level", "3");
+    EXPECT_FALSE(sl.write(bad));
+    EXPECT_EQ(fileText(path("blocker")), "not a folder");
+    ASSERT_TRUE(sl.write(path()));
+    EXPECT_EQ(fileText(path()), "Zeit=1\r\nLevel=3\r\n");
+}
+
+TEST_F(SettingsFiles, FilesThatCannotBeReadAreNeverReplaced)
+{
+    // Too large: not read, not replaced.
+    {
+        std::string big(flow::maxSettingsFileSize + 1, 'x');
+        big.replace(0, 8, "Ton=aus\n");
+        putFile(path(), big);
+        SettingsList sl;
+        EXPECT_EQ(sl.read(path()), SettingsList::ReadResult::TooLarge);
+        EXPECT_TRUE(readTon(sl));
+        sl.dazu("Grad", "1");
+        EXPECT_FALSE(sl.write(path()));
+        EXPECT_EQ(fs::file_size(path()), flow::maxSettingsFileSize + 1);
+    }
+    // Exactly at the limit is still read.
+    {
+        std::string edge(flow::maxSettingsFileSize, 'y');
+        edge.replace(0, 8, "Ton=aus\n");
+        putFile(path(), edge);
+        SettingsList sl;
+        EXPECT_EQ(sl.read(path()), SettingsList::ReadResult::Read);
+        EXPECT_FALSE(readTon(sl));
+        ASSERT_EQ(sl.lines().size(), 2u);
+        EXPECT_EQ(sl.lines()[1].size(), flow::maxSettingsFileSize - 8);
+    }
+    // Something that is not a file.
+    {
+        fs::create_directories(path("ordner"));
+        SettingsList sl;
+        EXPECT_EQ(sl.read(path("ordner")), SettingsList::ReadResult::Unreadable);
+        sl.dazu("Grad", "1");
+        EXPECT_FALSE(sl.write(path("ordner")));
+        EXPECT_TRUE(fs::is_directory(path("ordner")));
+    }
+}
+
+TEST_F(SettingsFiles, ALinkStaysALink)
+{
+    putFile(path("echt"), "Grad=1\r\n");
+    fs::create_symlink(path("echt"), path());
+    SettingsList sl;
+    ASSERT_EQ(sl.read(path()), SettingsList::ReadResult::Read);
+    sl.dazu("Grad", "2");
+    ASSERT_TRUE(sl.write(path()));
+    EXPECT_TRUE(fs::is_symlink(path()));
+    EXPECT_EQ(fileText(path("echt")), "Grad=2\r\n");
+}
+
+TEST_F(SettingsFiles, WhereTheFileLives)
+{
+    const std::string exe = path("bin") + "/";
+    fs::create_directories(exe);
+    const std::string xdg = path("xdg");
+    const std::string home = path("home");
+
+    // A folder we may write to: beside the executable, with or without a file there.
+    auto p = flow::settingsPlace(exe, xdg, home);
+    EXPECT_EQ(p.mrk, exe + "ktmrk");
+    EXPECT_EQ(p.readFrom, p.mrk);
+    EXPECT_TRUE(fs::is_empty(exe)); // the check leaves nothing behind
+
+    // A folder we cannot write to (here: one that does not exist).
+    const std::string installed = path("nirgends") + "/";
+    p = flow::settingsPlace(installed, xdg, home);
+    EXPECT_EQ(p.mrk, xdg + "/kalotta/ktmrk");
+    EXPECT_EQ(p.readFrom, p.mrk);
+    p = flow::settingsPlace(installed, "", home);
+    EXPECT_EQ(p.mrk, home + "/.config/kalotta/ktmrk");
+    p = flow::settingsPlace(installed, "relativ/pfad", home);
+    EXPECT_EQ(p.mrk, home + "/.config/kalotta/ktmrk");
+    p = flow::settingsPlace(installed, "", "");
+    EXPECT_EQ(p.mrk, installed + "ktmrk");
+
+    // The first save creates the config folder.
+    SettingsList sl;
+    sl.dazu("Ton", "aus");
+    ASSERT_TRUE(sl.write(flow::settingsPlace(installed, xdg, home).mrk));
+    EXPECT_EQ(fileText(xdg + "/kalotta/ktmrk"), "Ton=aus\r\n");
+}
