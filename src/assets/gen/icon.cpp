@@ -1,0 +1,71 @@
+// The program icon: three glossy balls on a rounded green tile, drawn anew at each size.
+#include "catalogue.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+
+namespace gen {
+namespace {
+
+AlphaPicture tile(int size)
+{
+    Canvas c(size, size);
+    cairo_t* cr = c.cr();
+    const double s = size / 256.0;
+    cairo_scale(cr, s, s);
+    const double inset = size <= 16 ? 0 : 8;
+    roundedRect(cr, inset, inset, 256 - 2 * inset, 256 - 2 * inset, 48);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 256);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.10, 0.55, 0.28);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.0, 0.26, 0.12);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_source_rgb(cr, 0.0, 0.15, 0.06);
+    cairo_set_line_width(cr, size <= 16 ? 16 : 6);
+    cairo_stroke(cr);
+    const bool symbols = size >= 48;
+    drawBall(cr, 0, 128, 84, 58, symbols);  // red on top
+    drawBall(cr, 1, 72, 176, 58, symbols);  // blue
+    drawBall(cr, 5, 184, 176, 58, symbols); // yellow
+    return c.alpha();
+}
+
+void makeDirs(const std::string& path)
+{
+    for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))
+        ::mkdir(path.substr(0, at).c_str(), 0755);
+    ::mkdir(path.c_str(), 0755);
+}
+
+} // namespace
+
+void makeIcon(Collection& out, const std::string& iconDir)
+{
+    std::vector<IconImage> images;
+    for (int size : {256, 48, 32, 16}) {
+        const AlphaPicture p = tile(size);
+        images.push_back({p, size == 256});
+        // The same pictures for the desktop's icon theme.
+        const std::string dir = iconDir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        makeDirs(dir);
+        writeFile(dir + "/kalotta.png", png(p));
+    }
+    out.add("icon", "KALOTTA", "ico", icon(images));
+    Picture shown(256 + 48 + 32 + 16 + 30, 256, {60, 60, 60});
+    int x = 0;
+    for (const IconImage& i : images) {
+        for (int y = 0; y < i.picture.h; ++y)
+            for (int k = 0; k < i.picture.w; ++k) {
+                const Rgba c = i.picture.at(k, y);
+                const double a = c.a / 255.0;
+                auto over = [a](std::uint8_t f) { return static_cast<std::uint8_t>(std::lround(f * a + 60 * (1 - a))); };
+                shown.at(x + k, y) = {over(c.r), over(c.g), over(c.b)};
+            }
+        x += i.picture.w + 10;
+    }
+    out.sheet({"KALOTTA (icon)", shown, std::nullopt, {}, -1, -1, {}});
+}
+
+} // namespace gen
