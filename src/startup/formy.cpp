@@ -1,0 +1,133 @@
+// The start-up error window.
+#include "startup/formy.h"
+
+#include "platform/application.h"
+
+namespace startup {
+
+namespace {
+
+platform::Font arialBold(int height, platform::Color colour)
+{
+    platform::Font f;
+    f.name = "Arial";
+    f.height = height;
+    f.bold = true;
+    f.color = colour;
+    return f;
+}
+
+std::unique_ptr<platform::Label> makeLabel(platform::Container& parent, int height, platform::Color colour)
+{
+    auto l = std::make_unique<platform::Label>(parent);
+    l->setFont(arialBold(height, colour));
+    l->setTransparent(true);
+    return l;
+}
+
+} // namespace
+
+TFormy::TFormy()
+{
+    setColor(keyColour);
+    setAlwaysOnTop(true);
+    setCursor(platform::cursorDefault);
+
+    // As stored in the window's description.
+    schild = std::make_unique<platform::Image>(*this);
+    schild->setAutoSize(true);
+    schild->loadPicture("SCHILD");
+    schild->setLeft(-7);
+
+    fehler = std::make_unique<platform::Image>(*this);
+    fehler->setAutoSize(true);
+    fehler->loadPicture("FEHLER");
+    fehler->setTransparent(true);
+
+    Label2 = makeLabel(*this, 19, platform::clBlack);
+    Label1 = makeLabel(*this, 27, 0x00000080);
+    Label1->setCaption("Kalotta");
+    Label3 = makeLabel(*this, 19, platform::clBlack);
+    Label3->setCaption("Das Programm wird abgebrochen");
+
+    auto drag = [this](platform::Control&, platform::MouseButton b, platform::ShiftState, int, int) {
+        FormMouseDown(b);
+    };
+    schild->onMouseDown = drag;
+    Label1->onMouseDown = drag;
+    Label2->onMouseDown = drag;
+    Label3->onMouseDown = drag;
+    onMouseDown = [this](platform::Form&, platform::MouseButton b, platform::ShiftState, int, int) {
+        FormMouseDown(b);
+    };
+    fehler->onMouseDown = [this](platform::Control&, platform::MouseButton b, platform::ShiftState, int, int) {
+        fehlerMouseDown(b);
+    };
+    fehler->onMouseUp = [this](platform::Control&, platform::MouseButton b, platform::ShiftState, int, int) {
+        fehlerMouseUp(b);
+    };
+    onKeyUp = [this](platform::Form&, int key, platform::ShiftState s) { FormKeyUp(key, s); };
+    onShow = [this](platform::Form&) { FormShow(); };
+
+    FormCreate();
+}
+
+TFormy::~TFormy() = default;
+
+void TFormy::FormCreate()
+{
+    schild->setLeft(0);
+    schild->setTop(0);
+
+    // Sized to its content: the plate is the bounding box of all components.
+    setClientWidth(schild->right());
+    setClientHeight(schild->bottom());
+
+    fehler->setLeft(clientWidth() - fehler->width() - 17);
+    fehler->setTop(17);
+
+    Label2->setTop(85);
+    Label2->setLeft(51);
+    Label2->setCaption("Die Bildschirmaufl\xC3\xB6sung muss\rmindestens 995 x 985 betragen.");
+
+    Label1->setLeft((schild->width() - Label1->width()) / 2);
+    Label1->setTop(30);
+
+    Label3->setLeft(Label2->left());
+    Label3->setTop(155);
+}
+
+void TFormy::FormShow()
+{
+    const platform::Size screen = platform::app().screenSize();
+    setLeft((screen.width - width()) / 2);
+    setTop((screen.height - height()) / 2);
+    setShapeKey(keyColour);
+}
+
+void TFormy::FormKeyUp(int Key, platform::ShiftState)
+{
+    if (Key == platform::keyEscape) close();
+}
+
+void TFormy::FormMouseDown(platform::MouseButton Button)
+{
+    if (Button == platform::MouseButton::Left) startMoveByPointer();
+}
+
+void TFormy::fehlerMouseDown(platform::MouseButton)
+{
+    fehler->setTop(fehler->top() + 1);
+    fehler->setLeft(fehler->left() + 1);
+}
+
+void TFormy::fehlerMouseUp(platform::MouseButton)
+{
+    fehler->setTop(fehler->top() - 1);
+    fehler->setLeft(fehler->left() - 1);
+    platform::app().processMessages();
+    platform::app().sleep(100);
+    close();
+}
+
+} // namespace startup

@@ -1,0 +1,40 @@
+// The entry routine.
+#include "startup/kalo.h"
+
+#include <memory>
+
+#include "platform/application.h"
+#include "platform/services.h"
+#include "startup/formy.h"
+#include "startup/message_windows.h"
+#include "window/form1.h"
+
+namespace startup {
+
+Outcome Kalo(platform::Host& host, const std::string& uniqueName)
+{
+    platform::SingleInstance mh(uniqueName);
+    if (mh.result() == platform::SingleInstance::Result::AlreadyRunning) {
+        // The first instance restores and raises its main window; nothing is shown here.
+        mh.askFirstToRaise(std::string(window::MyCaption));
+        return Outcome::alreadyRunning;
+    }
+
+    const platform::Size screen = host.screenSize();
+    if (screen.width < minScreenWidth || screen.height < minScreenHeight) {
+        auto Formy = std::make_unique<TFormy>();
+        Formy->showModal();
+        Formy.reset();
+        return Outcome::screenTooSmall;
+    }
+
+    auto& app = platform::app();
+    app.setTitle(std::string(window::appTitle));
+    auto Form1 = std::make_unique<window::TForm1>();
+    Form1->setCaption(std::string(window::MyCaption));
+    MessageWindows messages = createMessageWindows(*Form1);
+    app.run(*Form1);
+    return Outcome::played;
+}
+
+} // namespace startup

@@ -1,0 +1,191 @@
+// The main window's own window handling: the title strip, the four title-bar buttons, the hint
+// line, the volume value's click and pointer, activation and the grey cover, Escape, the
+// version caption and the clean-up.
+#include <cstdio>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/services.h"
+#include "window/form1.h"
+
+namespace window {
+
+namespace {
+
+constexpr int zeigerFinger = rules::zeigerFinger;
+constexpr int lautNormal = 55;          // the volume a click on its value returns to
+constexpr std::uint32_t infoWarten = 1200; // ms the opened document gets to come up
+constexpr platform::Color weiss = 0x00FFFFFF;
+
+} // namespace
+
+std::string Getvers(const std::string& FileName)
+{
+    const std::optional<platform::FileVersion> v = platform::readFileVersion(FileName);
+    if (!v) return "X.X";
+    char text[32];
+    std::snprintf(text, sizeof text, "%d.%d", v->major, v->minor);
+    return text;
+}
+
+void TForm1::zeigerLaden()
+{
+    auto& a = platform::app();
+    a.registerCursor(zeigerFinger, "finger");
+    a.registerCursor(zeigerNorm, "norm");
+    a.registerCursor(zeigerPfl, "pfl");
+    a.registerCursor(zeigerEi, "ei");
+    a.registerCursor(zeigerCur4, "cur4");
+}
+
+void TForm1::Image1MouseDown(platform::Control&, platform::MouseButton Button, platform::ShiftState, int, int)
+{
+    // While a launcher is held the pointer is hidden; the window must not move then.
+    if (Button != platform::MouseButton::Left) return;
+    if (platform::app().screenCursor() == platform::cursorNone) return;
+    startMoveByPointer();
+}
+
+void TForm1::ausMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+{
+    Sender.setLeft(Sender.left() + 1);
+    Sender.setTop(Sender.top() + 1);
+}
+
+void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+{
+    auto& a = platform::app();
+    stand.zeitmerk = -1;
+    Sender.setLeft(Sender.left() - 1);
+    Sender.setTop(Sender.top() - 1);
+    a.processMessages();
+
+    if (&Sender == aus.get()) {
+        stopSound();
+        sound("ende", 0);
+        close();
+    } else if (&Sender == mini.get()) {
+        Timer3.setInterval(0);
+        stand.zeitmerk = stand.zeit;
+        sound("blub", 0);
+        a.minimize();
+    } else if (&Sender == tonb.get()) {
+        stand.ton = !stand.ton;
+        if (stand.ton) {
+            sound("blub", 1);
+            Label7->show();
+            Trackbar1->setEnabled(true);
+            tonb->loadPicture("TON");
+            tonb->setHint("Ton abstellen");
+            dazu("Ton", "ein");
+        } else {
+            stopSound();
+            Label7->hide();
+            Trackbar1->setEnabled(false);
+            tonb->loadPicture("TONA");
+            tonb->setHint("Ton einschalten");
+            dazu("Ton", "aus");
+        }
+    } else {
+        // The info button.
+        a.setScreenCursor(zeigerEi);
+        refreshHover();
+        sound("blub", 1);
+        // A level that is sliding in finishes first.
+        a.waitUntil([this] { return stand.los; });
+        if (!a.openDocument(pdf)) {
+            Timer3.setInterval(0);
+            if (stand.zeit > 0) {
+                stand.zeitmerk = stand.zeit;
+                Farbe = weiss;
+                abdecken();
+                if (Form3) Form3->showOverBoard();
+            }
+        } else {
+            a.waitUntilTick(a.tickCount() + infoWarten);
+        }
+        a.setScreenCursor(platform::cursorDefault);
+        refreshHover();
+    }
+}
+
+void TForm1::DisplayHint()
+{
+    Label3->setCaption(platform::app().hint());
+    Label3->setLeft(hig->right() + (clientWidth() - 2 * rand - hig->right() - Label3->width()) / 2);
+}
+
+void TForm1::Label7Click(platform::Control&)
+{
+    if (Trackbar1->Position() == lautNormal) return;
+    sound("blub", 1);
+    Trackbar1->setPosition(lautNormal);
+}
+
+void TForm1::Label7MouseMove(platform::Control&, platform::ShiftState, int, int)
+{
+    Label7->setCursor(Trackbar1->Position() == lautNormal ? zeigerNorm : zeigerFinger);
+    refreshHover(); // the platform drops the refresh this very move would cause, so no loop
+}
+
+void TForm1::FormActivate()
+{
+    if (Form2 && Form2->isShown()) {
+        Form2->takeFocus();
+    } else if (Form3 && Form3->isShown()) {
+        Form3->takeFocus();
+    } else if (Form4 && Form4->isShown()) {
+        Form4->takeFocus();
+    }
+}
+
+void TForm1::mydeactivate()
+{
+    Timer3.setInterval(0);
+    stand.zeitmerk = stand.zeit;
+    Farbe = weiss;
+    abdecken();
+    refreshHover();
+}
+
+void TForm1::myactivate()
+{
+    Panel1->hide();
+    if (stand.zeitmerk > 0 && stand.lauf) Timer3.setInterval(1000);
+}
+
+void TForm1::myrestore()
+{
+    sound("blub", 0);
+    if (stand.zeitmerk > 0 && stand.lauf) Timer3.setInterval(1000);
+}
+
+void TForm1::FormKeyUp(int Key, platform::ShiftState Shift)
+{
+    if (Key == platform::keyEscape && Shift == 0) close();
+}
+
+void TForm1::FormDestroy()
+{
+    // Each slot is emptied before its control goes, so nothing can reach a dying control.
+    for (int i = 0; i < rules::spalten; ++i) {
+        std::unique_ptr<platform::Image> o = std::move(federo[std::size_t(i)]);
+        o.reset();
+        std::unique_ptr<platform::Image> u = std::move(federu[std::size_t(i)]);
+        u.reset();
+    }
+    for (auto& r : reihe) {
+        std::unique_ptr<platform::Image> weg = std::move(r);
+        weg.reset();
+    }
+    std::unique_ptr<platform::Bitmap> b = std::move(bm);
+    b.reset();
+    sl.clear();
+    auto& a = platform::app();
+    a.onActivate = nullptr;
+    a.onDeactivate = nullptr;
+    a.onRestore = nullptr;
+    a.onHint = nullptr;
+}
+
+} // namespace window

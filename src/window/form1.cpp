@@ -1,0 +1,508 @@
+// The main window's construction: the controls of its description, then FormCreate, which
+// lays everything out from a few anchors, makes the run-time pictures and stacks them.
+#include "window/form1.h"
+
+#include <string>
+
+#include "platform/application.h"
+#include "platform/services.h"
+#include "window/paint.h"
+
+namespace window {
+
+using platform::Color;
+using rules::bmh;
+using rules::bmw;
+
+namespace {
+
+// Colours of the window's captions.
+constexpr Color captionColour = 0x000EDA74;
+constexpr Color valueColour = 0x0038F1DA;
+constexpr Color choiceBackground = 0x0000A400;
+constexpr Color choiceDark = 0x0000D500;
+constexpr Color elapsedColour = 0x00449342;
+
+// Frame colours of the main window.
+constexpr Color frameLight = 0x0000BB00;
+constexpr Color frameShadow = 0x00004400;
+
+// Pen colours of the feed-row circles, by column.
+constexpr Color circleOuter = 0x002277AA;
+constexpr Color circleInner = 0x004499CC;
+constexpr Color circleMiddle = 0x003388BB;
+
+platform::Font arial(int height, bool bold, Color colour)
+{
+    platform::Font f;
+    f.name = "Arial";
+    f.height = height;
+    f.bold = bold;
+    f.color = colour;
+    return f;
+}
+
+std::unique_ptr<platform::Label> makeLabel(platform::Container& parent, std::string caption,
+                                           const platform::Font& font)
+{
+    auto l = std::make_unique<platform::Label>(parent);
+    l->setFont(font);
+    l->setTransparent(true);
+    l->setCaption(std::move(caption));
+    return l;
+}
+
+std::unique_ptr<platform::Image> makeImage(platform::Container& parent, std::string_view picture,
+                                           bool transparent)
+{
+    auto i = std::make_unique<platform::Image>(parent);
+    i->setAutoSize(true);
+    if (!picture.empty()) i->loadPicture(picture);
+    i->setTransparent(transparent);
+    return i;
+}
+
+// A label with an opaque green background: the option choices.
+std::unique_ptr<platform::Label> makeChoice(platform::Container& parent, std::string caption,
+                                            std::string hint, Color font)
+{
+    auto l = makeLabel(parent, std::move(caption), arial(27, true, font));
+    l->setTransparent(false);
+    l->setColor(choiceBackground);
+    l->setHint(std::move(hint));
+    l->setCursor(rules::zeigerFinger);
+    return l;
+}
+
+} // namespace
+
+TForm1::TForm1()
+{
+    createDescribedControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setMessageWindows(LevelDoneWindow* form2, MessageWindow* form3, MessageWindow* form4)
+{
+    Form2 = form2;
+    Form3 = form3;
+    Form4 = form4;
+}
+
+// The controls as the window description stores them, created in their paint order.
+void TForm1::createDescribedControls()
+{
+    auto down = [this](void (TForm1::*h)(platform::Control&, platform::MouseButton, platform::ShiftState, int, int)) {
+        return [this, h](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
+            (this->*h)(c, b, s, x, y);
+        };
+    };
+
+    setCursor(zeigerNorm);
+    onPaint = [this](platform::Form&) { FormPaint(); };
+    onActivate = [this](platform::Form&) { FormActivate(); };
+    onKeyUp = [this](platform::Form&, int key, platform::ShiftState s) { FormKeyUp(key, s); };
+    onDestroy = [this](platform::Form&) { FormDestroy(); };
+
+    glow = makeImage(*this, "GLOW", true);
+    hig = makeImage(*this, "HIG", false);
+
+    aus = makeImage(*this, "AUS", false);
+    mini = makeImage(*this, "MINI", false);
+    Image1 = makeImage(*this, "TITEL", true);
+    Image1->setCursor(zeigerPfl);
+    Image1->setHint("Verschieben");
+    Image1->onMouseDown = down(&TForm1::Image1MouseDown);
+
+    Label1 = makeLabel(*this, "QMV-Software", arial(13, false, captionColour));
+    Label2 = makeLabel(*this, "Version 1.0", arial(13, false, captionColour));
+
+    frage = makeImage(*this, "FRAGE", false);
+    frage->setTop(8); // its designed place; the hint line is measured from it
+
+    schiebero = makeImage(*this, "", true);
+    schieberu = makeImage(*this, "", true);
+
+    start = std::make_unique<platform::Image>(*this);
+    start->setBounds(0, 0, 105, 26); // designed size, before its picture is loaded
+    start->setTransparent(true);
+    start->setCursor(rules::zeigerFinger);
+    start->setHint("Level starten");
+    start->onMouseDown = down(&TForm1::ausMouseDown);
+    start->onMouseUp = down(&TForm1::startMouseUp);
+
+    tonb = makeImage(*this, "", false);
+    tonb->setHint("Ton abstellen");
+
+    for (auto* b : {aus.get(), mini.get(), frage.get(), tonb.get()}) {
+        b->setCursor(rules::zeigerFinger);
+        b->onMouseDown = down(&TForm1::ausMouseDown);
+        b->onMouseUp = down(&TForm1::ausMouseUp);
+    }
+    aus->setHint("Programm beenden");
+    mini->setHint("Minimieren");
+    frage->setHint("Info anzeigen");
+
+    Label3 = makeLabel(*this, "HINT", arial(16, true, captionColour));
+    Label4 = makeLabel(*this, "Punkte:", arial(27, true, captionColour));
+    Label5 = makeLabel(*this, "100", arial(27, true, valueColour));
+
+    bomb = std::make_unique<platform::AnimatedImage>(*this);
+    bomb->load("BOMB");
+    bomb->setAnimate(false);
+    bomb->hide(); // shown over the cell of an explosion only
+
+    extrau = makeImage(*this, "", false);
+    extrau->hide();
+
+    Label6 = makeLabel(*this, "Level:", arial(27, true, captionColour));
+
+    Trackbar1 = std::make_unique<controls::TSlider>(*this);
+
+    Label7 = makeLabel(*this, "00", arial(16, true, captionColour));
+    Label7->onClick = [this](platform::Control& c) { Label7Click(c); };
+    Label7->onMouseMove = [this](platform::Control& c, platform::ShiftState s, int x, int y) {
+        Label7MouseMove(c, s, x, y);
+    };
+
+    Label8 = makeLabel(*this, "Schwierig:", arial(27, true, captionColour));
+    Label9 = makeChoice(*this, " N ", "Niedrig", valueColour);
+    Label10 = makeChoice(*this, " M ", "Mittel", choiceDark);
+    Label11 = makeChoice(*this, " H ", "Hoch", choiceDark);
+    for (auto* l : {Label9.get(), Label10.get(), Label11.get()}) {
+        l->onMouseDown = down(&TForm1::Label9MouseDown);
+        l->onMouseUp = down(&TForm1::Label9MouseUp);
+    }
+
+    zahl = makeImage(*this, "", false);
+    zahl->setStretch(true);
+    zahl->setCursor(rules::zeigerFinger);
+    zahl->setHint("Level w\xC3\xA4hlen");
+    zahl->onMouseDown = down(&TForm1::zahlMouseDown);
+    zahl->onMouseUp = down(&TForm1::zahlMouseUp);
+
+    zeitb = std::make_unique<platform::Image>(*this);
+    zeitb->setBounds(0, 0, 105, 26);
+    zeitb->setTransparent(true);
+    zeitb->setCursor(rules::zeigerFinger);
+    zeitb->setHint("Zeitlimit nutzen");
+    zeitb->onMouseDown = down(&TForm1::zeitbMouseDown);
+    zeitb->onMouseUp = down(&TForm1::zeitbMouseUp);
+
+    Label12 = makeLabel(*this, "00:00", arial(27, true, valueColour));
+    Label12->hide();
+    Label13 = makeLabel(*this, "00:00:00", arial(27, true, elapsedColour));
+    Label13->hide();
+    Label14 = makeLabel(*this, "Variante:", arial(27, true, captionColour));
+    Label15 = makeChoice(*this, " A ", "Variante 1", valueColour);
+    Label15->onMouseDown = down(&TForm1::Label15MouseDown);
+    Label15->onMouseUp = down(&TForm1::Label15MouseUp);
+
+    // Brought to the front by maketop; created here so they exist for the layout.
+    extra = makeImage(*this, "", false);
+    extra->hide();
+    decko = makeImage(*this, "", false);
+    decku = makeImage(*this, "", false);
+    hlp = makeImage(*this, "", true);
+    hlp->hide();
+    Funken = makeImage(*this, "FUNKEN", true);
+    Funken->hide();
+
+    Panel1 = std::make_unique<platform::Panel>(*this);
+    Panel1->setColor(0x00408000);
+    Panel1->hide();
+    grau = std::make_unique<platform::Image>(*Panel1);
+    grau->setCursor(zeigerCur4);
+
+    Timer1.onTimer = [this] { Timer1Timer(); };
+    Timer2.onTimer = [this] { Timer2Timer(); };
+    Timer3.onTimer = [this] { Timer3Timer(); };
+
+    // The slider's stored properties; it reports its designed position once when loaded.
+    Trackbar1->beginConfigure();
+    Trackbar1->setWaagerecht(true);
+    Trackbar1->setMin(10);
+    Trackbar1->setMax(100);
+    Trackbar1->setPosition(50);
+    Trackbar1->setSchieberfarbe(0x0039D200);
+    Trackbar1->setRandfarbe(0x00000040);
+    Trackbar1->setFarbe(0x0089E08D);
+    Trackbar1->setAktiv(true);
+    Trackbar1->setUntererAnschlag(-2147483647);
+    Trackbar1->setObererAnschlag(2147483647);
+    Trackbar1->setCursor(rules::zeigerFinger);
+    Trackbar1->setHint("Interne Lautst\xC3\xA4rke");
+    Trackbar1->OnPosition = [this](controls::TSlider& s) { Trackbar1Position(s); };
+    Trackbar1->OnMouseUp = [this](controls::TSlider& s, platform::MouseButton b, platform::ShiftState sh,
+                                  int x, int y) { Trackbar1MouseUp(s, b, sh, x, y); };
+    Trackbar1->loaded();
+}
+
+void TForm1::FormCreate()
+{
+    auto& a = platform::app();
+
+    pfd = platform::executablePath();
+    a.onDeactivate = [this] { mydeactivate(); };
+    a.onActivate = [this] { myactivate(); };
+
+    Label2->setCaption("Version " + Getvers(pfd));
+
+    pfd = platform::executableDir();
+    mrk = pfd + "ktmrk";
+    pdf = pfd + "KT_INFO.pdf";
+
+    leseEinstellungen();
+    if (!stand.ton) {
+        tonb->loadPicture("TONA");
+        tonb->setHint("Ton einschalten");
+    } else {
+        tonb->loadPicture("TON");
+    }
+
+    hlp->picture().canvas().brushColor = platform::clWhite;
+    hlp->picture().setSize(bmw, bmh);
+
+    a.processMessages();
+
+    a.onRestore = [this] { myrestore(); };
+
+    bm = std::make_unique<platform::Bitmap>();
+    bm->setTransparent(true);
+
+    Label3->setCaption("");
+    a.onHint = [this] { DisplayHint(); };
+    Label3->setTop(frage->bottom() + 50);
+
+    zeigerLaden();
+
+    setClientWidth(hig->width() + 200);
+
+    aus->setTop(2 * rand + 7);
+    aus->setLeft(clientWidth() - aus->width() - 9 - 2 * rand);
+
+    setColor(aus->picture().pixel(1, 1));
+
+    hig->setLeft(2 * rand + 1);
+
+    mass = 32;
+    zahl->picture().canvas().font.name = "Arial";
+    zahlgr();
+    zahl->picture().canvas().font.bold = true;
+    zahl->setAutoSize(false);
+
+    for (int i = 0; i < rules::spalten; ++i) {
+        auto f = std::make_unique<platform::Image>(*this);
+        f->setAutoSize(true);
+        f->setTag(i);
+        f->loadPicture("FED");
+        f->setTop(aus->bottom() + 16);
+        f->setLeft(hig->left() + i * f->width());
+        f->onMouseEnter = [this](platform::Control& c) { myMouseEnter(c); };
+        f->onMouseLeave = [this](platform::Control& c) { myMouseLeave(c); };
+        f->onMouseDown = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
+            MouseDownO(c, b, s, x, y);
+        };
+        f->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
+            MouseUpO(c, b, s, x, y);
+        };
+        f->onMouseMove = [this](platform::Control& c, platform::ShiftState s, int x, int y) {
+            myMouseMove(c, s, x, y);
+        };
+        federo[i] = std::move(f);
+    }
+
+    hig->setTop(federo[0]->bottom());
+
+    for (int i = 0; i < rules::spalten; ++i) {
+        auto f = std::make_unique<platform::Image>(*this);
+        f->setAutoSize(true);
+        f->setTag(i);
+        f->loadPicture("FED");
+        f->setTop(hig->bottom());
+        f->setLeft(hig->left() + i * f->width());
+        f->onMouseEnter = [this](platform::Control& c) { myMouseEnter(c); };
+        f->onMouseLeave = [this](platform::Control& c) { myMouseLeave(c); };
+        f->onMouseDown = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
+            MouseDownU(c, b, s, x, y);
+        };
+        f->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
+            MouseUpU(c, b, s, x, y);
+        };
+        f->onMouseMove = [this](platform::Control& c, platform::ShiftState s, int x, int y) {
+            myMouseMove(c, s, x, y);
+        };
+        federu[i] = std::move(f);
+    }
+
+    mini->setTop(aus->top());
+    tonb->setTop(aus->top());
+    frage->setTop(aus->top());
+    mini->setLeft(aus->left() - mini->width() - 2);
+    tonb->setLeft(mini->left() - tonb->width() - 2);
+    frage->setLeft(tonb->left() - frage->width() - 2);
+
+    setClientHeight(federu[0]->bottom() + 20);
+    const platform::Size screen = a.screenSize();
+    setTop((screen.height - height()) / 2);
+    setLeft((screen.width - width()) / 2);
+
+    Image1->setTop(18);
+    Image1->setLeft(hig->left() + 2 * rand + (hig->width() - Image1->width()) / 2);
+
+    Label1->setLeft(33);
+    Label1->setTop(30);
+    Label2->setTop(Label1->top());
+    Label2->setLeft(hig->right() - 33 - Label2->width());
+
+    loadBall(0);
+
+    for (int i = 0; i < rules::zeilen; ++i) {
+        auto r = std::make_unique<platform::Image>(*this);
+        r->setAutoSize(true);
+        r->picture().canvas().brushColor = platform::clWhite;
+        r->picture().setSize(rules::brettBreite, bmh);
+        r->setLeft(hig->left());
+        r->setTop(hig->top() + bmh * i);
+        r->setTransparent(true);
+        reihe[i] = std::move(r);
+    }
+
+    start->setTop(reihe[0]->bottom());
+    zeitb->setTop(reihe[8]->bottom() + 10);
+
+    Label4->setTop(start->bottom() + 100);
+    Label5->setTop(Label4->bottom() + 7);
+    Label6->setTop(Label5->bottom() + 40);
+    Label8->setTop(Label6->bottom() + 70);
+
+    // From here on the two buttons take the size of their pictures.
+    start->setAutoSize(true);
+    zeitb->setAutoSize(true);
+
+    Label15->setTop(hig->bottom() + 6);
+    Label14->setTop(Label15->top() - Label14->height() - 7);
+
+    schiebero->picture().canvas().brushColor = platform::clWhite;
+    schiebero->picture().setSize(rules::brettBreite, bmh);
+    schiebero->setTop(hig->top());
+    schieberu->setPicture(schiebero->picture());
+    schieberu->setTop(hig->bottom() - bmh);
+
+    for (auto* e : {extra.get(), extrau.get()}) {
+        e->picture().canvas().brushColor = platform::clWhite;
+        e->picture().setSize(bmw, bmh);
+        e->setTransparent(true);
+    }
+
+    drawCircles();
+
+    Panel1->setAlignClient(true);
+    grau->setBounds(0, 0, clientWidth(), clientHeight());
+    grau->setStretch(true);
+
+    fak = 65535 / Trackbar1->Max();
+    vol = a.waveVolume();
+
+    leseOptionen();
+
+    Trackbar1->setPosition(int(vol & 0xFFFF) / fak);
+    Trackbar1->setLeft(frage->left());
+    Trackbar1->setWidth(4 * frage->width() + 3);
+    Trackbar1->setTop(hig->top() + 15);
+    Trackbar1->setPosition(tpos);
+
+    spiel.grund(false);
+
+    sound("start", 1);
+
+    start->setLeft(clientWidth() - start->width() - 30);
+    zeitb->setLeft(start->left());
+
+    for (auto* l : {Label4.get(), Label6.get(), Label8.get(), Label14.get()})
+        l->setLeft(hig->right() + 3 + (clientWidth() - 2 * rand - hig->right() - l->width()) / 2);
+
+    Label7->setVisible(stand.ton);
+    Label7->setTop(Trackbar1->top() - Label7->height() - 3);
+
+    Label9->setLeft(Label8->left() + 6);
+    Label10->setLeft(Label9->left() + 46);
+    Label11->setLeft(Label10->left() + 46);
+    Label15->setLeft(Label10->left());
+    Label9->setTop(Label8->bottom() + 7);
+    Label10->setTop(Label9->top());
+    Label11->setTop(Label9->top());
+
+    extrau->setTop(hig->bottom() - bmh);
+    extra->setTop(hig->top());
+
+    Trackbar1->setEnabled(stand.ton);
+
+    maketop();
+
+    makeCovers();
+
+    glow->setTop(Label9->top() - 9);
+    makegrad();
+
+    Label7->setHint(Trackbar1->hint());
+
+    Label12->setTop(zeitb->bottom() + 10);
+    Label12->setVisible(stand.zeitein);
+    Label13->setVisible(!stand.zeitein);
+    makezeit();
+    L12(stand.zeit);
+    zeithint();
+    Label13->setTop(Label12->top());
+
+    Timer2.setInterval(10);
+}
+
+void TForm1::FormPaint() { border(*this, frameLight, frameShadow, true, std::uint8_t(rand)); }
+
+void TForm1::drawCircles()
+{
+    auto& c = hig->picture().canvas();
+    c.brushStyle = platform::BrushStyle::Clear;
+    for (int i : {0, rules::azr}) {
+        for (int j = 0; j < rules::spalten; ++j) {
+            switch (j) {
+            case 0: case 1: case 11: case 12: c.penColor = circleOuter; break;
+            case 4: case 5: case 9: case 10: c.penColor = circleInner; break;
+            default: c.penColor = circleMiddle; break;
+            }
+            c.ellipse(j * bmw, i * bmh, j * bmw + bmw, i * bmh + bmh);
+        }
+    }
+    c.brushStyle = platform::BrushStyle::Solid;
+}
+
+// The covers show the window's own look where the slide-in bars wait outside the board.
+void TForm1::makeCovers()
+{
+    const platform::Bitmap image = windowImage();
+
+    decko->setLeft(0);
+    decko->setTop(hig->top() - 5);
+    decko->picture().setSize(hig->left(), 69);
+    decko->picture().canvas().copyRect(platform::Rect{0, 0, hig->left(), 69}, image,
+                                       platform::Rect{0, hig->top(), hig->left(), hig->top() + 69});
+
+    decku->setLeft(hig->right());
+    decku->setTop(hig->bottom() - bmh - 5);
+    const int w = clientWidth() - hig->right();
+    decku->picture().setSize(w, 69);
+    decku->picture().canvas().copyRect(platform::Rect{0, 0, w, 69}, image,
+                                       platform::Rect::ofSize(decku->left(), decku->top(), w, 69));
+}
+
+void TForm1::loadBall(int value)
+{
+    if (value < 0 || value >= int(rules::ball.size())) return;
+    bm->loadFromResource(rules::ball[std::size_t(value)]);
+    bm->setTransparent(true);
+}
+
+} // namespace window

@@ -1,0 +1,62 @@
+// The launchers' mouse events, handed to the rules with the launcher's side and column.
+#include "window/form1.h"
+
+namespace window {
+
+namespace {
+
+rules::Side sideOf(const TForm1& f, const platform::Control& c)
+{
+    const int col = c.tag();
+    if (col >= 0 && col < rules::spalten && f.federu[std::size_t(col)].get() == &c) return rules::Side::bottom;
+    return rules::Side::top;
+}
+
+rules::MouseButton button(platform::MouseButton b)
+{
+    switch (b) {
+    case platform::MouseButton::Left: return rules::MouseButton::left;
+    case platform::MouseButton::Right: return rules::MouseButton::right;
+    default: return rules::MouseButton::middle;
+    }
+}
+
+} // namespace
+
+void TForm1::myMouseEnter(platform::Control& Sender) { spiel.myMouseEnter(sideOf(*this, Sender), Sender.tag()); }
+
+void TForm1::myMouseLeave(platform::Control& Sender) { spiel.myMouseLeave(sideOf(*this, Sender), Sender.tag()); }
+
+void TForm1::myMouseMove(platform::Control& Sender, platform::ShiftState Shift, int, int)
+{
+    rules::HeldInput held;
+    held.left = Shift & platform::ssLeft;
+    held.right = Shift & platform::ssRight;
+    held.middle = Shift & platform::ssMiddle;
+    held.shift = Shift & platform::ssShift;
+    held.ctrl = Shift & platform::ssCtrl;
+    held.alt = Shift & platform::ssAlt;
+    spiel.myMouseMove(sideOf(*this, Sender), Sender.tag(), held);
+}
+
+void TForm1::MouseDownO(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)
+{
+    spiel.MouseDownO(Sender.tag(), button(Button));
+}
+
+void TForm1::MouseUpO(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)
+{
+    spiel.MouseUpO(Sender.tag(), button(Button));
+}
+
+void TForm1::MouseDownU(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)
+{
+    spiel.MouseDownU(Sender.tag(), button(Button));
+}
+
+void TForm1::MouseUpU(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)
+{
+    spiel.MouseUpU(Sender.tag(), button(Button));
+}
+
+} // namespace window

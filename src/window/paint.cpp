@@ -1,0 +1,65 @@
+// Frame and tint.
+#include "window/paint.h"
+
+#include "window/form1.h"
+
+namespace window {
+
+void border(platform::Canvas& c, int width, int height, platform::Color Licht,
+            platform::Color Schatten, bool Innenrand, std::uint8_t Breite)
+{
+    const int W = width - 1;
+    const int H = height - 1;
+    // One band from offset i inward; bv: raised (light at top and left).
+    auto go = [&](bool bv, int i) {
+        c.penColor = bv ? Licht : Schatten;
+        for (int k = 0; k < Breite; ++k) {
+            const int X = i + k;
+            c.moveTo(W - X, X);
+            c.lineTo(X, X);
+            c.lineTo(X, H - X);
+        }
+        c.penColor = bv ? Schatten : Licht;
+        for (int k = 0; k < Breite; ++k) {
+            const int X = i + k;
+            c.moveTo(W - X, X);
+            c.lineTo(W - X, H - X);
+            c.lineTo(X - 1, H - X);
+        }
+    };
+    go(true, 0);
+    if (Innenrand) go(false, Breite);
+}
+
+void border(platform::Form& frm, platform::Color Licht, platform::Color Schatten, bool Innenrand,
+            std::uint8_t Breite)
+{
+    border(frm.canvas(), frm.width(), frm.height(), Licht, Schatten, Innenrand, Breite);
+}
+
+void graustufen(platform::Bitmap& Source, platform::Color Farbe)
+{
+    const unsigned r = platform::redOf(Farbe);
+    const unsigned g = platform::greenOf(Farbe);
+    const unsigned b = platform::blueOf(Farbe);
+    const int bytes = 3 * Source.width();
+    for (int y = 0; y < Source.height(); ++y) {
+        std::uint8_t* p = Source.scanLine(y);
+        for (int x = 0; x < bytes - 1; x += 3) {
+            const unsigned u = (77u * p[x + 2] + 151u * p[x + 1] + 28u * p[x]) >> 8;
+            p[x] = std::uint8_t((b * u) >> 8);
+            p[x + 1] = std::uint8_t((g * u) >> 8);
+            p[x + 2] = std::uint8_t((r * u) >> 8);
+        }
+    }
+}
+
+void TForm1::border(platform::Form& frm, platform::Color Licht, platform::Color Schatten,
+                    bool Innenrand, std::uint8_t Breite)
+{
+    window::border(frm, Licht, Schatten, Innenrand, Breite);
+}
+
+void TForm1::graustufen(platform::Bitmap& Source) { window::graustufen(Source, Farbe); }
+
+} // namespace window
