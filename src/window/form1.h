@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controls/slider.h"
+#include "flow/settings.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/controls.h"
@@ -106,7 +107,7 @@ public:
     std::string pfd;                // executable (file, then folder with separator)
     std::string mrk;                // settings file
     std::string pdf;                // info document
-    std::vector<std::string> sl;    // the settings, one line each
+    flow::SettingsList sl;          // the settings, one line each
 
     // ---- The game ----
     rules::Spielstand stand;
@@ -198,6 +199,8 @@ public:
     void leseOptionen();      // keys "Varianz" (then makevarianz(-1)), "Grad", "Level" (then makepunkte), "Zeit", "Laut" (tpos)
     void dazu(const std::string& Name, const std::string& was); // set key Name in sl
     void schreibeEinstellungen(); // sl to the file at mrk
+    void zeigeHinweis(const std::string& text); // a word of our own in the hint line
+    flow::SettingsList::ReadResult leseErgebnis = flow::SettingsList::ReadResult::NoFile;
 
     // ==== stage.cpp: what the rules ask of the window ====
     void drawBall(int row, int col, int value) override;

@@ -1,11 +1,81 @@
-// placeholder until the chrome helper replaces this file
+// The main window's settings: where the file lives, reading it while the window is built,
+// setting a key and writing the file after every change, and telling the player when that fails.
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "flow/settings.h"
+#include "platform/application.h"
+#include "platform/services.h"
 #include "window/form1.h"
+#include "window/settings_place.h"
 
 namespace window {
 
-void TForm1::leseEinstellungen() {}
-void TForm1::leseOptionen() {}
-void TForm1::dazu(const std::string&, const std::string&) {}
-void TForm1::schreibeEinstellungen() {}
+namespace {
+
+std::optional<std::string>& folderOverride()
+{
+    static std::optional<std::string> dir;
+    return dir;
+}
+
+std::string env(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+} // namespace
+
+void setSettingsFolder(std::optional<std::string> exeDir) { folderOverride() = std::move(exeDir); }
+
+void TForm1::zeigeHinweis(const std::string& text)
+{
+    Label3->setCaption(text);
+    Label3->setLeft(hig->right() + (clientWidth() - 2 * rand - hig->right() - Label3->width()) / 2);
+}
+
+void TForm1::leseEinstellungen()
+{
+    const std::string dir = folderOverride().value_or(platform::executableDir());
+    const flow::SettingsPlace place = flow::settingsPlace(dir, env("XDG_CONFIG_HOME"), env("HOME"));
+    mrk = place.mrk;
+    leseErgebnis = sl.read(place.readFrom);
+    if (place.readFrom != mrk && leseErgebnis != flow::SettingsList::ReadResult::Read) {
+        // A preset beside an installed program that cannot be read stands in the way of nothing.
+        sl.clear();
+        leseErgebnis = flow::SettingsList::ReadResult::NoFile;
+    }
+    stand.ton = flow::readTon(sl);
+}
+
+void TForm1::leseOptionen()
+{
+    stand.varianz = flow::readVarianz(sl);
+    makevarianz(-1);
+    stand.grad = std::uint8_t(flow::readGrad(sl));
+    stand.level = std::uint8_t(flow::readLevel(sl));
+    makepunkte();
+    stand.zeitein = flow::readZeit(sl);
+    tpos = flow::readLaut(sl);
+    // The hint line is empty by now; a file we had to leave alone is worth a word.
+    if (leseErgebnis == flow::SettingsList::ReadResult::Unreadable ||
+        leseErgebnis == flow::SettingsList::ReadResult::TooLarge) {
+        zeigeHinweis("Einstellungen konnten nicht gelesen werden");
+    }
+}
+
+void TForm1::dazu(const std::string& Name, const std::string& was)
+{
+    sl.dazu(Name, was);
+    schreibeEinstellungen();
+}
+
+void TForm1::schreibeEinstellungen()
+{
+    // The change stays in effect and in sl; the next write that succeeds carries it.
+    if (!sl.write(mrk)) zeigeHinweis("Einstellungen konnten nicht gespeichert werden");
+}
 
 } // namespace window
