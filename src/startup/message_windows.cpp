@@ -2,13 +2,22 @@
 // windows copy their pictures out of the level-done window.
 #include "startup/message_windows.h"
 
+#include "startup/form2.h"
+#include "startup/form3.h"
+#include "startup/form4.h"
+
 namespace startup {
 
 MessageWindows createMessageWindows(window::TForm1& form1)
 {
     MessageWindows m;
-    // The message window classes join here once they exist.
-    form1.setMessageWindows(nullptr, nullptr, nullptr);
+    auto form2 = std::make_unique<TForm2>(form1);
+    auto form3 = std::make_unique<TForm3>(form1, *form2);
+    auto form4 = std::make_unique<TForm4>(form1, *form2);
+    form1.setMessageWindows(form2.get(), form3.get(), form4.get());
+    m.Form2 = std::move(form2);
+    m.Form3 = std::move(form3);
+    m.Form4 = std::move(form4);
     return m;
 }
 

@@ -1,15 +1,114 @@
-// placeholder until the flow helper replaces this file
+// The level clock: the time limit of the current choice, the countdown and the elapsed clock,
+// the one-second tick with the expiry of the limit, the time-limit switch and the rule for
+// resuming the clock after a pause.
+#include <string>
+
+#include "flow/tabellen.h"
+#include "flow/uhr.h"
+#include "platform/application.h"
 #include "window/form1.h"
 
 namespace window {
 
-void TForm1::makezeit() {}
-void TForm1::L12(std::int32_t) {}
-void TForm1::L13() {}
-void TForm1::Timer3Timer() {}
-void TForm1::zeitbMouseDown(platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {}
-void TForm1::zeitbMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {}
-void TForm1::zeitbild() {}
-void TForm1::zeithint() {}
+namespace {
+constexpr int uhrTakt = 1000;     // ms per clock tick
+constexpr int ablaufWarten = 200; // ms between the expiry sound and the cover
+
+void druecken(platform::Control& c) {
+    c.setLeft(c.left() + 1);
+    c.setTop(c.top() + 1);
+}
+void zurueck(platform::Control& c) {
+    c.setLeft(c.left() - 1);
+    c.setTop(c.top() - 1);
+}
+} // namespace
+
+void TForm1::makezeit() { stand.zeit = flow::zeitlimit(stand.grad, stand.level); }
+
+void TForm1::L12(std::int32_t sk) {
+    if (!stand.zeitein) {
+        L13();
+        return;
+    }
+    Label12->setCaption(flow::countdownText(sk));
+    Label12->setLeft(hig->right() + 3 + (clientWidth() - 2 * rand - hig->right() - Label12->width()) / 2);
+}
+
+void TForm1::L13() {
+    Label13->setCaption(flow::elapsedText(stand.diff));
+    Label13->setLeft(hig->right() + 3 + (clientWidth() - 2 * rand - hig->right() - Label13->width()) / 2);
+}
+
+void TForm1::Timer3Timer() {
+    switch (flow::uhrTick(stand, ablauf)) {
+    case flow::Tick::ruht:
+        // Nothing is in play: a clock left running has nothing to count.
+        Timer3.setInterval(0);
+        return;
+    case flow::Tick::gezaehlt:
+        L12(stand.zeit);
+        return;
+    case flow::Tick::abgelaufen:
+    case flow::Tick::aufgeschoben:
+        break;
+    }
+    L12(stand.zeit);
+    Timer3.setInterval(0);
+    if (Form3 && Form3->isShown()) Form3->hideWindow();
+    hideFlyingBall();
+    hideSparks();
+    bomb->hide();
+    // Inside an explosion the announcement waits for the end of the shot (shotFinished): the
+    // explosion may still clear the level.
+    if (ablauf.ablaufOffen) return;
+    zeitAnsage();
+}
+
+void TForm1::zeitAnsage() {
+    const std::uint32_t runde = stand.runde;
+    sound("zeit", 1);
+    platform::app().waitUntilTick(platform::app().tickCount() + ablaufWarten);
+    // An abort during the wait has already left the level: no window over the idle board.
+    if (stand.runde != runde || !ablauf.abgelaufen) return;
+    Farbe = flow::weiss;
+    abdecken();
+    if (Form4) Form4->showOverBoard();
+}
+
+void TForm1::uhrWeiter() {
+    if (flow::uhrDarfWeiter(stand, ablauf)) Timer3.setInterval(uhrTakt);
+}
+
+void TForm1::zeitNachSchuss() {
+    if (flow::nachDemSchuss(stand, ablauf)) zeitAnsage();
+}
+
+void TForm1::zeitbMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
+    if (stand.lauf) {
+        sound("no", 1);
+        return;
+    }
+    druecken(Sender);
+}
+
+void TForm1::zeitbMouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
+    if (stand.lauf) return;
+    sound("blub", 1);
+    zurueck(Sender);
+    stand.diff = 0;
+    stand.zeitein = !stand.zeitein;
+    zeitbild();
+    zeithint();
+    makezeit();
+    L12(stand.zeit);
+    Label12->setVisible(stand.zeitein);
+    Label13->setVisible(!stand.zeitein);
+    dazu("Zeit", stand.zeitein ? "1" : "0");
+}
+
+void TForm1::zeitbild() { zeitb->loadPicture(stand.zeitein ? "zeita" : "zeit"); }
+
+void TForm1::zeithint() { zeitb->setHint(stand.zeitein ? "Zeitlimit aus" : "Zeitlimit einschalten"); }
 
 } // namespace window

@@ -12,6 +12,7 @@
 
 #include "controls/slider.h"
 #include "flow/settings.h"
+#include "flow/uhr.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/controls.h"
@@ -112,6 +113,7 @@ public:
     // ---- The game ----
     rules::Spielstand stand;
     rules::Spiel spiel{stand, *this};
+    flow::Ablauf ablauf; // cleared, time up, or an expiry still to be announced
 
     // ---- Message windows (owned by the entry routine) ----
     LevelDoneWindow* Form2 = nullptr;
@@ -172,6 +174,9 @@ public:
     void zeitbMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
     void zeitbild();
     void zeithint();
+    void zeitAnsage();     // the expiry: sound "zeit", 200 ms, grey cover, time-up window
+    void uhrWeiter();      // resume after a pause: only with time left and a level in play
+    void zeitNachSchuss(); // from shotFinished: an expiry held back by an explosion is announced now
 
     // ==== chrome.cpp (chrome): buttons, drag, hints, activation, keys, clean-up ====
     void zeigerLaden();   // registers the pointer shapes 100, 99, 98, 96, 95

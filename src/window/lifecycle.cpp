@@ -1,13 +1,127 @@
-// placeholder until the flow helper replaces this file
+// A level's life on the main window: the start and abort button, the slide-in of the two new
+// feed rows, the locking of the option controls, the grey cover and the stacking of the
+// effect images.
+#include <string>
+
+#include "platform/application.h"
 #include "window/form1.h"
+#include "window/paint.h"
 
 namespace window {
 
-void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {}
-void TForm1::neulevel(bool) {}
-void TForm1::Timer1Timer() {}
-void TForm1::makeenabled(bool) {}
-void TForm1::abdecken() {}
-void TForm1::maketop() {}
+namespace {
+constexpr int zeigerFinger = 100;
+constexpr int schritt = 20;       // pixels per slide-in tick
+constexpr int slideInTakt = 25;   // ms per slide-in tick
+constexpr int uhrTakt = 1000;     // ms per clock tick
+
+void zurueck(platform::Control& c) {
+    c.setLeft(c.left() - 1);
+    c.setTop(c.top() - 1);
+}
+} // namespace
+
+void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {
+    if (stand.lauf) {
+        neulevel(true);
+        zurueck(*start);
+        return;
+    }
+    stand.los = false;
+    ablauf = {};
+    spiel.grund(true);
+    makeenabled(false);
+    sound("einf", 1);
+    stand.diff = 0;
+    zurueck(*start);
+    start->loadPicture("orange");
+    stand.lauf = true;
+    Timer1.setInterval(slideInTakt);
+    Timer2.setInterval(0);
+}
+
+void TForm1::neulevel(bool t) {
+    Timer3.setInterval(0);
+    Timer2.setInterval(0);
+    stand.diff = 0;
+    makeenabled(true);
+    zahl->setCursor(zeigerFinger);
+    if (t) {
+        stopSound();
+        sound("blub", 1);
+    }
+    makepunkte();
+    stand.lauf = false;
+    stand.frei = false;
+    stand.los = true;
+    ablauf = {};
+    makezeit();
+    L12(stand.zeit);
+    spiel.grund(false);
+    // A shot or an explosion cut short by the reset leaves nothing of itself on the idle board.
+    hideFlyingBall();
+    hideSparks();
+    sendBombToBack();
+}
+
+void TForm1::Timer1Timer() {
+    schiebero->setLeft(schiebero->left() + schritt);
+    schieberu->setLeft(schieberu->left() - schritt);
+    if (schiebero->left() < hig->left()) return;
+
+    schiebero->setLeft(hig->left());
+    schieberu->setLeft(hig->left());
+    Timer1.setInterval(0);
+    platform::app().setScreenCursor(platform::cursorDefault);
+    reihe[0]->picture().canvas().draw(0, 0, schiebero->picture());
+    reihe[rules::azr]->picture().canvas().draw(0, 0, schieberu->picture());
+    schiebero->hide();
+    schieberu->hide();
+    stand.frei = true;
+    stand.los = true;
+    Timer3.setInterval(uhrTakt);
+    // The launcher under a resting pointer arms now, not only at the next move.
+    refreshHover();
+}
+
+void TForm1::makeenabled(bool b) {
+    platform::Control* wahl[] = {Label9.get(), Label15.get(), Label10.get(), Label11.get(), zahl.get(), zeitb.get()};
+    if (!b) {
+        for (auto* c : wahl) {
+            c->setCursor(zeigerCur4);
+            c->setHint("");
+        }
+        start->setHint("Level abbrechen");
+        return;
+    }
+    makegrad();
+    makevarianz(-1);
+    Label9->setHint("Niedrig");
+    Label10->setHint("Mittel");
+    Label11->setHint("Hoch");
+    zahl->setHint("Level w\xC3\xA4hlen");
+    zahl->setCursor(zeigerFinger);
+    zeitb->setCursor(zeigerFinger);
+    Label15->setCursor(zeigerFinger);
+    start->setHint("Level starten");
+    zeithint();
+}
+
+void TForm1::abdecken() {
+    // A cover already up is not part of the picture: tinting it again would darken it.
+    Panel1->hide();
+    platform::Bitmap bild = windowImage();
+    graustufen(bild);
+    grau->setPicture(bild);
+    Panel1->show();
+}
+
+void TForm1::maketop() {
+    extra->bringToFront();
+    decko->bringToFront();
+    decku->bringToFront();
+    hlp->bringToFront();
+    Funken->bringToFront();
+}
 
 } // namespace window

@@ -1,21 +1,166 @@
-// placeholder until the flow helper replaces this file
+// The player's choices in the panel right of the board: difficulty, board variant and level,
+// the level digit and its pulse. Each choice is saved at once and refused while a level runs.
+#include <string>
+
+#include "flow/puls.h"
+#include "flow/tabellen.h"
+#include "platform/application.h"
 #include "window/form1.h"
 
 namespace window {
 
-void TForm1::Label9MouseDown(platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {}
-void TForm1::Label9MouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {}
-void TForm1::gradschalten() {}
-void TForm1::makegrad() {}
-void TForm1::Label15MouseDown(platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {}
-void TForm1::Label15MouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {}
-void TForm1::makevarianz(std::int32_t) {}
-void TForm1::zahlMouseDown(platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {}
-void TForm1::zahlMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {}
-void TForm1::makelevel() {}
-void TForm1::makepunkte() {}
-void TForm1::anzeige() {}
-void TForm1::zahlgr() {}
-void TForm1::Timer2Timer() {}
+namespace {
+constexpr int zeigerFinger = 100;
+
+void druecken(platform::Control& c) {
+    c.setLeft(c.left() + 1);
+    c.setTop(c.top() + 1);
+}
+void zurueck(platform::Control& c) {
+    c.setLeft(c.left() - 1);
+    c.setTop(c.top() - 1);
+}
+bool gewaehlt(const platform::Control& c) {
+    return static_cast<const platform::Label&>(c).font().color == flow::hell;
+}
+
+// Font sizes the way a 96-dpi desktop converts them, rounding to the nearest.
+int pixelZuPunkt(int px) { return (px * 72 + 48) / 96; }
+int punktZuPixel(int pt) { return (pt * 96 + 36) / 72; }
+} // namespace
+
+void TForm1::Label9MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
+    if (stand.lauf) {
+        sound("no", 1);
+        return;
+    }
+    if (!gewaehlt(Sender)) druecken(Sender);
+}
+
+void TForm1::Label9MouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
+    if (stand.lauf || gewaehlt(Sender)) return;
+    sound("blub", 1);
+    zurueck(Sender);
+    platform::app().processMessages();
+    Timer2.setInterval(0);
+    anzeige();
+    stand.grad = &Sender == Label9.get() ? 0 : &Sender == Label10.get() ? 1 : 2;
+    gradschalten();
+    makezeit();
+    L12(stand.zeit);
+}
+
+void TForm1::gradschalten() {
+    makegrad();
+    makepunkte();
+    dazu("Grad", std::to_string(stand.grad));
+}
+
+void TForm1::makegrad() {
+    platform::Label* labels[] = {Label9.get(), Label10.get(), Label11.get()};
+    platform::Label* c = stand.grad == 0 ? Label9.get() : stand.grad == 1 ? Label10.get() : Label11.get();
+    for (auto* l : labels) {
+        l->setFontColor(l == c ? flow::hell : flow::dunkel);
+        l->setCursor(l == c ? zeigerNorm : zeigerFinger);
+    }
+    glow->setLeft(c->left() - 9);
+}
+
+void TForm1::Label15MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
+    if (stand.lauf) {
+        sound("no", 1);
+        return;
+    }
+    druecken(Sender);
+}
+
+void TForm1::Label15MouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int) {
+    if (stand.lauf) return;
+    zurueck(Sender);
+    platform::app().processMessages();
+    sound("blub", 1);
+    makevarianz(Button == platform::MouseButton::Left ? 1 : 2);
+    dazu("Varianz", std::to_string(stand.varianz));
+}
+
+void TForm1::makevarianz(std::int32_t v) {
+    stand.varianz = flow::naechsteVarianz(stand.varianz, v);
+    const flow::Variante var = flow::variante(stand.varianz);
+    Label15->setCaption(std::string(var.caption));
+    Label15->setHint(std::string(var.hint));
+    stand.zuf = var.zuf;
+}
+
+void TForm1::zahlMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
+    if (stand.lauf) {
+        sound("no", 1);
+        return;
+    }
+    druecken(Sender);
+}
+
+void TForm1::zahlMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int) {
+    if (stand.lauf) return;
+    Timer2.setInterval(0);
+    sound("blub", 1);
+    zurueck(Sender);
+    platform::app().processMessages();
+    stand.level = static_cast<std::uint8_t>(Button == platform::MouseButton::Left ? flow::naechsterLevel(stand.level)
+                                                                                 : flow::vorigerLevel(stand.level));
+    makezeit();
+    anzeige();
+    makepunkte();
+    L12(stand.zeit);
+    dazu("Level", std::to_string(stand.level));
+}
+
+void TForm1::makelevel() {
+    stand.level = static_cast<std::uint8_t>(flow::naechsterLevel(stand.level));
+    anzeige();
+    dazu("Level", std::to_string(stand.level));
+}
+
+void TForm1::makepunkte() {
+    stand.pkt = flow::startpunkte(stand.grad, stand.level);
+    spiel.punkte(0);
+}
+
+void TForm1::anzeige() {
+    Farbe = flow::levelTint(stand.level);
+    const std::string s = std::to_string(stand.level);
+    grs = true;
+    zhl = 0;
+    zahlgr();
+    zahl->setLeft(hig->right() + (clientWidth() - 2 * rand - hig->right() - mass) / 2);
+    zahl->setTop(Label6->bottom() + 4);
+    platform::Bitmap& bild = zahl->picture();
+    platform::Canvas& c = bild.canvas();
+    c.font.color = flow::levelZiffernFarbe(stand.level);
+    c.brushStyle = platform::BrushStyle::Clear;
+    c.textOut((mass - c.textWidth(s)) / 2, 1, s);
+    bild.touch();
+}
+
+void TForm1::zahlgr() {
+    platform::Bitmap bild(mass, mass + mass / 3, flow::wahlGrund);
+    zahl->setPicture(bild);
+    zahl->setWidth(mass);
+    zahl->setHeight(mass);
+    platform::Canvas& c = zahl->picture().canvas();
+    c.font.name = "Arial";
+    c.font.bold = true;
+    c.font.height = punktZuPixel(pixelZuPunkt(Label5->font().height) * 4 / 3);
+}
+
+void TForm1::Timer2Timer() {
+    flow::Puls puls{zhl, grs};
+    const flow::Puls::Schritt s = puls.tick();
+    zhl = puls.zhl;
+    grs = puls.grs;
+    if (s.ende) Timer2.setInterval(0);
+    zahl->setLeft(zahl->left() - s.a);
+    zahl->setWidth(zahl->width() + 2 * s.a);
+    zahl->setHeight(zahl->height() + 2 * s.a);
+}
 
 } // namespace window

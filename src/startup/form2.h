@@ -1,0 +1,27 @@
+// The level-done window: "Gratulation" and the level just cleared; closing it returns the
+// main window to an idle board with the next level offered.
+#pragma once
+
+#include "startup/message_form.h"
+#include "window/message_windows.h"
+
+namespace startup {
+
+class TForm2 : public MessageForm, public window::LevelDoneWindow {
+public:
+    explicit TForm2(window::TForm1& form1);
+
+    void prepare(int level) override;
+    void showOverBoard() override;
+    void hideWindow() override { hide(); }
+    bool isShown() const override { return visible(); }
+    void takeFocus() override { setFocus(); }
+
+    // Back and front of the level line, back and front of "Gratulation".
+    std::unique_ptr<platform::Label> Label1, Label2, Label3, Label4;
+
+protected:
+    void schliessEffekte() override;
+};
+
+} // namespace startup

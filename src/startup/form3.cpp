@@ -1,0 +1,38 @@
+// The info-error window.
+#include "startup/form3.h"
+
+#include "startup/form2.h"
+#include "window/form1.h"
+
+namespace startup {
+
+namespace {
+constexpr platform::Color tint = 0x00A8A0FF;
+constexpr platform::Color hellorange = 0x0084D7FB;
+} // namespace
+
+TForm3::TForm3(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 630, 294, {0x000033EE, 0x00000060}) {
+    Image2_ = bild("", false);
+    Image2_->setPicture(form2.Image2().picture());
+    form1_.Farbe = tint;
+    form1_.graustufen(Image2_->picture());
+    Image1_ = bild("", true);
+    Image1_->setPicture(form2.Image1().picture());
+    aus_ = bild("F3_AUS", true);
+    Label1 = text("Fehler beim \xC3\x96" "ffnen der INFO-Datei", 32, platform::clBlack);
+    Label2 = text(Label1->caption(), 32, hellorange);
+    Image3_ = bild("F3_EMBLEM", true);
+    Image3_->setLeft(22);
+    Image3_->setTop(20);
+    einrichten(56, 0);
+    Label1->setLeft((clientWidth() - Label1->width()) / 2);
+    Label1->setTop(clientHeight() - Label1->height() - 77);
+    versetzt(*Label2, *Label1, -2);
+}
+
+void TForm3::schliessEffekte() {
+    form1_.Panel1->hide();
+    form1_.uhrWeiter();
+}
+
+} // namespace startup

@@ -1,0 +1,27 @@
+// The info-error window: the info document could not be opened. Closing it lets a paused
+// level clock go on.
+#pragma once
+
+#include "startup/message_form.h"
+#include "window/message_windows.h"
+
+namespace startup {
+
+class TForm2;
+
+class TForm3 : public MessageForm, public window::MessageWindow {
+public:
+    TForm3(window::TForm1& form1, TForm2& form2);
+
+    void showOverBoard() override { zeigenUeberBrett(); }
+    void hideWindow() override { hide(); }
+    bool isShown() const override { return visible(); }
+    void takeFocus() override { setFocus(); }
+
+    std::unique_ptr<platform::Label> Label1, Label2; // back and front of the text
+
+protected:
+    void schliessEffekte() override;
+};
+
+} // namespace startup

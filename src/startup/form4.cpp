@@ -1,0 +1,37 @@
+// The time-up window.
+#include "startup/form4.h"
+
+#include "startup/form2.h"
+#include "window/form1.h"
+
+namespace startup {
+
+namespace {
+constexpr platform::Color tint = 0x00D70000;
+constexpr platform::Color hellblau = 0x00FFD295;
+} // namespace
+
+TForm4::TForm4(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 521, 270, {0x00EE3300, 0x00004000}) {
+    Image2_ = bild("", false);
+    Image2_->setPicture(form2.Image2().picture());
+    form1_.Farbe = tint;
+    form1_.graustufen(Image2_->picture());
+    Image1_ = bild("", true);
+    Image1_->setPicture(form2.Image1().picture());
+    Label2 = text("Die Zeit ist abgelaufen", 32, platform::clBlack);
+    Label1 = text(Label2->caption(), 32, hellblau);
+    aus_ = bild("F4_AUS", true);
+    Image3_ = bild("F4_EMBLEM", true);
+    Image3_->setLeft(24);
+    Image3_->setTop(32);
+    einrichten(32, 0);
+    Label1->setLeft((clientWidth() - Label1->width()) / 2);
+    Label1->setTop(168);
+    versetzt(*Label2, *Label1, -2);
+}
+
+void TForm4::vorDemSchliessen() { form1_.Panel1->hide(); }
+
+void TForm4::schliessEffekte() { form1_.neulevel(false); }
+
+} // namespace startup

@@ -1,0 +1,95 @@
+// The common pattern of the message windows.
+#include "startup/message_form.h"
+
+#include "platform/application.h"
+#include "platform/canvas.h"
+#include "window/form1.h"
+
+namespace startup {
+
+namespace {
+constexpr int zeigerFinger = 100;
+}
+
+MessageForm::MessageForm(window::TForm1& form1, int breite, int hoehe, Rahmen rahmen)
+    : form1_(form1), rahmen_(rahmen) {
+    setCaption(platform::app().title());
+    setClientWidth(breite);
+    setClientHeight(hoehe);
+    setCursor(window::zeigerNorm);
+    onPaint = [this](platform::Form& f) { form1_.border(f, rahmen_.licht, rahmen_.schatten, true, static_cast<std::uint8_t>(form1_.rand)); };
+    onClose = [this](platform::Form&) { schliessEffekte(); };
+}
+
+std::unique_ptr<platform::Image> MessageForm::bild(std::string_view resource, bool transparent) {
+    auto i = std::make_unique<platform::Image>(*this);
+    i->setAutoSize(true);
+    if (!resource.empty()) i->loadPicture(resource);
+    i->setTransparent(transparent);
+    return i;
+}
+
+std::unique_ptr<platform::Label> MessageForm::text(std::string caption, int hoehe, platform::Color farbe) {
+    auto l = std::make_unique<platform::Label>(*this);
+    platform::Font f;
+    f.name = "Arial";
+    f.height = hoehe;
+    f.bold = true;
+    f.color = farbe;
+    l->setFont(f);
+    l->setTransparent(true);
+    l->setCaption(std::move(caption));
+    return l;
+}
+
+void MessageForm::einrichten(int image1Top, int image1Versatz) {
+    const int rand = form1_.rand;
+    Image2_->setAutoSize(false);
+    Image2_->setStretch(true);
+    Image2_->setBounds(2 * rand, 2 * rand, clientWidth() - 4 * rand, clientHeight() - 4 * rand);
+
+    aus_->setTop(2 * rand + 7);
+    aus_->setLeft(clientWidth() - aus_->width() - 9 - 2 * rand);
+    aus_->setCursor(zeigerFinger);
+    aus_->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
+        c.setLeft(c.left() + 1);
+        c.setTop(c.top() + 1);
+    };
+    aus_->onMouseUp = [this](platform::Control&, platform::MouseButton, platform::ShiftState, int, int) { ausLos(); };
+
+    Image1_->setLeft((clientWidth() - Image1_->width()) / 2 + image1Versatz);
+    Image1_->setTop(image1Top);
+    Image1_->setCursor(window::zeigerPfl);
+    Image1_->onMouseDown = [this](platform::Control&, platform::MouseButton b, platform::ShiftState, int, int) {
+        if (b == platform::MouseButton::Left) startMoveByPointer();
+    };
+}
+
+void MessageForm::ausLos() {
+    aus_->setLeft(aus_->left() - 1);
+    aus_->setTop(aus_->top() - 1);
+    if (schliesst_) return;
+    schliesst_ = true;
+    platform::app().processMessages();
+    // Hidden meanwhile by the game (not closed): its close effects must not run any more.
+    if (visible()) {
+        form1_.sound("blub", 0);
+        vorDemSchliessen();
+        close();
+    }
+    schliesst_ = false;
+}
+
+void MessageForm::zeigenUeberBrett() {
+    const platform::Image& hig = *form1_.hig;
+    setLeft(form1_.left() + 2 * form1_.rand + (hig.width() - width()) / 2);
+    setTop(form1_.top() + hig.top() + (hig.height() - height()) / 2);
+    show();
+}
+
+void versetzt(platform::Label& ziel, const platform::Label& bezug, int d) {
+    ziel.setLeft(bezug.left() + d);
+    ziel.setTop(bezug.top() + d);
+}
+
+} // namespace startup

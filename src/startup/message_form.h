@@ -1,0 +1,61 @@
+// What the three message windows share: a borderless window with a two-band frame, a
+// background picture inside it, a title picture to drag it by, an emblem, a close button,
+// and its placement over the main window's board each time it is shown.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/color.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace window {
+class TForm1;
+}
+
+namespace startup {
+
+class MessageForm : public platform::Form {
+public:
+    platform::Image& Image2() { return *Image2_; }     // background
+    platform::Image& aus() { return *aus_; }           // close button
+    platform::Image& Image1() { return *Image1_; }     // title picture, drag handle
+    platform::Image& Image3() { return *Image3_; }     // emblem
+
+protected:
+    struct Rahmen {
+        platform::Color licht;
+        platform::Color schatten;
+    };
+    MessageForm(window::TForm1& form1, int breite, int hoehe, Rahmen rahmen);
+
+    // The controls are made by each window in its own paint order; these make one.
+    std::unique_ptr<platform::Image> bild(std::string_view resource, bool transparent);
+    std::unique_ptr<platform::Label> text(std::string caption, int hoehe, platform::Color farbe);
+
+    // Once the controls exist: background, close button and title picture in their places,
+    // pointer shapes and mouse handlers.
+    void einrichten(int image1Top, int image1Versatz);
+
+    // Placed anew over the board, then shown.
+    void zeigenUeberBrett();
+
+    // Run when the window is closed (its close button, or the desktop), after it was hidden.
+    virtual void schliessEffekte() = 0;
+    // The close button's own last step before the window closes.
+    virtual void vorDemSchliessen() {}
+
+    window::TForm1& form1_;
+    std::unique_ptr<platform::Image> Image2_, aus_, Image1_, Image3_;
+
+private:
+    void ausLos();
+    Rahmen rahmen_;
+    bool schliesst_ = false;
+};
+
+// Puts `hinten` 2 pixels right of and below `vorne`, or the other way round with a negative d.
+void versetzt(platform::Label& ziel, const platform::Label& bezug, int d);
+
+} // namespace startup
