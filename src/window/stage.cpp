@@ -219,7 +219,7 @@ void TForm1::showLevelDoneWindow()
 void TForm1::advanceLevel() { makelevel(); }
 void TForm1::resetPoints() { makepunkte(); }
 
-// The launcher keeps its pressed picture until the pointer moves; nothing to do here.
-void TForm1::shotFinished() {}
+// An expiry of the time limit held back by the shot's explosion is announced now.
+void TForm1::shotFinished() { zeitNachSchuss(); }
 
 } // namespace window
