@@ -63,8 +63,8 @@ void makeExplosion(Collection& out)
     Picture sheetFrame(W * frames, H, white);
     for (int f = 0; f < frames; ++f) {
         const double age = double(f) / (frames - 1);
-        const double radius = 8 + 26 * (1 - std::exp(-f / 3.2));
-        const double strength = f < 2 ? 1.0 : std::pow(1 - age, 1.3) * 1.15;
+        const double radius = 15 + 21 * (1 - std::exp(-f / 3.0));
+        const double strength = f < 2 ? 1.0 : 0.25 + 0.9 * std::pow(1 - age, 1.3);
         const double rise = 9 * age; // smoke drifts up a little
         ColorMapObject* map = GifMakeMapObject(256, nullptr);
         for (int i = 0; i < 255; ++i) {
@@ -80,11 +80,13 @@ void makeExplosion(Collection& out)
                                  noise.at(x / 2.8 - f * 0.7, y / 2.8 + 11) * 0.4;
                 // Hot in the middle early on, a ragged ring of flame later.
                 const double shell = f < 4 ? 1 - d : 1 - std::abs(d - 0.55) * 2.1;
-                double h = strength * (shell + (n - 0.5) * (0.7 + 0.5 * age));
-                if (f == frames - 1)
-                    h -= 0.55; // only wisps are left at the end
+                const double density = shell + (n - 0.5) * (0.7 + 0.5 * age);
+                // The cloud thins out towards the end: only its densest wisps stay visible.
+                const double fade = std::clamp((age - 0.45) / 0.55, 0.0, 1.0);
+                const double cut = 0.08 + 0.98 * fade * fade * (3 - 2 * fade);
+                const double h = strength * density;
                 const std::size_t at = std::size_t(y) * W + std::size_t(x);
-                if (h < 0.08 || d > 1.35) {
+                if (density < cut || d > 1.35) {
                     pixels[at] = clear;
                 } else {
                     pixels[at] = static_cast<GifByteType>(std::clamp<long>(std::lround(std::min(1.0, h) * 254), 0, 254));

@@ -47,12 +47,12 @@ void symbolPath(cairo_t* cr, Symbol sym, double cx, double cy, double s)
 {
     switch (sym) {
     case Symbol::Cross:
-        polygon(cr, {-0.32, -1, 0.32, -1, 0.32, -0.32, 1, -0.32, 1, 0.32, 0.32, 0.32, 0.32, 1, -0.32, 1, -0.32, 0.32,
-                     -1, 0.32, -1, -0.32, -0.32, -0.32},
+        polygon(cr, {-0.26, -1.12, 0.26, -1.12, 0.26, -0.26, 1.12, -0.26, 1.12, 0.26, 0.26, 0.26, 0.26, 1.12, -0.26,
+                     1.12, -0.26, 0.26, -1.12, 0.26, -1.12, -0.26, -0.26, -0.26},
                 cx, cy, s);
         break;
     case Symbol::Diamond:
-        polygon(cr, {0, -1.15, 0.9, 0, 0, 1.15, -0.9, 0}, cx, cy, s);
+        polygon(cr, {0, -1.2, 0.82, 0, 0, 1.2, -0.82, 0}, cx, cy, s);
         break;
     case Symbol::Ring:
         cairo_new_sub_path(cr);

@@ -8,6 +8,12 @@ namespace {
 
 constexpr double pi = 3.14159265358979323846;
 
+// The pixel under the hot spot is part of the shape, so a click lands where it points.
+void solidTip(AlphaPicture& p, int x, int y)
+{
+    p.px[std::size_t(y) * std::size_t(p.w) + std::size_t(x)] = {0, 0, 0, 255};
+}
+
 void outlineAndFill(cairo_t* cr, double fr, double fg, double fb, double line = 1.4)
 {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -164,8 +170,11 @@ void pointer(Collection& out, const std::string& name, const AlphaPicture& p, Cu
 
 void makePointers(Collection& out)
 {
-    pointer(out, "FINGER", finger(), CursorDepth::Alpha32, 0, 0);
-    pointer(out, "NORM", arrow(), CursorDepth::Paletted8, 0, 0);
+    AlphaPicture hand = finger(), tip = arrow();
+    solidTip(hand, 0, 0);
+    solidTip(tip, 0, 0);
+    pointer(out, "FINGER", hand, CursorDepth::Alpha32, 0, 0);
+    pointer(out, "NORM", tip, CursorDepth::Paletted8, 0, 0);
     pointer(out, "PFL", moveCross(), CursorDepth::Rgb24, 16, 15);
     pointer(out, "EI", eggTimer(), CursorDepth::Paletted8, 12, 5);
     pointer(out, "CUR4", notNow(), CursorDepth::Alpha32, 15, 15);

@@ -56,8 +56,10 @@ void makeSheet(const Collection& in, const std::string& pngPath)
         int w = e.stored.w, h = e.stored.h + labelHeight;
         if (e.hotX >= 0)
             w = 32 * 2 + 6;
-        else if (e.key)
+        else if (e.key && e.stored.w * 2 + 6 <= sheetWidth - 2 * gap)
             w = e.stored.w * 2 + 6;
+        else if (e.key)
+            h += e.stored.h + 6; // too wide to stand side by side: the second copy goes below
         w = std::max(w, 60);
         if (x + w > sheetWidth - gap) {
             x = gap;
@@ -100,8 +102,10 @@ void makeSheet(const Collection& in, const std::string& pngPath)
             continue;
         }
         blit(cr, e.stored, p.x, top, std::nullopt, {});
-        if (e.key)
+        if (e.key && p.w >= e.stored.w * 2 + 6)
             blit(cr, e.stored, p.x + e.stored.w + 6, top, e.key, e.backdrop);
+        else if (e.key)
+            blit(cr, e.stored, p.x, top + e.stored.h + 6, e.key, e.backdrop);
     }
     cairo_destroy(cr);
     cairo_surface_write_to_png(s, pngPath.c_str());
