@@ -237,27 +237,33 @@ SettingsList::ReadResult SettingsList::read(const std::string& path)
         protected_ = true;
         return ReadResult::Unreadable;
     }
+    std::size_t expected = maxSettingsFileSize;
     if (fs::is_regular_file(st)) {
         const std::uintmax_t size = fs::file_size(path, ec);
         if (!ec && size > maxSettingsFileSize) {
             protected_ = true;
             return ReadResult::TooLarge;
         }
+        if (!ec) expected = std::size_t(size);
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         protected_ = true;
         return ReadResult::Unreadable;
     }
-    // Read at most one byte beyond the limit, so that a file that is not a plain file (or grew)
-    // is still caught by its size.
-    std::vector<std::uint8_t> bytes(maxSettingsFileSize + 1);
-    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (in.bad()) {
-        protected_ = true;
-        return ReadResult::Unreadable;
+    // Read to the end, but never far beyond the limit, so that a file that is not a plain
+    // file (or grew meanwhile) is still caught by its size.
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> chunk(expected + 1);
+    while (bytes.size() <= maxSettingsFileSize) {
+        in.read(reinterpret_cast<char*>(chunk.data()), std::streamsize(chunk.size()));
+        if (in.bad()) {
+            protected_ = true;
+            return ReadResult::Unreadable;
+        }
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + in.gcount());
+        if (in.eof() || in.gcount() == 0) break;
     }
-    bytes.resize(std::size_t(in.gcount()));
     if (bytes.size() > maxSettingsFileSize) {
         protected_ = true;
         return ReadResult::TooLarge;
