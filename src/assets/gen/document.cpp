@@ -69,9 +69,9 @@ const Block guide[] = {
     {Block::Text, "Alle Einstellungen werden beim Ändern in der Datei „ktmrk“ neben dem Programm gespeichert und "
                   "beim nächsten Start wiederhergestellt."},
     {Block::Heading, "Tipps"},
-    {Block::Text, "Schauen Sie vor jedem Schuss nach oben und unten: Oft lässt sich eine Kugel so legen, dass "
-                  "der nächste Schuss aus der Gegenrichtung gleich zwei Treffer vorbereitet. Volle Spalten "
-                  "kosten Punkte – halten Sie die Mitte des Feldes frei."},
+    {Block::Text, "Jeder Fehlschuss erhöht den Punktestand um 1, jeder Treffer senkt ihn um 5. Schauen Sie vor "
+                  "jedem Schuss auf beide Vorratsreihen: Passt die Kugel von oben nicht, passt oft die von "
+                  "unten. Volle Spalten lassen keine Schüsse mehr zu – halten Sie das Feld offen."},
 };
 
 class Writer {
@@ -106,7 +106,8 @@ public:
             cairo_set_source_rgb(cr_, 0.05, 0.35, 0.15);
             if (y_ + 15 > pageH - margin)
                 newPage();
-            cairo_arc(cr_, margin + 6, y_ + 10.5, 2.2, 0, 6.2832);
+            cairo_new_path(cr_); // the text left its current point behind
+            cairo_arc(cr_, margin + 6, y_ + 8.2, 2.2, 0, 6.2832);
             cairo_fill(cr_);
             paragraph(b.text, margin + 16, 0);
             break;

@@ -80,20 +80,24 @@ AlphaPicture moveCross()
     Canvas c(32, 32);
     cairo_t* cr = c.cr();
     const double cx = 16.5, cy = 15.5;
+    // One outline around all four arms, so no inner edges show where they meet.
+    const double a = 1.6;
+    const double arm[6][2] = {{-a, -9}, {-4.8, -9}, {0, -14}, {4.8, -9}, {a, -9}, {a, -a}};
     for (int k = 0; k < 4; ++k) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, k * pi / 2);
-        cairo_move_to(cr, -1.6, 0);
-        cairo_line_to(cr, -1.6, -9);
-        cairo_line_to(cr, -4.8, -9);
-        cairo_line_to(cr, 0, -14);
-        cairo_line_to(cr, 4.8, -9);
-        cairo_line_to(cr, 1.6, -9);
-        cairo_line_to(cr, 1.6, 0);
-        cairo_close_path(cr);
-        cairo_restore(cr);
+        for (const auto& p : arm) {
+            double x = p[0], y = p[1];
+            for (int r = 0; r < k; ++r) {
+                const double t = x;
+                x = -y;
+                y = t;
+            }
+            if (k == 0 && &p == &arm[0])
+                cairo_move_to(cr, cx + x, cy + y);
+            else
+                cairo_line_to(cr, cx + x, cy + y);
+        }
     }
+    cairo_close_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     cairo_set_source_rgb(cr, 0, 0, 0);

@@ -38,8 +38,7 @@ public:
                     break;
                 v += std::sin(phase * k) / std::pow(k, tilt);
             }
-            const double env = std::min(1.0, t / attack) * std::exp(-decay * t) * std::min(1.0, (1 - u) * 40);
-            s_[a + i] += amp * env * v;
+            s_[a + i] += amp * envelope(t, length, attack) * std::exp(-decay * t) * v;
         }
     }
 
@@ -56,8 +55,7 @@ public:
             const double c = c0 + (c1 - c0) * u;
             lp += c * (rnd.range(-1, 1) - lp);
             lp2 += c * (lp - lp2);
-            const double env = std::min(1.0, t / 0.003) * std::exp(-decay * t) * std::min(1.0, (1 - u) * 30);
-            s_[a + i] += amp * env * lp2 * 3;
+            s_[a + i] += amp * envelope(t, length, 0.003) * std::exp(-decay * t) * lp2 * 3;
         }
     }
 
@@ -82,6 +80,18 @@ public:
     }
 
 private:
+    // Raised-cosine attack and release, so that no note starts or stops with a jump.
+    static double envelope(double t, double length, double attack)
+    {
+        const double release = std::min(0.025, 0.3 * length);
+        double g = 1;
+        if (t < attack)
+            g *= 0.5 - 0.5 * std::cos(pi * t / attack);
+        if (t > length - release)
+            g *= 0.5 - 0.5 * std::cos(pi * std::max(0.0, length - t) / release);
+        return g;
+    }
+
     int rate_;
     std::vector<double> s_;
 };
@@ -101,7 +111,7 @@ void makeSounds(Collection& out)
     {   // A bright bubble: a quick upward glide with a second, higher glint.
         Track t(48000, 0.09);
         t.tone(0, 0.09, 520, 1500, 1.0, 28, 2, 2.5, 0.003);
-        t.tone(0.012, 0.07, 1400, 2600, 0.25, 45, 1, 1, 0.002);
+        t.tone(0.012, 0.07, 1400, 2600, 0.25, 45, 1, 1, 0.008);
         out.add("wave", "BLUB", "wav", wave(t.finish(16, 0.7)));
     }
     {   // A dry click: a short filtered tick and a tiny wooden knock.
