@@ -42,6 +42,8 @@ void TForm1::Label9MouseUp(platform::Control& Sender, platform::MouseButton, pla
     sound("blub", 1);
     zurueck(Sender);
     platform::app().processMessages();
+    // A start queued behind this release has begun a level meanwhile: its choices stay.
+    if (stand.lauf) return;
     Timer2.setInterval(0);
     anzeige();
     stand.grad = &Sender == Label9.get() ? 0 : &Sender == Label10.get() ? 1 : 2;
@@ -78,6 +80,8 @@ void TForm1::Label15MouseUp(platform::Control& Sender, platform::MouseButton But
     if (stand.lauf) return;
     zurueck(Sender);
     platform::app().processMessages();
+    // A start queued behind this release has begun a level meanwhile: its choices stay.
+    if (stand.lauf) return;
     sound("blub", 1);
     makevarianz(Button == platform::MouseButton::Left ? 1 : 2);
     dazu("Varianz", std::to_string(stand.varianz));
@@ -105,6 +109,8 @@ void TForm1::zahlMouseUp(platform::Control& Sender, platform::MouseButton Button
     sound("blub", 1);
     zurueck(Sender);
     platform::app().processMessages();
+    // A start queued behind this release has begun a level meanwhile: its choices stay.
+    if (stand.lauf) return;
     stand.level = static_cast<std::uint8_t>(Button == platform::MouseButton::Left ? flow::naechsterLevel(stand.level)
                                                                                  : flow::vorigerLevel(stand.level));
     makezeit();
