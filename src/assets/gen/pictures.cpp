@@ -281,8 +281,8 @@ AlphaPicture launcher(Spring state)
         // Light around the spring under the pointer.
         coilPath(cr, yTop, yBottom, turns, true);
         coilPath(cr, yTop, yBottom, turns, false);
-        cairo_set_source_rgba(cr, 0.75, 1.0, 0.3, 0.28);
-        cairo_set_line_width(cr, 11);
+        cairo_set_source_rgba(cr, 0.75, 1.0, 0.3, 0.42);
+        cairo_set_line_width(cr, 12);
         cairo_stroke(cr);
     }
     coilPath(cr, yTop, yBottom, turns, false);
@@ -312,7 +312,7 @@ AlphaPicture launcher(Spring state)
         cairo_set_source_rgba(cr, 1.0, 0.78, 0.3, 0.9);
     else
         cairo_set_source_rgba(cr, 0.6, 0.62, 0.68, 0.8);
-    cairo_set_line_width(cr, 1.2);
+    cairo_set_line_width(cr, state == Spring::Rest ? 1.2 : 1.7);
     cairo_stroke(cr);
     springCap(cr, capTop, state);
     springCap(cr, capBottom, state);
