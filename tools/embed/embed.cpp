@@ -124,6 +124,8 @@ int main(int argc, char** argv)
         ++lineNo;
         if (const auto hash = line.find('#'); hash != std::string::npos)
             line.erase(hash);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back(); // a manifest saved with Windows line ends
         std::istringstream words(line);
         std::string type, name, path;
         if (!(words >> type))
