@@ -63,7 +63,7 @@ void makeExplosion(Collection& out)
     Picture sheetFrame(W * frames, H, white);
     for (int f = 0; f < frames; ++f) {
         const double age = double(f) / (frames - 1);
-        const double radius = 15 + 21 * (1 - std::exp(-f / 3.0));
+        const double radius = 21 + 15 * (1 - std::exp(-f / 3.0));
         const double strength = f < 2 ? 1.0 : 0.25 + 0.9 * std::pow(1 - age, 1.3);
         const double rise = 9 * age; // smoke drifts up a little
         ColorMapObject* map = GifMakeMapObject(256, nullptr);
@@ -79,7 +79,8 @@ void makeExplosion(Collection& out)
                 const double n = noise.at(x / 6.5 + f * 0.4, y / 6.5 - f * 0.3) * 0.6 +
                                  noise.at(x / 2.8 - f * 0.7, y / 2.8 + 11) * 0.4;
                 // Hot in the middle early on, a ragged ring of flame later.
-                const double shell = f < 4 ? 1 - d : 1 - std::abs(d - 0.55) * 2.1;
+                const double shell =
+                    f < 4 ? 1 - d : std::max(1 - std::abs(d - 0.5) * 2.0, (0.8 - 0.5 * age) * (1 - d));
                 const double density = shell + (n - 0.5) * (0.7 + 0.5 * age);
                 // The cloud thins out towards the end: only its densest wisps stay visible.
                 const double fade = std::clamp((age - 0.45) / 0.55, 0.0, 1.0);
