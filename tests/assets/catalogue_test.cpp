@@ -272,8 +272,7 @@ TEST(Pointers, SizeDepthAndHotSpot)
         const std::size_t mask = offset + 40 + colours + stride * 32;
         const std::size_t row = mask + std::size_t(31 - c.hotY) * 4;
         const bool clearBit = (b[row + std::size_t(c.hotX) / 8] >> (7 - c.hotX % 8)) & 1;
-        EXPECT_FALSE(clearBit && c.name != std::string("cur4") && c.name != std::string("pfl"))
-            << "hot spot on a see-through pixel";
+        EXPECT_FALSE(clearBit) << "hot spot on a see-through pixel";
     }
 }
 

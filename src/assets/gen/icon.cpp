@@ -1,9 +1,9 @@
 // The program icon: three glossy balls on a rounded green tile, drawn anew at each size.
 #include "catalogue.h"
 
-#include <sys/stat.h>
-
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace gen {
 namespace {
@@ -32,13 +32,6 @@ AlphaPicture tile(int size)
     return c.alpha();
 }
 
-void makeDirs(const std::string& path)
-{
-    for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))
-        ::mkdir(path.substr(0, at).c_str(), 0755);
-    ::mkdir(path.c_str(), 0755);
-}
-
 } // namespace
 
 void makeIcon(Collection& out, const std::string& iconDir)
@@ -49,7 +42,8 @@ void makeIcon(Collection& out, const std::string& iconDir)
         images.push_back({p, size == 256});
         // The same pictures for the desktop's icon theme.
         const std::string dir = iconDir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
-        makeDirs(dir);
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
         writeFile(dir + "/kalotta.png", png(p));
     }
     out.add("icon", "KALOTTA", "ico", icon(images));

@@ -5,9 +5,9 @@
 // usage: kalotta_assetgen <output folder> <info.pdf> <icon folder> <sheet.png>
 #include "catalogue.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace gen {
 
@@ -34,7 +34,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: kalotta_assetgen <output folder> <info.pdf> <icon folder> <sheet.png>\n");
         return 1;
     }
-    ::mkdir(argv[1], 0755);
+    std::error_code ec;
+    std::filesystem::create_directories(argv[1], ec);
+    std::filesystem::create_directories(argv[3], ec);
     gen::Collection out(argv[1]);
     gen::makePictures(out);
     gen::makePointers(out);

@@ -1,0 +1,30 @@
+# Runs the asset generator twice and fails unless both runs wrote the same bytes.
+# cmake -DGENERATOR=<kalotta_assetgen> -DWORK=<scratch folder> -P same_output.cmake
+file(REMOVE_RECURSE ${WORK})
+foreach(run a b)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            ${GENERATOR} ${WORK}/${run} ${WORK}/${run}.pdf ${WORK}/${run}-icons ${WORK}/${run}.png
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the generator failed (${status})")
+  endif()
+endforeach()
+file(GLOB_RECURSE files RELATIVE ${WORK}/a ${WORK}/a/*)
+list(LENGTH files count)
+if(count LESS 50)
+  message(FATAL_ERROR "only ${count} files written")
+endif()
+foreach(f IN LISTS files)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/a/${f} ${WORK}/b/${f} RESULT_VARIABLE differ)
+  if(differ)
+    message(FATAL_ERROR "${f} differs between two runs")
+  endif()
+endforeach()
+foreach(f .pdf .png -icons/256x256/apps/kalotta.png)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/a${f} ${WORK}/b${f} RESULT_VARIABLE differ)
+  if(differ)
+    message(FATAL_ERROR "a${f} differs between two runs")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
