@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,10 @@ public:
     // As a second instance: ask the first to restore and raise its top-level window with
     // this caption. False when no first instance answered.
     bool askFirstToRaise(const std::string& caption);
+    // As the first instance: from now on every request of a later instance is handed to
+    // `handler` with the caption asked for. It runs on a listener thread of its own, so it
+    // should only pass the request on (for example SdlHost::postRaiseRequest).
+    void onRaiseRequest(std::function<void(std::string caption)> handler);
 
 private:
     struct Impl;

@@ -1,0 +1,721 @@
+// SDL2 windows, input, pointer and focus for the window layer. Windows are borderless and
+// software-drawn: the forms' 24-bit images are copied into each window's surface, only where
+// they changed.
+#include "platform/sdl/sdl_host.h"
+
+#include <SDL.h>
+#include <SDL_shape.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/sdl/document.h"
+#include "platform/sdl/sdl_sound.h"
+
+namespace platform {
+
+namespace {
+
+// A focus loss of one window counts as the application's only when no other window of ours
+// takes the focus within this time (the desktop sends the loss first, then the gain).
+constexpr std::uint32_t focusGraceMs = 100;
+// Events translated per pump at most, so that a flood of moves cannot hold the loop.
+constexpr int maxEventsPerPump = 512;
+
+ShiftState shiftOfMod(Uint16 mod)
+{
+    ShiftState s = 0;
+    if (mod & KMOD_SHIFT) s |= ssShift;
+    if (mod & KMOD_CTRL) s |= ssCtrl;
+    if (mod & KMOD_ALT) s |= ssAlt;
+    return s;
+}
+
+std::optional<MouseButton> buttonOf(Uint8 b)
+{
+    switch (b) {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+// The classic virtual-key numbers the layer uses; 0 for keys without one.
+int virtualKey(SDL_Keycode k)
+{
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + int(k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + int(k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + int(k - SDLK_F1);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + int(k - SDLK_KP_1);
+    switch (k) {
+    case SDLK_ESCAPE: return keyEscape;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return keyReturn;
+    case SDLK_SPACE: return keySpace;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return keyShift;
+    case SDLK_LCTRL: case SDLK_RCTRL: return keyControl;
+    case SDLK_LALT: case SDLK_RALT: return keyAlt;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_PAUSE: return 19;
+    case SDLK_PAGEUP: return 33;
+    case SDLK_PAGEDOWN: return 34;
+    case SDLK_END: return 35;
+    case SDLK_HOME: return 36;
+    case SDLK_LEFT: return 37;
+    case SDLK_UP: return 38;
+    case SDLK_RIGHT: return 39;
+    case SDLK_DOWN: return 40;
+    case SDLK_INSERT: return 45;
+    case SDLK_DELETE: return 46;
+    case SDLK_KP_0: return 96;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+SdlHost::SdlHost() = default;
+
+std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
+{
+    // SDL's "software" window surface would otherwise go through OpenGL: slow to start, large,
+    // and it breaks shaped windows.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("cannot open the display: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (SDL_GetNumVideoDisplays() < 1) {
+        error = "cannot open the display: it has no screen";
+        SDL_Quit();
+        return nullptr;
+    }
+    std::unique_ptr<SdlHost> host(new SdlHost());
+    host->raiseEventType_ = SDL_RegisterEvents(1);
+    host->canShape_ = true; // until a shaped window cannot be made
+    host->sound_ = std::make_unique<SdlSound>();
+    return host;
+}
+
+SdlHost::~SdlHost()
+{
+    sound_.reset();
+    SDL_Event e;
+    while (raiseEventType_ != std::uint32_t(-1) && SDL_PeepEvents(&e, 1, SDL_GETEVENT, raiseEventType_, raiseEventType_) > 0)
+        delete static_cast<std::string*>(e.user.data1);
+    for (auto& [id, w] : windows_)
+        if (w.sdl) SDL_DestroyWindow(w.sdl);
+    windows_.clear();
+    SDL_SetCursor(SDL_GetDefaultCursor());
+    for (auto& c : cursors_)
+        SDL_FreeCursor(c.sdl);
+    SDL_Quit();
+}
+
+void SdlHost::postRaiseRequest(std::string caption)
+{
+    if (raiseEventType_ == std::uint32_t(-1)) return;
+    SDL_Event e{};
+    e.type = raiseEventType_;
+    e.user.data1 = new std::string(std::move(caption));
+    if (SDL_PushEvent(&e) <= 0) delete static_cast<std::string*>(e.user.data1);
+}
+
+// --- clock and events ---
+
+std::uint32_t SdlHost::tickCount() { return std::uint32_t(SDL_GetTicks64()); }
+
+void SdlHost::sleep(std::uint32_t ms) { SDL_Delay(ms); }
+
+SdlHost::Window* SdlHost::find(std::uint32_t id)
+{
+    auto it = windows_.find(id);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+
+std::uint32_t SdlHost::idOfSdl(std::uint32_t sdlId) const
+{
+    for (const auto& [id, w] : windows_)
+        if (w.sdl && SDL_GetWindowID(w.sdl) == sdlId) return id;
+    return 0;
+}
+
+unsigned SdlHost::modifiers() const { return shiftOfMod(Uint16(SDL_GetModState())); }
+
+Point SdlHost::globalPointer()
+{
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    return {x, y};
+}
+
+void SdlHost::translate(const SDL_Event& e)
+{
+    if (e.type == raiseEventType_) {
+        auto* caption = static_cast<std::string*>(e.user.data1);
+        HostEvent h;
+        h.type = HostEvent::Type::RaiseRequest;
+        h.text = std::move(*caption);
+        delete caption;
+        push(std::move(h));
+        return;
+    }
+    switch (e.type) {
+    case SDL_QUIT: {
+        HostEvent h;
+        h.type = HostEvent::Type::Quit;
+        push(h);
+        break;
+    }
+    case SDL_MOUSEMOTION: {
+        const std::uint32_t id = idOfSdl(e.motion.windowID);
+        if (!id) break;
+        warped_.reset();
+        lastClientWindow_ = id;
+        lastClient_ = {e.motion.x, e.motion.y};
+        if (drag_) {
+            followDrag();
+            break;
+        }
+        HostEvent h;
+        h.type = HostEvent::Type::MouseMove;
+        h.window = id;
+        h.x = e.motion.x;
+        h.y = e.motion.y;
+        h.shift = modifiers() | buttons_;
+        // Moves are states, not steps: a newer one replaces one not yet taken.
+        if (!pending_.empty() && pending_.back().type == HostEvent::Type::MouseMove && pending_.back().window == id
+            && pending_.back().shift == h.shift)
+            pending_.back() = h;
+        else
+            push(h);
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const auto b = buttonOf(e.button.button);
+        const std::uint32_t id = idOfSdl(e.button.windowID);
+        if (!b || !id) break;
+        lastClientWindow_ = id;
+        lastClient_ = {e.button.x, e.button.y};
+        HostEvent h;
+        h.button = *b;
+        h.x = e.button.x;
+        h.y = e.button.y;
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+            h.type = HostEvent::Type::MouseDown;
+            h.window = id;
+            h.shift = modifiers() | buttons_;
+            buttons_ |= buttonBit(*b);
+            pressWindow_ = id;
+        } else {
+            buttons_ &= ~buttonBit(*b);
+            if (drag_ && *b == MouseButton::Left) {
+                followDrag();
+                drag_.reset();
+            }
+            h.type = HostEvent::Type::MouseUp;
+            h.window = id;
+            // The release belongs to the window that had the press.
+            if (pressWindow_ && pressWindow_ != id && find(pressWindow_)) {
+                int ax = 0, ay = 0, bx = 0, by = 0;
+                SDL_GetWindowPosition(find(id)->sdl, &ax, &ay);
+                SDL_GetWindowPosition(find(pressWindow_)->sdl, &bx, &by);
+                h.window = pressWindow_;
+                h.x += ax - bx;
+                h.y += ay - by;
+            }
+            h.shift = modifiers() | buttons_;
+        }
+        push(h);
+        break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const int key = virtualKey(e.key.keysym.sym);
+        if (!key) break;
+        HostEvent h;
+        h.type = e.type == SDL_KEYDOWN ? HostEvent::Type::KeyDown : HostEvent::Type::KeyUp;
+        h.window = idOfSdl(e.key.windowID);
+        h.key = key;
+        h.shift = shiftOfMod(e.key.keysym.mod) | buttons_;
+        push(h);
+        break;
+    }
+    case SDL_WINDOWEVENT: {
+        const std::uint32_t id = idOfSdl(e.window.windowID);
+        if (!id) break;
+        HostEvent h;
+        h.window = id;
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+            h.type = HostEvent::Type::Expose;
+            push(h);
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            h.type = HostEvent::Type::PointerLeft;
+            push(h);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            h.type = HostEvent::Type::CloseRequest;
+            push(h);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focusLostAt_.reset();
+            if (!appActive_) {
+                appActive_ = true;
+                HostEvent a;
+                a.type = HostEvent::Type::AppActivated;
+                push(a);
+            }
+            h.type = HostEvent::Type::WindowActivated;
+            push(h);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focusLostAt_ = tickCount();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!minimized_) {
+                minimized_ = true;
+                h.type = HostEvent::Type::Minimized;
+                push(h);
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (minimized_ && !appMinimized()) {
+                minimized_ = false;
+                h.type = HostEvent::Type::Restored;
+                push(h);
+            }
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SdlHost::checkFocusChange()
+{
+    if (!focusLostAt_ || std::int32_t(tickCount() - *focusLostAt_) < std::int32_t(focusGraceMs)) return;
+    focusLostAt_.reset();
+    if (!appActive_) return;
+    // Still ours if one of our windows has the keyboard (a gain may have come unreported).
+    if (SDL_Window* f = SDL_GetKeyboardFocus(); f && idOfSdl(SDL_GetWindowID(f))) return;
+    appActive_ = false;
+    HostEvent h;
+    h.type = HostEvent::Type::AppDeactivated;
+    push(h);
+}
+
+void SdlHost::pumpAll()
+{
+    SDL_Event e;
+    for (int i = 0; i < maxEventsPerPump && SDL_PollEvent(&e); ++i)
+        translate(e);
+    checkFocusChange();
+}
+
+bool SdlHost::pollEvent(HostEvent& out)
+{
+    if (pending_.empty()) pumpAll();
+    if (pending_.empty()) return false;
+    out = std::move(pending_.front());
+    pending_.pop_front();
+    return true;
+}
+
+void SdlHost::waitEvent(std::optional<std::uint32_t> deadline)
+{
+    for (;;) {
+        if (pending_.empty()) pumpAll();
+        if (!pending_.empty()) return;
+        std::optional<std::uint32_t> limit = deadline;
+        if (focusLostAt_) {
+            const std::uint32_t f = *focusLostAt_ + focusGraceMs;
+            if (!limit || std::int32_t(f - *limit) < 0) limit = f;
+        }
+        SDL_Event e;
+        int got = 0;
+        if (limit) {
+            const std::int32_t remaining = std::int32_t(*limit - tickCount());
+            if (remaining <= 0) {
+                if (limit == deadline) return;
+                checkFocusChange();
+                continue;
+            }
+            got = SDL_WaitEventTimeout(&e, remaining);
+        } else {
+            got = SDL_WaitEvent(&e);
+        }
+        if (got) translate(e);
+        checkFocusChange();
+        if (!got && limit == deadline && deadline && std::int32_t(*deadline - tickCount()) <= 0) return;
+    }
+}
+
+// --- screen and windows ---
+
+Size SdlHost::screenSize()
+{
+    SDL_Rect r{};
+    if (SDL_GetDisplayBounds(0, &r) != 0) return {};
+    return {r.w, r.h};
+}
+
+SDL_Window* SdlHost::makeSdlWindow(const Window& w, bool shaped)
+{
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+    if (w.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    const int width = std::max(1, w.bounds.width());
+    const int height = std::max(1, w.bounds.height());
+    if (shaped)
+        return SDL_CreateShapedWindow(w.caption.c_str(), unsigned(w.bounds.left), unsigned(w.bounds.top), unsigned(width),
+                                      unsigned(height), flags);
+    return SDL_CreateWindow(w.caption.c_str(), w.bounds.left, w.bounds.top, width, height, flags);
+}
+
+std::uint32_t SdlHost::createWindow(const WindowSpec& spec)
+{
+    Window w;
+    w.caption = spec.caption;
+    w.bounds = spec.bounds;
+    w.alwaysOnTop = spec.alwaysOnTop;
+    w.sdl = makeSdlWindow(w, false);
+    if (!w.sdl) return 0;
+    const std::uint32_t id = nextId_++;
+    windows_.emplace(id, std::move(w));
+    return id;
+}
+
+void SdlHost::destroyWindow(std::uint32_t id)
+{
+    Window* w = find(id);
+    if (!w) return;
+    if (drag_ && drag_->window == id) drag_.reset();
+    if (pressWindow_ == id) pressWindow_ = 0;
+    if (lastClientWindow_ == id) lastClientWindow_ = 0;
+    SDL_DestroyWindow(w->sdl);
+    windows_.erase(id);
+}
+
+void SdlHost::setWindowBounds(std::uint32_t id, const Rect& b)
+{
+    Window* w = find(id);
+    if (!w) return;
+    const bool resized = b.width() != w->bounds.width() || b.height() != w->bounds.height();
+    w->bounds = b;
+    if (resized) {
+        SDL_SetWindowSize(w->sdl, std::max(1, b.width()), std::max(1, b.height()));
+        w->mask.clear();
+        w->surface = nullptr;
+    }
+    SDL_SetWindowPosition(w->sdl, b.left, b.top);
+}
+
+Rect SdlHost::windowBounds(std::uint32_t id)
+{
+    Window* w = find(id);
+    if (!w) return {};
+    if (!w->visible) return w->bounds;
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(w->sdl, &x, &y);
+    SDL_GetWindowSize(w->sdl, &width, &height);
+    return Rect::ofSize(x, y, width, height);
+}
+
+void SdlHost::setWindowCaption(std::uint32_t id, const std::string& caption)
+{
+    Window* w = find(id);
+    if (!w) return;
+    w->caption = caption;
+    SDL_SetWindowTitle(w->sdl, caption.c_str());
+}
+
+void SdlHost::showWindow(std::uint32_t id, bool visible)
+{
+    Window* w = find(id);
+    if (!w || w->visible == visible) return;
+    w->visible = visible;
+    if (visible) {
+        if (w->shaped && w->mask.empty()) applyShape(*w, nullptr, {});
+        SDL_ShowWindow(w->sdl);
+        SDL_SetWindowPosition(w->sdl, w->bounds.left, w->bounds.top);
+        SDL_RaiseWindow(w->sdl);
+    } else {
+        if (drag_ && drag_->window == id) drag_.reset();
+        // Keep the place the window was moved to, so that it shows there again.
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(w->sdl, &x, &y);
+        w->bounds = Rect::ofSize(x, y, w->bounds.width(), w->bounds.height());
+        SDL_HideWindow(w->sdl);
+    }
+}
+
+void SdlHost::raiseWindow(std::uint32_t id)
+{
+    Window* w = find(id);
+    if (!w) return;
+    if (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(w->sdl);
+    SDL_RaiseWindow(w->sdl);
+}
+
+void SdlHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
+{
+    Window* w = find(id);
+    if (!w) return;
+    w->shapeKey = key;
+    w->mask.clear();
+    if (key && !w->shaped && canShape_) {
+        // A window is shaped from its creation on: replace the plain one.
+        SDL_Window* shaped = makeSdlWindow(*w, true);
+        if (!shaped) {
+            canShape_ = false; // the display cannot shape: the window stays as it is
+            return;
+        }
+        if (drag_ && drag_->window == id) drag_.reset();
+        SDL_DestroyWindow(w->sdl);
+        w->sdl = shaped;
+        w->shaped = true;
+        w->surface = nullptr;
+        applyShape(*w, nullptr, {});
+        if (w->visible) {
+            SDL_ShowWindow(w->sdl);
+            SDL_SetWindowPosition(w->sdl, w->bounds.left, w->bounds.top);
+        }
+        HostEvent h; // the new window needs its picture
+        h.type = HostEvent::Type::Expose;
+        h.window = id;
+        push(h);
+    } else if (w->shaped) {
+        applyShape(*w, nullptr, {});
+    }
+}
+
+// Shapes window w from the key-colour pixels of `image` (none: fully opaque). Only the dirty
+// part is looked at, and the desktop is asked to reshape only when the mask changed there.
+void SdlHost::applyShape(Window& w, const Bitmap* image, std::span<const Rect> dirty)
+{
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w.sdl, &width, &height);
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    bool changed = w.mask.size() != count;
+    if (changed) w.mask.assign(count, 0);
+    if (image && w.shapeKey) {
+        const Color key = *w.shapeKey;
+        const std::uint8_t kb = blueOf(key), kg = greenOf(key), kr = redOf(key);
+        const Rect all = Rect::ofSize(0, 0, std::min(width, image->width()), std::min(height, image->height()));
+        std::vector<Rect> areas(dirty.begin(), dirty.end());
+        if (changed || areas.empty()) areas.assign(1, all);
+        for (const Rect& d : areas) {
+            const Rect r = d.intersect(all);
+            for (int y = r.top; y < r.bottom; ++y) {
+                const std::uint8_t* p = image->scanLine(y) + 3 * r.left;
+                std::uint8_t* m = w.mask.data() + std::size_t(y) * std::size_t(width) + std::size_t(r.left);
+                for (int x = r.left; x < r.right; ++x, p += 3, ++m) {
+                    const std::uint8_t v = p[0] == kb && p[1] == kg && p[2] == kr;
+                    changed |= *m != v;
+                    *m = v;
+                }
+            }
+        }
+    } else if (!changed) {
+        changed = std::any_of(w.mask.begin(), w.mask.end(), [](std::uint8_t v) { return v != 0; });
+        std::fill(w.mask.begin(), w.mask.end(), 0);
+    }
+    if (!changed) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    if (!s) return;
+    const Uint32 opaque = SDL_MapRGB(s->format, 255, 255, 255);
+    const Uint32 clear = SDL_MapRGB(s->format, 0, 0, 0);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch));
+        const std::uint8_t* m = w.mask.data() + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x)
+            row[x] = m[x] ? clear : opaque;
+    }
+    SDL_WindowShapeMode mode{};
+    mode.mode = ShapeModeColorKey;
+    mode.parameters.colorKey = SDL_Color{0, 0, 0, 255};
+    SDL_SetWindowShape(w.sdl, s, &mode);
+    SDL_FreeSurface(s);
+    // A shaped window waits off screen for its first shape; put it where it belongs.
+    if (w.visible) SDL_SetWindowPosition(w.sdl, w.bounds.left, w.bounds.top);
+}
+
+void SdlHost::present(std::uint32_t id, const Bitmap& image, std::span<const Rect> dirty)
+{
+    Window* w = find(id);
+    if (!w || image.empty()) return;
+    SDL_Surface* s = SDL_GetWindowSurface(w->sdl);
+    if (!s) return;
+    const Rect all = Rect::ofSize(0, 0, std::min(s->w, image.width()), std::min(s->h, image.height()));
+    std::vector<SDL_Rect> rects;
+    std::vector<Rect> areas;
+    if (s != w->surface || dirty.empty()) {
+        areas.push_back(all); // a new surface holds nothing yet
+    } else {
+        for (const Rect& d : dirty) {
+            const Rect r = d.intersect(all);
+            if (!r.empty()) areas.push_back(r);
+        }
+    }
+    w->surface = s;
+    if (areas.empty()) return;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    const SDL_PixelFormat* f = s->format;
+    const bool plain32 = f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
+    for (const Rect& r : areas) {
+        for (int y = r.top; y < r.bottom; ++y) {
+            const std::uint8_t* src = image.scanLine(y) + 3 * r.left;
+            auto* dst = static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch);
+            if (plain32) {
+                auto* d = reinterpret_cast<Uint32*>(dst) + r.left;
+                for (int x = r.left; x < r.right; ++x, src += 3)
+                    *d++ = (Uint32(src[2]) << f->Rshift) | (Uint32(src[1]) << f->Gshift) | (Uint32(src[0]) << f->Bshift)
+                           | f->Amask;
+            } else {
+                const int bpp = f->BytesPerPixel;
+                std::uint8_t* d = dst + std::size_t(r.left) * std::size_t(bpp);
+                for (int x = r.left; x < r.right; ++x, src += 3, d += bpp) {
+                    const Uint32 v = SDL_MapRGB(f, src[2], src[1], src[0]);
+                    std::memcpy(d, &v, std::size_t(bpp)); // little-endian: the low bytes
+                }
+            }
+        }
+        rects.push_back(SDL_Rect{r.left, r.top, r.width(), r.height()});
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    SDL_UpdateWindowSurfaceRects(w->sdl, rects.data(), int(rects.size()));
+    if (w->shaped && w->shapeKey) applyShape(*w, &image, areas);
+}
+
+void SdlHost::minimizeApp()
+{
+    for (auto& [id, w] : windows_)
+        if (w.visible) SDL_MinimizeWindow(w.sdl);
+}
+
+void SdlHost::restoreApp()
+{
+    for (auto& [id, w] : windows_)
+        if (w.visible && (SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_MINIMIZED)) SDL_RestoreWindow(w.sdl);
+}
+
+bool SdlHost::appMinimized()
+{
+    for (auto& [id, w] : windows_)
+        if (w.visible && (SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_MINIMIZED)) return true;
+    return false;
+}
+
+// --- moving a window with the pointer ---
+
+void SdlHost::startWindowMove(std::uint32_t id)
+{
+    Window* w = find(id);
+    if (!w || !(buttons_ & ssLeft) || lastClientWindow_ != id) return;
+    drag_ = Drag{id, lastClient_};
+}
+
+void SdlHost::followDrag()
+{
+    Window* w = drag_ ? find(drag_->window) : nullptr;
+    if (!w) {
+        drag_.reset();
+        return;
+    }
+    // The pointer's screen position, not the event's window coordinates: those are relative
+    // to where the window was when the event was made, and it moves under them.
+    const Point g = globalPointer();
+    const int x = g.x - drag_->grab.x, y = g.y - drag_->grab.y;
+    if (x == w->bounds.left && y == w->bounds.top) return;
+    w->bounds = w->bounds.offset(x - w->bounds.left, y - w->bounds.top);
+    SDL_SetWindowPosition(w->sdl, x, y);
+}
+
+// --- pointer ---
+
+Point SdlHost::pointerPos()
+{
+    if (warped_) return *warped_;
+    // Inside one of our windows the last move event is exact; the global state can lag behind
+    // pointer moves that the desktop made without a device.
+    if (!drag_) {
+        if (SDL_Window* f = SDL_GetMouseFocus(); f && idOfSdl(SDL_GetWindowID(f))) {
+            int x = 0, y = 0, wx = 0, wy = 0;
+            SDL_GetMouseState(&x, &y);
+            SDL_GetWindowPosition(f, &wx, &wy);
+            return {wx + x, wy + y};
+        }
+    }
+    return globalPointer();
+}
+
+void SdlHost::setPointerPos(Point screen)
+{
+    SDL_WarpMouseGlobal(screen.x, screen.y);
+    warped_ = screen;
+}
+
+void SdlHost::setPointerShape(const CursorImage* shape, bool hidden)
+{
+    if (hidden) {
+        if (!cursorHidden_) SDL_ShowCursor(SDL_DISABLE);
+        cursorHidden_ = true;
+        return;
+    }
+    SDL_Cursor* c = SDL_GetDefaultCursor();
+    if (shape && shape->width > 0 && shape->height > 0
+        && shape->rgba.size() >= std::size_t(shape->width) * std::size_t(shape->height) * 4) {
+        auto same = [shape](const Cursor& k) {
+            return k.image.width == shape->width && k.image.height == shape->height && k.image.hotSpot == shape->hotSpot
+                   && k.image.rgba == shape->rgba;
+        };
+        auto it = std::find_if(cursors_.begin(), cursors_.end(), same);
+        if (it != cursors_.end()) {
+            c = it->sdl;
+        } else if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(shape->rgba.data()),
+                                                                        shape->width, shape->height, 32, shape->width * 4,
+                                                                        SDL_PIXELFORMAT_RGBA32)) {
+            SDL_Cursor* made = SDL_CreateColorCursor(s, shape->hotSpot.x, shape->hotSpot.y);
+            SDL_FreeSurface(s);
+            if (made) {
+                cursors_.push_back(Cursor{*shape, made});
+                c = made;
+            }
+        }
+    }
+    if (c != shownCursor_) {
+        SDL_SetCursor(c);
+        shownCursor_ = c;
+    }
+    if (cursorHidden_) SDL_ShowCursor(SDL_ENABLE);
+    cursorHidden_ = false;
+}
+
+// --- sound and documents ---
+
+void SdlHost::playSound(const std::string&, std::span<const std::uint8_t> wave, bool synchronous)
+{
+    sound_->play(wave, synchronous);
+}
+
+void SdlHost::stopSound() { sound_->stop(); }
+
+std::uint32_t SdlHost::waveVolume() { return sound_->volume(); }
+
+void SdlHost::setWaveVolume(std::uint32_t value) { sound_->setVolume(value); }
+
+bool SdlHost::openDocument(const std::string& path) { return openWithDesktop(path); }
+
+} // namespace platform

@@ -1,0 +1,128 @@
+// The real desktop behind the window layer: borderless SDL2 windows fed from the forms'
+// software images, input mapped to host events, pointer shapes, sound and documents.
+// SDL's own types stay inside the implementation.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+struct SDL_Window;
+struct SDL_Cursor;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace platform {
+
+class SdlSound;
+
+class SdlHost : public Host {
+public:
+    // Opens the display (and the sound device, if there is one). Without a display: nullptr,
+    // and `error` says why in one line.
+    static std::unique_ptr<SdlHost> create(std::string& error);
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // Thread-safe: queues a HostEvent::RaiseRequest with this caption for the UI thread and
+    // wakes its wait (used by the single-instance listener).
+    void postRaiseRequest(std::string caption);
+
+    std::uint32_t tickCount() override;
+    void sleep(std::uint32_t ms) override;
+    bool pollEvent(HostEvent& out) override;
+    void waitEvent(std::optional<std::uint32_t> deadline) override;
+
+    Size screenSize() override;
+
+    std::uint32_t createWindow(const WindowSpec& spec) override;
+    void destroyWindow(std::uint32_t id) override;
+    void setWindowBounds(std::uint32_t id, const Rect& screenBounds) override;
+    Rect windowBounds(std::uint32_t id) override;
+    void setWindowCaption(std::uint32_t id, const std::string& caption) override;
+    void showWindow(std::uint32_t id, bool visible) override;
+    void raiseWindow(std::uint32_t id) override;
+    void setWindowShapeKey(std::uint32_t id, std::optional<Color> key) override;
+    void startWindowMove(std::uint32_t id) override;
+    void present(std::uint32_t id, const Bitmap& image, std::span<const Rect> dirty) override;
+    void minimizeApp() override;
+    void restoreApp() override;
+    bool appMinimized() override;
+
+    Point pointerPos() override;
+    void setPointerPos(Point screen) override;
+    void setPointerShape(const CursorImage* shape, bool hidden) override;
+
+    void playSound(const std::string& name, std::span<const std::uint8_t> wave, bool synchronous) override;
+    void stopSound() override;
+    std::uint32_t waveVolume() override;
+    void setWaveVolume(std::uint32_t value) override;
+
+    bool openDocument(const std::string& path) override;
+
+    // Whether windows can be given a colour-keyed shape on this display.
+    bool canShapeWindows() const { return canShape_; }
+
+private:
+    struct Window {
+        SDL_Window* sdl = nullptr;
+        std::string caption;
+        Rect bounds;
+        bool alwaysOnTop = false;
+        bool visible = false;
+        bool shaped = false;            // created as a shaped window
+        std::optional<Color> shapeKey;
+        std::vector<std::uint8_t> mask; // 1 where the last image showed the key colour
+        SDL_Surface* surface = nullptr; // the window surface the last image went to
+    };
+    struct Cursor {
+        CursorImage image;
+        SDL_Cursor* sdl = nullptr;
+    };
+    struct Drag {
+        std::uint32_t window = 0;
+        Point grab; // pointer position inside the window when the move started
+    };
+
+    SdlHost();
+    Window* find(std::uint32_t id);
+    std::uint32_t idOfSdl(std::uint32_t sdlId) const;
+    SDL_Window* makeSdlWindow(const Window& w, bool shaped);
+    void applyShape(Window& w, const Bitmap* image, std::span<const Rect> dirty);
+    void translate(const SDL_Event& e);
+    void push(HostEvent e) { pending_.push_back(std::move(e)); }
+    void pumpAll();
+    void checkFocusChange();
+    void followDrag();
+    unsigned modifiers() const;
+    Point globalPointer();
+
+    std::map<std::uint32_t, Window> windows_;
+    std::uint32_t nextId_ = 1;
+    std::deque<HostEvent> pending_;
+    std::vector<Cursor> cursors_;
+    SDL_Cursor* shownCursor_ = nullptr;
+    bool cursorHidden_ = false;
+    std::optional<Drag> drag_;
+    unsigned buttons_ = 0;             // held mouse buttons as ShiftState bits
+    std::uint32_t pressWindow_ = 0;    // the window that got the last press
+    std::uint32_t lastClientWindow_ = 0; // where the last pointer event was, in client coordinates
+    Point lastClient_;
+    std::optional<Point> warped_;      // last warp target until a motion event reports anew
+    // Focus: a loss counts for the application only if no window of ours gains it at once.
+    bool appActive_ = false;
+    std::optional<std::uint32_t> focusLostAt_;
+    bool minimized_ = false;
+    bool canShape_ = false;
+    std::uint32_t raiseEventType_ = 0;
+    std::unique_ptr<SdlSound> sound_;
+};
+
+} // namespace platform

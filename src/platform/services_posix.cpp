@@ -1,0 +1,270 @@
+// Desktop services on Linux: the single-instance guard as an abstract Unix socket (it vanishes
+// with its process, so a crashed instance leaves nothing behind), the executable's place from
+// /proc, and the reader of the version record that the build puts into the executable.
+#include "platform/services.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t maxRequest = 4096;
+constexpr int answerTimeoutMs = 2000;
+constexpr char answerOk[] = "ok";
+
+// The abstract socket address of a name for this user: per user like a session-local name.
+// Names too long for a socket address are replaced by a hash of them.
+sockaddr_un addressOf(const std::string& uniqueName, socklen_t& length)
+{
+    std::string name = "kalotta-" + std::to_string(getuid()) + "-";
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const std::size_t room = sizeof(addr.sun_path) - 1; // the leading NUL marks it abstract
+    if (name.size() + uniqueName.size() <= room) {
+        name += uniqueName;
+    } else {
+        std::uint64_t h = 1469598103934665603ull; // FNV-1a
+        for (unsigned char c : uniqueName)
+            h = (h ^ c) * 1099511628211ull;
+        char hex[17];
+        for (int i = 0; i < 16; ++i)
+            hex[i] = "0123456789abcdef"[(h >> (60 - 4 * i)) & 0xF];
+        hex[16] = 0;
+        name += hex;
+    }
+    std::memcpy(addr.sun_path + 1, name.data(), name.size());
+    length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    return addr;
+}
+
+bool waitReadable(int fd, int timeoutMs)
+{
+    pollfd p{fd, POLLIN, 0};
+    for (;;) {
+        const int r = poll(&p, 1, timeoutMs);
+        if (r >= 0) return r > 0;
+        if (errno != EINTR) return false;
+    }
+}
+
+bool writeAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= std::size_t(n);
+    }
+    return true;
+}
+
+// Reads until the peer closes its side, at most `limit` bytes, giving up after `timeoutMs`
+// without data. False on a timeout or an error.
+bool readAll(int fd, std::string& out, std::size_t limit, int timeoutMs)
+{
+    char buf[512];
+    for (;;) {
+        if (!waitReadable(fd, timeoutMs)) return false;
+        const ssize_t n = recv(fd, buf, sizeof buf, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        out.append(buf, std::size_t(n));
+        if (out.size() > limit) return false;
+    }
+}
+
+} // namespace
+
+struct SingleInstance::Impl {
+    std::string name;
+    int listenFd = -1;
+    int stopPipe[2] = {-1, -1};
+    std::thread listener;
+    std::mutex mutex;
+    std::function<void(std::string)> handler;
+
+    ~Impl()
+    {
+        if (listener.joinable()) {
+            const char c = 0;
+            (void)!write(stopPipe[1], &c, 1);
+            listener.join();
+        }
+        for (int fd : {listenFd, stopPipe[0], stopPipe[1]})
+            if (fd >= 0) close(fd);
+    }
+
+    void serve(int client)
+    {
+        // Only requests of our own user count; another user's program could connect too.
+        ucred cred{};
+        socklen_t len = sizeof cred;
+        std::string caption;
+        if (getsockopt(client, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == getuid()
+            && readAll(client, caption, maxRequest, answerTimeoutMs)) {
+            std::function<void(std::string)> h;
+            {
+                std::lock_guard lock(mutex);
+                h = handler;
+            }
+            if (h) h(caption);
+            writeAll(client, answerOk, sizeof answerOk - 1);
+        }
+        close(client);
+    }
+
+    void run()
+    {
+        for (;;) {
+            pollfd p[2] = {{listenFd, POLLIN, 0}, {stopPipe[0], POLLIN, 0}};
+            if (poll(p, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            if (p[1].revents) return;
+            if (p[0].revents & POLLIN) {
+                const int client = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+                if (client >= 0) serve(client);
+            }
+        }
+    }
+};
+
+SingleInstance::SingleInstance(const std::string& uniqueName) : impl_(std::make_unique<Impl>())
+{
+    impl_->name = uniqueName;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return; // Failed: the program runs as if it were the first
+    socklen_t len = 0;
+    const sockaddr_un addr = addressOf(uniqueName, len);
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&addr), len) == 0 && listen(fd, 8) == 0) {
+        impl_->listenFd = fd;
+        result_ = Result::First;
+        return;
+    }
+    const int err = errno;
+    close(fd);
+    result_ = err == EADDRINUSE ? Result::AlreadyRunning : Result::Failed;
+}
+
+SingleInstance::~SingleInstance() = default;
+
+void SingleInstance::onRaiseRequest(std::function<void(std::string caption)> handler)
+{
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->handler = std::move(handler);
+    }
+    // Requests that came before are waiting in the socket's backlog and are served now.
+    if (result_ != Result::First || impl_->listener.joinable()) return;
+    if (pipe2(impl_->stopPipe, O_CLOEXEC) != 0) return;
+    impl_->listener = std::thread([impl = impl_.get()] { impl->run(); });
+}
+
+bool SingleInstance::askFirstToRaise(const std::string& caption)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    socklen_t len = 0;
+    const sockaddr_un addr = addressOf(impl_->name, len);
+    std::string answer;
+    const bool ok = connect(fd, reinterpret_cast<const sockaddr*>(&addr), len) == 0
+                    && writeAll(fd, caption.data(), caption.size()) && shutdown(fd, SHUT_WR) == 0
+                    && readAll(fd, answer, 16, answerTimeoutMs) && answer == answerOk;
+    close(fd);
+    return ok;
+}
+
+std::string executablePath()
+{
+    std::vector<char> buf(256);
+    for (;;) {
+        const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
+        if (n < 0) return {};
+        if (std::size_t(n) < buf.size()) return std::string(buf.data(), std::size_t(n));
+        buf.resize(buf.size() * 2);
+    }
+}
+
+std::string executableDir()
+{
+    const std::string path = executablePath();
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+namespace {
+
+// The record as the build writes it: magic, four little-endian 16-bit numbers (major, minor,
+// patch, build), a little-endian 32-bit check value = (sum of the 16 bytes before) ^ mask.
+// The check value sets the real record apart from other copies of the magic in the file,
+// such as this reader's own constant.
+constexpr std::array<char, 8> versionMagic = {'K', 'A', 'L', 'V', 'E', 'R', 'S', '1'};
+constexpr std::size_t versionHeader = 20;
+constexpr std::uint32_t versionMask = 0x5A5A5A5Au;
+
+std::uint16_t le16(const unsigned char* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+std::uint32_t le32(const unsigned char* p)
+{
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+}
+
+std::optional<FileVersion> recordAt(const unsigned char* p)
+{
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < 16; ++i)
+        sum += p[i];
+    if ((sum ^ versionMask) != le32(p + 16)) return std::nullopt;
+    return FileVersion{le16(p + 8), le16(p + 10), le16(p + 12), le16(p + 14)};
+}
+
+} // namespace
+
+std::optional<FileVersion> readFileVersion(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    // Read in blocks; each block keeps the last bytes of the one before so that a record
+    // across a block border is still found.
+    constexpr std::size_t block = 1 << 20;
+    std::vector<unsigned char> buf;
+    std::size_t kept = 0;
+    for (;;) {
+        buf.resize(kept + block);
+        in.read(reinterpret_cast<char*>(buf.data() + kept), std::streamsize(block));
+        const std::size_t got = std::size_t(in.gcount());
+        const std::size_t size = kept + got;
+        const bool last = got < block;
+        const unsigned char* const end = buf.data() + size;
+        const unsigned char* p = buf.data();
+        for (;;) {
+            p = std::search(p, end, versionMagic.begin(), versionMagic.end());
+            if (p == end || std::size_t(end - p) < versionHeader) break;
+            if (auto v = recordAt(p)) return v;
+            ++p;
+        }
+        if (last) return std::nullopt;
+        kept = std::min(size, versionHeader - 1);
+        std::memmove(buf.data(), end - kept, kept);
+    }
+}
+
+} // namespace platform
