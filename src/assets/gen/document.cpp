@@ -84,7 +84,7 @@ public:
         case Block::Title:
             useFont(cr_, true, 30);
             cairo_set_source_rgb(cr_, 0.05, 0.35, 0.15);
-            line(b.text, margin, 0, 34);
+            line(b.text, margin, 34);
             cairo_set_source_rgb(cr_, 0.0, 0.4, 0.2);
             cairo_rectangle(cr_, margin, y_ - 4, pageW - 2 * margin, 2);
             cairo_fill(cr_);
@@ -96,10 +96,10 @@ public:
             y_ += 8;
             useFont(cr_, true, 14);
             cairo_set_source_rgb(cr_, 0.05, 0.35, 0.15);
-            line(b.text, margin, 0, 20);
+            line(b.text, margin, 20);
             break;
         case Block::Text:
-            paragraph(b.text, margin, 0);
+            paragraph(b.text, margin);
             break;
         case Block::Item:
             useFont(cr_, false, 11);
@@ -109,7 +109,7 @@ public:
             cairo_new_path(cr_); // the text left its current point behind
             cairo_arc(cr_, margin + 6, y_ + 8.2, 2.2, 0, 6.2832);
             cairo_fill(cr_);
-            paragraph(b.text, margin + 16, 0);
+            paragraph(b.text, margin + 16);
             break;
         }
     }
@@ -121,7 +121,7 @@ private:
         y_ = margin;
     }
 
-    void line(const std::string& text, double x, double, double height)
+    void line(const std::string& text, double x, double height)
     {
         if (y_ + height > pageH - margin)
             newPage();
@@ -131,7 +131,7 @@ private:
     }
 
     // Sets a paragraph flush left, breaking lines between words.
-    void paragraph(const std::string& text, double x, double)
+    void paragraph(const std::string& text, double x)
     {
         useFont(cr_, false, 11);
         cairo_set_source_rgb(cr_, 0.1, 0.1, 0.1);
@@ -143,14 +143,14 @@ private:
             cairo_text_extents_t e;
             cairo_text_extents(cr_, trial.c_str(), &e);
             if (e.x_advance > width && !current.empty()) {
-                line(current, x, 0, 15);
+                line(current, x, 15);
                 current = word;
             } else {
                 current = trial;
             }
         }
         if (!current.empty())
-            line(current, x, 0, 15);
+            line(current, x, 15);
         y_ += 5;
     }
 
