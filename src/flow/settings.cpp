@@ -301,10 +301,11 @@ bool SettingsList::write(const std::string& path) const
     const std::vector<std::uint8_t> bytes = serialize();
     std::error_code ec;
     fs::path target(path);
-    // A link stays a link: its target is what gets replaced.
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        const fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec) target = resolved;
+    // A link stays a link: its target is what gets replaced (also one that does not exist yet).
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+        const fs::path to = fs::read_symlink(target, ec);
+        if (ec) break;
+        target = to.is_absolute() ? to : target.parent_path() / to;
     }
     if (target.has_parent_path()) {
         fs::create_directories(target.parent_path(), ec);

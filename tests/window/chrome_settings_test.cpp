@@ -1,0 +1,114 @@
+// The settings file as the main window reads and writes it: the first start, the first choice,
+// hand-written lines, files that cannot be read or written, and where the file is looked for.
+#include "chrome_fixture.h"
+
+#include <cstdlib>
+
+#include "platform/services.h"
+
+namespace chrometest {
+namespace {
+
+using Einstellungen = Fenster;
+
+TEST_F(Einstellungen, FirstStartWithoutAFile)
+{
+    starte();
+    EXPECT_TRUE(f->stand.ton);
+    EXPECT_EQ(f->stand.varianz, 0);
+    EXPECT_EQ(f->Label15->caption(), " A ");
+    EXPECT_EQ(f->stand.grad, 0);
+    EXPECT_EQ(f->stand.level, 1);
+    EXPECT_FALSE(f->stand.zeitein);
+    EXPECT_EQ(f->Trackbar1->Position(), 55);
+    EXPECT_EQ(f->mrk, settingsFolder + "ktmrk");
+    laufen(2000);
+    EXPECT_FALSE(dateiDa()); // nothing is written until a choice changes
+
+    klick(*f->Label11); // " H "
+    EXPECT_EQ(f->stand.grad, 2);
+    EXPECT_EQ(datei(), "Grad=2\r\n");
+}
+
+TEST_F(Einstellungen, HandWrittenLines)
+{
+    schreibeDatei({"; from the player", "ton=aus", "Level=2", "Level=3", "Zeit=1 ", "Varianz=2", "Grad=1"});
+    starte();
+    EXPECT_FALSE(f->stand.ton);
+    EXPECT_EQ(f->stand.level, 2);
+    EXPECT_FALSE(f->stand.zeitein);
+    EXPECT_EQ(f->stand.varianz, 2);
+    EXPECT_EQ(f->stand.grad, 1);
+
+    klick(*f->tonb); // on again: a new line, the small-t one stays first
+    klick(*f->zahl); // level 3: replaces the first "Level" line
+    EXPECT_EQ(f->stand.level, 3);
+    EXPECT_EQ(datei(), "; from the player\r\nton=aus\r\nLevel=3\r\nLevel=3\r\nZeit=1 \r\nVarianz=2\r\nGrad=1\r\nTon=ein\r\n");
+}
+
+TEST_F(Einstellungen, AFailedSaveSaysSoAndTheNextOneCatchesUp)
+{
+    // The settings file is a link into a folder that cannot be made (a file stands in its way).
+    std::ofstream(dir / "blocker") << "x";
+    std::filesystem::create_symlink(dir / "blocker" / "ktmrk", dir / "ktmrk");
+    starte();
+    klick(*f->Label11);
+    EXPECT_EQ(f->stand.grad, 2); // the choice is in effect anyway
+    EXPECT_EQ(f->Label3->caption(), "Einstellungen konnten nicht gespeichert werden");
+    const int rechts = f->hig->right();
+    EXPECT_EQ(f->Label3->left(), rechts + (f->clientWidth() - 2 * f->rand - rechts - f->Label3->width()) / 2);
+
+    std::filesystem::remove(dir / "blocker");
+    klick(*f->tonb);
+    EXPECT_EQ(datei(dir / "blocker" / "ktmrk"), "Grad=2\r\nTon=aus\r\n");
+}
+
+TEST_F(Einstellungen, AFileThatCannotBeReadIsLeftAlone)
+{
+    std::filesystem::create_directories(dir / "ktmrk"); // not a file
+    starte();
+    EXPECT_EQ(f->Label3->caption(), "Einstellungen konnten nicht gelesen werden");
+    EXPECT_EQ(f->Trackbar1->Position(), 55);
+    klick(*f->Label10);
+    EXPECT_EQ(f->stand.grad, 1);
+    EXPECT_EQ(f->Label3->caption(), "Einstellungen konnten nicht gespeichert werden");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "ktmrk"));
+}
+
+TEST_F(Einstellungen, UnicodeFileKeepsItsMark)
+{
+    {
+        std::ofstream o(dir / "ktmrk", std::ios::binary);
+        const char le[] = "\xFF\xFE" "G\0r\0a\0d\0=\0" "1\0\r\0\n\0";
+        o.write(le, sizeof le - 1);
+    }
+    starte();
+    EXPECT_EQ(f->stand.grad, 1);
+    klick(*f->Label11);
+    const std::string erwartet("\xFF\xFE" "G\0r\0a\0d\0=\0" "2\0\r\0\n\0", 18);
+    EXPECT_EQ(datei(), erwartet);
+}
+
+TEST_F(Einstellungen, BesideTheExecutableWhateverTheWorkingFolder)
+{
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    settingsFolder.clear();
+    window::setSettingsFolder(std::nullopt);
+    app = std::make_unique<platform::Application>(host);
+    f = std::make_unique<window::TForm1>();
+    std::filesystem::current_path(vorher);
+    const std::string exe = platform::executableDir();
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    // Beside the executable, or (where that folder may not be written) in the config folder.
+    if (flow::folderWritable(exe)) {
+        EXPECT_EQ(f->mrk, exe + "ktmrk");
+    } else {
+        EXPECT_NE(f->mrk.find("kalotta/ktmrk"), std::string::npos) << (xdg ? xdg : "");
+    }
+    EXPECT_EQ(f->pdf, exe + "KT_INFO.pdf");
+    EXPECT_NE(f->mrk.rfind(dir.string(), 0), 0u);
+}
+
+} // namespace
+} // namespace chrometest

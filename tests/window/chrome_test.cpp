@@ -1,0 +1,382 @@
+// The main window's own window handling on the headless backend: the title-bar buttons, the
+// info document, dragging by the title strip, Escape, the hint line, the volume value,
+// activation with the grey cover, the version caption and the clean-up.
+#include "chrome_fixture.h"
+
+#include "platform/services.h"
+#include "startup/form3.h"
+
+namespace chrometest {
+namespace {
+
+using platform::ShiftState;
+
+using Chrome = Fenster;
+
+bool samePicture(const platform::Bitmap& a, std::string_view resource)
+{
+    platform::Bitmap b;
+    if (!b.loadFromResource(resource) || a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+
+TEST_F(Chrome, ButtonPressEffectAndTheClockMark)
+{
+    starte();
+    for (platform::Image* b : {f->mini.get(), f->tonb.get(), f->frage.get(), f->aus.get()}) {
+        const int l = b->left(), t = b->top();
+        drueck(*b, MouseButton::Right); // any button
+        EXPECT_EQ(b->left(), l + 1);
+        EXPECT_EQ(b->top(), t + 1);
+        f->stand.zeitmerk = 7;
+        if (b == f->aus.get()) break; // its release would end the program
+        host.setOpenDocumentResult([](const std::string&) { return true; });
+        loslassen(MouseButton::Right);
+        laufen(1300);
+        EXPECT_EQ(b->left(), l);
+        EXPECT_EQ(b->top(), t);
+        if (b != f->mini.get()) EXPECT_EQ(f->stand.zeitmerk, -1);
+        if (b == f->mini.get()) {
+            host.restore();
+            laufen(200);
+        }
+    }
+}
+
+TEST_F(Chrome, CloseButtonStopsPlaysEndeAndCloses)
+{
+    starte();
+    host.clearSounds();
+    klick(*f->aus);
+    EXPECT_EQ(host.stopRequests().size(), 1u);
+    EXPECT_EQ(gespielt(), std::vector<std::string>{"ende!"});
+    EXPECT_FALSE(f->visible());
+}
+
+TEST_F(Chrome, CloseButtonWithTheSoundOff)
+{
+    schreibeDatei({"Ton=aus"});
+    starte();
+    host.clearSounds();
+    klick(*f->aus);
+    EXPECT_EQ(host.stopRequests().size(), 1u); // the stop is made also while the sound is off
+    EXPECT_TRUE(gespielt().empty());
+    EXPECT_FALSE(f->visible());
+}
+
+TEST_F(Chrome, MinimiseAndRestoreDuringALevel)
+{
+    schreibeDatei({"Zeit=1"});
+    starte();
+    starteLevel();
+    ASSERT_EQ(f->Timer3.interval(), 1000u);
+    host.clearSounds();
+    klick(*f->mini);
+    EXPECT_TRUE(host.appMinimized());
+    EXPECT_EQ(f->Timer3.interval(), 0u);
+    EXPECT_EQ(f->stand.zeitmerk, f->stand.zeit);
+    EXPECT_EQ(gespielt(), std::vector<std::string>{"blub!"});
+    const std::int32_t zeit = f->stand.zeit;
+    laufen(5000);
+    EXPECT_EQ(f->stand.zeit, zeit); // the clock stands while minimised
+
+    host.clearSounds();
+    host.restore();
+    laufen(10);
+    EXPECT_EQ(gespielt(), std::vector<std::string>{"blub!"});
+    EXPECT_EQ(f->Timer3.interval(), 1000u);
+    EXPECT_FALSE(f->Panel1->visible()); // the activation that follows removes the cover
+}
+
+TEST_F(Chrome, SoundButtonSwitchesEverythingThatFollowsTheSound)
+{
+    starte();
+    host.clearSounds();
+    klick(*f->tonb);
+    EXPECT_FALSE(f->stand.ton);
+    EXPECT_EQ(host.stopRequests().size(), 1u);
+    EXPECT_TRUE(gespielt().empty());
+    EXPECT_FALSE(f->Label7->visible());
+    EXPECT_FALSE(f->Trackbar1->enabled());
+    EXPECT_EQ(f->tonb->hint(), "Ton einschalten");
+    EXPECT_TRUE(samePicture(f->tonb->picture(), "TONA"));
+    EXPECT_EQ(datei(), "Ton=aus\r\n");
+
+    klick(*f->tonb);
+    EXPECT_TRUE(f->stand.ton);
+    EXPECT_EQ(gespielt(), std::vector<std::string>{"blub"}); // played once the sound is on
+    EXPECT_TRUE(f->Label7->visible());
+    EXPECT_TRUE(f->Trackbar1->enabled());
+    EXPECT_EQ(f->tonb->hint(), "Ton abstellen");
+    EXPECT_TRUE(samePicture(f->tonb->picture(), "TON"));
+    EXPECT_EQ(datei(), "Ton=ein\r\n");
+}
+
+TEST_F(Chrome, SwitchingTheSoundOffCutsThePlayingSound)
+{
+    starte();
+    host.setOpenDocumentResult([](const std::string&) { return true; });
+    f->sound("lev", 1);
+    ASSERT_EQ(host.playingSound(), "lev");
+    klick(*f->tonb);
+    EXPECT_EQ(host.playingSound(), "");
+}
+
+TEST_F(Chrome, InfoDocumentOpens)
+{
+    starte();
+    std::vector<std::string> asked;
+    host.setOpenDocumentResult([&](const std::string& p) {
+        asked.push_back(p);
+        return true;
+    });
+    host.clearSounds();
+    const std::uint32_t vorher = host.now();
+    klick(*f->frage);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], platform::executableDir() + "KT_INFO.pdf");
+    EXPECT_EQ(gespielt(), std::vector<std::string>{"blub"});
+    EXPECT_GT(host.now() - vorher, 1200u); // the document gets its time to come up
+    // The busy pointer was shown meanwhile and is gone again.
+    const platform::CursorImage* ei = app->cursorImage(window::zeigerEi);
+    ASSERT_NE(ei, nullptr);
+    EXPECT_TRUE(std::any_of(host.pointerShapes().begin(), host.pointerShapes().end(),
+                            [&](const auto& r) { return r.shape == ei; }));
+    EXPECT_EQ(app->screenCursor(), platform::cursorDefault);
+    EXPECT_FALSE(mw.Form3->visible());
+    EXPECT_FALSE(f->Panel1->visible());
+}
+
+TEST_F(Chrome, InfoButtonWaitsForTheSlideIn)
+{
+    starte();
+    bool losBeimOeffnen = false;
+    host.setOpenDocumentResult([&](const std::string&) {
+        losBeimOeffnen = f->stand.los;
+        return true;
+    });
+    klick(*f->start);
+    ASSERT_FALSE(f->stand.los);
+    klick(*f->frage);
+    EXPECT_EQ(host.documentsOpened().size(), 1u);
+    EXPECT_TRUE(losBeimOeffnen);
+}
+
+struct Fehlt {
+    const char* wann;
+    bool level;    // a level runs
+    bool zeitNull; // its time has just run out
+    bool fenster;  // the info-error window and the cover come up
+};
+class InfoFehlt : public Fenster, public ::testing::WithParamInterface<Fehlt> {};
+
+TEST_P(InfoFehlt, ErrorWindowOnlyWithTimeLeft)
+{
+    const Fehlt fall = GetParam();
+    schreibeDatei({"Zeit=1"});
+    starte();
+    host.setOpenDocumentResult([](const std::string&) { return false; });
+    if (fall.level) starteLevel();
+    if (fall.zeitNull) f->stand.zeit = 0;
+    klick(*f->frage);
+    EXPECT_EQ(host.documentsOpened().size(), 1u);
+    EXPECT_EQ(f->Timer3.interval(), 0u);
+    EXPECT_EQ(mw.Form3->visible(), fall.fenster);
+    EXPECT_EQ(f->Panel1->visible(), fall.fenster);
+    EXPECT_EQ(f->stand.zeitmerk, fall.fenster ? f->stand.zeit : -1);
+    EXPECT_EQ(app->screenCursor(), platform::cursorDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chrome, InfoFehlt,
+                         ::testing::Values(Fehlt{"idle", false, false, true}, Fehlt{"level", true, false, true},
+                                           Fehlt{"zeit0", true, true, false}),
+                         [](const auto& i) { return std::string(i.param.wann); });
+
+TEST_F(Chrome, EscapeClosesOnlyWithoutModifiers)
+{
+    starte();
+    struct Fall {
+        int key;
+        ShiftState shift;
+    };
+    for (const Fall fall : {Fall{platform::keyEscape, platform::ssShift}, Fall{platform::keyEscape, platform::ssCtrl},
+                            Fall{platform::keyEscape, platform::ssAlt}, Fall{platform::keyEscape, platform::ssLeft},
+                            Fall{'Q', 0}, Fall{platform::keyReturn, 0}}) {
+        host.keyDown(fall.key, fall.shift);
+        host.keyUp(fall.key, fall.shift);
+        laufen(5);
+        EXPECT_TRUE(f->visible()) << "key " << fall.key << " shift " << fall.shift;
+    }
+    // A modifier held down from before counts too.
+    host.keyDown(platform::keyShift);
+    host.keyDown(platform::keyEscape);
+    host.keyUp(platform::keyEscape);
+    laufen(5);
+    EXPECT_TRUE(f->visible());
+    host.keyUp(platform::keyShift);
+    laufen(5);
+
+    host.keyDown(platform::keyEscape);
+    host.keyUp(platform::keyEscape);
+    laufen(5);
+    EXPECT_FALSE(f->visible());
+}
+
+TEST_F(Chrome, DraggingByTheTitleStrip)
+{
+    starte();
+    auto ziehen = [&](MouseButton b) {
+        const int l = f->left(), t = f->top();
+        host.movePointer(mitte(*f->Image1));
+        host.press(b);
+        laufen(5);
+        host.movePointer({mitte(*f->Image1).x + 30, mitte(*f->Image1).y + 20});
+        laufen(5);
+        host.release(b);
+        laufen(5);
+        return std::pair{f->left() - l, f->top() - t};
+    };
+    EXPECT_EQ(ziehen(MouseButton::Left), (std::pair{30, 20}));
+    EXPECT_EQ(ziehen(MouseButton::Right), (std::pair{0, 0}));
+    EXPECT_EQ(ziehen(MouseButton::Middle), (std::pair{0, 0}));
+    // Not while the pointer is hidden (a launcher is held).
+    app->setScreenCursor(platform::cursorNone);
+    EXPECT_EQ(ziehen(MouseButton::Left), (std::pair{0, 0}));
+}
+
+TEST_F(Chrome, HintLine)
+{
+    starte();
+    auto mittig = [&] {
+        const int rechts = f->hig->right();
+        return rechts + (f->clientWidth() - 2 * f->rand - rechts - f->Label3->width()) / 2;
+    };
+    struct Fall {
+        platform::Control* c;
+        const char* text;
+    };
+    for (const Fall fall : {Fall{f->aus.get(), "Programm beenden"}, Fall{f->mini.get(), "Minimieren"},
+                            Fall{f->frage.get(), "Info anzeigen"}, Fall{f->tonb.get(), "Ton abstellen"},
+                            Fall{f->Image1.get(), "Verschieben"},
+                            Fall{f->Trackbar1.get(), "Interne Lautst\xC3\xA4rke"},
+                            Fall{f->Label7.get(), "Interne Lautst\xC3\xA4rke"}, Fall{f->hig.get(), ""}}) {
+        zeige(*fall.c);
+        EXPECT_EQ(f->Label3->caption(), fall.text);
+        EXPECT_EQ(f->Label3->left(), mittig()) << fall.text;
+        EXPECT_EQ(f->Label3->top(), 94);
+    }
+}
+
+TEST_F(Chrome, VolumeValueClickAndPointer)
+{
+    starte();
+    ASSERT_EQ(f->Trackbar1->Position(), 55);
+    host.clearSounds();
+    klick(*f->Label7);
+    EXPECT_TRUE(gespielt().empty()); // at 55 a click does nothing
+    zeige(*f->Label7);
+    EXPECT_EQ(f->Label7->cursor(), window::zeigerNorm);
+
+    f->Trackbar1->setPosition(80);
+    host.movePointer({mitte(*f->Label7).x + 1, mitte(*f->Label7).y});
+    laufen(5);
+    EXPECT_EQ(f->Label7->cursor(), rules::zeigerFinger);
+    EXPECT_EQ(host.pointerShape(), app->cursorImage(rules::zeigerFinger));
+    klick(*f->Label7);
+    EXPECT_EQ(gespielt(), std::vector<std::string>{"blub"});
+    EXPECT_EQ(f->Trackbar1->Position(), 55);
+    EXPECT_EQ(f->Label7->caption(), "55");
+    EXPECT_EQ(host.waveVolume(), 36025u * 65536u + 36025u);
+    EXPECT_FALSE(dateiDa()); // only the slider's own release saves the loudness
+}
+
+TEST_F(Chrome, DeactivationCoversAndPausesActivationResumes)
+{
+    schreibeDatei({"Zeit=1"});
+    starte();
+    starteLevel();
+    host.appDeactivate();
+    laufen(5);
+    EXPECT_TRUE(f->Panel1->visible());
+    EXPECT_EQ(f->Farbe, 0x00FFFFFFu);
+    EXPECT_EQ(f->Timer3.interval(), 0u);
+    EXPECT_EQ(f->stand.zeitmerk, f->stand.zeit);
+    const std::int32_t zeit = f->stand.zeit;
+    laufen(3000);
+    EXPECT_EQ(f->stand.zeit, zeit);
+
+    host.appActivate();
+    laufen(5);
+    EXPECT_FALSE(f->Panel1->visible());
+    EXPECT_EQ(f->Timer3.interval(), 1000u);
+    laufen(1000);
+    EXPECT_EQ(f->stand.zeit, zeit - 1);
+}
+
+TEST_F(Chrome, ActivationWhileIdleLeavesTheClockAlone)
+{
+    starte();
+    host.appDeactivate();
+    laufen(5);
+    EXPECT_TRUE(f->Panel1->visible());
+    host.appActivate();
+    laufen(5);
+    EXPECT_FALSE(f->Panel1->visible());
+    EXPECT_EQ(f->Timer3.interval(), 0u);
+}
+
+TEST_F(Chrome, ActivatedWindowHandsTheFocusToAMessageWindow)
+{
+    starte();
+    host.setOpenDocumentResult([](const std::string&) { return false; });
+    klick(*f->frage);
+    ASSERT_TRUE(mw.Form3->visible());
+    f->setFocus();
+    laufen(5);
+    EXPECT_EQ(host.activeWindow(), mw.Form3->windowId());
+}
+
+TEST_F(Chrome, VersionCaption)
+{
+    starte();
+    EXPECT_EQ(f->Label2->caption().rfind("Version ", 0), 0u);
+
+    const std::filesystem::path mit = dir / "mit", ohne = dir / "ohne";
+    {
+        // A version record of 1.4.0.0: magic, four numbers, checksum, no fields.
+        std::vector<std::uint8_t> r = {'K', 'A', 'L', 'V', 'E', 'R', 'S', '1', 1, 0, 4, 0, 0, 0, 0, 0};
+        std::uint32_t sum = 0;
+        for (std::uint8_t b : r) sum += b;
+        sum ^= 0x5A5A5A5Au;
+        for (int i = 0; i < 4; ++i) r.push_back(std::uint8_t(sum >> (8 * i)));
+        r.push_back(0);
+        std::ofstream o(mit, std::ios::binary);
+        o << "\x7F" "ELF and other bytes";
+        o.write(reinterpret_cast<const char*>(r.data()), std::streamsize(r.size()));
+        std::ofstream(ohne, std::ios::binary) << "no record here";
+    }
+    EXPECT_EQ(window::Getvers(mit.string()), "1.4");
+    EXPECT_EQ(window::Getvers(ohne.string()), "X.X");
+    EXPECT_EQ(window::Getvers((dir / "fehlt").string()), "X.X");
+}
+
+TEST_F(Chrome, CleanUpFreesTheRunTimeControls)
+{
+    schreibeDatei({"Grad=1"});
+    starte();
+    f->FormDestroy();
+    for (int i = 0; i < rules::spalten; ++i) {
+        EXPECT_EQ(f->federo[std::size_t(i)], nullptr);
+        EXPECT_EQ(f->federu[std::size_t(i)], nullptr);
+    }
+    for (const auto& r : f->reihe) EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(f->bm, nullptr);
+    EXPECT_TRUE(f->sl.lines().empty());
+    f.reset(); // and the window's own destruction after it is harmless
+}
+
+} // namespace
+} // namespace chrometest

@@ -1,0 +1,132 @@
+// Sound and volume through the real main window: the saved loudness at start, the volume
+// value of a position, saving on the slider's release, which sound each window event asks
+// for and how, and silence while the sound is off.
+#include "chrome_fixture.h"
+
+namespace chrometest {
+namespace {
+
+constexpr std::uint32_t beideKanaele(std::uint32_t i) { return i * 65536u + i; }
+
+struct Laut {
+    const char* name;
+    std::vector<std::string> datei;
+    int position;
+};
+class StartLautstaerke : public Fenster, public ::testing::WithParamInterface<Laut> {};
+
+TEST_P(StartLautstaerke, SliderVolumeAndValue)
+{
+    if (!GetParam().datei.empty()) schreibeDatei(GetParam().datei);
+    starte();
+    const int p = GetParam().position;
+    EXPECT_EQ(f->Trackbar1->Position(), p);
+    EXPECT_EQ(host.waveVolume(), beideKanaele(std::uint32_t(p) * 655u));
+    EXPECT_EQ(f->Label7->caption(), std::to_string(p));
+    const int rechts = f->hig->right();
+    EXPECT_EQ(f->Label7->left(), rechts + (f->clientWidth() - 2 * f->rand - rechts - f->Label7->width()) / 2);
+    EXPECT_EQ(f->Label7->top(), f->Trackbar1->top() - f->Label7->height() - 3);
+    // The start sound comes after the volume is set, and nothing was saved.
+    EXPECT_EQ(gespielt(), std::vector<std::string>{"start"});
+    if (GetParam().datei.empty()) {
+        EXPECT_FALSE(dateiDa());
+    } else {
+        EXPECT_EQ(datei(), GetParam().datei[0] + "\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sound, StartLautstaerke,
+    ::testing::Values(Laut{"none", {}, 55}, Laut{"five", {"Laut=5"}, 10}, Laut{"ten", {"Laut=10"}, 10},
+                      Laut{"hundred", {"Laut=100"}, 100}, Laut{"twohundredfifty", {"Laut=250"}, 100},
+                      Laut{"abc", {"Laut=abc"}, 55}, Laut{"empty", {"Laut="}, 55}, Laut{"seventy", {"laut=70"}, 70},
+                      Laut{"negative", {"Laut=-20"}, 10}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Fenster, PositionToVolume)
+{
+    starte();
+    struct Fall {
+        int position;
+        std::uint32_t kanal;
+    };
+    for (const Fall fall : {Fall{55, 36025}, Fall{100, 65500}, Fall{10, 6550}, Fall{11, 7205}}) {
+        f->Trackbar1->setPosition(fall.position);
+        EXPECT_EQ(host.waveVolume(), beideKanaele(fall.kanal)) << fall.position;
+        EXPECT_EQ(f->Label7->caption(), std::to_string(fall.position));
+    }
+}
+
+TEST_F(Fenster, SliderReleaseSavesTheLoudness)
+{
+    starte();
+    host.clearSounds();
+    // Press at the start of the track, drag to its end, let go.
+    host.movePointer(bei(*f->Trackbar1, 1, 5));
+    host.press();
+    laufen(5);
+    EXPECT_EQ(f->Trackbar1->Position(), 10);
+    EXPECT_FALSE(dateiDa());
+    host.movePointer(bei(*f->Trackbar1, f->Trackbar1->width() + 40, 5));
+    laufen(5);
+    EXPECT_EQ(f->Trackbar1->Position(), 100);
+    EXPECT_EQ(host.waveVolume(), beideKanaele(65500));
+    host.release();
+    laufen(5);
+    EXPECT_EQ(gespielt(), std::vector<std::string>{"blub"});
+    EXPECT_EQ(datei(), "Laut=100\r\n");
+}
+
+TEST_F(Fenster, CatalogueOfTheWindowsOwnEvents)
+{
+    starte();
+    host.setOpenDocumentResult([](const std::string&) { return true; });
+    struct Schritt {
+        const char* was;
+        std::function<void()> tun;
+        std::vector<std::string> gespielt; // "!" marks a synchronous sound
+        bool stopp;
+    };
+    const std::vector<Schritt> schritte = {
+        {"sound off", [&] { klick(*f->tonb); }, {}, true},
+        {"sound on", [&] { klick(*f->tonb); }, {"blub"}, false},
+        {"info", [&] { klick(*f->frage); }, {"blub"}, false},
+        {"minimise", [&] { klick(*f->mini); }, {"blub!"}, false},
+        {"restore", [&] { host.restore(); laufen(10); }, {"blub!"}, false},
+        {"volume value", [&] { f->Trackbar1->setPosition(70); klick(*f->Label7); }, {"blub"}, false},
+        {"slider release", [&] { klick(*f->Trackbar1); }, {"blub"}, false},
+        {"close", [&] { klick(*f->aus); }, {"ende!"}, true},
+    };
+    for (const Schritt& s : schritte) {
+        host.clearSounds();
+        s.tun();
+        EXPECT_EQ(gespielt(), s.gespielt) << s.was;
+        EXPECT_EQ(!host.stopRequests().empty(), s.stopp) << s.was;
+    }
+}
+
+TEST_F(Fenster, NothingIsHeardWhileTheSoundIsOff)
+{
+    schreibeDatei({"Ton=aus"});
+    starte();
+    EXPECT_FALSE(f->stand.ton);
+    EXPECT_TRUE(gespielt().empty()); // not even "start"
+    EXPECT_FALSE(f->Label7->visible());
+    EXPECT_FALSE(f->Trackbar1->enabled());
+    EXPECT_EQ(f->tonb->hint(), "Ton einschalten");
+    host.setOpenDocumentResult([](const std::string&) { return true; });
+
+    klick(*f->frage);
+    klick(*f->mini);
+    host.restore();
+    laufen(10);
+    klick(*f->Trackbar1); // disabled: no release handler either
+    starteLevel();
+    klick(*f->start); // abandon the level
+    laufen(10);
+    EXPECT_TRUE(gespielt().empty());
+    EXPECT_EQ(datei(), "Ton=aus\r\n");
+}
+
+} // namespace
+} // namespace chrometest
