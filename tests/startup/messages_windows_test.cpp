@@ -1,0 +1,246 @@
+// The three message windows: layout, pictures, frames, texts, placement over the board, drag,
+// close button and close effects.
+#include "../window/lifecycle_fixture.h"
+
+namespace flowtest {
+namespace {
+
+using Messages = Partie;
+
+TEST_F(Messages, EachWindowHasItsSizeOrderAndPlaces) {
+    struct Fall {
+        const char* was;
+        startup::MessageForm* w;
+        int breite, hoehe, ausLeft, titelLeft, titelTop;
+        platform::Point emblem;
+        platform::Size emblemSize;
+    };
+    const Fall faelle[] = {
+        {"level done", &form2(), 495, 258, 436, 145, 36, {24, 25}, {79, 79}},
+        {"info error", &form3(), 630, 294, 571, 202, 56, {22, 20}, {75, 68}},
+        {"time up", &form4(), 521, 270, 462, 148, 32, {24, 32}, {100, 100}},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.was);
+        EXPECT_EQ(c.w->clientWidth(), c.breite);
+        EXPECT_EQ(c.w->clientHeight(), c.hoehe);
+        EXPECT_EQ(c.w->caption(), "Kalotta");
+        EXPECT_FALSE(c.w->visible());
+        EXPECT_EQ(c.w->Image2().boundsRect(), platform::Rect::ofSize(12, 12, c.breite - 24, c.hoehe - 24));
+        EXPECT_EQ(c.w->aus().left(), c.ausLeft);
+        EXPECT_EQ(c.w->aus().top(), 19);
+        EXPECT_EQ(c.w->aus().width(), 38);
+        EXPECT_EQ(c.w->aus().cursor(), rules::zeigerFinger);
+        EXPECT_EQ(c.w->Image1().left(), c.titelLeft);
+        EXPECT_EQ(c.w->Image1().top(), c.titelTop);
+        EXPECT_EQ(c.w->Image1().width(), 225);
+        EXPECT_EQ(c.w->Image1().cursor(), window::zeigerPfl);
+        EXPECT_EQ(c.w->Image3().left(), c.emblem.x);
+        EXPECT_EQ(c.w->Image3().top(), c.emblem.y);
+        EXPECT_EQ(c.w->Image3().width(), c.emblemSize.width);
+        EXPECT_EQ(c.w->Image3().height(), c.emblemSize.height);
+        EXPECT_EQ(c.w->cursor(), window::zeigerNorm);
+        // The emblem lies on top of everything.
+        EXPECT_EQ(c.w->controls().back(), &c.w->Image3());
+    }
+    EXPECT_EQ(form2().Image1().hint(), "Verschieben");
+    EXPECT_EQ(form3().Image1().hint(), "");
+}
+
+TEST_F(Messages, TextsAreCentredWithTheirOffsetCopies) {
+    form2().prepare(2);
+    auto& g = form2();
+    EXPECT_EQ(g.Label1->caption(), "Level 2 geschafft");
+    EXPECT_EQ(g.Label1->left(), (495 - g.Label1->width()) / 2);
+    EXPECT_EQ(g.Label1->top(), 168);
+    EXPECT_EQ(g.Label2->left(), g.Label1->left() - 2);
+    EXPECT_EQ(g.Label2->top(), 166);
+    EXPECT_EQ(g.Label3->caption(), "Gratulation");
+    EXPECT_EQ(g.Label3->font().height, 40);
+    EXPECT_EQ(g.Label3->left(), (495 - g.Label3->width()) / 2);
+    EXPECT_EQ(g.Label3->top(), 116);
+    EXPECT_EQ(g.Label4->left(), g.Label3->left() - 2);
+    EXPECT_EQ(g.Label4->font().color, 0x00000000u);
+    form2().prepare(3);
+    EXPECT_EQ(g.Label4->font().color, 0x000000FFu);
+    EXPECT_EQ(g.Label1->left(), (495 - g.Label1->width()) / 2);
+
+    auto& i = form3();
+    EXPECT_EQ(i.Label1->caption(), "Fehler beim \xC3\x96" "ffnen der INFO-Datei");
+    EXPECT_EQ(i.Label1->font().color, 0x00000000u);
+    EXPECT_EQ(i.Label2->font().color, 0x0084D7FBu);
+    EXPECT_EQ(i.Label1->left(), (630 - i.Label1->width()) / 2);
+    EXPECT_EQ(i.Label1->top(), 294 - i.Label1->height() - 77);
+    EXPECT_EQ(i.Label2->left(), i.Label1->left() - 2);
+    EXPECT_EQ(i.Label2->top(), i.Label1->top() - 2);
+
+    // In the time-up window the black copy lies up and left of the blue text.
+    auto& z = form4();
+    EXPECT_EQ(z.Label1->caption(), "Die Zeit ist abgelaufen");
+    EXPECT_EQ(z.Label1->font().color, 0x00FFD295u);
+    EXPECT_EQ(z.Label2->font().color, 0x00000000u);
+    EXPECT_EQ(z.Label1->left(), (521 - z.Label1->width()) / 2);
+    EXPECT_EQ(z.Label1->top(), 168);
+    EXPECT_EQ(z.Label2->left(), z.Label1->left() - 2);
+    EXPECT_EQ(z.Label2->top(), 166);
+}
+
+TEST_F(Messages, BackgroundsAreTintedCopiesAndFramesAreDrawn) {
+    const platform::Bitmap& holz = form2().Image2().picture();
+    ASSERT_EQ(holz.width(), 388);
+    const platform::Bitmap& rot = form3().Image2().picture();
+    const platform::Bitmap& blau = form4().Image2().picture();
+    bool bunt = false;
+    for (int y = 0; y < holz.height(); y += 17)
+        for (int x = 0; x < holz.width(); x += 13) {
+            const platform::Color c = holz.pixel(x, y);
+            const unsigned u = (77u * platform::redOf(c) + 151u * platform::greenOf(c) + 28u * platform::blueOf(c)) >> 8;
+            bunt = bunt || platform::redOf(c) != platform::blueOf(c);
+            EXPECT_EQ(rot.pixel(x, y), platform::rgb(std::uint8_t((0xFFu * u) >> 8), std::uint8_t((0xA0u * u) >> 8),
+                                                     std::uint8_t((0xA8u * u) >> 8)));
+            EXPECT_EQ(blau.pixel(x, y), platform::rgb(0, 0, std::uint8_t((0xD7u * u) >> 8)));
+        }
+    EXPECT_TRUE(bunt) << "the level-done window keeps its colours";
+    EXPECT_EQ(form3().Image1().picture().pixel(100, 16), form2().Image1().picture().pixel(100, 16));
+
+    struct Rahmen {
+        startup::MessageForm* w;
+        window::MessageWindow* m;
+        platform::Color licht, schatten;
+    };
+    for (const auto& r : {Rahmen{&form2(), &form2(), 0x0000CCCC, 0x00006666},
+                          Rahmen{&form3(), &form3(), 0x000033EE, 0x00000060},
+                          Rahmen{&form4(), &form4(), 0x00EE3300, 0x00004000}}) {
+        r.m->showOverBoard();
+        laufen(5);
+        const platform::Bitmap& bild = host.presented(r.w->windowId());
+        ASSERT_EQ(bild.width(), r.w->clientWidth());
+        const int W = bild.width() - 1, H = bild.height() - 1;
+        EXPECT_EQ(bild.pixel(0, 0), r.licht);
+        EXPECT_EQ(bild.pixel(W, H), r.schatten);
+        EXPECT_EQ(bild.pixel(6, 40), r.schatten) << "the inner band is sunken";
+        EXPECT_EQ(bild.pixel(W - 6, 40), r.licht);
+        EXPECT_EQ(bild.pixel(11, 40), r.schatten);
+        r.w->hide();
+    }
+}
+
+TEST_F(Messages, ShownOverTheBoardEachTimeAndDraggedByTheTitle) {
+    auto& g = form2();
+    g.prepare(1);
+    g.showOverBoard();
+    laufen(5);
+    const int left = f->left() + 12 + (793 - 495) / 2, top = f->top() + 162 + (708 - 258) / 2;
+    EXPECT_EQ(g.left(), left);
+    EXPECT_EQ(g.top(), top);
+
+    // The right button does not drag.
+    drueck(g.Image1(), MouseButton::Right);
+    host.movePointer({mitte(g.Image1()).x + 40, mitte(g.Image1()).y + 30});
+    laufen(5);
+    loslassen(MouseButton::Right);
+    EXPECT_EQ(host.window(g.windowId())->bounds.left, left);
+
+    drueck(g.Image1());
+    host.movePointer({mitte(g.Image1()).x + 40, mitte(g.Image1()).y + 30});
+    laufen(5);
+    loslassen();
+    EXPECT_EQ(host.window(g.windowId())->bounds.left, left + 40);
+    EXPECT_EQ(host.window(g.windowId())->bounds.top, top + 30);
+
+    g.hideWindow();
+    laufen(5);
+    g.showOverBoard();
+    laufen(5);
+    EXPECT_EQ(host.window(g.windowId())->bounds.left, left);
+    EXPECT_EQ(host.window(g.windowId())->bounds.top, top);
+}
+
+TEST_F(Messages, CloseButtonMovesBackSoundsToItsEndAndCloses) {
+    auto& w = form3();
+    f->abdecken();
+    w.showOverBoard();
+    laufen(5);
+    const int left = w.aus().left(), top = w.aus().top();
+    drueck(w.aus(), MouseButton::Right);
+    EXPECT_EQ(w.aus().left(), left + 1);
+    EXPECT_EQ(w.aus().top(), top + 1);
+    host.clearSounds();
+    const std::uint32_t t = host.now();
+    loslassen(MouseButton::Right);
+    EXPECT_EQ(w.aus().left(), left);
+    EXPECT_FALSE(w.visible()) << "a right click closes it too";
+    EXPECT_FALSE(f->Panel1->visible());
+    ASSERT_EQ(host.sounds().size(), 1u);
+    EXPECT_TRUE(host.sounds()[0].synchronous);
+    EXPECT_GE(host.now(), t + host.sounds()[0].durationMs);
+
+    // A left release away from the button still closes it.
+    w.showOverBoard();
+    laufen(5);
+    drueck(w.aus());
+    host.movePointer({mitte(w.aus()).x + 100, mitte(w.aus()).y + 100});
+    laufen(5);
+    loslassen();
+    EXPECT_FALSE(w.visible());
+}
+
+TEST_F(Messages, SilentCloseWithTheSoundOff) {
+    klick(*f->tonb);
+    ASSERT_FALSE(f->stand.ton);
+    form4().showOverBoard();
+    laufen(5);
+    host.clearSounds();
+    const std::uint32_t t = host.now();
+    klick(form4().aus());
+    EXPECT_FALSE(form4().visible());
+    EXPECT_TRUE(host.sounds().empty());
+    EXPECT_LT(host.now(), t + 20);
+}
+
+TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel) {
+    klick(*f->zeitb);
+    // Idle: nothing resumes.
+    f->stand.zeitmerk = 100;
+    form3().showOverBoard();
+    laufen(5);
+    klick(form3().aus());
+    EXPECT_EQ(f->Timer3.interval(), 0u);
+
+    starten();
+    struct Fall {
+        std::int32_t zeitmerk;
+        unsigned timer;
+    };
+    for (const auto& c : {Fall{0, 0}, Fall{-1, 0}, Fall{50, 1000}}) {
+        f->Timer3.setInterval(0);
+        f->stand.zeitmerk = c.zeitmerk;
+        f->abdecken();
+        form3().showOverBoard();
+        laufen(5);
+        klick(form3().aus());
+        EXPECT_FALSE(f->Panel1->visible());
+        EXPECT_EQ(f->Timer3.interval(), c.timer) << c.zeitmerk;
+    }
+}
+
+TEST_F(Messages, InfoErrorHiddenByTheLevelEndDoesNotResumeTheClock) {
+    starten();
+    f->stand.pkt = 1;
+    const int knallt = spalteOben(true);
+    ASSERT_GE(knallt, 0);
+    schuss(knallt);
+    laufen(100);
+    // The info button fails during the explosion.
+    f->Timer3.setInterval(0);
+    f->stand.zeitmerk = f->stand.zeit;
+    f->abdecken();
+    form3().showOverBoard();
+    ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
+    EXPECT_FALSE(form3().visible());
+    EXPECT_TRUE(f->Panel1->visible());
+    EXPECT_EQ(f->Timer3.interval(), 0u);
+}
+
+} // namespace
+} // namespace flowtest

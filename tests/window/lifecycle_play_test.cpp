@@ -1,0 +1,314 @@
+// Playing levels through the real main window: start and slide-in, shots that explode and
+// that land, a cleared level, a time-up, aborts in the middle of things.
+#include "lifecycle_fixture.h"
+
+namespace flowtest {
+namespace {
+
+using Play = Partie;
+
+TEST_F(Play, StartSlidesTheFeedRowsInOverFortySteps) {
+    const int startLeft = f->start->left(), startTop = f->start->top();
+    klick(*f->start);
+    EXPECT_EQ(f->start->left(), startLeft);
+    EXPECT_EQ(f->start->top(), startTop);
+    EXPECT_TRUE(f->stand.lauf);
+    EXPECT_FALSE(f->stand.los);
+    EXPECT_FALSE(f->stand.frei);
+    EXPECT_EQ(anzahl("einf"), 1);
+    EXPECT_EQ(f->start->hint(), "Level abbrechen");
+    EXPECT_EQ(f->zahl->cursor(), window::zeigerCur4);
+    EXPECT_EQ(f->Label9->hint(), "");
+    // The middle rows are there at once, the feed rows only after the slide.
+    for (int c = 0; c < rules::spalten; ++c) {
+        EXPECT_NE(f->stand.gitter[5][c], rules::leer);
+        EXPECT_NE(f->stand.gitter[0][c], rules::leer);
+    }
+    EXPECT_EQ(f->schiebero->left(), f->hig->left() - rules::brettBreite);
+    EXPECT_TRUE(f->schiebero->visible());
+
+    // Launcher clicks are ignored during the slide.
+    schuss(0);
+    EXPECT_EQ(anzahl("klick"), 0);
+
+    laufen(39 * 25 - 2);
+    EXPECT_FALSE(f->stand.los);
+    EXPECT_EQ(f->schiebero->left(), f->hig->left() - 13);
+    EXPECT_EQ(f->Timer3.interval(), 0u);
+    laufen(25);
+    EXPECT_TRUE(f->stand.los);
+    EXPECT_TRUE(f->stand.frei);
+    EXPECT_FALSE(f->schiebero->visible());
+    EXPECT_FALSE(f->schieberu->visible());
+    EXPECT_EQ(f->schiebero->left(), f->hig->left());
+    EXPECT_EQ(f->schieberu->left(), f->hig->left());
+    EXPECT_EQ(f->Timer1.interval(), 0u);
+    EXPECT_EQ(f->Timer3.interval(), 1000u);
+}
+
+TEST_F(Play, ShotsThatExplodeAndThatLand) {
+    starten();
+    const int pkt = f->stand.pkt;
+
+    const int landet = spalteOben(false);
+    ASSERT_GE(landet, 0);
+    const int farbe = f->stand.gitter[0][landet];
+    const int ziel = f->spiel.findo(landet).o - 1;
+    schuss(landet);
+    schussZuEnde();
+    EXPECT_EQ(f->stand.pkt, pkt + 1);
+    EXPECT_EQ(f->stand.gitter[ziel][landet], farbe);
+    EXPECT_EQ(anzahl("klick"), 1);
+    EXPECT_EQ(anzahl("expl"), 0);
+    EXPECT_NE(f->stand.gitter[0][landet], rules::leer) << "a new ball is dealt";
+
+    const int knallt = spalteOben(true);
+    ASSERT_GE(knallt, 0);
+    const int getroffen = f->spiel.findo(knallt).o;
+    schuss(knallt);
+    laufen(200);
+    EXPECT_TRUE(f->stand.drine);
+    EXPECT_TRUE(f->bomb->visible());
+    schussZuEnde();
+    EXPECT_FALSE(f->stand.drine);
+    EXPECT_EQ(f->stand.pkt, pkt + 1 - 5);
+    EXPECT_EQ(f->stand.gitter[getroffen][knallt], rules::leer);
+    EXPECT_EQ(anzahl("expl"), 1);
+    EXPECT_TRUE(f->stand.lauf);
+    EXPECT_EQ(f->Timer3.interval(), 1000u);
+}
+
+TEST_F(Play, ClearedLevelShowsItsWindowAndOffersTheNext) {
+    starten();
+    f->stand.pkt = 3;
+    const int knallt = spalteOben(true);
+    ASSERT_GE(knallt, 0);
+    schuss(knallt);
+    ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
+    laufen(100);
+
+    EXPECT_EQ(f->stand.pkt, flow::startpunkte(0, 2));
+    EXPECT_EQ(anzahl("lev"), 1);
+    EXPECT_EQ(anzahl("app"), 0);
+    EXPECT_EQ(form2().Label1->caption(), "Level 1 geschafft");
+    EXPECT_EQ(form2().Label2->caption(), "Level 1 geschafft");
+    EXPECT_EQ(form2().Label4->font().color, 0x00000000u);
+    EXPECT_TRUE(f->Panel1->visible());
+    // The cover carries the tint of the level just played ($006680FF: red strongest).
+    const platform::Color p = f->grau->picture().pixel(400, 500);
+    EXPECT_GT(platform::redOf(p), platform::greenOf(p));
+    EXPECT_GT(platform::greenOf(p), platform::blueOf(p));
+    // Still a running level until the window is closed, but the board is idle already.
+    EXPECT_TRUE(f->stand.lauf);
+    EXPECT_FALSE(f->stand.frei);
+    EXPECT_EQ(f->Timer3.interval(), 0u);
+    EXPECT_TRUE(brettLeer());
+    EXPECT_EQ(f->stand.level, 2);
+    EXPECT_NE(einstellungen().find("Level=2\r\n"), std::string::npos);
+    // The digit shows 2 in yellow.
+    EXPECT_EQ(f->zahl->picture().pixel(f->mass / 2, 20), 0x0000FFFFu);
+
+    // Nothing on the main window can be used under the cover.
+    klick(*f->start);
+    EXPECT_TRUE(f->stand.lauf);
+    EXPECT_EQ(anzahl("einf"), 1);
+
+    // Close it: idle with level 2 offered, and the digit pulses.
+    klick(form2().aus());
+    EXPECT_FALSE(form2().visible());
+    EXPECT_FALSE(f->Panel1->visible());
+    EXPECT_FALSE(f->stand.lauf);
+    EXPECT_EQ(f->start->hint(), "Level starten");
+    EXPECT_EQ(f->zahl->cursor(), rules::zeigerFinger);
+    EXPECT_EQ(f->Timer2.interval(), 10u);
+    const int left = f->zahl->left(), top = f->zahl->top();
+    laufen(16 * 10);
+    EXPECT_EQ(f->zahl->width(), 64);
+    EXPECT_EQ(f->zahl->left(), left - 16);
+    EXPECT_EQ(f->zahl->top(), top);
+    laufen(128 * 10);
+    EXPECT_EQ(f->Timer2.interval(), 0u);
+    EXPECT_EQ(f->zahl->width(), 32);
+    EXPECT_EQ(f->zahl->height(), 32);
+    EXPECT_EQ(f->zahl->left(), left);
+}
+
+class PlayLevel3 : public Partie {
+public:
+    PlayLevel3() { vorher = {"Level=3"}; }
+};
+
+TEST_F(PlayLevel3, ClearingTheLastLevelIsRedAndStartsOver) {
+    starten();
+    f->stand.pkt = 1;
+    const int knallt = spalteOben(true);
+    ASSERT_GE(knallt, 0);
+    schuss(knallt);
+    ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
+    EXPECT_EQ(anzahl("app"), 1);
+    EXPECT_EQ(form2().Label1->caption(), "Level 3 geschafft");
+    EXPECT_EQ(form2().Label4->font().color, 0x000000FFu);
+    EXPECT_EQ(f->stand.level, 1);
+    EXPECT_NE(einstellungen().find("Level=1\r\n"), std::string::npos);
+    EXPECT_EQ(f->zahl->picture().pixel(f->mass / 2, 20), 0x0000FF00u);
+}
+
+class PlayTimed : public Partie {
+public:
+    PlayTimed() { vorher = {"Zeit=1"}; }
+};
+
+TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
+    EXPECT_TRUE(f->Label12->visible());
+    EXPECT_EQ(f->Label12->caption(), "02:00");
+    starten();
+    laufen(1000);
+    EXPECT_EQ(f->Label12->caption(), "01:59");
+    ASSERT_TRUE(bis([&] { return anzahl("zeit") == 1; }, 130000));
+    const std::uint32_t t = host.sounds().back().tick;
+    EXPECT_EQ(f->Label12->caption(), "00:00");
+    EXPECT_FALSE(f->stand.frei);
+    EXPECT_EQ(f->Timer3.interval(), 0u);
+    // Launcher clicks during the wait are ignored, and nothing is covered yet.
+    schuss(spalteOben(true) >= 0 ? spalteOben(true) : 0);
+    EXPECT_EQ(anzahl("klick"), 0);
+    EXPECT_FALSE(f->Panel1->visible());
+    EXPECT_FALSE(form4().visible());
+    ASSERT_TRUE(bis([&] { return form4().visible(); }, 1000));
+    EXPECT_GT(host.now(), t + 200);
+    EXPECT_TRUE(f->Panel1->visible());
+    EXPECT_EQ(f->Farbe, 0x00FFFFFFu);
+    const platform::Color p = f->grau->picture().pixel(400, 500);
+    EXPECT_EQ(platform::redOf(p), platform::greenOf(p)) << "plain grey";
+    EXPECT_TRUE(f->stand.lauf);
+
+    host.clearSounds();
+    klick(form4().aus());
+    EXPECT_FALSE(form4().visible());
+    EXPECT_FALSE(f->Panel1->visible());
+    EXPECT_FALSE(f->stand.lauf);
+    EXPECT_EQ(f->stand.level, 1);
+    EXPECT_EQ(f->Label12->caption(), "02:00");
+    EXPECT_TRUE(brettLeer());
+    // Only the close button's own sound, played to its end.
+    ASSERT_EQ(host.sounds().size(), 1u);
+    EXPECT_TRUE(host.sounds()[0].synchronous);
+}
+
+TEST_F(PlayTimed, ExpiryDuringAnExplosionIsAnnouncedWhenItIsOver) {
+    starten();
+    laufen(1000);
+    ASSERT_EQ(f->stand.zeit, 119);
+    f->stand.zeit = 1; // the next tick ends the limit
+    const int knallt = spalteOben(true);
+    ASSERT_GE(knallt, 0);
+    schuss(knallt); // at most a few ms after the tick: the explosion covers the next one
+    ASSERT_TRUE(f->stand.drine);
+    laufen(1000);
+    EXPECT_EQ(f->Label12->caption(), "00:00");
+    EXPECT_TRUE(f->stand.drine);
+    EXPECT_EQ(anzahl("zeit"), 0);
+    EXPECT_FALSE(form4().visible());
+    ASSERT_TRUE(bis([&] { return form4().visible(); }, 5000));
+    EXPECT_EQ(anzahl("zeit"), 1);
+    EXPECT_FALSE(f->stand.drine);
+    EXPECT_FALSE(f->stand.frei);
+    EXPECT_TRUE(f->Panel1->visible());
+    // The shot's end does not arm the launchers again.
+    laufen(2000);
+    EXPECT_FALSE(f->stand.frei);
+}
+
+TEST_F(PlayTimed, ExpiryDuringTheClearingExplosionGivesTheLevelDone) {
+    starten();
+    laufen(1000);
+    f->stand.zeit = 1;
+    f->stand.pkt = 2;
+    const int knallt = spalteOben(true);
+    ASSERT_GE(knallt, 0);
+    schuss(knallt);
+    ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
+    laufen(3000);
+    EXPECT_FALSE(form4().visible());
+    EXPECT_EQ(anzahl("zeit"), 0);
+    EXPECT_EQ(f->stand.level, 2);
+}
+
+TEST_F(Play, AbortDuringTheSlideInLeavesAnIdleBoard) {
+    const int startLeft = f->start->left();
+    klick(*f->start);
+    laufen(500);
+    klick(*f->start);
+    EXPECT_FALSE(f->stand.lauf);
+    EXPECT_TRUE(f->stand.los);
+    EXPECT_FALSE(f->stand.frei);
+    EXPECT_EQ(f->Timer1.interval(), 0u);
+    EXPECT_EQ(f->schiebero->left(), f->hig->left() - rules::brettBreite);
+    EXPECT_EQ(f->schieberu->left(), f->hig->right());
+    EXPECT_TRUE(brettLeer());
+    EXPECT_EQ(f->start->left(), startLeft);
+    EXPECT_EQ(f->start->hint(), "Level starten");
+    EXPECT_EQ(f->zahl->cursor(), rules::zeigerFinger);
+    EXPECT_EQ(f->Label9->hint(), "Niedrig");
+    // "blub" after stopping what still played (the start sound).
+    ASSERT_FALSE(host.stopRequests().empty());
+    EXPECT_EQ(anzahl("blub"), 1);
+    EXPECT_LE(host.stopRequests().back(), host.sounds().back().tick);
+    laufen(3000);
+    EXPECT_EQ(f->Timer3.interval(), 0u);
+    EXPECT_TRUE(brettLeer());
+}
+
+struct AbortFall {
+    const char* was;
+    bool explodiert;
+    std::uint32_t nach; // ms after the launcher click
+};
+
+class AbortDuringAShot : public Partie, public ::testing::WithParamInterface<AbortFall> {};
+
+TEST_P(AbortDuringAShot, LeavesACleanIdleBoardUntilTheNextStart) {
+    starten();
+    const int w = spalteOben(GetParam().explodiert);
+    ASSERT_GE(w, 0);
+    klickBei(*f->federo[static_cast<std::size_t>(w)], host.now());
+    klickBei(*f->start, host.now() + GetParam().nach);
+    laufen(3000);
+    EXPECT_FALSE(f->stand.lauf);
+    EXPECT_FALSE(f->stand.frei);
+    EXPECT_FALSE(f->stand.drine);
+    EXPECT_TRUE(brettLeer()) << "no ball dealt onto the idle board";
+    EXPECT_FALSE(f->hlp->visible());
+    EXPECT_FALSE(f->Funken->visible());
+    EXPECT_FALSE(f->extra->visible());
+    EXPECT_FALSE(f->extrau->visible());
+    EXPECT_EQ(f->Timer1.interval(), 0u);
+    EXPECT_EQ(f->Timer3.interval(), 0u);
+    // No launcher arms under the pointer, nor fires.
+    for (int c : {0, 6, 12}) {
+        host.movePointer(mitte(*f->federo[static_cast<std::size_t>(c)]));
+        laufen(5);
+        EXPECT_NE(f->federo[static_cast<std::size_t>(c)]->cursor(), rules::zeigerFinger) << c;
+    }
+    schuss(w);
+    laufen(2000);
+    EXPECT_TRUE(brettLeer());
+    EXPECT_EQ(f->stand.pkt, flow::startpunkte(0, 1));
+
+    // The next start plays as usual.
+    starten();
+    const int w2 = spalteOben(false);
+    ASSERT_GE(w2, 0);
+    schuss(w2);
+    schussZuEnde();
+    EXPECT_EQ(f->stand.pkt, flow::startpunkte(0, 1) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, AbortDuringAShot,
+                         ::testing::Values(AbortFall{"flight", true, 5}, AbortFall{"explosion", true, 400},
+                                           AbortFall{"landing, refill strip", false, 60},
+                                           AbortFall{"explosion end, refill", true, 1160}),
+                         [](const auto& i) { return std::to_string(i.index); });
+
+} // namespace
+} // namespace flowtest
