@@ -11,7 +11,7 @@
 
 namespace startup {
 
-Outcome Kalo(platform::Host& host, const std::string& uniqueName)
+Outcome Kalo(platform::Host& host, RaiseRequestSink raiseRequests, const std::string& uniqueName)
 {
     platform::SingleInstance mh(uniqueName);
     if (mh.result() == platform::SingleInstance::Result::AlreadyRunning) {
@@ -19,6 +19,8 @@ Outcome Kalo(platform::Host& host, const std::string& uniqueName)
         mh.askFirstToRaise(std::string(window::MyCaption));
         return Outcome::alreadyRunning;
     }
+
+    if (raiseRequests) mh.onRaiseRequest(std::move(raiseRequests));
 
     const platform::Size screen = host.screenSize();
     if (screen.width < minScreenWidth || screen.height < minScreenHeight) {
@@ -34,6 +36,10 @@ Outcome Kalo(platform::Host& host, const std::string& uniqueName)
     Form1->setCaption(std::string(window::MyCaption));
     MessageWindows messages = createMessageWindows(*Form1);
     app.run(*Form1);
+    // The message windows go first; the main window must not point at them afterwards.
+    Form1->setMessageWindows(nullptr, nullptr, nullptr);
+    messages = {};
+    Form1.reset();
     return Outcome::played;
 }
 

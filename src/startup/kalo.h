@@ -2,6 +2,7 @@
 // windows created in their order, then the event loop until the main window closes.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,14 @@ constexpr int minScreenHeight = 981;
 
 enum class Outcome { alreadyRunning, screenTooSmall, played };
 
+// Hands a later instance's request to raise the window with this caption to the user-interface
+// thread (it is called on a thread of its own).
+using RaiseRequestSink = std::function<void(std::string caption)>;
+
 // Runs the game on `host`; the application object must exist and the resources be added.
 // `uniqueName` lets tests run beside a real game. Returns what happened; the process exit
 // code is 0 in every case.
-Outcome Kalo(platform::Host& host, const std::string& uniqueName = std::string(UniqueStr));
+Outcome Kalo(platform::Host& host, RaiseRequestSink raiseRequests,
+             const std::string& uniqueName = std::string(UniqueStr));
 
 } // namespace startup

@@ -82,7 +82,19 @@ TForm1::TForm1()
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // FormDestroy runs here rather than from the base form's onDestroy: by then the controls
+    // it frees would be gone already.
+    FormDestroy();
+    if (platform::hasApp()) {
+        auto& a = platform::app();
+        a.onActivate = nullptr;
+        a.onDeactivate = nullptr;
+        a.onRestore = nullptr;
+        a.onHint = nullptr;
+    }
+}
 
 void TForm1::setMessageWindows(LevelDoneWindow* form2, MessageWindow* form3, MessageWindow* form4)
 {
@@ -104,7 +116,6 @@ void TForm1::createDescribedControls()
     onPaint = [this](platform::Form&) { FormPaint(); };
     onActivate = [this](platform::Form&) { FormActivate(); };
     onKeyUp = [this](platform::Form&, int key, platform::ShiftState s) { FormKeyUp(key, s); };
-    onDestroy = [this](platform::Form&) { FormDestroy(); };
 
     glow = makeImage(*this, "GLOW", true);
     hig = makeImage(*this, "HIG", false);

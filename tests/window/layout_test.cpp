@@ -1,0 +1,209 @@
+// The main window as it stands after its creation on a 1920 x 1080 screen: the places of the
+// launchers, rows, buttons, captions, covers and the slider, the stacking order, the circles
+// of the feed rows and the snapshots in the covers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "window_fixture.h"
+
+namespace {
+
+using testing_window::WindowFixture;
+
+class Layout : public WindowFixture {};
+
+struct Place {
+    const char* name;
+    const platform::Control* c;
+    int left, top, width, height; // -1: not checked
+};
+
+// Left edge of a caption centred in the panel right of the board, 3 pixels to the right.
+int panelCentre(int width, int shift = 3) { return 806 + shift + (993 - 12 - 806 - width) / 2; }
+
+platform::Size textSize(const platform::Label& l) { return platform::textExtent(l.font(), l.caption()); }
+
+TEST_F(Layout, WindowOnTheScreen)
+{
+    EXPECT_EQ(form->left(), 463);
+    EXPECT_EQ(form->top(), 49);
+    EXPECT_EQ(form->clientWidth(), 993);
+    EXPECT_EQ(form->clientHeight(), 981);
+    EXPECT_EQ(form->color(), 0x00336600u); // taken from the close button's picture
+    EXPECT_EQ(form->cursor(), window::zeigerNorm);
+}
+
+TEST_F(Layout, LaunchersAndRows)
+{
+    for (int i = 0; i < 13; ++i) {
+        SCOPED_TRACE(i);
+        const auto& o = *form->federo[std::size_t(i)];
+        const auto& u = *form->federu[std::size_t(i)];
+        EXPECT_EQ(o.left(), 13 + 61 * i);
+        EXPECT_EQ(o.top(), 71);
+        EXPECT_EQ(o.width(), 61);
+        EXPECT_EQ(o.height(), 91);
+        EXPECT_EQ(o.tag(), i);
+        EXPECT_EQ(u.left(), 13 + 61 * i);
+        EXPECT_EQ(u.top(), 870);
+        EXPECT_EQ(u.tag(), i);
+    }
+    EXPECT_EQ(form->federo[12]->right(), 806);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        const auto& r = *form->reihe[std::size_t(i)];
+        EXPECT_EQ(r.left(), 13);
+        EXPECT_EQ(r.top(), 162 + 59 * i);
+        EXPECT_EQ(r.width(), 793);
+        EXPECT_EQ(r.height(), 59);
+        EXPECT_TRUE(r.transparent());
+    }
+}
+
+TEST_F(Layout, FixedPlaces)
+{
+    const auto& f = *form;
+    const Place places[] = {
+        {"hig", f.hig.get(), 13, 162, 793, 708},
+        {"aus", f.aus.get(), 934, 19, 38, 36},
+        {"mini", f.mini.get(), 894, 19, 38, 36},
+        {"tonb", f.tonb.get(), 854, 19, 38, 36},
+        {"frage", f.frage.get(), 814, 19, 38, 36},
+        {"Image1", f.Image1.get(), 289, 18, 265, 38},
+        {"Label1", f.Label1.get(), 33, 30, -1, -1},
+        {"Label3", f.Label3.get(), -1, 94, -1, -1}, // from the info button's designed place
+        {"start", f.start.get(), 824, 221, 139, 35},
+        {"zeitb", f.zeitb.get(), 824, 703, 139, 35},
+        {"Label4", f.Label4.get(), -1, 347, -1, -1}, // from the start button's designed height
+        {"Label15", f.Label15.get(), -1, 876, -1, -1},
+        {"schiebero", f.schiebero.get(), -1, 162, 793, 59},
+        {"schieberu", f.schieberu.get(), -1, 811, 793, 59},
+        {"extra", f.extra.get(), -1, 162, -1, 59},
+        {"extrau", f.extrau.get(), -1, 811, -1, 59},
+        {"decko", f.decko.get(), 0, 157, 13, 69},
+        {"decku", f.decku.get(), 806, 806, 187, 69},
+        {"Trackbar1", f.Trackbar1.get(), 814, 177, 155, 10},
+        {"Label12", f.Label12.get(), -1, 748, -1, -1},
+        {"Label13", f.Label13.get(), -1, 748, -1, -1},
+        {"Panel1", f.Panel1.get(), 0, 0, 993, 981},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        if (p.left >= 0) EXPECT_EQ(p.c->left(), p.left);
+        if (p.top >= 0) EXPECT_EQ(p.c->top(), p.top);
+        if (p.width >= 0) EXPECT_EQ(p.c->width(), p.width);
+        if (p.height >= 0) EXPECT_EQ(p.c->height(), p.height);
+    }
+}
+
+// Places that follow the captions' sizes, with the sizes the embedded font really gives.
+TEST_F(Layout, CaptionPlaces)
+{
+    const auto& f = *form;
+    const auto w = [](const platform::Label& l) { return textSize(l).width; };
+    const auto h = [](const platform::Label& l) { return textSize(l).height; };
+
+    EXPECT_EQ(f.Label2->top(), 30);
+    EXPECT_EQ(f.Label2->left(), 806 - 33 - w(*f.Label2));
+    EXPECT_EQ(f.Label5->top(), 347 + h(*f.Label4) + 7);
+    EXPECT_EQ(f.Label6->top(), f.Label5->bottom() + 40);
+    EXPECT_EQ(f.Label8->top(), f.Label6->bottom() + 70);
+    EXPECT_EQ(f.Label14->top(), 876 - h(*f.Label14) - 7);
+    for (const platform::Label* l : {f.Label4.get(), f.Label6.get(), f.Label8.get(), f.Label14.get()}) {
+        SCOPED_TRACE(l->caption());
+        EXPECT_EQ(l->width(), w(*l));
+        EXPECT_EQ(l->left(), panelCentre(w(*l)));
+    }
+    EXPECT_EQ(f.Label7->top(), 177 - h(*f.Label7) - 3);
+    EXPECT_EQ(f.Label9->left(), f.Label8->left() + 6);
+    EXPECT_EQ(f.Label10->left(), f.Label9->left() + 46);
+    EXPECT_EQ(f.Label11->left(), f.Label10->left() + 46);
+    EXPECT_EQ(f.Label15->left(), f.Label10->left());
+    EXPECT_EQ(f.Label9->top(), f.Label8->bottom() + 7);
+    EXPECT_EQ(f.Label10->top(), f.Label9->top());
+    EXPECT_EQ(f.Label11->top(), f.Label9->top());
+    EXPECT_EQ(f.glow->top(), f.Label9->top() - 9);
+    EXPECT_EQ(f.Label7->hint(), "Interne Lautst\xC3\xA4rke");
+    EXPECT_EQ(f.Label2->caption().rfind("Version ", 0), 0u);
+}
+
+TEST_F(Layout, StackingOrder)
+{
+    const auto& f = *form;
+    std::vector<const platform::Control*> want = {
+        f.glow.get(), f.hig.get(), f.aus.get(), f.mini.get(), f.Image1.get(), f.Label1.get(),
+        f.Label2.get(), f.frage.get(), f.schiebero.get(), f.schieberu.get(), f.start.get(),
+        f.tonb.get(), f.Label3.get(), f.Label4.get(), f.Label5.get(), f.bomb.get(), f.extrau.get(),
+        f.Label6.get(), f.Trackbar1.get(), f.Label7.get(), f.Label8.get(), f.Label9.get(),
+        f.Label10.get(), f.Label11.get(), f.zahl.get(), f.zeitb.get(), f.Label12.get(),
+        f.Label13.get(), f.Label14.get(), f.Label15.get()};
+    for (const auto& c : f.federo) want.push_back(c.get());
+    for (const auto& c : f.federu) want.push_back(c.get());
+    for (const auto& c : f.reihe) want.push_back(c.get());
+    for (const platform::Control* c : {f.extra.get(), f.decko.get(), f.decku.get(), f.hlp.get(), f.Funken.get()})
+        want.push_back(c);
+
+    std::vector<const platform::Control*> got;
+    for (const platform::Control* c : form->controls())
+        if (!c->isPanel()) got.push_back(c);
+    EXPECT_EQ(got, want);
+}
+
+TEST_F(Layout, FeedRowCircles)
+{
+    const platform::Bitmap& b = form->hig->picture();
+    // The top of each circle sits at the middle of its cell's top edge.
+    const auto penAtTop = [&](int row, int col) {
+        for (int y = row * 59; y < row * 59 + 3; ++y)
+            for (int x = col * 61 + 25; x < col * 61 + 36; ++x) {
+                const platform::Color c = b.pixel(x, y);
+                if (c == 0x002277AA || c == 0x004499CC || c == 0x003388BB) return c;
+            }
+        return platform::Color(0xFFFFFFFF);
+    };
+    const platform::Color want[13] = {0x002277AA, 0x002277AA, 0x003388BB, 0x003388BB, 0x004499CC,
+                                      0x004499CC, 0x003388BB, 0x003388BB, 0x003388BB, 0x004499CC,
+                                      0x004499CC, 0x002277AA, 0x002277AA};
+    for (int row : {0, 11})
+        for (int col = 0; col < 13; ++col) EXPECT_EQ(penAtTop(row, col), want[col]) << row << ", " << col;
+    // Field rows have no circles.
+    EXPECT_EQ(penAtTop(5, 3), 0xFFFFFFFFu);
+}
+
+TEST_F(Layout, CoversShowTheWindowAsItWas)
+{
+    const platform::Bitmap& o = form->decko->picture();
+    // Left cover: the frame bands and the background left of the board.
+    EXPECT_EQ(o.pixel(0, 0), 0x0000BB00u);
+    EXPECT_EQ(o.pixel(5, 30), 0x0000BB00u);
+    EXPECT_EQ(o.pixel(6, 30), 0x00004400u);
+    EXPECT_EQ(o.pixel(12, 30), 0x00336600u);
+    const platform::Bitmap& u = form->decku->picture();
+    // Right cover: background, then the inner (light) and outer (shadow) band on the right.
+    EXPECT_EQ(u.pixel(2, 2), 0x00336600u);
+    EXPECT_EQ(u.pixel(186, 30), 0x00004400u);
+    EXPECT_EQ(u.pixel(175, 30), 0x0000BB00u);
+    // And "Variante:" inside it, as it was painted.
+    const platform::Point l14{form->Label14->left() - 806, form->Label14->top() - 806};
+    int textPixels = 0;
+    for (int y = 0; y < form->Label14->height(); ++y)
+        for (int x = 0; x < form->Label14->width(); ++x)
+            if (u.pixel(l14.x + x, l14.y + y) != 0x00336600u) ++textPixels;
+    EXPECT_GT(textPixels, 100);
+}
+
+TEST_F(Layout, PresentedFrame)
+{
+    const platform::Bitmap& img = host.presented(form->windowId());
+    ASSERT_EQ(img.width(), 993);
+    ASSERT_EQ(img.height(), 981);
+    EXPECT_EQ(img.pixel(0, 0), 0x0000BB00u);
+    EXPECT_EQ(img.pixel(992, 980), 0x00004400u);
+    EXPECT_EQ(img.pixel(6, 500), 0x00004400u);
+    EXPECT_EQ(img.pixel(986, 500), 0x0000BB00u);
+}
+
+} // namespace

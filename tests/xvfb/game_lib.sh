@@ -1,0 +1,104 @@
+# Shared steps of the real-program tests: a private X server, the game started in a scratch
+# home, waiting for windows, reading screen pixels. Sourced by the game_*.sh tests.
+set -euo pipefail
+
+GAME=${GAME:?set GAME to the kalotta executable}
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit 77; }
+done
+WORK=$(mktemp -d)
+# The main window's caption: "Kalotta" and a no-break space (two bytes in UTF-8).
+MAIN_NAME='^Kalotta.{1,2}$'
+PIDS=()
+
+cleanup() {
+  local p
+  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
+    p=${PIDS[i]}
+    kill "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# start_x WIDTH HEIGHT [wm]: a server of its own (free display number), optionally openbox.
+start_x() {
+  local w=$1 h=$2
+  Xvfb -displayfd 7 -screen 0 "${w}x${h}x24" -nolisten tcp 7>"$WORK/display" 2>/dev/null &
+  PIDS+=($!)
+  for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$WORK/display" ] || fail "Xvfb did not start"
+  export DISPLAY=:$(head -1 "$WORK/display")
+  if [ "${3:-}" = wm ]; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    PIDS+=($!)
+    sleep 0.5
+  fi
+}
+
+# A scratch home with its own settings place, and a copy of the game beside its document.
+prepare_game() {
+  mkdir -p "$WORK/home" "$WORK/game"
+  cp "$GAME" "$WORK/game/kalotta"
+  [ -f "$(dirname "$GAME")/KT_INFO.pdf" ] && cp "$(dirname "$GAME")/KT_INFO.pdf" "$WORK/game/"
+  export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config
+  export SDL_AUDIODRIVER=dummy
+}
+
+# start_game: runs the game in the background; its pid in GAME_PID.
+start_game() {
+  "$WORK/game/kalotta" >"$WORK/game.out" 2>&1 &
+  GAME_PID=$!
+  PIDS+=($GAME_PID)
+}
+
+# wait_window NAME_REGEX [seconds]: id of the first visible window whose name matches.
+wait_window() {
+  local id="" t=${2:-10}
+  for _ in $(seq $((t * 20))); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+# wait_exit PID [seconds]: waits for the process to end; its exit code in EXIT_CODE.
+wait_exit() {
+  local t=${2:-10}
+  for _ in $(seq $((t * 20))); do
+    if ! kill -0 "$1" 2>/dev/null; then
+      EXIT_CODE=0
+      wait "$1" || EXIT_CODE=$?
+      return 0
+    fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# Window geometry: sets WX WY WW WH.
+geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+}
+
+# pixel X Y: the screen pixel as rrggbb.
+pixel() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr -d '#' | tr 'A-F' 'a-f'
+}
+
+expect_pixel() {
+  local got
+  got=$(pixel "$1" "$2")
+  [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3 ($4)"
+}

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# On a 992 x 1080 screen the start-up error window comes instead of the game: shaped (its
+# yellow corners see-through), centred, and closed by Escape or by its close button.
+. "$(dirname "$0")/game_lib.sh"
+
+start_x 992 1080
+prepare_game
+
+error_window() {
+  local id
+  id=$(xdotool search --sync --onlyvisible --classname kalotta 2>/dev/null | head -1) || true
+  [ -n "$id" ] || fail "no start-up error window"
+  echo "$id"
+}
+
+# Escape, with Shift held: any modifiers.
+start_game
+id=$(error_window)
+sleep 0.3
+geometry "$id"
+[ "$WW,$WH" = "422,231" ] || fail "error window size ${WW}x$WH"
+[ "$WX,$WY" = "$(((992 - 422) / 2)),$(((1080 - 231) / 2))" ] || fail "error window at $WX,$WY"
+# The plate's corner is cut away: the black root shows there.
+expect_pixel "$WX" "$WY" 000000 "cut-away corner"
+expect_pixel $((WX + 211)) $((WY + 115)) ffc0c0 "plate"
+if xdotool search --name "$MAIN_NAME" >/dev/null 2>&1; then fail "main window created"; fi
+xdotool windowfocus --sync "$id"
+xdotool keydown shift key Escape keyup shift
+wait_exit "$GAME_PID" 5 || fail "Escape did not close the error window"
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Escape"
+
+# The close button: press and release on it, the program ends.
+start_game
+id=$(error_window)
+sleep 0.3
+geometry "$id"
+xdotool mousemove $((WX + 365 + 20)) $((WY + 17 + 20))
+sleep 0.2
+xdotool mousedown 1
+sleep 0.1
+xdotool mouseup 1
+wait_exit "$GAME_PID" 5 || fail "the close button did not close the error window"
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after the close button"
+echo "ok"
