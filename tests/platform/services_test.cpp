@@ -1,0 +1,232 @@
+// The desktop services: single instance per user and its raise request, the executable's
+// own place, and the version record reader.
+#include "platform/services.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <mutex>
+#include <random>
+#include <vector>
+
+#include "assets/version_record.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string uniqueName()
+{
+    return "[test-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device{}()) + "]";
+}
+
+class TempDir {
+public:
+    TempDir() : path_(fs::temp_directory_path() / ("kalotta-services-" + std::to_string(getpid()) + uniqueName()))
+    {
+        fs::create_directories(path_);
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    std::string file(const std::string& name, const std::vector<std::uint8_t>& bytes) const
+    {
+        const auto p = (path_ / name).string();
+        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return p;
+    }
+
+private:
+    fs::path path_;
+};
+
+// A record as the build writes it, from the asset side's own description of the layout.
+std::vector<std::uint8_t> record(std::uint16_t ma, std::uint16_t mi, std::uint16_t pa, std::uint16_t bu, bool goodSum = true)
+{
+    namespace vr = assets::version_record;
+    std::vector<std::uint8_t> r(vr::magic.begin(), vr::magic.end());
+    for (std::uint16_t v : {ma, mi, pa, bu}) {
+        r.push_back(std::uint8_t(v & 0xFF));
+        r.push_back(std::uint8_t(v >> 8));
+    }
+    std::uint32_t sum = vr::checksum(r.data());
+    if (!goodSum) sum ^= 1;
+    for (int i = 0; i < 4; ++i)
+        r.push_back(std::uint8_t(sum >> (8 * i)));
+    for (char c : std::string_view("FileVersion=1.4.0.0\0\0", 21))
+        r.push_back(std::uint8_t(c));
+    return r;
+}
+
+std::vector<std::uint8_t> operator+(std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<std::uint8_t> cut(std::vector<std::uint8_t> v, std::size_t n)
+{
+    v.resize(n);
+    return v;
+}
+
+std::vector<std::uint8_t> filler(std::size_t n) { return std::vector<std::uint8_t>(n, 0xCC); }
+
+} // namespace
+
+TEST(SingleInstance, FirstThenAlreadyRunningThenFreeAgain)
+{
+    const std::string name = uniqueName();
+    {
+        SingleInstance first(name);
+        EXPECT_EQ(first.result(), SingleInstance::Result::First);
+        SingleInstance second(name);
+        EXPECT_EQ(second.result(), SingleInstance::Result::AlreadyRunning);
+        SingleInstance other(name + "x");
+        EXPECT_EQ(other.result(), SingleInstance::Result::First) << "another name is another instance";
+    }
+    SingleInstance again(name);
+    EXPECT_EQ(again.result(), SingleInstance::Result::First) << "the name is released with its holder";
+}
+
+TEST(SingleInstance, SecondAsksFirstToRaiseByCaption)
+{
+    const std::string name = uniqueName();
+    SingleInstance first(name);
+    ASSERT_EQ(first.result(), SingleInstance::Result::First);
+    std::mutex m;
+    std::vector<std::string> asked;
+    first.onRaiseRequest([&](std::string c) {
+        std::lock_guard lock(m);
+        asked.push_back(std::move(c));
+    });
+    SingleInstance second(name);
+    ASSERT_EQ(second.result(), SingleInstance::Result::AlreadyRunning);
+    EXPECT_TRUE(second.askFirstToRaise("Kalotta\u00a0"));
+    EXPECT_TRUE(second.askFirstToRaise("Kalotta"));
+    std::lock_guard lock(m);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Kalotta\u00a0", "Kalotta"}));
+}
+
+TEST(SingleInstance, RequestBeforeTheListenerStartsIsServedWhenItDoes)
+{
+    const std::string name = uniqueName();
+    SingleInstance first(name);
+    SingleInstance second(name);
+    auto answer = std::async(std::launch::async, [&] { return second.askFirstToRaise("early"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::promise<std::string> got;
+    first.onRaiseRequest([&](std::string c) { got.set_value(std::move(c)); });
+    EXPECT_TRUE(answer.get());
+    EXPECT_EQ(got.get_future().get(), "early");
+}
+
+TEST(SingleInstance, ACrashedHolderNeverBlocksTheNextStart)
+{
+    const std::string name = uniqueName();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SingleInstance holder(name);
+        const char c = holder.result() == SingleInstance::Result::First ? 'F' : 'x';
+        (void)!write(ready[1], &c, 1);
+        pause();
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    EXPECT_EQ(c, 'F');
+    {
+        SingleInstance meanwhile(name);
+        EXPECT_EQ(meanwhile.result(), SingleInstance::Result::AlreadyRunning);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    SingleInstance next(name);
+    EXPECT_EQ(next.result(), SingleInstance::Result::First);
+    SingleInstance asker(name);
+    EXPECT_EQ(asker.result(), SingleInstance::Result::AlreadyRunning);
+}
+
+TEST(SingleInstance, NoFirstToAnswer)
+{
+    const std::string name = uniqueName();
+    std::optional<SingleInstance> second;
+    {
+        SingleInstance first(name);
+        second.emplace(name);
+        ASSERT_EQ(second->result(), SingleInstance::Result::AlreadyRunning);
+    }
+    EXPECT_FALSE(second->askFirstToRaise("Kalotta\u00a0"));
+}
+
+TEST(ExecutablePlace, PathAndFolderWhateverTheWorkingFolder)
+{
+    const auto before = fs::current_path();
+    fs::current_path("/");
+    const std::string path = executablePath();
+    const std::string dir = executableDir();
+    fs::current_path(before);
+    EXPECT_TRUE(fs::path(path).is_absolute());
+    EXPECT_TRUE(fs::equivalent(path, "/proc/self/exe"));
+    ASSERT_FALSE(dir.empty());
+    EXPECT_EQ(dir.back(), '/');
+    EXPECT_EQ(dir + fs::path(path).filename().string(), path);
+}
+
+TEST(FileVersion, FindsTheRecordWhereverItIs)
+{
+    TempDir tmp;
+    constexpr std::size_t block = 1 << 20; // the reader's block size: records across its border
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        std::optional<std::array<int, 4>> expected;
+    };
+    const std::vector<Case> cases = {
+        {"record alone", record(1, 4, 0, 0), std::array{1, 4, 0, 0}},
+        {"record in the middle", filler(5000) + record(2, 17, 3, 9) + filler(100), std::array{2, 17, 3, 9}},
+        {"bad check value first, then the real one", filler(10) + record(9, 9, 9, 9, false) + record(1, 4, 0, 0),
+         std::array{1, 4, 0, 0}},
+        {"magic without a record (a string constant)",
+         filler(10) + std::vector<std::uint8_t>{'K', 'A', 'L', 'V', 'E', 'R', 'S', '1', 0} + filler(40) + record(3, 1, 0, 0),
+         std::array{3, 1, 0, 0}},
+        {"across the first block border", filler(block - 7) + record(1, 4, 0, 0), std::array{1, 4, 0, 0}},
+        {"right after the first block", filler(block) + record(1, 5, 0, 0), std::array{1, 5, 0, 0}},
+        {"only a record with a bad check value", filler(10) + record(1, 4, 0, 0, false), std::nullopt},
+        {"cut off at the end of the file", filler(10) + cut(record(1, 4, 0, 0), 18), std::nullopt},
+        {"empty file", {}, std::nullopt},
+        {"no record", filler(3000), std::nullopt},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const auto v = readFileVersion(tmp.file("f" + std::to_string(n++), c.bytes));
+        ASSERT_EQ(v.has_value(), c.expected.has_value()) << c.what;
+        if (v) {
+            EXPECT_EQ((std::array{v->major, v->minor, v->patch, v->build}), *c.expected) << c.what;
+        }
+    }
+}
+
+TEST(FileVersion, NoneForAMissingFileOrAFolder)
+{
+    EXPECT_FALSE(readFileVersion("/nonexistent/kalotta").has_value());
+    EXPECT_FALSE(readFileVersion("/").has_value());
+    EXPECT_FALSE(readFileVersion("").has_value());
+}
+
+TEST(FileVersion, TheReadersOwnMagicConstantIsNoRecord)
+{
+    // This test program carries the reader (and its constant) but no version record.
+    EXPECT_FALSE(readFileVersion(executablePath()).has_value());
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The application's activation: focus moving between two windows of the program is no
+# deactivation; focus going to another program is, and coming back activates again.
+. "$(dirname "$0")/probe_lib.sh"
+
+start_probe main --bounds 50,50,300,200 --second 400,50,300,200
+a=$(wait_window '^Probe$') || fail "no first window"
+b=$(wait_window '^Probe 2$') || fail "no second window"
+start_probe other --caption Other --bounds 50,400,300,200
+o=$(wait_window '^Other$') || fail "no other program's window"
+
+xdotool windowfocus --sync "$a"
+wait_log main '^WindowActivated w=1' || fail "first window not activated"
+grep -q '^AppActivated' "$WORK/main.log" || fail "no AppActivated at the first focus"
+xdotool windowfocus --sync "$b"
+wait_log main '^WindowActivated w=2' || fail "second window not activated"
+sleep 0.4
+[ "$(count_log main '^AppDeactivated')" = 0 ] || fail "switching between own windows deactivated the application"
+[ "$(count_log main '^AppActivated')" = 1 ] || fail "switching between own windows activated it again"
+
+xdotool windowfocus --sync "$o"
+wait_log main '^AppDeactivated' 2 || fail "focus to another program did not deactivate"
+xdotool windowfocus --sync "$a"
+wait_log main '^AppActivated.*' 2 || true
+for _ in $(seq 50); do [ "$(count_log main '^AppActivated')" = 2 ] && break; sleep 0.02; done
+[ "$(count_log main '^AppActivated')" = 2 ] || fail "coming back did not activate"
+# The application's activation comes before the window's own.
+app=$(grep -nE '^AppActivated' "$WORK/main.log" | tail -1 | cut -d: -f1)
+win=$(grep -nE '^WindowActivated w=1' "$WORK/main.log" | tail -1 | cut -d: -f1)
+[ -n "$win" ] && [ "$app" -lt "$win" ] || fail "AppActivated not before WindowActivated"
+echo ok

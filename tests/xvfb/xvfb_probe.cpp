@@ -1,0 +1,282 @@
+// A small program on the real backend for the real-window tests and the backend's figures:
+// it opens windows, paints a known picture, logs every host event it gets as a line, and
+// reacts the way the game's windows do (drag strip, Escape, raise requests).
+//
+//   xvfb_probe [--caption TEXT] [--bounds X,Y,W,H] [--second X,Y,W,H] [--log FILE]
+//              [--instance NAME] [--shape] [--idle MS] [--pump MS] [--first-frame]
+//              [--sound FILE.wav] [--open PATH]
+//
+// Picture: background grey 0x808080, a drag strip (rows 0..29) 0x303030, a "red" button at
+// (20,40)-(60,80) and a "blue" one at (80,40)-(120,80); a click turns the button green. With
+// --shape the four 10 x 10 corners are yellow, the shape key.
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/sdl/sdl_host.h"
+#include "platform/services.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr Color grey = rgb(0x80, 0x80, 0x80);
+constexpr Color strip = rgb(0x30, 0x30, 0x30);
+constexpr Color red = rgb(0xFF, 0, 0);
+constexpr Color blue = rgb(0, 0, 0xFF);
+constexpr Color green = rgb(0, 0xFF, 0);
+constexpr Color yellow = rgb(0xFF, 0xFF, 0);
+constexpr int stripHeight = 30;
+const Rect redButton{20, 40, 60, 80};
+const Rect blueButton{80, 40, 120, 80};
+
+FILE* logFile = stdout;
+
+void log(const char* fmt, auto... args)
+{
+    std::fprintf(logFile, fmt, args...);
+    std::fputc('\n', logFile);
+    std::fflush(logFile);
+}
+
+std::optional<Rect> parseRect(const char* s)
+{
+    int x, y, w, h;
+    if (std::sscanf(s, "%d,%d,%d,%d", &x, &y, &w, &h) != 4) return std::nullopt;
+    return Rect::ofSize(x, y, w, h);
+}
+
+void fillRect(Bitmap& b, const Rect& r, Color c)
+{
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            b.setPixel(x, y, c);
+}
+
+Bitmap picture(int w, int h, bool shaped)
+{
+    Bitmap b(w, h, grey);
+    fillRect(b, Rect{0, 0, w, stripHeight}, strip);
+    fillRect(b, redButton, red);
+    fillRect(b, blueButton, blue);
+    if (shaped) {
+        for (const Rect& r : {Rect{0, 0, 10, 10}, Rect{w - 10, 0, w, 10}, Rect{0, h - 10, 10, h}, Rect{w - 10, h - 10, w, h}})
+            fillRect(b, r, yellow);
+    }
+    return b;
+}
+
+const char* typeName(HostEvent::Type t)
+{
+    using T = HostEvent::Type;
+    switch (t) {
+    case T::MouseMove: return "MouseMove";
+    case T::MouseDown: return "MouseDown";
+    case T::MouseUp: return "MouseUp";
+    case T::PointerLeft: return "PointerLeft";
+    case T::KeyDown: return "KeyDown";
+    case T::KeyUp: return "KeyUp";
+    case T::AppActivated: return "AppActivated";
+    case T::AppDeactivated: return "AppDeactivated";
+    case T::WindowActivated: return "WindowActivated";
+    case T::Minimized: return "Minimized";
+    case T::Restored: return "Restored";
+    case T::Expose: return "Expose";
+    case T::CloseRequest: return "CloseRequest";
+    case T::RaiseRequest: return "RaiseRequest";
+    case T::Quit: return "Quit";
+    }
+    return "?";
+}
+
+double cpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+long long realtimeNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string caption = "Probe";
+    Rect bounds = Rect::ofSize(100, 100, 300, 200);
+    std::optional<Rect> second;
+    std::string instance, soundFile, openPath;
+    bool shaped = false, firstFrame = false;
+    int idleMs = -1, pumpMs = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto next = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "xvfb_probe: %s needs a value\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--caption") caption = next();
+        else if (a == "--bounds") bounds = parseRect(next()).value_or(bounds);
+        else if (a == "--second") second = parseRect(next());
+        else if (a == "--log") logFile = std::fopen(next(), "w");
+        else if (a == "--instance") instance = next();
+        else if (a == "--shape") shaped = true;
+        else if (a == "--idle") idleMs = std::atoi(next());
+        else if (a == "--pump") pumpMs = std::atoi(next());
+        else if (a == "--first-frame") firstFrame = true;
+        else if (a == "--sound") soundFile = next();
+        else if (a == "--open") openPath = next();
+        else {
+            std::fprintf(stderr, "xvfb_probe: unknown argument %s\n", a.c_str());
+            return 2;
+        }
+    }
+    if (!logFile) return 2;
+
+    std::optional<SingleInstance> single;
+    if (!instance.empty()) {
+        single.emplace(instance);
+        if (single->result() == SingleInstance::Result::AlreadyRunning) {
+            log("second instance: asked %s", single->askFirstToRaise(caption) ? "ok" : "failed");
+            return 0;
+        }
+    }
+
+    std::string error;
+    auto host = SdlHost::create(error);
+    if (!host) {
+        std::fprintf(stderr, "xvfb_probe: %s\n", error.c_str());
+        return 1;
+    }
+    if (single) single->onRaiseRequest([h = host.get()](std::string c) { h->postRaiseRequest(std::move(c)); });
+
+    if (!openPath.empty()) {
+        log("open %s", host->openDocument(openPath) ? "ok" : "failed");
+        return 0;
+    }
+    if (!soundFile.empty()) {
+        std::ifstream in(soundFile, std::ios::binary);
+        const std::vector<std::uint8_t> wave{std::istreambuf_iterator<char>(in), {}};
+        host->playSound("probe", wave, true);
+        log("sound done");
+        return 0;
+    }
+
+    const Size screen = host->screenSize();
+    log("screen %d %d", screen.width, screen.height);
+
+    struct Win {
+        std::uint32_t id;
+        Bitmap image;
+    };
+    std::vector<Win> wins;
+    for (const auto& r : {std::optional<Rect>(bounds), second}) {
+        if (!r) continue;
+        const std::string cap = wins.empty() ? caption : caption + " 2";
+        const std::uint32_t id = host->createWindow(WindowSpec{cap, *r, false});
+        if (!id) {
+            std::fprintf(stderr, "xvfb_probe: no window\n");
+            return 1;
+        }
+        wins.push_back(Win{id, picture(r->width(), r->height(), shaped)});
+        if (shaped) host->setWindowShapeKey(id, yellow);
+        host->showWindow(id, true);
+        const Rect all = Rect::ofSize(0, 0, r->width(), r->height());
+        host->present(id, wins.back().image, std::span(&all, 1));
+    }
+    if (firstFrame) {
+        log("frame %lld", realtimeNs());
+        return 0;
+    }
+    log("ready %u", wins.front().id);
+
+    auto winOf = [&](std::uint32_t id) -> Win* {
+        for (auto& w : wins)
+            if (w.id == id) return &w;
+        return nullptr;
+    };
+
+    const std::uint32_t start = host->tickCount();
+    const double cpuStart = cpuMs();
+    const int runFor = idleMs >= 0 ? idleMs : pumpMs;
+    for (;;) {
+        HostEvent e;
+        while (host->pollEvent(e)) {
+            log("%s w=%u x=%d y=%d b=%d shift=%u key=%d text=%s", typeName(e.type), e.window, e.x, e.y, int(e.button),
+                e.shift, e.key, e.text.c_str());
+            Win* w = winOf(e.window);
+            switch (e.type) {
+            case HostEvent::Type::Expose:
+                if (w) {
+                    const Rect all = Rect::ofSize(0, 0, w->image.width(), w->image.height());
+                    host->present(w->id, w->image, std::span(&all, 1));
+                }
+                break;
+            case HostEvent::Type::MouseDown:
+                if (!w) break;
+                if (e.y < stripHeight && e.button == MouseButton::Left) host->startWindowMove(w->id);
+                for (const Rect* b : {&redButton, &blueButton}) {
+                    if (b->contains({e.x, e.y})) {
+                        log("click %s", b == &redButton ? "red" : "blue");
+                        fillRect(w->image, *b, green);
+                        host->present(w->id, w->image, std::span(b, 1));
+                    }
+                }
+                break;
+            case HostEvent::Type::MouseUp:
+                if (w) {
+                    const Rect r = host->windowBounds(w->id);
+                    log("bounds %d %d %d %d", r.left, r.top, r.width(), r.height());
+                }
+                break;
+            case HostEvent::Type::KeyUp:
+                if (e.key == keyEscape && e.shift == 0) {
+                    log("escape closes");
+                    return 0;
+                }
+                break;
+            case HostEvent::Type::RaiseRequest:
+                if (e.text == caption) {
+                    host->restoreApp();
+                    host->raiseWindow(wins.front().id);
+                }
+                break;
+            case HostEvent::Type::CloseRequest:
+            case HostEvent::Type::Quit:
+                return 0;
+            default:
+                break;
+            }
+        }
+        if (runFor >= 0) {
+            const std::uint32_t now = host->tickCount();
+            if (now - start >= std::uint32_t(runFor)) {
+                log("cpu %.1f ms over %u ms", cpuMs() - cpuStart, now - start);
+                return 0;
+            }
+            // A pumping wait wakes often (the game's waits run timers); the idle form only
+            // at its deadline.
+            const std::uint32_t next = pumpMs >= 0 ? std::min<std::uint32_t>(now + 10, start + runFor) : start + runFor;
+            host->waitEvent(next);
+        } else {
+            host->waitEvent(std::nullopt);
+        }
+    }
+}
