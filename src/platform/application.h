@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,7 +86,18 @@ public:
     Form* findForm(const std::string& caption) const;
     const std::vector<Form*>& forms() const { return forms_; }
 
+    // Blocks until an input event is pending, a timer is due or the tick count reaches
+    // `limit`, without handling anything (the building block of every wait).
+    void idleWait(std::optional<std::uint32_t> limit = {});
+    // The window of the program that is the active one, or nullptr.
+    Form* activeForm() const { return activeForm_; }
+
     // --- used by forms and timers ---
+    void formHidden(Form* f);
+    void formClosed(Form* f);
+    void pushModal(Form* f);
+    void popModal(Form* f);
+    void controlRemoved(Control* c);
     void addForm(Form* f);
     void removeForm(Form* f);
     void addTimer(Timer* t);
@@ -96,6 +108,9 @@ public:
 
 private:
     void dispatch(const HostEvent& e);
+    void refreshNow();
+    void idleHover();
+    Point clientOf(const Form& f, Point screen);
     bool fireDueTimers();
     void flushForms();
     std::optional<std::uint32_t> nextDeadline(std::optional<std::uint32_t> limit) const;
@@ -111,6 +126,13 @@ private:
     std::vector<Form*> forms_;
     std::vector<Timer*> timers_;
     Form* mainForm_ = nullptr;
+    Form* activeForm_ = nullptr;
+    Form* pointerForm_ = nullptr; // the window the pointer is over
+    std::vector<Form*> modal_;    // forms shown modally, innermost last
+    ShiftState shift_ = 0;        // buttons and modifiers held, as the last event said
+    int handlerDepth_ = 0;        // > 0 while an event or timer handler runs
+    int shownShape_ = 0x7fffffff; // what the host shows now
+    const CursorImage* shownImage_ = nullptr;
 };
 
 // The one application of the process (created by the program's entry or by a test).

@@ -64,7 +64,16 @@ public:
     Color pixel(int x, int y) const;
     void setPixel(int x, int y, Color c);
 
+    // Where this canvas draws: its bitmap, the target position of its (0, 0), and the part
+    // of the target it may touch (target coordinates).
+    Bitmap& target() const { return *target_; }
+    Point origin() const { return origin_; }
+    Rect clipRect() const;
+
 private:
+    void drawBitmap(const Rect& dest, const Bitmap& src, const Rect& srcRect, bool keyed);
+    void shape(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+
     Bitmap* target_;
     Point origin_;
     Rect clip_;

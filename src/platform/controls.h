@@ -24,6 +24,9 @@ class Form;
 class Container {
 public:
     virtual ~Container();
+    // Paints the visible children in paint order (panels last) onto `canvas`, whose origin is
+    // this container's top-left and whose clip bounds what may be touched.
+    void paintChildren(Canvas& canvas) const;
     // Paint order, bottom first. Panels always lie above the other controls of their parent.
     const std::vector<Control*>& controls() const { return children_; }
     virtual Form& form() = 0;
@@ -107,6 +110,7 @@ protected:
     virtual void resized() {}                // after width or height changed
     virtual void syncGeometry() const {}      // auto-sizing controls update their size here
     void setSizeInternal(int w, int h) const; // for syncGeometry
+    void setPlaceInternal(int l, int t) const; // for syncGeometry
 
 private:
     Container* parent_;
@@ -116,6 +120,7 @@ private:
     int tag_ = 0;
     int cursor_ = cursorDefault;
     std::string hint_;
+    friend class Container;
 };
 
 // A picture. With autoSize it takes its picture's size whenever that changes (reads of its
@@ -211,8 +216,12 @@ public:
     void setAlignClient(bool on);
     bool alignClient() const { return alignClient_; }
     Form& form() override { return Control::form(); }
+    Form& form() const { return Control::form(); }
     void paint(Canvas& canvas) override; // its colour, then its children in their order
     bool isPanel() const override { return true; }
+
+protected:
+    void syncGeometry() const override; // fills the parent with alignClient
 
 private:
     Color color_ = 0x00C0C0C0;

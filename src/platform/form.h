@@ -95,11 +95,18 @@ public:
     void dispatchMouseDown(Point client, MouseButton b, ShiftState s);
     void dispatchMouseUp(Point client, MouseButton b, ShiftState s);
     void dispatchPointerLeftWindow();
+    // Enter and leave for the control now under client point p (no move event).
+    void updateHover(Point client);
     int effectiveCursorAt(Point client) const; // the shape the pointer shows there
     std::string hintAt(Point client) const;
     void noteControlRemoved(Control* c);      // forget captures / hover of a dying control
+    // Raises onDestroy once. A derived form whose handler uses its own members calls this
+    // from its own destructor (~Form runs after those members are gone).
+    void destroy();
 
 private:
+    void compose(Bitmap& into, const Rect& area); // background and controls, clipped to area
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::uint32_t windowId_ = 0;

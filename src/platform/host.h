@@ -41,7 +41,7 @@ struct HostEvent {
     MouseButton button = MouseButton::Left;
     ShiftState shift = 0; // modifiers and buttons held (for MouseDown: before the press)
     int key = 0;          // virtual-key code (keyEscape = 27, letters as upper-case ASCII)
-    std::string text;
+    std::string text{};
 };
 
 // A pointer shape: 32-bit RGBA pixels (straight alpha), and its hot spot.
@@ -51,6 +51,10 @@ struct CursorImage {
     std::vector<std::uint8_t> rgba;
     Point hotSpot;
 };
+
+// Decodes a CUR file's first image (32-bit with alpha, 24-bit, or 1/4/8-bit paletted, each
+// with its AND mask); the hot spot comes from the file's directory entry.
+std::optional<CursorImage> decodeCursor(std::span<const std::uint8_t> cur);
 
 struct WindowSpec {
     std::string caption;

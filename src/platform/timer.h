@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -32,6 +33,7 @@ private:
     unsigned interval_ = 0;
     std::uint32_t due_ = 0;
     bool inHandler_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true); // a handler may delete its timer
 };
 
 } // namespace platform

@@ -169,13 +169,13 @@ public:
 private:
     enum class Act { Move, Press, Release, KeyDown, KeyUp, Deactivate, Activate, Minimize, Restore, Raise, Close, Quit };
     struct Action {
-        Act act;
-        std::uint32_t at;
-        Point point;
+        Act act = Act::Move;
+        std::uint32_t at = 0;
+        Point point{};
         MouseButton button = MouseButton::Left;
         int key = 0;
         ShiftState shift = 0;
-        std::string text;
+        std::string text{};
         std::uint32_t window = 0;
     };
     void queue(Action a, std::optional<std::uint32_t> at);

@@ -1,0 +1,497 @@
+// The headless backend: scripted input becomes window events when it falls due, effects are
+// recorded, and waiting moves the virtual clock instead of blocking.
+#include "platform/headless/headless_host.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/application.h"
+
+namespace platform {
+
+const Bitmap HeadlessHost::emptyBitmap_;
+
+namespace {
+
+std::uint32_t rd32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
+
+// Playing time of a RIFF WAVE file in ms, rounded up; 0 when it is not one.
+std::uint32_t waveDuration(std::span<const std::uint8_t> w)
+{
+    if (w.size() < 12 || std::memcmp(w.data(), "RIFF", 4) != 0 || std::memcmp(w.data() + 8, "WAVE", 4) != 0)
+        return 0;
+    std::uint32_t byteRate = 0;
+    std::uint64_t dataSize = 0;
+    bool haveData = false;
+    std::size_t pos = 12;
+    while (pos + 8 <= w.size()) {
+        const std::uint32_t size = rd32(w.data() + pos + 4);
+        const std::uint8_t* body = w.data() + pos + 8;
+        if (std::memcmp(w.data() + pos, "fmt ", 4) == 0 && size >= 16 && pos + 8 + 16 <= w.size())
+            byteRate = rd32(body + 8);
+        else if (std::memcmp(w.data() + pos, "data", 4) == 0) {
+            dataSize = std::min<std::uint64_t>(size, w.size() - (pos + 8));
+            haveData = true;
+        }
+        pos += 8 + std::size_t(size) + (size & 1);
+    }
+    if (!haveData || byteRate == 0) return 0;
+    return std::uint32_t((dataSize * 1000 + byteRate - 1) / byteRate);
+}
+
+constexpr ShiftState modifierOf(int key)
+{
+    return key == keyShift ? ssShift : key == keyControl ? ssCtrl : key == keyAlt ? ssAlt : 0;
+}
+
+} // namespace
+
+HeadlessHost::HeadlessHost(Size screen, std::uint32_t startTick) : screen_(screen), now_(startTick) {}
+
+// --- scripted input ---
+
+void HeadlessHost::queue(Action a, std::optional<std::uint32_t> at)
+{
+    a.at = at.value_or(now_);
+    // Keep the queue ordered by time, later entries of the same time after earlier ones.
+    auto it = std::find_if(actions_.begin(), actions_.end(),
+                           [&](const Action& b) { return std::int32_t(b.at - a.at) > 0; });
+    actions_.insert(it, std::move(a));
+}
+
+void HeadlessHost::movePointer(Point screen, std::optional<std::uint32_t> at)
+{
+    queue({.act = Act::Move, .at = 0, .point = screen}, at);
+}
+void HeadlessHost::press(MouseButton b, std::optional<std::uint32_t> at)
+{
+    queue({.act = Act::Press, .at = 0, .point = {}, .button = b}, at);
+}
+void HeadlessHost::release(MouseButton b, std::optional<std::uint32_t> at)
+{
+    queue({.act = Act::Release, .at = 0, .point = {}, .button = b}, at);
+}
+void HeadlessHost::click(Point screen, MouseButton b, std::optional<std::uint32_t> at)
+{
+    movePointer(screen, at);
+    press(b, at);
+    release(b, at);
+}
+void HeadlessHost::keyDown(int key, ShiftState shift, std::optional<std::uint32_t> at)
+{
+    queue({.act = Act::KeyDown, .at = 0, .point = {}, .key = key, .shift = shift}, at);
+}
+void HeadlessHost::keyUp(int key, ShiftState shift, std::optional<std::uint32_t> at)
+{
+    queue({.act = Act::KeyUp, .at = 0, .point = {}, .key = key, .shift = shift}, at);
+}
+void HeadlessHost::appDeactivate(std::optional<std::uint32_t> at) { queue({.act = Act::Deactivate, .at = 0}, at); }
+void HeadlessHost::appActivate(std::optional<std::uint32_t> at) { queue({.act = Act::Activate, .at = 0}, at); }
+void HeadlessHost::minimize(std::optional<std::uint32_t> at) { queue({.act = Act::Minimize, .at = 0}, at); }
+void HeadlessHost::restore(std::optional<std::uint32_t> at) { queue({.act = Act::Restore, .at = 0}, at); }
+void HeadlessHost::raiseRequest(std::string caption, std::optional<std::uint32_t> at)
+{
+    queue({.act = Act::Raise, .at = 0, .point = {}, .text = std::move(caption)}, at);
+}
+void HeadlessHost::closeRequest(std::uint32_t window, std::optional<std::uint32_t> at)
+{
+    queue({.act = Act::Close, .at = 0, .point = {}, .window = window}, at);
+}
+void HeadlessHost::quit(std::optional<std::uint32_t> at) { queue({.act = Act::Quit, .at = 0}, at); }
+
+std::uint32_t HeadlessHost::windowAt(Point p) const
+{
+    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
+        const WindowRecord& w = windows_.at(*it);
+        if (!w.bounds.contains(p)) continue;
+        if (w.shapeKey && !w.image.empty()) {
+            const Point c{p.x - w.bounds.left, p.y - w.bounds.top};
+            if (c.x < w.image.width() && c.y < w.image.height() && w.image.pixel(c.x, c.y) == *w.shapeKey)
+                continue; // see-through and click-through
+        }
+        return w.id;
+    }
+    return 0;
+}
+
+HeadlessHost::WindowRecord* HeadlessHost::rec(std::uint32_t id)
+{
+    auto it = windows_.find(id);
+    return it == windows_.end() || it->second.destroyed ? nullptr : &it->second;
+}
+
+void HeadlessHost::activate(std::uint32_t id)
+{
+    if (id == active_) return;
+    active_ = id;
+    if (id != 0) emit({.type = HostEvent::Type::WindowActivated, .window = id});
+}
+
+void HeadlessHost::toFront(std::uint32_t id)
+{
+    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), id), zOrder_.end());
+    zOrder_.push_back(id);
+}
+
+void HeadlessHost::pointerMoved(Point screen)
+{
+    if (moving_ != 0 && (buttons_ & ssLeft)) {
+        if (WindowRecord* w = rec(moving_)) {
+            w->bounds = w->bounds.offset(screen.x - pointer_.x, screen.y - pointer_.y);
+        }
+    }
+    pointer_ = screen;
+    const std::uint32_t target = capture_ != 0 ? capture_ : windowAt(screen);
+    if (capture_ == 0 && hover_ != 0 && hover_ != target) {
+        emit({.type = HostEvent::Type::PointerLeft, .window = hover_});
+    }
+    hover_ = target;
+    if (target != 0) {
+        const Rect b = windows_.at(target).bounds;
+        emit({.type = HostEvent::Type::MouseMove, .window = target, .x = screen.x - b.left,
+              .y = screen.y - b.top, .shift = heldState()});
+    }
+}
+
+void HeadlessHost::perform(const Action& a)
+{
+    using T = HostEvent::Type;
+    switch (a.act) {
+    case Act::Move:
+        pointerMoved(a.point);
+        break;
+    case Act::Press: {
+        const std::uint32_t target = capture_ != 0 ? capture_ : windowAt(pointer_);
+        if (target == 0) {
+            buttons_ |= buttonBit(a.button); // pressed on the desktop: nothing of ours sees it
+            break;
+        }
+        if (!appActive_) {
+            appActive_ = true;
+            emit({.type = T::AppActivated});
+        }
+        if (capture_ == 0) {
+            toFront(target);
+            activate(target);
+        }
+        const Rect b = windows_.at(target).bounds;
+        emit({.type = T::MouseDown, .window = target, .x = pointer_.x - b.left, .y = pointer_.y - b.top,
+              .button = a.button, .shift = heldState()});
+        buttons_ |= buttonBit(a.button);
+        capture_ = target;
+        break;
+    }
+    case Act::Release: {
+        const ShiftState before = heldState();
+        buttons_ &= ~buttonBit(a.button);
+        const std::uint32_t target = capture_;
+        if (buttons_ == 0) {
+            capture_ = 0;
+            moving_ = 0;
+        }
+        if (target == 0 || rec(target) == nullptr) break;
+        const Rect b = windows_.at(target).bounds;
+        emit({.type = T::MouseUp, .window = target, .x = pointer_.x - b.left, .y = pointer_.y - b.top,
+              .button = a.button, .shift = before & ~buttonBit(a.button)});
+        if (capture_ == 0) {
+            // The capture ended: the pointer may stand over another window by now.
+            const std::uint32_t under = windowAt(pointer_);
+            if (under != target) {
+                emit({.type = T::PointerLeft, .window = target});
+                hover_ = under;
+                if (under != 0) {
+                    const Rect u = windows_.at(under).bounds;
+                    emit({.type = T::MouseMove, .window = under, .x = pointer_.x - u.left,
+                          .y = pointer_.y - u.top, .shift = heldState()});
+                }
+            }
+        }
+        break;
+    }
+    case Act::KeyDown:
+        modifiers_ |= modifierOf(a.key);
+        if (active_ != 0 && appActive_)
+            emit({.type = T::KeyDown, .window = active_, .shift = heldState() | a.shift, .key = a.key});
+        break;
+    case Act::KeyUp:
+        modifiers_ &= ~modifierOf(a.key);
+        if (active_ != 0 && appActive_)
+            emit({.type = T::KeyUp, .window = active_, .shift = heldState() | a.shift, .key = a.key});
+        break;
+    case Act::Deactivate:
+        if (appActive_) {
+            appActive_ = false;
+            emit({.type = T::AppDeactivated});
+        }
+        break;
+    case Act::Activate:
+        if (!appActive_) {
+            appActive_ = true;
+            emit({.type = T::AppActivated});
+        }
+        break;
+    case Act::Minimize:
+        minimizeApp();
+        break;
+    case Act::Restore:
+        if (minimized_) {
+            minimized_ = false;
+            emit({.type = T::Restored});
+        }
+        if (!appActive_) {
+            appActive_ = true;
+            emit({.type = T::AppActivated});
+        }
+        break;
+    case Act::Raise:
+        emit({.type = T::RaiseRequest, .text = a.text});
+        break;
+    case Act::Close:
+        emit({.type = T::CloseRequest, .window = a.window});
+        break;
+    case Act::Quit:
+        emit({.type = T::Quit});
+        break;
+    }
+}
+
+bool HeadlessHost::pollEvent(HostEvent& out)
+{
+    // One action at a time, so that each sees the windows as the events before it left them.
+    while (ready_.empty() && !actions_.empty() && due(actions_.front().at)) {
+        const Action a = actions_.front();
+        actions_.pop_front();
+        perform(a);
+    }
+    if (ready_.empty()) return false;
+    out = std::move(ready_.front());
+    ready_.pop_front();
+    return true;
+}
+
+void HeadlessHost::waitEvent(std::optional<std::uint32_t> deadline)
+{
+    if (!ready_.empty()) return;
+    if (!actions_.empty() && due(actions_.front().at)) return;
+    std::optional<std::uint32_t> until = deadline;
+    if (!actions_.empty()) {
+        const std::uint32_t next = actions_.front().at;
+        if (!until || std::int32_t(next - *until) < 0) until = next;
+    }
+    if (!until)
+        throw HeadlessStalled("HeadlessHost: waiting for an event with no timer running, no deadline "
+                              "and no scripted input left");
+    if (std::int32_t(*until - now_) > 0) now_ = *until;
+}
+
+// --- windows ---
+
+std::uint32_t HeadlessHost::createWindow(const WindowSpec& spec)
+{
+    const std::uint32_t id = nextId_++;
+    WindowRecord& w = windows_[id];
+    w.id = id;
+    w.caption = spec.caption;
+    w.bounds = spec.bounds;
+    w.alwaysOnTop = spec.alwaysOnTop;
+    return id;
+}
+
+void HeadlessHost::destroyWindow(std::uint32_t id)
+{
+    WindowRecord* w = rec(id);
+    if (!w) return;
+    if (w->visible) showWindow(id, false);
+    w->destroyed = true;
+    if (hover_ == id) hover_ = 0;
+    if (capture_ == id) capture_ = 0;
+    if (moving_ == id) moving_ = 0;
+    // Events for a gone window are not delivered.
+    std::erase_if(ready_, [id](const HostEvent& e) { return e.window == id; });
+}
+
+void HeadlessHost::setWindowBounds(std::uint32_t id, const Rect& b)
+{
+    if (WindowRecord* w = rec(id)) w->bounds = b;
+}
+
+Rect HeadlessHost::windowBounds(std::uint32_t id)
+{
+    const WindowRecord* w = rec(id);
+    return w ? w->bounds : Rect{};
+}
+
+void HeadlessHost::setWindowCaption(std::uint32_t id, const std::string& caption)
+{
+    if (WindowRecord* w = rec(id)) w->caption = caption;
+}
+
+void HeadlessHost::showWindow(std::uint32_t id, bool visible)
+{
+    WindowRecord* w = rec(id);
+    if (!w || w->visible == visible) return;
+    w->visible = visible;
+    showLog_.push_back({id, visible, w->bounds, w->caption, now_});
+    if (visible) {
+        toFront(id);
+        if (!minimized_) activate(id);
+    } else {
+        zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), id), zOrder_.end());
+        if (hover_ == id) {
+            hover_ = 0;
+            emit({.type = HostEvent::Type::PointerLeft, .window = id});
+        }
+        if (capture_ == id) {
+            capture_ = 0;
+            moving_ = 0;
+        }
+        if (active_ == id) activate(zOrder_.empty() ? 0 : zOrder_.back());
+    }
+}
+
+void HeadlessHost::raiseWindow(std::uint32_t id)
+{
+    WindowRecord* w = rec(id);
+    if (!w || !w->visible) return;
+    toFront(id);
+    activate(id);
+}
+
+void HeadlessHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
+{
+    if (WindowRecord* w = rec(id)) w->shapeKey = key;
+}
+
+void HeadlessHost::startWindowMove(std::uint32_t id)
+{
+    if (rec(id) && (buttons_ & ssLeft)) moving_ = id;
+}
+
+void HeadlessHost::present(std::uint32_t id, const Bitmap& image, std::span<const Rect> dirty)
+{
+    WindowRecord* w = rec(id);
+    if (!w) return;
+    ++w->presents;
+    w->lastDirty.assign(dirty.begin(), dirty.end());
+    if (w->image.size() != image.size() || dirty.empty()) {
+        w->image = image;
+        return;
+    }
+    // Only the changed rectangles are copied, as a real screen would be updated.
+    const Rect whole{0, 0, image.width(), image.height()};
+    for (const Rect& d : dirty) {
+        const Rect r = d.intersect(whole);
+        if (r.empty()) continue;
+        for (int y = r.top; y < r.bottom; ++y)
+            std::memcpy(w->image.scanLine(y) + r.left * 3, image.scanLine(y) + r.left * 3, std::size_t(r.width()) * 3);
+    }
+}
+
+void HeadlessHost::minimizeApp()
+{
+    if (appActive_) {
+        appActive_ = false;
+        emit({.type = HostEvent::Type::AppDeactivated});
+    }
+    if (!minimized_) {
+        minimized_ = true;
+        emit({.type = HostEvent::Type::Minimized});
+    }
+}
+
+void HeadlessHost::restoreApp()
+{
+    perform({.act = Act::Restore, .at = now_});
+}
+
+const HeadlessHost::WindowRecord* HeadlessHost::window(std::uint32_t id) const
+{
+    auto it = windows_.find(id);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+
+const HeadlessHost::WindowRecord* HeadlessHost::windowByCaption(const std::string& caption) const
+{
+    const WindowRecord* found = nullptr;
+    for (const auto& [id, w] : windows_)
+        if (!w.destroyed && w.caption == caption) found = &w;
+    return found;
+}
+
+std::vector<std::uint32_t> HeadlessHost::windowIds() const
+{
+    std::vector<std::uint32_t> ids;
+    for (const auto& [id, w] : windows_) ids.push_back(id);
+    return ids;
+}
+
+const Bitmap& HeadlessHost::presented(std::uint32_t id) const
+{
+    const WindowRecord* w = window(id);
+    return w ? w->image : emptyBitmap_;
+}
+
+// --- pointer, sound, documents ---
+
+void HeadlessHost::setPointerShape(const CursorImage* shape, bool hidden)
+{
+    currentShape_ = shape;
+    pointerHidden_ = hidden;
+    pointerShapes_.push_back({shape, hidden, now_});
+}
+
+void HeadlessHost::playSound(const std::string& name, std::span<const std::uint8_t> wave, bool synchronous)
+{
+    const std::uint32_t length = waveDuration(wave);
+    sounds_.push_back({name, synchronous, now_, length});
+    soundEnds_ = now_ + length;
+    if (synchronous) now_ += length;
+}
+
+void HeadlessHost::stopSound()
+{
+    stops_.push_back(now_);
+    soundEnds_.reset();
+}
+
+std::string HeadlessHost::playingSound() const
+{
+    if (!soundEnds_ || sounds_.empty() || std::int32_t(*soundEnds_ - now_) <= 0) return {};
+    return sounds_.back().name;
+}
+
+std::vector<std::string> HeadlessHost::soundNames() const
+{
+    std::vector<std::string> names;
+    for (const SoundRecord& s : sounds_) names.push_back(s.name);
+    return names;
+}
+
+bool HeadlessHost::openDocument(const std::string& path)
+{
+    documents_.push_back(path);
+    if (documentAnswer_) return documentAnswer_(path);
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// --- pumping helpers ---
+
+void HeadlessHost::runFor(Application& app, std::uint32_t ms)
+{
+    const std::uint32_t start = now_;
+    app.processMessages();
+    if (ms > 0 && std::uint32_t(now_ - start) < ms) app.waitUntilTick(start + ms - 1);
+}
+
+bool HeadlessHost::runUntil(Application& app, const std::function<bool()>& done, std::uint32_t limitMs)
+{
+    const std::uint32_t start = now_;
+    app.processMessages();
+    if (done()) return true;
+    app.waitUntil([&] { return done() || std::uint32_t(now_ - start) >= limitMs; });
+    return done();
+}
+
+} // namespace platform
