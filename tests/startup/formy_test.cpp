@@ -6,6 +6,7 @@
 #include "assets/assets.h"
 #include "platform/application.h"
 #include "platform/headless/headless_host.h"
+#include "platform/timer.h"
 #include "startup/formy.h"
 
 namespace {
@@ -22,7 +23,8 @@ protected:
     // Shows the window modally; returns when it closed (the script must close it).
     void showModal() { f->showModal(); }
     const platform::HeadlessHost::WindowRecord& rec() const { return *host.window(f->windowId()); }
-    platform::Point onScreen(int x, int y) const { return {f->left() + x, f->top() + y}; }
+    // A client point of the window where it will be shown: centred on the screen.
+    static platform::Point onScreen(int x, int y) { return {(992 - 422) / 2 + x, (1080 - 231) / 2 + y}; }
 
     platform::HeadlessHost host;
     platform::Application app;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <mutex>
 #include <random>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/headless/headless_host.h"
 #include "platform/services.h"
+#include "platform/timer.h"
 #include "startup/kalo.h"
 #include "window/form1.h"
 #include "window/settings_place.h"
@@ -39,13 +41,25 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    // Runs the entry routine on a screen of this size; Escape is released at `escapeAt`.
+    struct FormSeen {
+        std::string caption;
+        int width, height;
+    };
+
+    // Runs the entry routine on a screen of this size; Escape is released at `escapeAt`. While
+    // it runs, the forms of the application are noted in their order of creation.
     Outcome run(platform::Size screen, std::uint32_t escapeAt = 3000)
     {
         host.setScreenSize(screen);
         platform::Application app(host);
         assets::registerAll();
         host.keyUp(platform::keyEscape, 0, escapeAt);
+        platform::Timer look;
+        look.onTimer = [&] {
+            look.setInterval(0);
+            for (const platform::Form* f : app.forms()) forms.push_back({f->caption(), f->clientWidth(), f->clientHeight()});
+        };
+        look.setInterval(escapeAt / 2);
         return startup::Kalo(host, {}, name);
     }
 
@@ -57,6 +71,7 @@ protected:
     }
 
     platform::HeadlessHost host;
+    std::vector<FormSeen> forms;
     std::string name = uniqueName();
     std::filesystem::path folder;
 };
@@ -85,14 +100,18 @@ TEST_P(ScreenCheck, Outcome)
         EXPECT_NE(w[0]->caption, std::string(window::MyCaption));
     } else {
         // The main window first, then the level-done, info-error and time-up windows.
-        ASSERT_EQ(w.size(), 4u);
         EXPECT_EQ(w[0]->caption, std::string(window::MyCaption));
         EXPECT_EQ(w[0]->bounds.width(), 993);
         EXPECT_EQ(w[0]->bounds.height(), 981);
-        for (int i = 1; i < 4; ++i) EXPECT_EQ(w[std::size_t(i)]->caption, "Kalotta");
-        EXPECT_EQ(w[1]->bounds.width(), 495);
-        EXPECT_EQ(w[2]->bounds.width(), 630);
-        EXPECT_EQ(w[3]->bounds.width(), 521);
+        ASSERT_EQ(forms.size(), 4u);
+        EXPECT_EQ(forms[0].caption, std::string(window::MyCaption));
+        const int widths[] = {993, 495, 630, 521};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(forms[i].width, widths[i]) << i;
+            if (i > 0) {
+                EXPECT_EQ(forms[i].caption, "Kalotta") << i;
+            }
+        }
     }
 }
 
@@ -120,9 +139,18 @@ TEST_F(Entry, SecondInstanceShowsNothing)
 {
     platform::SingleInstance first(name);
     ASSERT_EQ(first.result(), platform::SingleInstance::Result::First);
+    std::mutex m;
+    std::vector<std::string> asked;
+    first.onRaiseRequest([&](std::string caption) {
+        std::lock_guard<std::mutex> lock(m);
+        asked.push_back(std::move(caption));
+    });
     EXPECT_EQ(run({1920, 1080}), Outcome::alreadyRunning);
     EXPECT_TRUE(host.windowIds().empty());
     EXPECT_TRUE(host.soundNames().empty());
+    std::lock_guard<std::mutex> lock(m);
+    // The first instance is asked for its main window by the caption only that window carries.
+    EXPECT_EQ(asked, std::vector<std::string>{std::string(window::MyCaption)});
 }
 
 } // namespace

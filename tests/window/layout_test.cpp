@@ -92,10 +92,10 @@ TEST_F(Layout, FixedPlaces)
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.name);
-        if (p.left >= 0) EXPECT_EQ(p.c->left(), p.left);
-        if (p.top >= 0) EXPECT_EQ(p.c->top(), p.top);
-        if (p.width >= 0) EXPECT_EQ(p.c->width(), p.width);
-        if (p.height >= 0) EXPECT_EQ(p.c->height(), p.height);
+        if (p.left >= 0) { EXPECT_EQ(p.c->left(), p.left); }
+        if (p.top >= 0) { EXPECT_EQ(p.c->top(), p.top); }
+        if (p.width >= 0) { EXPECT_EQ(p.c->width(), p.width); }
+        if (p.height >= 0) { EXPECT_EQ(p.c->height(), p.height); }
     }
 }
 

@@ -7,8 +7,8 @@ for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
 WORK=$(mktemp -d)
-# The main window's caption: "Kalotta" and a no-break space (two bytes in UTF-8).
-MAIN_NAME='^Kalotta.{1,2}$'
+# The main window's caption: "Kalotta" and a no-break space (the window title bytes vary with the property read).
+MAIN_NAME='^Kalotta.+$'
 PIDS=()
 
 cleanup() {
