@@ -30,7 +30,7 @@ fail() {
 # start_x WIDTH HEIGHT [wm]: a server of its own (free display number), optionally openbox.
 start_x() {
   local w=$1 h=$2
-  Xvfb -displayfd 7 -screen 0 "${w}x${h}x24" -nolisten tcp 7>"$WORK/display" 2>/dev/null &
+  Xvfb -displayfd 7 -screen 0 "${w}x${h}x24" -nolisten tcp -br 7>"$WORK/display" 2>/dev/null &
   PIDS+=($!)
   for _ in $(seq 100); do
     [ -s "$WORK/display" ] && break

@@ -22,7 +22,7 @@ geometry "$id"
 [ "$WX,$WY" = "$(((992 - 422) / 2)),$(((1080 - 231) / 2))" ] || fail "error window at $WX,$WY"
 # The plate's corner is cut away: the black root shows there.
 expect_pixel "$WX" "$WY" 000000 "cut-away corner"
-expect_pixel $((WX + 211)) $((WY + 115)) ffc0c0 "plate"
+expect_pixel $((WX + 211)) $((WY + 200)) ffc0c0 "plate"
 if xdotool search --name "$MAIN_NAME" >/dev/null 2>&1; then fail "main window created"; fi
 xdotool windowfocus --sync "$id"
 xdotool keydown shift key Escape keyup shift
