@@ -229,14 +229,14 @@ TEST_F(Messages, InfoErrorHiddenByTheLevelEndDoesNotResumeTheClock) {
     f->stand.pkt = 1;
     const int knallt = spalteOben(true);
     ASSERT_GE(knallt, 0);
-    schuss(knallt);
-    laufen(100);
     // The info button fails during the explosion.
-    f->Timer3.setInterval(0);
-    f->stand.zeitmerk = f->stand.zeit;
-    f->abdecken();
-    form3().showOverBoard();
+    host.setOpenDocumentResult([](const std::string&) { return false; });
+    bool gezeigt = false;
+    form3().onShow = [&](platform::Form&) { gezeigt = true; };
+    klickBei(*f->frage, host.now() + 300);
+    schuss(knallt);
     ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
+    EXPECT_TRUE(gezeigt);
     EXPECT_FALSE(form3().visible());
     EXPECT_TRUE(f->Panel1->visible());
     EXPECT_EQ(f->Timer3.interval(), 0u);

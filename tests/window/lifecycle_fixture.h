@@ -18,6 +18,7 @@
 #include "flow/tabellen.h"
 #include "platform/application.h"
 #include "platform/headless/headless_host.h"
+#include "platform/timer.h"
 #include "rules/spielstand.h"
 #include "startup/form2.h"
 #include "startup/form3.h"
@@ -135,6 +136,12 @@ protected:
             for (auto v : zeile)
                 if (v != rules::leer) return false;
         return true;
+    }
+    static bool hatFarbe(const platform::Bitmap& b, platform::Color c) {
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (b.pixel(x, y) == c) return true;
+        return false;
     }
     startup::TForm2& form2() { return static_cast<startup::TForm2&>(*mw.Form2); }
     startup::TForm3& form3() { return static_cast<startup::TForm3&>(*mw.Form3); }

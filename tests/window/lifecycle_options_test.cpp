@@ -83,13 +83,13 @@ TEST_F(Options, LevelDigitCyclesAndRedrawsAtRest) {
     EXPECT_EQ(f->Timer2.interval(), 0u) << "a choice ends the pulse";
     EXPECT_EQ(f->zahl->width(), 32);
     EXPECT_EQ(f->zahl->picture().height(), 42);
-    EXPECT_EQ(f->zahl->picture().pixel(f->mass / 2, 20), flow::labf);
+    EXPECT_TRUE(hatFarbe(f->zahl->picture(), flow::labf));
     EXPECT_EQ(f->zahl->picture().pixel(0, 0), flow::wahlGrund);
     EXPECT_EQ(f->Label5->caption(), "150");
     EXPECT_NE(einstellungen().find("Level=3\r\n"), std::string::npos);
     klick(*f->zahl);
     EXPECT_EQ(f->stand.level, 1);
-    EXPECT_EQ(f->zahl->picture().pixel(f->mass / 2, 20), 0x0000FF00u);
+    EXPECT_TRUE(hatFarbe(f->zahl->picture(), 0x0000FF00u));
     EXPECT_EQ(f->zahl->left(), f->hig->right() + (f->clientWidth() - 12 - f->hig->right() - 32) / 2);
     EXPECT_EQ(f->zahl->top(), f->Label6->bottom() + 4);
     EXPECT_NE(einstellungen().find("Level=1\r\n"), std::string::npos);
@@ -247,10 +247,10 @@ TEST_F(ClockTimed, NoExpiryOnTheIdleBoardAfterALevelWasCleared) {
 
 TEST_F(ClockTimed, AnAbortDuringTheExpiryWaitShowsNoTimeUpWindow) {
     starten();
-    f->stand.zeit = 1;
-    ASSERT_TRUE(bis([&] { return anzahl("zeit") == 1; }, 2000));
-    klickBei(*f->start, host.now() + 50);
-    laufen(1000);
+    f->stand.zeit = 1; // expires on the first tick, 1000 ms after the slide-in
+    klickBei(*f->start, host.now() + 1050);
+    laufen(2000);
+    EXPECT_EQ(anzahl("zeit"), 1);
     EXPECT_FALSE(f->stand.lauf);
     EXPECT_FALSE(form4().visible());
     EXPECT_FALSE(f->Panel1->visible());

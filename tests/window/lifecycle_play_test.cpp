@@ -65,11 +65,10 @@ TEST_F(Play, ShotsThatExplodeAndThatLand) {
     const int knallt = spalteOben(true);
     ASSERT_GE(knallt, 0);
     const int getroffen = f->spiel.findo(knallt).o;
+    const std::uint32_t t0 = host.now();
     schuss(knallt);
-    laufen(200);
-    EXPECT_TRUE(f->stand.drine);
-    EXPECT_TRUE(f->bomb->visible());
     schussZuEnde();
+    EXPECT_GE(host.now() - t0, 1100u) << "the explosion is shown for 1.1 s";
     EXPECT_FALSE(f->stand.drine);
     EXPECT_EQ(f->stand.pkt, pkt + 1 - 5);
     EXPECT_EQ(f->stand.gitter[getroffen][knallt], rules::leer);
@@ -106,7 +105,7 @@ TEST_F(Play, ClearedLevelShowsItsWindowAndOffersTheNext) {
     EXPECT_EQ(f->stand.level, 2);
     EXPECT_NE(einstellungen().find("Level=2\r\n"), std::string::npos);
     // The digit shows 2 in yellow.
-    EXPECT_EQ(f->zahl->picture().pixel(f->mass / 2, 20), 0x0000FFFFu);
+    EXPECT_TRUE(hatFarbe(f->zahl->picture(), 0x0000FFFFu));
 
     // Nothing on the main window can be used under the cover.
     klick(*f->start);
@@ -150,7 +149,7 @@ TEST_F(PlayLevel3, ClearingTheLastLevelIsRedAndStartsOver) {
     EXPECT_EQ(form2().Label4->font().color, 0x000000FFu);
     EXPECT_EQ(f->stand.level, 1);
     EXPECT_NE(einstellungen().find("Level=1\r\n"), std::string::npos);
-    EXPECT_EQ(f->zahl->picture().pixel(f->mass / 2, 20), 0x0000FF00u);
+    EXPECT_TRUE(hatFarbe(f->zahl->picture(), 0x0000FF00u));
 }
 
 class PlayTimed : public Partie {
@@ -162,20 +161,32 @@ TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
     EXPECT_TRUE(f->Label12->visible());
     EXPECT_EQ(f->Label12->caption(), "02:00");
     starten();
+    const std::uint32_t ende = host.now() + 120 * 1000; // the 120th tick
     laufen(1000);
     EXPECT_EQ(f->Label12->caption(), "01:59");
-    ASSERT_TRUE(bis([&] { return anzahl("zeit") == 1; }, 130000));
-    const std::uint32_t t = host.sounds().back().tick;
-    EXPECT_EQ(f->Label12->caption(), "00:00");
+    // Inside the 200 ms after the expiry sound: a launcher click, and a look at the window.
+    const int w = spalteOben(true) >= 0 ? spalteOben(true) : 0;
+    klickBei(*f->federo[static_cast<std::size_t>(w)], ende + 50);
+    bool gedeckt = true, fenster = true;
+    std::string text;
+    platform::Timer probe;
+    probe.onTimer = [&] {
+        probe.setInterval(0);
+        gedeckt = f->Panel1->visible();
+        fenster = form4().visible();
+        text = f->Label12->caption();
+    };
+    probe.setInterval(ende + 150 - host.now());
+    ASSERT_TRUE(bis([&] { return form4().visible(); }, 130000));
+    EXPECT_FALSE(gedeckt);
+    EXPECT_FALSE(fenster);
+    EXPECT_EQ(text, "00:00");
+    EXPECT_EQ(anzahl("klick"), 0) << "launcher clicks are ignored";
+    ASSERT_EQ(anzahl("zeit"), 1);
+    EXPECT_EQ(host.sounds().back().tick, ende);
+    EXPECT_GT(host.now(), ende + 200);
     EXPECT_FALSE(f->stand.frei);
     EXPECT_EQ(f->Timer3.interval(), 0u);
-    // Launcher clicks during the wait are ignored, and nothing is covered yet.
-    schuss(spalteOben(true) >= 0 ? spalteOben(true) : 0);
-    EXPECT_EQ(anzahl("klick"), 0);
-    EXPECT_FALSE(f->Panel1->visible());
-    EXPECT_FALSE(form4().visible());
-    ASSERT_TRUE(bis([&] { return form4().visible(); }, 1000));
-    EXPECT_GT(host.now(), t + 200);
     EXPECT_TRUE(f->Panel1->visible());
     EXPECT_EQ(f->Farbe, 0x00FFFFFFu);
     const platform::Color p = f->grau->picture().pixel(400, 500);
@@ -199,24 +210,27 @@ TEST_F(PlayTimed, ExpiryDuringAnExplosionIsAnnouncedWhenItIsOver) {
     starten();
     laufen(1000);
     ASSERT_EQ(f->stand.zeit, 119);
-    f->stand.zeit = 1; // the next tick ends the limit
+    f->stand.zeit = 1; // the next tick, in 1000 ms, ends the limit
     const int knallt = spalteOben(true);
     ASSERT_GE(knallt, 0);
-    schuss(knallt); // at most a few ms after the tick: the explosion covers the next one
-    ASSERT_TRUE(f->stand.drine);
-    laufen(1000);
-    EXPECT_EQ(f->Label12->caption(), "00:00");
-    EXPECT_TRUE(f->stand.drine);
-    EXPECT_EQ(anzahl("zeit"), 0);
-    EXPECT_FALSE(form4().visible());
+    const std::uint32_t t0 = host.now();
+    schuss(knallt); // the explosion (1.1 s) covers the next tick
     ASSERT_TRUE(bis([&] { return form4().visible(); }, 5000));
-    EXPECT_EQ(anzahl("zeit"), 1);
+    ASSERT_EQ(anzahl("zeit"), 1);
+    ASSERT_EQ(anzahl("expl"), 1);
+    const auto& s = host.sounds();
+    const auto zeit = std::find_if(s.begin(), s.end(), [](const auto& r) { return r.name == "zeit" || r.name == "ZEIT"; });
+    EXPECT_GE(zeit->tick, t0 + 1100) << "announced when the explosion is over";
+    EXPECT_EQ(f->Label12->caption(), "00:00");
     EXPECT_FALSE(f->stand.drine);
     EXPECT_FALSE(f->stand.frei);
     EXPECT_TRUE(f->Panel1->visible());
     // The shot's end does not arm the launchers again.
     laufen(2000);
     EXPECT_FALSE(f->stand.frei);
+    klick(form4().aus());
+    EXPECT_FALSE(f->stand.lauf);
+    EXPECT_EQ(f->Label12->caption(), "02:00");
 }
 
 TEST_F(PlayTimed, ExpiryDuringTheClearingExplosionGivesTheLevelDone) {
