@@ -7,7 +7,7 @@
 name="probe-instance-$$-$RANDOM"
 caption=$'Probe\u00a0'
 start_probe first --instance "$name" --caption "$caption" --bounds 100,100,300,200
-id=$(wait_window '^Probe.$') || fail "no window"
+id=$(wait_caption "$caption") || fail "no window"
 xdotool windowactivate --sync "$id"
 xdotool windowminimize --sync "$id"
 wait_log first '^Minimized' 3 || fail "not minimised"
@@ -21,7 +21,7 @@ wait_log first "^RaiseRequest .*text=$caption\$" 3 || fail "the first got no rai
 wait_log first '^Restored' 3 || fail "the first did not restore"
 for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] && break; sleep 0.05; done
 [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] || fail "the first window is not the active one"
-[ "$(xdotool search --name '^Probe.$' | wc -l)" = 1 ] || fail "more than one window"
+[ "$(xdotool search --name '^Probe' | wc -l)" = 1 ] || fail "more than one window"
 
 kill -9 "$PROBE_PID"
 wait "$PROBE_PID" 2>/dev/null || true

@@ -59,6 +59,20 @@ wait_window() {
   return 1
 }
 
+# wait_caption CAPTION [seconds]: id of the visible window whose caption is exactly CAPTION.
+# (xdotool's --name regex sees WM_NAME converted to the C locale, where a caption with a
+# non-ASCII character such as the no-break space cannot match; getwindowname gives it whole.)
+wait_caption() {
+  local id t=${2:-5}
+  for _ in $(seq $((t * 20))); do
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
+      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
 # geometry ID: sets WX WY (absolute upper-left) and WW WH (size) from xwininfo.
 geometry() {
   local info

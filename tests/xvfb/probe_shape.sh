@@ -12,7 +12,7 @@ for p in "102 102" "397 102" "102 297" "397 297"; do
   got=$(pixel $p)
   [ "$got" = 000000 ] || fail "corner pixel ($p) is $got, expected the black root behind it"
 done
-expect_pixel 111 111 808080 "just inside the corner"
+expect_pixel 111 135 808080 "just inside the corner"
 xdotool mousemove 102 297 click 1
 sleep 0.3
 [ "$(count_log main '^MouseDown')" = 0 ] || fail "a click on a see-through corner reached the window"

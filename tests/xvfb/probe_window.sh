@@ -6,7 +6,7 @@
 
 caption=$'Sonde Kalotta\u00a0'
 start_probe main --caption "$caption" --bounds 123,77,300,200
-id=$(wait_window '^Sonde Kalotta.$') || fail "no window with the caption"
+id=$(wait_caption "$caption") || fail "no window with the caption"
 [ "$(xdotool getwindowname "$id")" = "$caption" ] || fail "caption is '$(xdotool getwindowname "$id")'"
 geometry "$id"
 [ "$WX,$WY,$WW,$WH" = "123,77,300,200" ] || fail "window at $WX,$WY size ${WW}x$WH, expected 123,77 300x200"

@@ -7,6 +7,7 @@
 #include <SDL_shape.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/sdl/document.h"
@@ -86,8 +87,31 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Only a real desktop will do: without one SDL would fall back to its invisible offscreen
+    // driver, and a program nobody can see must not seem to run. A driver asked for by name
+    // (SDL_VIDEODRIVER) is taken as it is.
+    const char* const asked = std::getenv("SDL_VIDEODRIVER");
+    const bool chosen = asked && *asked;
+    if (!chosen) {
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        std::string drivers;
+        if (x11 && *x11) drivers = "x11";
+        if (wayland && *wayland) drivers += drivers.empty() ? "wayland" : ",wayland";
+        if (drivers.empty()) {
+            error = "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+            return nullptr;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("cannot open the display: ") + SDL_GetError();
+        return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!chosen && driver != "x11" && driver != "wayland") {
+        error = "cannot open the display (only the " + driver + " video driver is available)";
+        SDL_Quit();
         return nullptr;
     }
     if (SDL_GetNumVideoDisplays() < 1) {
@@ -145,7 +169,9 @@ std::uint32_t SdlHost::idOfSdl(std::uint32_t sdlId) const
     return 0;
 }
 
-unsigned SdlHost::modifiers() const { return shiftOfMod(Uint16(SDL_GetModState())); }
+// The modifiers as of the event being translated: SDL's own state is already that of the
+// last event it queued, which may be a later release.
+unsigned SdlHost::modifiers() const { return mods_; }
 
 Point SdlHost::globalPointer()
 {
@@ -243,7 +269,8 @@ void SdlHost::translate(const SDL_Event& e)
         h.type = e.type == SDL_KEYDOWN ? HostEvent::Type::KeyDown : HostEvent::Type::KeyUp;
         h.window = idOfSdl(e.key.windowID);
         h.key = key;
-        h.shift = shiftOfMod(e.key.keysym.mod) | buttons_;
+        mods_ = shiftOfMod(e.key.keysym.mod);
+        h.shift = mods_ | buttons_;
         push(h);
         break;
     }
@@ -267,6 +294,7 @@ void SdlHost::translate(const SDL_Event& e)
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             focusLostAt_.reset();
+            mods_ = shiftOfMod(Uint16(SDL_GetModState())); // keys pressed while away
             if (!appActive_) {
                 appActive_ = true;
                 HostEvent a;

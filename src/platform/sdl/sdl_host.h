@@ -112,6 +112,7 @@ private:
     bool cursorHidden_ = false;
     std::optional<Drag> drag_;
     unsigned buttons_ = 0;             // held mouse buttons as ShiftState bits
+    unsigned mods_ = 0;                // held modifier keys as ShiftState bits
     std::uint32_t pressWindow_ = 0;    // the window that got the last press
     std::uint32_t lastClientWindow_ = 0; // where the last pointer event was, in client coordinates
     Point lastClient_;
