@@ -355,7 +355,7 @@ TEST_F(Slider, PaintedTrackAndThumb)
     s.setFarbe(0x0089E08D);
     s.setRandfarbe(0x00000040);
     const Color fh = controls::Aufhellen(0x0089E08D), fd = controls::Abdunkeln(0x0089E08D);
-    s.setPosition(100); // thumb at 102, out of the way
+    s.setPosition(50); // thumb at 52..60, away from the places looked at
     const int w = s.width();
 
     EXPECT_EQ(at(50, 0), ground);
@@ -375,7 +375,6 @@ TEST_F(Slider, PaintedTrackAndThumb)
     EXPECT_EQ(at(0, 0), ground); // rounded corner
 
     // The thumb: its picture at its place, its corners taking what lies beneath.
-    s.setPosition(50);
     const int st = s.thumbPlace();
     const platform::Bitmap& thumb = s.horizontalThumb();
     for (int y = 1; y < 9; ++y)

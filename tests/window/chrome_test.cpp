@@ -38,7 +38,9 @@ TEST_F(Chrome, ButtonPressEffectAndTheClockMark)
         laufen(1300);
         EXPECT_EQ(b->left(), l);
         EXPECT_EQ(b->top(), t);
-        if (b != f->mini.get()) EXPECT_EQ(f->stand.zeitmerk, -1);
+        if (b != f->mini.get()) {
+            EXPECT_EQ(f->stand.zeitmerk, -1);
+        }
         if (b == f->mini.get()) {
             host.restore();
             laufen(200);
