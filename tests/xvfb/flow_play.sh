@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A real level played to its end: the start button, the slide-in, the shots a solver found for
 # the first level of a fresh game, the level-done window over the board, and its closing.
-# Screenshots of the level in play and of the level-done window go to SHOTDIR when it is set.
+# Screenshots of the level in play and of the level-done window go to SHOTDIR (default: the
+# game's folder, the build folder). The solver is found beside the game unless SOLVER is set.
 . "$(dirname "$0")/game_lib.sh"
-SOLVER=${SOLVER:?set SOLVER to the flow_solver executable}
-SHOTDIR=${SHOTDIR:-}
+SOLVER=${SOLVER:-$(dirname "$GAME")/flow_solver}
+SHOTDIR=${SHOTDIR:-$(dirname "$GAME")}
 WX0=463 WY0=49 # where the main window stands on a 1920 x 1080 screen
 
 "$SOLVER" >"$WORK/shots" || fail "the solver found no way through the level"
@@ -12,7 +13,7 @@ WX0=463 WY0=49 # where the main window stands on a 1920 x 1080 screen
 start_x 1920 1080
 prepare_game
 start_game
-id=$(wait_window '^Kalotta.$') || fail "no main window"
+id=$(wait_window "$MAIN_NAME") || fail "no main window: $(cat "$WORK/game.out")"
 sleep 0.5
 geometry "$id"
 [ "$WX,$WY" = "$WX0,$WY0" ] || fail "main window at $WX,$WY"
@@ -64,7 +65,10 @@ sleep 0.05
 xdotool click 1
 sleep 1.0
 [ -z "$(xdotool search --onlyvisible --name '^Kalotta$' 2>/dev/null || true)" ] || fail "level-done window still up"
-# The board shows through again: the frame of the main window is its own green.
+# Without a window manager the focus goes nowhere when a window closes, which greys the main
+# window like any deactivation; given the focus again, its frame shows its own green.
+xdotool windowfocus "$id" 2>/dev/null || true
+sleep 0.5
 expect_pixel $WX0 $WY0 00bb00 "main window frame after closing"
 kill -0 "$GAME_PID" || fail "the game ended"
 echo "ok: $n shots"
