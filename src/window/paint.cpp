@@ -37,21 +37,32 @@ void border(platform::Form& frm, platform::Color Licht, platform::Color Schatten
     border(frm.canvas(), frm.width(), frm.height(), Licht, Schatten, Innenrand, Breite);
 }
 
+namespace {
+
+// One row of 24-bit pixels. Built a second time for AVX2, where the loop runs many pixels at
+// once; the processor picks the build at start.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void tintRow(std::uint8_t* p, int bytes, unsigned r, unsigned g, unsigned b)
+{
+    for (int x = 0; x < bytes - 1; x += 3) {
+        const unsigned u = (77u * p[x + 2] + 151u * p[x + 1] + 28u * p[x]) >> 8;
+        p[x] = std::uint8_t((b * u) >> 8);
+        p[x + 1] = std::uint8_t((g * u) >> 8);
+        p[x + 2] = std::uint8_t((r * u) >> 8);
+    }
+}
+
+} // namespace
+
 void graustufen(platform::Bitmap& Source, platform::Color Farbe)
 {
     const unsigned r = platform::redOf(Farbe);
     const unsigned g = platform::greenOf(Farbe);
     const unsigned b = platform::blueOf(Farbe);
     const int bytes = 3 * Source.width();
-    for (int y = 0; y < Source.height(); ++y) {
-        std::uint8_t* p = Source.scanLine(y);
-        for (int x = 0; x < bytes - 1; x += 3) {
-            const unsigned u = (77u * p[x + 2] + 151u * p[x + 1] + 28u * p[x]) >> 8;
-            p[x] = std::uint8_t((b * u) >> 8);
-            p[x + 1] = std::uint8_t((g * u) >> 8);
-            p[x + 2] = std::uint8_t((r * u) >> 8);
-        }
-    }
+    for (int y = 0; y < Source.height(); ++y) tintRow(Source.scanLine(y), bytes, r, g, b);
 }
 
 void TForm1::border(platform::Form& frm, platform::Color Licht, platform::Color Schatten,

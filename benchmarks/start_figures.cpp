@@ -1,0 +1,118 @@
+// Start-up figures of the real program on an X display: milliseconds from exec to the first
+// frame (a given screen pixel takes a given colour), resident memory one second later, and the
+// CPU share while it then idles for ten seconds. Prints one line of figures and ends the program.
+//
+//   kalotta_start_figures X Y RRGGBB idle_seconds -- program [args...]
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+double nowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+unsigned long pixelAt(Display* d, int x, int y)
+{
+    XImage* img = XGetImage(d, DefaultRootWindow(d), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!img) return ~0ul;
+    const unsigned long p = XGetPixel(img, 0, 0) & 0xFFFFFF;
+    XDestroyImage(img);
+    return p;
+}
+
+long rssKb(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// User plus system time of the process, in clock ticks.
+long cpuTicks(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const auto close = all.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream in(all.substr(close + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && in >> field; ++i) {
+        if (i == 14) utime = std::atol(field.c_str());
+        if (i == 15) stime = std::atol(field.c_str());
+    }
+    return utime + stime;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 7 || std::strcmp(argv[5], "--") != 0) {
+        std::fprintf(stderr, "usage: %s X Y RRGGBB idle_seconds -- program [args...]\n", argv[0]);
+        return 2;
+    }
+    const int x = std::atoi(argv[1]);
+    const int y = std::atoi(argv[2]);
+    const unsigned long want = std::strtoul(argv[3], nullptr, 16);
+    const int idle = std::atoi(argv[4]);
+
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "no display\n");
+        return 2;
+    }
+    const double t0 = nowMs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[6], argv + 6);
+        _exit(127);
+    }
+    double first = -1;
+    while (nowMs() - t0 < 10000) {
+        if (pixelAt(d, x, y) == want) {
+            first = nowMs() - t0;
+            break;
+        }
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) break;
+        usleep(500);
+    }
+    if (first < 0) {
+        std::fprintf(stderr, "the first frame never came\n");
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        return 1;
+    }
+    sleep(1);
+    const long rss = rssKb(pid);
+    const long c0 = cpuTicks(pid);
+    const double i0 = nowMs();
+    sleep(unsigned(idle));
+    const long c1 = cpuTicks(pid);
+    const double i1 = nowMs();
+    const double cpuPercent = double(c1 - c0) / double(sysconf(_SC_CLK_TCK)) * 1000.0 / (i1 - i0) * 100.0;
+    std::printf("first_frame_ms %.1f rss_kb %ld idle_cpu_percent %.2f\n", first, rss, cpuPercent);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    XCloseDisplay(d);
+    return 0;
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Start-up figures of the real game under Xvfb: median of several runs of time to the first
+# frame, resident memory after start and CPU share while idle.
+#   benchmarks/start_figures.sh BUILD_DIR [runs] [idle_seconds]
+set -euo pipefail
+build=${1:?usage: $0 BUILD_DIR [runs] [idle_seconds]}
+runs=${2:-5}
+idle=${3:-10}
+tool=$build/benchmarks/kalotta_start_figures
+game=$build/kalotta
+[ -x "$tool" ] && [ -x "$game" ] || { echo "build kalotta and kalotta_start_figures first" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=:$(head -1 "$work/display")
+mkdir -p "$work/game" "$work/home"
+cp "$game" "$work/game/kalotta"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config SDL_AUDIODRIVER=dummy
+
+# The frame's outer corner of the window centred on 1920 x 1080 turns light green.
+for i in $(seq "$runs"); do
+  "$tool" 463 49 00bb00 "$idle" -- "$work/game/kalotta" | tee -a "$work/figures"
+done
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+echo "median first frame: $(awk '{print $2}' "$work/figures" | median) ms"
+echo "median resident memory: $(awk '{print $4}' "$work/figures" | median) kB"
+echo "median idle CPU: $(awk '{print $6}' "$work/figures" | median) %"
