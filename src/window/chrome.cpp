@@ -151,13 +151,13 @@ void TForm1::mydeactivate()
 void TForm1::myactivate()
 {
     Panel1->hide();
-    if (stand.zeitmerk > 0 && stand.lauf) Timer3.setInterval(1000);
+    uhrWeiter(); // time left and a level in play (not while its level-done window is up)
 }
 
 void TForm1::myrestore()
 {
     sound("blub", 0);
-    if (stand.zeitmerk > 0 && stand.lauf) Timer3.setInterval(1000);
+    uhrWeiter();
 }
 
 void TForm1::FormKeyUp(int Key, platform::ShiftState Shift)
