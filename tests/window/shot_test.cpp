@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
+
+#include "platform/timer.h"
 
 #include "window_fixture.h"
 
@@ -126,6 +129,56 @@ TEST_F(Shots, MatchingColoursExplode)
     EXPECT_FALSE(form->stand.drine);
     const auto names = host.soundNames();
     EXPECT_NE(std::find(names.begin(), names.end(), "expl"), names.end());
+}
+
+// What the window shows while a shot runs, sampled every millisecond of virtual time by a timer
+// of the test (timers run inside the shot's waits).
+TEST_F(Shots, ExplosionAndRefillStripAsTheyRun)
+{
+    startLevel();
+    struct Sample {
+        std::uint32_t t;
+        bool bomb, extra;
+        int bombLeft, bombTop, extraLeft, extraWidth, frame;
+    };
+    std::vector<Sample> seen;
+    platform::Timer probe;
+    // The explosion counts as shown while it is visible above the board picture.
+    const auto bombShown = [&] {
+        const auto& list = form->controls();
+        const auto at = [&](const platform::Control* c) { return std::find(list.begin(), list.end(), c) - list.begin(); };
+        return form->bomb->visible() && at(form->bomb.get()) > at(form->hig.get());
+    };
+    probe.onTimer = [&] {
+        seen.push_back({host.now(), bombShown(), form->extra->visible(),
+                        form->bomb->left(), form->bomb->top(), form->extra->left(), form->extra->width(),
+                        form->bomb->currentFrame()});
+    };
+    probe.setInterval(1);
+    const std::uint32_t t0 = host.now();
+    shoot(*form->federo[1]); // the 2 meets the 2 in row 5
+    probe.setInterval(0);
+
+    // The explosion stands over the cell met, 15 pixels higher, and plays for 1.1 seconds.
+    std::uint32_t first = 0, last = 0;
+    int frames = 0;
+    for (const Sample& s : seen)
+        if (s.bomb && s.bombLeft == 13 + 61 && s.bombTop == 162 + 5 * 59 - 15) {
+            if (!first) first = s.t;
+            last = s.t;
+            frames = std::max(frames, s.frame);
+        }
+    ASSERT_NE(first, 0u) << "no explosion seen";
+    EXPECT_GE(last - first, 1000u);
+    EXPECT_LE(last - first, 1110u);
+    EXPECT_GT(frames, 5);
+    // Then the top strip, two cells wide, slides in from the left in steps of 20 pixels.
+    std::vector<int> lefts;
+    for (const Sample& s : seen)
+        if (s.extra && s.extraWidth == 2 * 61 && (lefts.empty() || lefts.back() != s.extraLeft))
+            lefts.push_back(s.extraLeft);
+    EXPECT_EQ(lefts, (std::vector<int>{13 - 61, 13 - 41, 13 - 21, 13 - 1, 13}));
+    EXPECT_GT(host.now() - t0, 1100u + 4 * 33 + 100);
 }
 
 TEST_F(Shots, LaunchersStayInertOnTheIdleBoard)
