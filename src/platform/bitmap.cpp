@@ -140,11 +140,14 @@ void Bitmap::fill(Color c)
     const std::uint8_t b = blueOf(c), g = greenOf(c), r = redOf(c);
     if (b == g && g == r) {
         std::memset(pixels_.data(), b, pixels_.size());
-    } else {
-        for (std::size_t i = 0; i + 2 < pixels_.size(); i += 3) {
-            pixels_[i] = b;
-            pixels_[i + 1] = g;
-            pixels_[i + 2] = r;
+    } else if (!pixels_.empty()) {
+        pixels_[0] = b;
+        pixels_[1] = g;
+        pixels_[2] = r;
+        for (std::size_t done = 3; done < pixels_.size();) {
+            const std::size_t k = std::min(done, pixels_.size() - done);
+            std::memcpy(pixels_.data() + done, pixels_.data(), k);
+            done += k;
         }
     }
     touch();
@@ -235,6 +238,39 @@ bool Bitmap::loadBmp(std::span<const std::uint8_t> d)
     height_ = h;
     touch();
     return true;
+}
+
+namespace {
+
+// Sixteen pixels at a time through a small buffer, which the compiler turns into vector code;
+// built for several instruction sets and picked at load time.
+__attribute__((target_clones("avx2", "ssse3", "default"))) void tintRow(std::uint8_t* p, int n, unsigned tr,
+                                                                           unsigned tg, unsigned tb)
+{
+    int x = 0;
+    for (; x + 16 <= n; x += 16, p += 48) {
+        std::uint16_t u[16];
+        for (int i = 0; i < 16; ++i)
+            u[i] = std::uint16_t((77u * p[i * 3 + 2] + 151u * p[i * 3 + 1] + 28u * p[i * 3]) >> 8);
+        for (int i = 0; i < 16; ++i) {
+            p[i * 3] = std::uint8_t((tb * u[i]) >> 8);
+            p[i * 3 + 1] = std::uint8_t((tg * u[i]) >> 8);
+            p[i * 3 + 2] = std::uint8_t((tr * u[i]) >> 8);
+        }
+    }
+    for (; x < n; ++x, p += 3) {
+        const unsigned u = (77u * p[2] + 151u * p[1] + 28u * p[0]) >> 8;
+        p[0] = std::uint8_t((tb * u) >> 8);
+        p[1] = std::uint8_t((tg * u) >> 8);
+        p[2] = std::uint8_t((tr * u) >> 8);
+    }
+}
+
+} // namespace
+
+void greyTint(Bitmap& b, Color tint)
+{
+    for (int y = 0; y < b.height(); ++y) tintRow(b.scanLine(y), b.width(), redOf(tint), greenOf(tint), blueOf(tint));
 }
 
 bool Bitmap::loadFromResource(std::string_view name)

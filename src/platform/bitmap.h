@@ -78,4 +78,9 @@ private:
     friend class Canvas;
 };
 
+// Tints a picture in place in one pass over its rows: each pixel's grey value
+// u = (77 r + 151 g + 28 b) >> 8, then every channel := (the tint's channel * u) >> 8.
+// Vectorised where the processor allows; the result is the same on every machine.
+void greyTint(Bitmap& bitmap, Color tint);
+
 } // namespace platform

@@ -35,13 +35,67 @@ inline void put(std::uint8_t* p, std::uint8_t b, std::uint8_t g, std::uint8_t r)
     p[2] = r;
 }
 
-// Fills target row y from x0 to x1 (excluded), already clipped.
+// Fills target row y from x0 to x1 (excluded), already clipped: one pixel, then doubling copies.
 inline void span(Bitmap& t, int y, int x0, int x1, Color c)
 {
     if (x1 <= x0) return;
-    std::uint8_t* row = const_cast<std::uint8_t*>(static_cast<const Bitmap&>(t).scanLine(y));
+    std::uint8_t* row = const_cast<std::uint8_t*>(static_cast<const Bitmap&>(t).scanLine(y)) + x0 * 3;
+    const std::size_t bytes = std::size_t(x1 - x0) * 3;
     const std::uint8_t b = blueOf(c), g = greenOf(c), r = redOf(c);
-    for (int x = x0; x < x1; ++x) put(row + x * 3, b, g, r);
+    if (b == g && g == r) {
+        std::memset(row, b, bytes);
+        return;
+    }
+    put(row, b, g, r);
+    std::size_t done = 3;
+    while (done < bytes) {
+        const std::size_t k = std::min(done, bytes - done);
+        std::memcpy(row + done, row, k);
+        done += k;
+    }
+}
+
+// True when the pixel at p has the key colour (kb, kg, kr packed as 0x00RRGGBB in memory order).
+inline bool isKey(const std::uint8_t* p, bool canReadFour, std::uint32_t key)
+{
+    if (canReadFour) {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        return (v & 0x00FFFFFFu) == key;
+    }
+    return (std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)) == key;
+}
+
+// Copies the pixels of a row that are not the key colour, in runs; stretches of key colour
+// are passed over eight pixels (24 bytes) at a time.
+inline void keyedRow(std::uint8_t* o, const std::uint8_t* s, int n, std::uint32_t key)
+{
+    std::uint8_t pattern[24];
+    for (int k = 0; k < 8; ++k) {
+        pattern[k * 3] = std::uint8_t(key);
+        pattern[k * 3 + 1] = std::uint8_t(key >> 8);
+        pattern[k * 3 + 2] = std::uint8_t(key >> 16);
+    }
+    std::uint64_t p0, p1, p2;
+    std::memcpy(&p0, pattern, 8);
+    std::memcpy(&p1, pattern + 8, 8);
+    std::memcpy(&p2, pattern + 16, 8);
+    int i = 0;
+    while (i < n) {
+        while (i + 8 <= n) {
+            std::uint64_t a, b, c;
+            std::memcpy(&a, s + i * 3, 8);
+            std::memcpy(&b, s + i * 3 + 8, 8);
+            std::memcpy(&c, s + i * 3 + 16, 8);
+            if (((a ^ p0) | (b ^ p1) | (c ^ p2)) != 0) break;
+            i += 8;
+        }
+        while (i < n && isKey(s + i * 3, i + 1 < n, key)) ++i;
+        int j = i;
+        while (j < n && !isKey(s + j * 3, j + 1 < n, key)) ++j;
+        if (j > i) std::memcpy(o + i * 3, s + i * 3, std::size_t(j - i) * 3);
+        i = j;
+    }
 }
 
 } // namespace
@@ -96,7 +150,11 @@ void Canvas::fillRect(const Rect& r)
     if (brushStyle == BrushStyle::Clear) return;
     const Rect d = r.offset(origin_.x, origin_.y).intersect(clipRect());
     if (d.empty()) return;
-    for (int y = d.top; y < d.bottom; ++y) span(*target_, y, d.left, d.right, brushColor);
+    span(*target_, d.top, d.left, d.right, brushColor);
+    const Bitmap& t = *target_;
+    const std::uint8_t* first = t.scanLine(d.top) + d.left * 3;
+    for (int y = d.top + 1; y < d.bottom; ++y)
+        std::memcpy(const_cast<std::uint8_t*>(t.scanLine(y)) + d.left * 3, first, std::size_t(d.width()) * 3);
     target_->touch();
 }
 
@@ -188,6 +246,7 @@ void Canvas::drawBitmap(const Rect& destIn, const Bitmap& src, const Rect& srcRe
     const int sw = srcRect.width(), sh = srcRect.height();
     const Color key = src.transparentColor();
     const std::uint8_t kb = blueOf(key), kg = greenOf(key), kr = redOf(key);
+    const std::uint32_t key32 = std::uint32_t(kb) | (std::uint32_t(kg) << 8) | (std::uint32_t(kr) << 16);
     const bool sameSize = dw == sw && dh == sh;
     // Source columns for each destination column (nearest pixel when stretched).
     std::vector<int> cols;
@@ -214,17 +273,8 @@ void Canvas::drawBitmap(const Rect& destIn, const Bitmap& src, const Rect& srcRe
             const std::uint8_t* s = srow + sx0 * 3;
             std::uint8_t* o = drow + x0 * 3;
             const int n = x1 - x0;
-            if (!keyed) {
-                std::memcpy(o, s, std::size_t(n) * 3);
-            } else {
-                for (int i = 0; i < n; ++i, s += 3, o += 3) {
-                    if (s[0] != kb || s[1] != kg || s[2] != kr) {
-                        o[0] = s[0];
-                        o[1] = s[1];
-                        o[2] = s[2];
-                    }
-                }
-            }
+            if (!keyed) std::memcpy(o, s, std::size_t(n) * 3);
+            else keyedRow(o, s, n, key32);
         } else {
             for (int x = d.left; x < d.right; ++x) {
                 const int sx = cols[std::size_t(x - d.left)];

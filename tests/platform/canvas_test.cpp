@@ -238,3 +238,43 @@ TEST(Text, DrawnInTheFontColourInsideItsBox)
     c.textOut(0, 0, "L");
     EXPECT_EQ(b.pixel(textExtent(c.font, "L").width - 1, 0), brush);
 }
+
+TEST(Canvas, KeyedDrawOfLongRowsMatchesPixelByPixel)
+{
+    // Long stretches of key colour are skipped in blocks; mixed rows must come out exact.
+    Bitmap sprite(37, 5, clWhite);
+    unsigned seed = 7;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 37; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            if ((seed >> 16) % 3 == 0 || (y == 2 && x > 20)) continue;
+            sprite.setPixel(x, y, Color(seed >> 8) & 0x00FFFFFE); // never white
+        }
+    sprite.setPixel(0, 4, clWhite);
+    sprite.setTransparent(true);
+    Bitmap b(50, 10, bg);
+    b.canvas().draw(3, 2, sprite);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 37; ++x) {
+            const Color s = sprite.pixel(x, y);
+            ASSERT_EQ(b.pixel(3 + x, 2 + y), s == clWhite ? bg : s) << x << "," << y;
+        }
+}
+
+TEST(Bitmap, GreyTintFollowsTheFormulaOnEveryPixel)
+{
+    Bitmap b(45, 3, clBlack); // wider than one block of sixteen, with a tail
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 45; ++x) b.setPixel(x, y, Color((x * 2654435761u + y * 40503u) & 0x00FFFFFF));
+    const Bitmap before = b;
+    const Color tint = 0x00A8A0FF;
+    greyTint(b, tint);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 45; ++x) {
+            const Color p = before.pixel(x, y);
+            const unsigned u = (77u * redOf(p) + 151u * greenOf(p) + 28u * blueOf(p)) >> 8;
+            const Color want = rgb(std::uint8_t((redOf(tint) * u) >> 8), std::uint8_t((greenOf(tint) * u) >> 8),
+                                   std::uint8_t((blueOf(tint) * u) >> 8));
+            ASSERT_EQ(b.pixel(x, y), want) << x << "," << y;
+        }
+}
