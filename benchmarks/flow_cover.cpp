@@ -52,6 +52,30 @@ void BM_Abdecken(benchmark::State& state) {
 }
 BENCHMARK(BM_Abdecken)->Unit(benchmark::kMillisecond);
 
+// Its parts: the window's snapshot, and the tint of that snapshot.
+void BM_Fensterbild(benchmark::State& state) {
+    Spiel s;
+    for (auto _ : state) {
+        platform::Bitmap b = s.f->windowImage();
+        benchmark::DoNotOptimize(b.scanLine(0));
+    }
+}
+BENCHMARK(BM_Fensterbild)->Unit(benchmark::kMillisecond);
+
+void BM_Graustufen(benchmark::State& state) {
+    Spiel s;
+    s.f->Farbe = 0x00FFFFFF;
+    const platform::Bitmap bild = s.f->windowImage();
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::Bitmap b = bild;
+        state.ResumeTiming();
+        s.f->graustufen(b);
+        benchmark::DoNotOptimize(b.scanLine(0));
+    }
+}
+BENCHMARK(BM_Graustufen)->Unit(benchmark::kMillisecond);
+
 // Start click to armed launchers, with every frame composed and presented (virtual time).
 void BM_StartUndSlideIn(benchmark::State& state) {
     Spiel s;
