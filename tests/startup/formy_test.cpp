@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "assets/assets.h"
 #include "platform/application.h"
@@ -91,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, FormyKeys,
                                            KeyCase{platform::keyEscape, platform::ssShift, true},
                                            KeyCase{platform::keyEscape, platform::ssCtrl | platform::ssAlt, true},
                                            KeyCase{platform::keyReturn, 0, false},
-                                           KeyCase{'X', 0, false}));
+                                           KeyCase{'X', 0, false}),
+                         [](const ::testing::TestParamInfo<KeyCase>& i) {
+                             return "key" + std::to_string(i.param.key) + "_shift" + std::to_string(i.param.shift);
+                         });
 
 TEST_F(Formy, CloseButtonClosesNoSoonerThan100msAfterItsRelease)
 {

@@ -119,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ScreenCheck,
                          ::testing::Values(ScreenCase{993, 981, Outcome::played},
                                            ScreenCase{1920, 1080, Outcome::played},
                                            ScreenCase{992, 1080, Outcome::screenTooSmall},
-                                           ScreenCase{1920, 980, Outcome::screenTooSmall}));
+                                           ScreenCase{1920, 980, Outcome::screenTooSmall}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& i) {
+                             return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
+                         });
 
 TEST_F(Entry, MainWindowCentredAndCaptionedAfterItsCreation)
 {
