@@ -62,4 +62,8 @@ void TForm2::schliessEffekte() {
     form1_.Timer2.setInterval(pulsTakt);
 }
 
+TForm2::~TForm2() {
+    if (form1_.Form2 == this) form1_.Form2 = nullptr;
+}
+
 } // namespace startup

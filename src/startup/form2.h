@@ -10,6 +10,7 @@ namespace startup {
 class TForm2 : public MessageForm, public window::LevelDoneWindow {
 public:
     explicit TForm2(window::TForm1& form1);
+    ~TForm2() override; // the main window forgets it
 
     void prepare(int level) override;
     void showOverBoard() override;

@@ -35,4 +35,8 @@ void TForm3::schliessEffekte() {
     form1_.uhrWeiter();
 }
 
+TForm3::~TForm3() {
+    if (form1_.Form3 == this) form1_.Form3 = nullptr;
+}
+
 } // namespace startup

@@ -12,6 +12,7 @@ class TForm2;
 class TForm3 : public MessageForm, public window::MessageWindow {
 public:
     TForm3(window::TForm1& form1, TForm2& form2);
+    ~TForm3() override; // the main window forgets it
 
     void showOverBoard() override { zeigenUeberBrett(); }
     void hideWindow() override { hide(); }

@@ -34,4 +34,8 @@ void TForm4::vorDemSchliessen() { form1_.Panel1->hide(); }
 
 void TForm4::schliessEffekte() { form1_.neulevel(false); }
 
+TForm4::~TForm4() {
+    if (form1_.Form4 == this) form1_.Form4 = nullptr;
+}
+
 } // namespace startup

@@ -11,6 +11,7 @@ class TForm2;
 class TForm4 : public MessageForm, public window::MessageWindow {
 public:
     TForm4(window::TForm1& form1, TForm2& form2);
+    ~TForm4() override; // the main window forgets it
 
     void showOverBoard() override { zeigenUeberBrett(); }
     void hideWindow() override { hide(); }
