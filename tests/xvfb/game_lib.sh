@@ -10,9 +10,11 @@ WORK=$(mktemp -d)
 # The main window's caption: "Kalotta" and a no-break space (the window title bytes vary with the property read).
 MAIN_NAME='^Kalotta.+$'
 PIDS=()
+WATCHERS=()
 
 cleanup() {
   local p
+  for p in "${WATCHERS[@]}"; do kill "$p" 2>/dev/null || true; done
   for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
     p=${PIDS[i]}
     kill "$p" 2>/dev/null || true
@@ -21,6 +23,15 @@ cleanup() {
   rm -rf "$WORK"
 }
 trap cleanup EXIT
+
+# guard PID: ends PID too if this script is killed without running its clean-up (a test
+# runner's time-out), so no X server or game outlives its test.
+guard() {
+  local script=$$ child=$1
+  ( trap '' HUP; while kill -0 "$script" 2>/dev/null; do sleep 0.5; done; kill "$child" 2>/dev/null ) \
+    >/dev/null 2>&1 &
+  WATCHERS+=($!)
+}
 
 fail() {
   echo "FAIL: $*" >&2
@@ -32,6 +43,7 @@ start_x() {
   local w=$1 h=$2
   Xvfb -displayfd 7 -screen 0 "${w}x${h}x24" -nolisten tcp -br 7>"$WORK/display" 2>/dev/null &
   PIDS+=($!)
+  guard $!
   for _ in $(seq 100); do
     [ -s "$WORK/display" ] && break
     sleep 0.05
@@ -41,6 +53,7 @@ start_x() {
   if [ "${3:-}" = wm ]; then
     openbox --sm-disable >/dev/null 2>&1 &
     PIDS+=($!)
+    guard $!
     sleep 0.5
   fi
 }
@@ -59,6 +72,7 @@ start_game() {
   "$WORK/game/kalotta" >"$WORK/game.out" 2>&1 &
   GAME_PID=$!
   PIDS+=($GAME_PID)
+  guard $GAME_PID
 }
 
 # wait_window NAME_REGEX [seconds]: id of the first visible window whose name matches.
