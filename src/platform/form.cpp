@@ -291,7 +291,10 @@ void Form::flush()
         }
         m.painted[k] = {r, shown};
     });
-    if (!visible_) return; // damage waits for the first show
+    if (!visible_) {
+        m.damage.clear(); // showing repaints everything anyway
+        return;
+    }
     coalesce(m.damage);
     if (m.damage.empty()) return;
     const std::vector<Rect> dirty = std::move(m.damage);

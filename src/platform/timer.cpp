@@ -27,10 +27,17 @@ void Timer::fire(std::uint32_t now)
     due_ = now + interval_;
     const std::function<void()> handler = onTimer; // it may be swapped from inside
     if (!handler) return;
-    const std::shared_ptr<bool> alive = alive_;
+    // A handler may delete its own timer, or throw.
+    struct Running {
+        Timer& timer;
+        std::shared_ptr<bool> alive;
+        ~Running()
+        {
+            if (*alive) timer.inHandler_ = false;
+        }
+    } running{*this, alive_};
     inHandler_ = true;
     handler();
-    if (*alive) inHandler_ = false;
 }
 
 } // namespace platform
