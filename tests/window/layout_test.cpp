@@ -34,6 +34,11 @@ TEST_F(Layout, WindowOnTheScreen)
     EXPECT_EQ(form->clientHeight(), 981);
     EXPECT_EQ(form->color(), 0x00336600u); // taken from the close button's picture
     EXPECT_EQ(form->cursor(), window::zeigerNorm);
+    // The end of the creation: "start" plays and the level digit starts its pulse.
+    EXPECT_EQ(host.soundNames(), std::vector<std::string>{"start"});
+    EXPECT_EQ(form->Timer2.interval(), 10u);
+    EXPECT_FALSE(form->Panel1->visible());
+    EXPECT_FALSE(form->bomb->visible());
 }
 
 TEST_F(Layout, LaunchersAndRows)
