@@ -17,6 +17,17 @@ grep -q '^KeyDown w=1 .* key=16 ' "$WORK/main.log" || fail "Shift key itself not
 xdotool key a
 wait_log main '^KeyUp w=1 .* shift=0 key=65 ' || fail "letter a not reported as 65"
 
+# Moving the pointer from the program (and back) reports no moves of its own.
+xdotool mousemove 150 120
+wait_log main '^MouseMove w=1 x=100 y=70 ' || fail "pointer not seen in the window"
+moves=$(count_log main '^MouseMove')
+xdotool key w
+wait_log main '^nudged 150 120$' || fail "nudge not at the pointer: $(grep nudged "$WORK/main.log")"
+sleep 0.3
+[ "$(count_log main '^MouseMove')" = "$moves" ] || fail "the program's own pointer moves came back as moves"
+eval "$(xdotool getmouselocation --shell)"
+[ "$X,$Y" = "150,120" ] || fail "pointer left at $X,$Y"
+
 xdotool key Escape
 wait_exit "$PROBE_PID" 3 || fail "Escape alone did not close the window"
 grep -q '^escape closes' "$WORK/main.log" || fail "not closed by Escape"

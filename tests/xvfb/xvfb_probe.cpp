@@ -8,7 +8,8 @@
 //
 // Picture: background grey 0x808080, a drag strip (rows 0..29) 0x303030, a "red" button at
 // (20,40)-(60,80) and a "blue" one at (80,40)-(120,80); a click turns the button green. With
-// --shape the four 10 x 10 corners are yellow, the shape key.
+// --shape the four 10 x 10 corners are yellow, the shape key. Releasing W moves the pointer one
+// pixel and back.
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <time.h>
@@ -247,6 +248,12 @@ int main(int argc, char** argv)
                 }
                 break;
             case HostEvent::Type::KeyUp:
+                if (e.key == 'W') { // nudge the pointer and back, as a shape refresh would
+                    const Point p = host->pointerPos();
+                    host->setPointerPos({p.x + 1, p.y + 1});
+                    host->setPointerPos(p);
+                    log("nudged %d %d", p.x, p.y);
+                }
                 if (e.key == keyEscape && e.shift == 0) {
                     log("escape closes");
                     return 0;

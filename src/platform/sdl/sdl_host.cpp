@@ -201,9 +201,20 @@ void SdlHost::translate(const SDL_Event& e)
     case SDL_MOUSEMOTION: {
         const std::uint32_t id = idOfSdl(e.motion.windowID);
         if (!id) break;
-        warped_.reset();
         lastClientWindow_ = id;
         lastClient_ = {e.motion.x, e.motion.y};
+        dropOldWarps();
+        if (!warps_.empty()) {
+            // The desktop reports our own pointer moves as motions like any other; they are
+            // not the player's, and a handler that moves the pointer on every move would loop.
+            int wx = 0, wy = 0;
+            SDL_GetWindowPosition(find(id)->sdl, &wx, &wy);
+            const Point at{wx + e.motion.x, wy + e.motion.y};
+            auto it = std::find_if(warps_.begin(), warps_.end(), [at](const Warp& w) { return w.to == at; });
+            const bool ours = it != warps_.end();
+            warps_.erase(warps_.begin(), ours ? it + 1 : warps_.end());
+            if (ours) break;
+        }
         if (drag_) {
             followDrag();
             break;
@@ -675,7 +686,8 @@ void SdlHost::followDrag()
 
 Point SdlHost::pointerPos()
 {
-    if (warped_) return *warped_;
+    dropOldWarps();
+    if (!warps_.empty()) return warps_.back().to;
     // Inside one of our windows the last move event is exact; the global state can lag behind
     // pointer moves that the desktop made without a device.
     if (!drag_) {
@@ -689,10 +701,21 @@ Point SdlHost::pointerPos()
     return globalPointer();
 }
 
+// A warp whose motion has not come back soon went where we get no motions (outside our
+// windows); it says nothing about the pointer any more.
+void SdlHost::dropOldWarps()
+{
+    constexpr std::uint32_t warpEchoMs = 200;
+    const std::uint32_t now = tickCount();
+    std::erase_if(warps_, [now](const Warp& w) { return now - w.at > warpEchoMs; });
+}
+
 void SdlHost::setPointerPos(Point screen)
 {
     SDL_WarpMouseGlobal(screen.x, screen.y);
-    warped_ = screen;
+    constexpr std::size_t remembered = 8;
+    if (warps_.size() == remembered) warps_.erase(warps_.begin());
+    warps_.push_back(Warp{screen, tickCount()});
 }
 
 void SdlHost::setPointerShape(const CursorImage* shape, bool hidden)

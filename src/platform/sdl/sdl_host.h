@@ -103,6 +103,7 @@ private:
     void followDrag();
     unsigned modifiers() const;
     Point globalPointer();
+    void dropOldWarps();
 
     std::map<std::uint32_t, Window> windows_;
     std::uint32_t nextId_ = 1;
@@ -116,7 +117,11 @@ private:
     std::uint32_t pressWindow_ = 0;    // the window that got the last press
     std::uint32_t lastClientWindow_ = 0; // where the last pointer event was, in client coordinates
     Point lastClient_;
-    std::optional<Point> warped_;      // last warp target until a motion event reports anew
+    struct Warp {
+        Point to;
+        std::uint32_t at;
+    };
+    std::vector<Warp> warps_;          // our pointer moves not yet reported back as motions
     // Focus: a loss counts for the application only if no window of ours gains it at once.
     bool appActive_ = false;
     std::optional<std::uint32_t> focusLostAt_;
