@@ -5,6 +5,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <system_error>
 
 namespace flow {
@@ -357,10 +358,11 @@ bool folderWritable(const std::string& dir)
     if (dir.empty()) return false;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return false;
-    fs::path probe = fs::path(dir) / "ktmrk.tmp";
+    // A name of its own, so that whatever else lies in the folder cannot decide the answer.
+    const fs::path probe = fs::path(dir) / (".ktmrk-probe-" + std::to_string(std::random_device{}()));
     bool ok = false;
     {
-        std::ofstream out(probe, std::ios::binary | std::ios::app);
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
         ok = bool(out);
     }
     if (ok) fs::remove(probe, ec);

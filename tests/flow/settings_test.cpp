@@ -275,6 +275,16 @@ TEST_F(SettingsFiles, WhereTheFileLives)
     EXPECT_EQ(p.readFrom, p.mrk);
     EXPECT_TRUE(fs::is_empty(exe)); // the check leaves nothing behind
 
+    // Something in the way of the temporary file changes neither the place nor the saving.
+    fs::create_directories(exe + "ktmrk.tmp");
+    EXPECT_EQ(flow::settingsPlace(exe, xdg, home).mrk, exe + "ktmrk");
+    {
+        SettingsList sl;
+        sl.dazu("Level", "2");
+        ASSERT_TRUE(sl.write(exe + "ktmrk"));
+        EXPECT_EQ(fileText(exe + "ktmrk"), "Level=2\r\n");
+    }
+
     // A folder we cannot write to (here: one that does not exist).
     const std::string installed = path("nirgends") + "/";
     p = flow::settingsPlace(installed, xdg, home);
