@@ -196,6 +196,7 @@ bool Image::loadPicture(std::string_view resourceName)
 
 void Image::setAutoSize(bool on)
 {
+    syncGeometry(); // switched off, it keeps the size it has now
     autoSize_ = on;
 }
 

@@ -326,3 +326,40 @@ TEST_F(Forms, KeysShowAndCloseAndModal)
     EXPECT_EQ(events, (std::vector<std::string>{"close"}));
     EXPECT_FALSE(app.terminated()); // not the main form of run(): closing only hides it
 }
+
+TEST_F(Forms, DraggedByPointerAndShownUnderARestingPointer)
+{
+    auto strip = block(form, {0, 0, 200, 20}, red);
+    strip->onMouseDown = [this](Control&, MouseButton b, ShiftState, int, int) {
+        if (b == MouseButton::Left) form.startMoveByPointer();
+    };
+    form.show();
+    host.movePointer(screen(10, 10));
+    host.press();
+    host.movePointer(screen(40, 30));
+    host.movePointer(screen(60, 5));
+    host.release();
+    host.movePointer(screen(200, 200)); // after the release the window stays
+    host.runFor(app, 1);
+    EXPECT_EQ(form.left(), 150);
+    EXPECT_EQ(form.top(), 45);
+    EXPECT_EQ(host.window(form.windowId())->bounds, Rect::ofSize(150, 45, 200, 150));
+
+    // A window that appears under the pointer hears of it without a move.
+    Form other;
+    other.setLeft(700);
+    other.setTop(500);
+    other.setClientWidth(50);
+    other.setClientHeight(50);
+    auto b = block(other, {0, 0, 50, 50}, blue);
+    record(*b, "b");
+    host.movePointer({710, 510});
+    host.runFor(app, 1);
+    other.show();
+    host.runFor(app, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter b"}));
+    other.hide();
+    EXPECT_EQ(log, (std::vector<std::string>{"enter b", "leave b"}));
+    // With nothing left to happen, runUntil gives up at its limit instead of stalling.
+    EXPECT_FALSE(host.runUntil(app, [] { return false; }, 500));
+}

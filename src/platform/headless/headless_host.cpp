@@ -134,6 +134,22 @@ void HeadlessHost::toFront(std::uint32_t id)
     zOrder_.push_back(id);
 }
 
+void HeadlessHost::repoint()
+{
+    // A window that appears, vanishes or moves under a resting pointer changes what the
+    // pointer is over, as a desktop reports with enter and leave.
+    if (capture_ != 0) return;
+    const std::uint32_t under = windowAt(pointer_);
+    if (under == hover_) return;
+    if (hover_ != 0 && rec(hover_)) emit({.type = HostEvent::Type::PointerLeft, .window = hover_});
+    hover_ = under;
+    if (under != 0) {
+        const Rect b = windows_.at(under).bounds;
+        emit({.type = HostEvent::Type::MouseMove, .window = under, .x = pointer_.x - b.left,
+              .y = pointer_.y - b.top, .shift = heldState()});
+    }
+}
+
 void HeadlessHost::pointerMoved(Point screen)
 {
     if (moving_ != 0 && (buttons_ & ssLeft)) {
@@ -313,7 +329,10 @@ void HeadlessHost::destroyWindow(std::uint32_t id)
 
 void HeadlessHost::setWindowBounds(std::uint32_t id, const Rect& b)
 {
-    if (WindowRecord* w = rec(id)) w->bounds = b;
+    WindowRecord* w = rec(id);
+    if (!w || w->bounds == b) return;
+    w->bounds = b;
+    if (w->visible) repoint();
 }
 
 Rect HeadlessHost::windowBounds(std::uint32_t id)
@@ -348,6 +367,7 @@ void HeadlessHost::showWindow(std::uint32_t id, bool visible)
         }
         if (active_ == id) activate(zOrder_.empty() ? 0 : zOrder_.back());
     }
+    repoint();
 }
 
 void HeadlessHost::raiseWindow(std::uint32_t id)
@@ -356,6 +376,7 @@ void HeadlessHost::raiseWindow(std::uint32_t id)
     if (!w || !w->visible) return;
     toFront(id);
     activate(id);
+    repoint();
 }
 
 void HeadlessHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
@@ -487,11 +508,13 @@ void HeadlessHost::runFor(Application& app, std::uint32_t ms)
 
 bool HeadlessHost::runUntil(Application& app, const std::function<bool()>& done, std::uint32_t limitMs)
 {
-    const std::uint32_t start = now_;
-    app.processMessages();
-    if (done()) return true;
-    app.waitUntil([&] { return done() || std::uint32_t(now_ - start) >= limitMs; });
-    return done();
+    const std::uint32_t end = now_ + limitMs;
+    for (;;) {
+        app.processMessages();
+        if (done()) return true;
+        if (std::int32_t(now_ - end) >= 0) return false;
+        app.idleWait(end);
+    }
 }
 
 } // namespace platform

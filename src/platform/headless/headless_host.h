@@ -188,6 +188,7 @@ private:
     ShiftState heldState() const { return modifiers_ | buttons_; }
     WindowRecord* rec(std::uint32_t id);
     void pointerMoved(Point screen);
+    void repoint();
 
     Size screen_;
     std::uint32_t now_;
