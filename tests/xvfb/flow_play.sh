@@ -3,6 +3,11 @@
 # the first level of a fresh game, the level-done window over the board, and its closing.
 # Screenshots of the level in play and of the level-done window go to SHOTDIR (default: the
 # game's folder, the build folder). The solver is found beside the game unless SOLVER is set.
+# The game runs one instance per user: a private network namespace (where the single-instance
+# socket lives) keeps it apart from any other game running meanwhile, when we may make one.
+if [ -z "${KALOTTA_OWN_NETNS:-}" ] && unshare -n true 2>/dev/null; then
+  KALOTTA_OWN_NETNS=1 exec unshare -n bash "$0" "$@"
+fi
 . "$(dirname "$0")/game_lib.sh"
 SOLVER=${SOLVER:-$(dirname "$GAME")/flow_solver}
 SHOTDIR=${SHOTDIR:-$(dirname "$GAME")}
