@@ -118,6 +118,19 @@ TEST_F(Options, TimeSwitchShowsTheOtherClockAndIsSaved) {
     EXPECT_EQ(anzahl("blub"), 3);
 }
 
+TEST_F(Options, AStartQueuedBehindAChoiceKeepsItsLevelIntact) {
+    drueck(*f->Label11);
+    const std::uint32_t t = host.now() + 10;
+    host.release(MouseButton::Left, t);
+    klickBei(*f->start, t);
+    laufen(20);
+    ASSERT_TRUE(f->stand.lauf);
+    // The start came first inside the release: the difficulty stays and so do the points.
+    EXPECT_EQ(f->stand.grad, 0);
+    EXPECT_EQ(f->stand.pkt, flow::startpunkte(0, 1));
+    EXPECT_EQ(f->Label9->font().color, flow::hell);
+}
+
 TEST_F(Options, ARunningLevelRefusesEveryChoice) {
     starten();
     const std::string vorher = einstellungen();
