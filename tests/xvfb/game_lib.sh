@@ -3,6 +3,13 @@
 set -euo pipefail
 
 GAME=${GAME:?set GAME to the kalotta executable}
+# The single-instance guard is an abstract socket, which lives in a network namespace: in one of
+# its own (where the system lets us make one) the test neither sees nor disturbs another game
+# of this user. Everything of the test then runs in it.
+if [ -z "${KALOTTA_TEST_NETNS:-}" ] && unshare -n true 2>/dev/null; then
+  export KALOTTA_TEST_NETNS=1
+  exec unshare -n bash "$0" "$@"
+fi
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
