@@ -237,6 +237,11 @@ void Label::fit()
     invalidate();
 }
 
+void Label::resized()
+{
+    if (autoSize_) fit();
+}
+
 void Label::setCaption(std::string utf8)
 {
     if (caption_ == utf8) return;

@@ -196,6 +196,9 @@ public:
 
     void paint(Canvas& canvas) override;
 
+protected:
+    void resized() override; // an auto-sized label keeps the size of its text
+
 private:
     void fit();
     std::string caption_;

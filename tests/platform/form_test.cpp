@@ -138,6 +138,8 @@ TEST_F(Forms, LabelSizesItselfToItsCaption)
     l.setCaption("Level:\rPunkte:");
     EXPECT_EQ(l.width(), 100);
     EXPECT_EQ(l.height(), 62);
+    l.setWidth(20); // auto-sized: the text decides
+    EXPECT_EQ(l.width(), 100);
     l.setAutoSize(false);
     l.setCaption("Schwierig:");
     EXPECT_EQ(l.width(), 100);
