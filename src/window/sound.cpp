@@ -10,7 +10,8 @@ namespace window {
 void TForm1::sound(std::string_view was, int wie)
 {
     if (!stand.ton) return;
-    platform::app().playSound(was, wie == 0);
+    // Bit 0 of the mode asks for playing in the background.
+    platform::app().playSound(was, (wie & 1) == 0);
 }
 
 // Not through sound(): switching the sound off must stop what plays.
