@@ -5,10 +5,6 @@
 . "$(dirname "$0")/game_lib.sh"
 
 OX=463 OY=49 # the window's place on a 1920 x 1080 screen
-# The single-instance guard is per user; with a network namespace of its own (where allowed) a
-# game started by another test at the same time does not count as the first instance.
-ALONE=()
-unshare -n true 2>/dev/null && ALONE=(unshare -n)
 start_x 1920 1080
 prepare_game
 
@@ -29,9 +25,10 @@ expect_file() {
   [ "$(od -An -c <"$1")" = "$want" ] || fail "$1 holds: $(od -An -c <"$1" | tr -s ' '), expected: ${*:2}"
 }
 run() { # run FOLDER: start the game with that working folder and wait for its window
-  (cd "$1" && exec "${ALONE[@]}" "$WORK/game/kalotta" >"$WORK/game.out" 2>&1) &
+  (cd "$1" && exec "$WORK/game/kalotta" >"$WORK/game.out" 2>&1) &
   GAME_PID=$!
   PIDS+=($GAME_PID)
+  guard $GAME_PID
   WID=$(wait_window "$MAIN_NAME") || fail "no main window: $(cat "$WORK/game.out")"
   sleep 0.6
 }
@@ -73,10 +70,11 @@ if command -v setpriv >/dev/null && [ "$(id -u)" = 0 ]; then
   cp "$WORK/game/kalotta" "$WORK/inst/kalotta"
   chmod 755 "$WORK/inst"
   chown nobody "$WORK/nhome"
-  (cd / && HOME=$WORK/nhome XDG_CONFIG_HOME=$WORK/nhome/cfg "${ALONE[@]}" setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
+  (cd / && HOME=$WORK/nhome XDG_CONFIG_HOME=$WORK/nhome/cfg exec setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
     "$WORK/inst/kalotta" >"$WORK/game.out" 2>&1) &
   GAME_PID=$!
   PIDS+=($GAME_PID)
+  guard $GAME_PID
   WID=$(wait_window "$MAIN_NAME") || fail "no main window for the installed program"
   sleep 0.6
   click "${M[@]}"

@@ -6,9 +6,6 @@
 
 start_x 1920 1080
 prepare_game
-# A network namespace of its own (where allowed) keeps other games' single-instance guard away.
-ALONE=()
-unshare -n true 2>/dev/null && ALONE=(unshare -n)
 
 # peak FILE: the largest absolute value of the signed 16-bit samples in the file.
 peak() {
@@ -18,12 +15,13 @@ peak() {
 play() {
   printf '%s\r\n' "$@" >"$WORK/game/ktmrk"
   rm -f "$WORK/out.raw"
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$WORK/out.raw "${ALONE[@]}" "$WORK/game/kalotta" >"$WORK/game.out" 2>&1 &
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$WORK/out.raw "$WORK/game/kalotta" >"$WORK/game.out" 2>&1 &
   GAME_PID=$!
   PIDS+=($GAME_PID)
+  guard $GAME_PID
   wait_window "$MAIN_NAME" >/dev/null || fail "no main window: $(cat "$WORK/game.out")"
   sleep 2 # the start sound is well over by then
-  kill "$GAME_PID"
+  kill "$GAME_PID" 2>/dev/null || fail "the game ended by itself: $(cat "$WORK/game.out")"
   wait "$GAME_PID" 2>/dev/null || true
   [ -s "$WORK/out.raw" ] || fail "no sound output written"
 }
