@@ -9,6 +9,10 @@ b=$(wait_window '^Probe 2$') || fail "no second window"
 start_probe other --caption Other --bounds 50,400,300,200
 o=$(wait_window '^Other$') || fail "no other program's window"
 
+# One taskbar entry per program: the first window's.
+xprop -id "$a" _NET_WM_STATE | grep -q SKIP_TASKBAR && fail "the main window has no taskbar entry"
+xprop -id "$b" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "a later window has a taskbar entry of its own"
+
 xdotool windowfocus --sync "$a"
 wait_log main '^WindowActivated w=1' || fail "first window not activated"
 grep -q '^AppActivated' "$WORK/main.log" || fail "no AppActivated at the first focus"

@@ -87,6 +87,8 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Plain desktop windows: leave the desktop's compositor on.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Only a real desktop will do: without one SDL would fall back to its invisible offscreen
     // driver, and a program nobody can see must not seem to run. A driver asked for by name
     // (SDL_VIDEODRIVER) is taken as it is.
@@ -120,6 +122,7 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
         return nullptr;
     }
     std::unique_ptr<SdlHost> host(new SdlHost());
+    SDL_StopTextInput(); // keys only; no input method needed
     host->raiseEventType_ = SDL_RegisterEvents(1);
     host->canShape_ = true; // until a shaped window cannot be made
     host->sound_ = std::make_unique<SdlSound>();
@@ -327,6 +330,8 @@ void SdlHost::translate(const SDL_Event& e)
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
+            // The application comes back as a whole, also the windows without a taskbar entry.
+            if (minimized_) restoreApp();
             if (minimized_ && !appMinimized()) {
                 minimized_ = false;
                 h.type = HostEvent::Type::Restored;
@@ -415,6 +420,7 @@ SDL_Window* SdlHost::makeSdlWindow(const Window& w, bool shaped)
 {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
     if (w.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (!w.taskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
     const int width = std::max(1, w.bounds.width());
     const int height = std::max(1, w.bounds.height());
     if (shaped)
@@ -429,8 +435,12 @@ std::uint32_t SdlHost::createWindow(const WindowSpec& spec)
     w.caption = spec.caption;
     w.bounds = spec.bounds;
     w.alwaysOnTop = spec.alwaysOnTop;
+    // The program's first window (its main window) owns the taskbar entry, as one program
+    // shows one entry; its message windows come and go without one.
+    w.taskbar = !madeWindow_;
     w.sdl = makeSdlWindow(w, false);
     if (!w.sdl) return 0;
+    madeWindow_ = true;
     const std::uint32_t id = nextId_++;
     windows_.emplace(id, std::move(w));
     return id;

@@ -76,6 +76,7 @@ private:
         std::string caption;
         Rect bounds;
         bool alwaysOnTop = false;
+        bool taskbar = false;
         bool visible = false;
         bool shaped = false;            // created as a shaped window
         std::optional<Color> shapeKey;
@@ -107,6 +108,7 @@ private:
 
     std::map<std::uint32_t, Window> windows_;
     std::uint32_t nextId_ = 1;
+    bool madeWindow_ = false;
     std::deque<HostEvent> pending_;
     std::vector<Cursor> cursors_;
     SDL_Cursor* shownCursor_ = nullptr;
