@@ -9,7 +9,8 @@
 // Picture: background grey 0x808080, a drag strip (rows 0..29) 0x303030, a "red" button at
 // (20,40)-(60,80) and a "blue" one at (80,40)-(120,80); a click turns the button green. With
 // --shape the four 10 x 10 corners are yellow, the shape key. Releasing W moves the pointer one
-// pixel and back.
+// pixel and back; C shows a red square pointer (hot spot 5, 7), H hides the pointer, N shows
+// the system arrow.
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <time.h>
@@ -253,6 +254,24 @@ int main(int argc, char** argv)
                     host->setPointerPos({p.x + 1, p.y + 1});
                     host->setPointerPos(p);
                     log("nudged %d %d", p.x, p.y);
+                }
+                if (e.key == 'C') { // a 32 x 32 shape: a red 8 x 8 square, hot spot (5, 7)
+                    CursorImage c{32, 32, std::vector<std::uint8_t>(32 * 32 * 4, 0), Point{5, 7}};
+                    for (int y = 4; y < 12; ++y)
+                        for (int x = 4; x < 12; ++x) {
+                            std::uint8_t* p = &c.rgba[std::size_t(y * 32 + x) * 4];
+                            p[0] = 0xFF, p[3] = 0xFF;
+                        }
+                    host->setPointerShape(&c, false);
+                    log("shape red");
+                }
+                if (e.key == 'H') {
+                    host->setPointerShape(nullptr, true);
+                    log("shape hidden");
+                }
+                if (e.key == 'N') {
+                    host->setPointerShape(nullptr, false);
+                    log("shape arrow");
                 }
                 if (e.key == keyEscape && e.shift == 0) {
                     log("escape closes");
