@@ -3,11 +3,6 @@
 # the first level of a fresh game, the level-done window over the board, and its closing.
 # Screenshots of the level in play and of the level-done window go to SHOTDIR (default: the
 # game's folder, the build folder). The solver is found beside the game unless SOLVER is set.
-# The game runs one instance per user: a private network namespace (where the single-instance
-# socket lives) keeps it apart from any other game running meanwhile, when we may make one.
-if [ -z "${KALOTTA_OWN_NETNS:-}" ] && unshare -n true 2>/dev/null; then
-  KALOTTA_OWN_NETNS=1 exec unshare -n bash "$0" "$@"
-fi
 . "$(dirname "$0")/game_lib.sh"
 SOLVER=${SOLVER:-$(dirname "$GAME")/flow_solver}
 SHOTDIR=${SHOTDIR:-$(dirname "$GAME")}
@@ -39,13 +34,42 @@ sleep 1.6
 board=$(pixel $((WX0 + 13 + 30)) $((WY0 + 162 + 29)))
 [ "$board" != "141420" ] || fail "no ball in the top feed row after the slide-in"
 
+# shoot TOP COLUMN: moves onto the launcher, nudges the pointer until the launcher shows its
+# lit picture (it arms only once the last shot is over), then clicks it.
+shoot() {
+  local top=$1 col=$2 i
+  local x=$((WX0 + 13 + 61 * col + 30))
+  xdotool mousemove "$x" $((WY0 + top + 45))
+  for i in $(seq 100); do
+    sleep 0.1
+    if [ $((i % 10)) = 0 ]; then
+      # Now and then off the launcher and back: a fresh enter.
+      xdotool mousemove "$x" $((WY0 + 500))
+      sleep 0.05
+      xdotool mousemove "$x" $((WY0 + top + 45))
+    elif [ $((i % 2)) = 1 ]; then
+      xdotool mousemove_relative -- 1 0
+    else
+      xdotool mousemove_relative -- -1 0
+    fi
+    sleep 0.05
+    if [ "$(pixel "$x" $((WY0 + top + 10)))" = 5d802d ]; then
+      xdotool click 1
+      return 0
+    fi
+  done
+  # FAILSHOT=<file.png> keeps a picture of the screen for a launcher that never armed.
+  [ -n "${FAILSHOT:-}" ] && import -window root "$FAILSHOT"
+  return 1
+}
+
 n=0
 while read -r side col kind; do
-  if [ "$side" = o ]; then y=$((71 + 45)); else y=$((870 + 45)); fi
-  click_at $((13 + 61 * col + 30)) "$y"
-  if [ "$kind" = x ]; then sleep 2.1; else sleep 1.0; fi
+  if [ "$side" = o ]; then top=71; else top=870; fi
   n=$((n + 1))
+  shoot "$top" "$col" || fail "launcher $side $col did not arm for shot $n"
   if [ "$n" = 4 ] && [ -n "$SHOTDIR" ]; then
+    sleep 2
     import -window root -crop "993x981+$WX0+$WY0" +repage "$SHOTDIR/screenshot-playing.png"
   fi
   kill -0 "$GAME_PID" || fail "the game ended during shot $n"
@@ -53,8 +77,7 @@ done <"$WORK/shots"
 
 # The level-done window stands over the board: left = 463 + 12 + (793 - 495) / 2,
 # top = 49 + 162 + (708 - 258) / 2, with its yellow frame.
-sleep 0.5
-done_id=$(wait_window '^Kalotta$' 5) || fail "no level-done window after $n shots"
+done_id=$(wait_window '^Kalotta$' 10) || fail "no level-done window after $n shots"
 geometry "$done_id"
 [ "$WX,$WY,$WW,$WH" = "624,436,495,258" ] || fail "level-done window at $WX,$WY size ${WW}x$WH"
 expect_pixel 624 436 cccc00 "level-done frame, light corner"
