@@ -2,6 +2,7 @@
 # Figures of the real backend under a private Xvfb (not run in CI):
 #   - CPU of an idle form over 10 s (budget: under 1 % of one core)
 #   - CPU of a 1.1 s pumping wait while a 10 ms timer runs, as in the game's waits (under 5 %)
+#   - the cost of presenting a whole 993 x 981 window
 #   - start of a process to its first presented frame (under 150 ms), median of 10 starts,
 #     for the bare backend (xvfb_probe) and for Application + Form (xvfb_app_probe)
 # Usage: benchmarks/sdl_figures.sh BUILD_DIR   (the folder holding tests/xvfb/xvfb_*probe)
@@ -30,6 +31,8 @@ first() {
   done
   echo "median $(printf "%s\n" "${times[@]}" | sort -n | sed -n 5p) ms (all: $(printf "%s\n" "${times[@]}" | sort -n | tr "\n" " "))"
 }
+"$probe" --bounds 100,100,993,981 --presents 200 --log "$log"
+echo "full present of 993 x 981:      $(sed -n "s/^present //p" "$log")"
 echo "start to first frame, backend:  $(first "$probe" --bounds 100,100,993,981)"
 echo "start to first frame, app+form: $(first "$app")"
 game=$1/kalotta

@@ -4,7 +4,7 @@
 //
 //   xvfb_probe [--caption TEXT] [--bounds X,Y,W,H] [--second X,Y,W,H] [--log FILE]
 //              [--instance NAME] [--shape] [--idle MS] [--pump MS] [--first-frame]
-//              [--sound FILE.wav] [--open PATH]
+//              [--sound FILE.wav] [--open PATH] [--presents N]
 //
 // Picture: background grey 0x808080, a drag strip (rows 0..29) 0x303030, a "red" button at
 // (20,40)-(60,80) and a "blue" one at (80,40)-(120,80); a click turns the button green. With
@@ -124,7 +124,7 @@ int main(int argc, char** argv)
     std::optional<Rect> second;
     std::string instance, soundFile, openPath;
     bool shaped = false, firstFrame = false;
-    int idleMs = -1, pumpMs = -1;
+    int idleMs = -1, pumpMs = -1, presents = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> const char* {
@@ -143,6 +143,7 @@ int main(int argc, char** argv)
         else if (a == "--idle") idleMs = std::atoi(next());
         else if (a == "--pump") pumpMs = std::atoi(next());
         else if (a == "--first-frame") firstFrame = true;
+        else if (a == "--presents") presents = std::atoi(next());
         else if (a == "--sound") soundFile = next();
         else if (a == "--open") openPath = next();
         else {
@@ -202,6 +203,17 @@ int main(int argc, char** argv)
         host->showWindow(id, true);
         const Rect all = Rect::ofSize(0, 0, r->width(), r->height());
         host->present(id, wins.back().image, std::span(&all, 1));
+    }
+    if (presents > 0) { // the cost of presenting the whole window, as after an Expose
+        Win& w = wins.front();
+        const Rect all = Rect::ofSize(0, 0, w.image.width(), w.image.height());
+        const long long t0 = realtimeNs();
+        for (int i = 0; i < presents; ++i) {
+            w.image.setPixel(i % w.image.width(), 0, Color(i)); // a change, as a real frame has
+            host->present(w.id, w.image, std::span(&all, 1));
+        }
+        log("present %.3f ms each", double(realtimeNs() - t0) / 1e6 / presents);
+        return 0;
     }
     if (firstFrame) {
         log("frame %lld", realtimeNs());

@@ -623,15 +623,22 @@ void SdlHost::present(std::uint32_t id, const Bitmap& image, std::span<const Rec
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     const SDL_PixelFormat* f = s->format;
     const bool plain32 = f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
+    // Locals, so that the compiler need not reload them around every pixel store.
+    const unsigned rs = f->Rshift, gs = f->Gshift, bs = f->Bshift;
+    const Uint32 alpha = f->Amask;
     for (const Rect& r : areas) {
         for (int y = r.top; y < r.bottom; ++y) {
             const std::uint8_t* src = image.scanLine(y) + 3 * r.left;
             auto* dst = static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch);
             if (plain32) {
                 auto* d = reinterpret_cast<Uint32*>(dst) + r.left;
-                for (int x = r.left; x < r.right; ++x, src += 3)
-                    *d++ = (Uint32(src[2]) << f->Rshift) | (Uint32(src[1]) << f->Gshift) | (Uint32(src[0]) << f->Bshift)
-                           | f->Amask;
+                if (rs == 16 && gs == 8 && bs == 0) { // the usual X11 layout: the bytes as they are
+                    for (int x = r.left; x < r.right; ++x, src += 3)
+                        *d++ = Uint32(src[0]) | (Uint32(src[1]) << 8) | (Uint32(src[2]) << 16) | alpha;
+                } else {
+                    for (int x = r.left; x < r.right; ++x, src += 3)
+                        *d++ = (Uint32(src[2]) << rs) | (Uint32(src[1]) << gs) | (Uint32(src[0]) << bs) | alpha;
+                }
             } else {
                 const int bpp = f->BytesPerPixel;
                 std::uint8_t* d = dst + std::size_t(r.left) * std::size_t(bpp);
