@@ -32,4 +32,16 @@ for _ in $(seq 50); do [ "$(count_log main '^AppActivated')" = 2 ] && break; sle
 app=$(grep -nE '^AppActivated' "$WORK/main.log" | tail -1 | cut -d: -f1)
 win=$(grep -nE '^WindowActivated w=1' "$WORK/main.log" | tail -1 | cut -d: -f1)
 [ -n "$win" ] && [ "$app" -lt "$win" ] || fail "AppActivated not before WindowActivated"
+
+# Closing the window that has the focus gives it back to the program's other window.
+xdotool windowfocus --sync "$b"
+wait_log main '^WindowActivated w=2' || fail "second window not activated again"
+before=$(count_log main '^AppDeactivated')
+actives=$(count_log main '^WindowActivated w=1')
+xdotool key x
+wait_log main '^second hidden' || fail "second window not hidden"
+for _ in $(seq 50); do [ "$(count_log main '^WindowActivated w=1')" -gt "$actives" ] && break; sleep 0.02; done
+[ "$(count_log main '^WindowActivated w=1')" -gt "$actives" ] || fail "the first window did not get the focus back"
+sleep 0.3
+[ "$(count_log main '^AppDeactivated')" = "$before" ] || fail "closing one of its windows deactivated the program"
 echo ok

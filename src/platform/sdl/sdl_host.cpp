@@ -453,8 +453,10 @@ void SdlHost::destroyWindow(std::uint32_t id)
     if (drag_ && drag_->window == id) drag_.reset();
     if (pressWindow_ == id) pressWindow_ = 0;
     if (lastClientWindow_ == id) lastClientWindow_ = 0;
+    const bool hadFocus = w->visible && SDL_GetKeyboardFocus() == w->sdl;
     SDL_DestroyWindow(w->sdl);
     windows_.erase(id);
+    if (hadFocus) focusAnotherThan(id);
 }
 
 void SdlHost::setWindowBounds(std::uint32_t id, const Rect& b)
@@ -500,13 +502,30 @@ void SdlHost::showWindow(std::uint32_t id, bool visible)
         SDL_ShowWindow(w->sdl);
         SDL_SetWindowPosition(w->sdl, w->bounds.left, w->bounds.top);
         SDL_RaiseWindow(w->sdl);
+        focusWithinApp(*w);
     } else {
         if (drag_ && drag_->window == id) drag_.reset();
         // Keep the place the window was moved to, so that it shows there again.
         int x = 0, y = 0;
         SDL_GetWindowPosition(w->sdl, &x, &y);
         w->bounds = Rect::ofSize(x, y, w->bounds.width(), w->bounds.height());
+        const bool hadFocus = SDL_GetKeyboardFocus() == w->sdl;
         SDL_HideWindow(w->sdl);
+        if (hadFocus) focusAnotherThan(id);
+    }
+}
+
+// A window of ours that goes away with the focus hands it to another one of ours (the first,
+// that is the main window, by preference), as an owned window gives it back to its owner;
+// otherwise the desktop may give it to nobody, and the program would count as left.
+void SdlHost::focusAnotherThan(std::uint32_t id)
+{
+    for (auto& [other, w] : windows_) {
+        if (other != id && w.visible && !(SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_MINIMIZED)) {
+            SDL_RaiseWindow(w.sdl);
+            SDL_SetWindowInputFocus(w.sdl); // we had the focus, so we may pass it on
+            return;
+        }
     }
 }
 
@@ -516,6 +535,15 @@ void SdlHost::raiseWindow(std::uint32_t id)
     if (!w) return;
     if (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(w->sdl);
     SDL_RaiseWindow(w->sdl);
+    focusWithinApp(*w);
+}
+
+// Between our own windows the focus is ours to move (with or without a window manager);
+// from another program it is the desktop's to give, which the raise above asks for.
+void SdlHost::focusWithinApp(Window& w)
+{
+    if (SDL_Window* f = SDL_GetKeyboardFocus(); f && f != w.sdl && idOfSdl(SDL_GetWindowID(f)))
+        SDL_SetWindowInputFocus(w.sdl);
 }
 
 void SdlHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)

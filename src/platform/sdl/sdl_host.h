@@ -105,6 +105,8 @@ private:
     unsigned modifiers() const;
     Point globalPointer();
     void dropOldWarps();
+    void focusAnotherThan(std::uint32_t id);
+    void focusWithinApp(Window& w);
 
     std::map<std::uint32_t, Window> windows_;
     std::uint32_t nextId_ = 1;
