@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -29,6 +30,19 @@ void channelEnded(int)
     endSignal.notify_all();
 }
 
+void silent(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA writes its complaints to standard error while SDL looks for a
+// device; running silent is no error of the program's, so they are not shown. SDL loads the
+// same library later and finds the handler set.
+void quietAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return;
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler"))) set(&silent);
+}
+
 void postMix(void* self, Uint8* stream, int bytes)
 {
     static_cast<const SdlSound*>(self)->scale(stream, bytes);
@@ -38,6 +52,7 @@ void postMix(void* self, Uint8* stream, int bytes)
 
 SdlSound::SdlSound()
 {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     subsystem_ = true;
     // No format changes allowed: the volume step relies on signed 16-bit stereo.
