@@ -400,6 +400,7 @@ void SdlHost::waitEvent(std::optional<std::uint32_t> deadline)
             got = SDL_WaitEventTimeout(&e, remaining);
         } else {
             got = SDL_WaitEvent(&e);
+            if (!got) return; // the queue is broken; let the caller decide, do not spin here
         }
         if (got) translate(e);
         checkFocusChange();
