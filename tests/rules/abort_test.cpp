@@ -17,6 +17,9 @@ struct Fall {
     void (*vorbereiten)(Spielstand&);
 };
 
+// Test listings name the case, not the bytes of the table row.
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
 void nichts(Spielstand&) {}
 void leereSpalteOben(Spielstand& s) { s.gitter[5][4] = s.gitter[6][4] = leer; s.gitter[azr][4] = s.gitter[0][4]; }
 void leereSpalteUnten(Spielstand& s) { s.gitter[5][4] = s.gitter[6][4] = leer; s.gitter[0][4] = s.gitter[azr][4]; }

@@ -35,6 +35,9 @@ struct Beispiel {
     std::int32_t pkt;
 };
 
+// Test listings name the case, not the bytes of the whole table row.
+void PrintTo(const Beispiel& b, std::ostream* os) { *os << b.name; }
+
 class SchussBeispiel : public Schuss, public ::testing::WithParamInterface<Beispiel> {};
 
 TEST_P(SchussBeispiel, BoardAndPointsAfterTheShot) {

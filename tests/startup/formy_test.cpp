@@ -75,6 +75,8 @@ struct KeyCase {
     platform::ShiftState shift;
     bool closes;
 };
+// Test listings name the case, not the bytes of the table row.
+void PrintTo(const KeyCase& k, std::ostream* os) { *os << "key " << k.key << " shift " << k.shift; }
 class FormyKeys : public Formy, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(FormyKeys, EscapeClosesWhateverModifiersAreHeld)

@@ -81,6 +81,8 @@ struct ScreenCase {
     Outcome outcome;
 };
 
+// Test listings name the case, not the bytes of the table row.
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << 'x' << c.height; }
 class ScreenCheck : public Entry, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(ScreenCheck, Outcome)

@@ -173,6 +173,8 @@ struct Fehlt {
     bool zeitNull; // its time has just run out
     bool fenster;  // the info-error window and the cover come up
 };
+// Test listings name the case, not the bytes of the table row.
+void PrintTo(const Fehlt& f, std::ostream* os) { *os << f.wann; }
 class InfoFehlt : public Fenster, public ::testing::WithParamInterface<Fehlt> {};
 
 TEST_P(InfoFehlt, ErrorWindowOnlyWithTimeLeft)
@@ -377,6 +379,7 @@ TEST_F(Chrome, CleanUpFreesTheRunTimeControls)
     for (const auto& r : f->reihe) EXPECT_EQ(r, nullptr);
     EXPECT_EQ(f->bm, nullptr);
     EXPECT_TRUE(f->sl.lines().empty());
+    mw = {}; // the message windows go first, as at program end
     f.reset(); // and the window's own destruction after it is harmless
 }
 

@@ -13,6 +13,8 @@ struct Laut {
     std::vector<std::string> datei;
     int position;
 };
+// Test listings name the case, not the bytes of the table row.
+void PrintTo(const Laut& l, std::ostream* os) { *os << l.name; }
 class StartLautstaerke : public Fenster, public ::testing::WithParamInterface<Laut> {};
 
 TEST_P(StartLautstaerke, SliderVolumeAndValue)
