@@ -11,6 +11,10 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick openbox sox poppler-utils
   desktop-file-utils appstream
 )
+# To play, the info button also wants the desktop's document opener.
+if [ "${1:-}" = "--play" ]; then
+  packages+=(xdg-utils)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
