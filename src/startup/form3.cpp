@@ -12,12 +12,7 @@ constexpr platform::Color hellorange = 0x0084D7FB;
 } // namespace
 
 TForm3::TForm3(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 630, 294, {0x000033EE, 0x00000060}) {
-    Image2_ = bild("", false);
-    Image2_->setPicture(form2.Image2().picture());
-    form1_.Farbe = tint;
-    form1_.graustufen(Image2_->picture());
-    Image1_ = bild("", true);
-    Image1_->setPicture(form2.Image1().picture());
+    getoenteKopie(form2, tint);
     aus_ = bild("F3_AUS", true);
     Label1 = text("Fehler beim \xC3\x96" "ffnen der INFO-Datei", 32, platform::clBlack);
     Label2 = text(Label1->caption(), 32, hellorange);

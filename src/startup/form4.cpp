@@ -12,12 +12,7 @@ constexpr platform::Color hellblau = 0x00FFD295;
 } // namespace
 
 TForm4::TForm4(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 521, 270, {0x00EE3300, 0x00004000}) {
-    Image2_ = bild("", false);
-    Image2_->setPicture(form2.Image2().picture());
-    form1_.Farbe = tint;
-    form1_.graustufen(Image2_->picture());
-    Image1_ = bild("", true);
-    Image1_->setPicture(form2.Image1().picture());
+    getoenteKopie(form2, tint);
     Label2 = text("Die Zeit ist abgelaufen", 32, platform::clBlack);
     Label1 = text(Label2->caption(), 32, hellblau);
     aus_ = bild("F4_AUS", true);

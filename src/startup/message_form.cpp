@@ -29,6 +29,15 @@ std::unique_ptr<platform::Image> MessageForm::bild(std::string_view resource, bo
     return i;
 }
 
+void MessageForm::getoenteKopie(const MessageForm& vorlage, platform::Color tint) {
+    Image2_ = bild("", false);
+    Image2_->setPicture(vorlage.Image2().picture());
+    form1_.Farbe = tint; // stays set afterwards, as the tint of the last window made
+    form1_.graustufen(Image2_->picture());
+    Image1_ = bild("", true);
+    Image1_->setPicture(vorlage.Image1().picture());
+}
+
 std::unique_ptr<platform::Label> MessageForm::text(std::string caption, int hoehe, platform::Color farbe) {
     auto l = std::make_unique<platform::Label>(*this);
     platform::Font f;

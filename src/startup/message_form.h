@@ -22,6 +22,8 @@ public:
     platform::Image& aus() { return *aus_; }           // close button
     platform::Image& Image1() { return *Image1_; }     // title picture, drag handle
     platform::Image& Image3() { return *Image3_; }     // emblem
+    const platform::Image& Image2() const { return *Image2_; }
+    const platform::Image& Image1() const { return *Image1_; }
 
 protected:
     struct Rahmen {
@@ -33,6 +35,9 @@ protected:
     // The controls are made by each window in its own paint order; these make one.
     std::unique_ptr<platform::Image> bild(std::string_view resource, bool transparent);
     std::unique_ptr<platform::Label> text(std::string caption, int hoehe, platform::Color farbe);
+    // The info-error and time-up windows have no pictures of their own: they make their
+    // background as a tinted copy of the level-done window's, and copy its title picture.
+    void getoenteKopie(const MessageForm& vorlage, platform::Color tint);
 
     // Once the controls exist: background, close button and title picture in their places,
     // pointer shapes and mouse handlers.
