@@ -6,65 +6,13 @@
 #include <cstdio>
 
 #include "rules/spiel.h"
+#include "silent_stage.h"
 
 namespace {
 
-class StilleBuehne : public rules::Stage {
+class StilleBuehne : public rules::test::StilleBuehne {
 public:
-    std::array<std::array<int, rules::spalten>, 2> zeiger{};
-
-    void drawBall(int, int, int) override {}
-    void fillCellsWhite(int, int, int) override {}
-    void clearCellToBoard(int, int) override {}
-    void resetSlideInBars() override {}
-    void drawBallInSlideInBar(rules::Side, int, int) override {}
-    void drawFlyingBall(int) override {}
-    void showFlyingBall(int, int) override {}
-    void hideFlyingBall() override {}
-    void showSparks(int, int) override {}
-    void hideSparks() override {}
-    void prepareTopStrip(int) override {}
-    void prepareBottomStrip(int) override {}
-    void drawBallInStrip(rules::Strip, int, int) override {}
-    void showStrip(rules::Strip) override {}
-    void hideStrip(rules::Strip) override {}
-    bool stripVisible(rules::Strip) override { return false; }
-    int stripLeft(rules::Strip) override { return 0; }
-    void setStripLeft(rules::Strip, int) override {}
-    int stripWidth(rules::Strip) override { return rules::bmw; }
-    void raiseBottomStrip() override {}
-    void setLauncherPicture(rules::Side, int, rules::LauncherPicture) override {}
-    void setLauncherTop(rules::Side, int, int) override {}
-    int launcherCursor(rules::Side s, int c) override { return zeiger[s == rules::Side::top ? 0 : 1][static_cast<std::size_t>(c)]; }
-    void setLauncherCursor(rules::Side s, int c, int shape) override {
-        zeiger[s == rules::Side::top ? 0 : 1][static_cast<std::size_t>(c)] = shape;
-    }
-    void setScreenCursor(int) override {}
-    void refreshHover() override {}
-    void showBomb(int, int) override {}
-    void restartBombAnimation() override {}
-    void sendBombToBack() override {}
-    void showPoints(std::string_view, std::uint32_t) override {}
-    void playSound(std::string_view) override {}
-    void setTimer1Tick(rules::Timer1Tick) override {}
-    void setTimer1Interval(int) override {}
-    void stopPulseTimer() override {}
-    void stopClock() override {}
-    void processEvents() override {}
-    void sleep(int) override {}
-    void runEventsFor(int) override {}
-    void runEventsUntilTimer1Stops() override {}
-    void showLevelDigit() override {}
-    void showStartButtonIdle() override {}
-    void showTimeButton() override {}
-    void showLevelTime() override {}
-    void hideInfoWindow() override {}
-    void coverWindow() override {}
-    void prepareLevelDoneWindow(int) override {}
     void showLevelDoneWindow() override { fertig = true; }
-    void advanceLevel() override {}
-    void resetPoints() override {}
-    void shotFinished() override {}
     bool fertig = false;
 };
 
