@@ -13,6 +13,12 @@ fi
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
+# xdotool and import can block for good when a window comes or goes under them; no call of
+# theirs may outlast its moment, so each one gets a time limit (a hang then shows as a failure).
+XDOTOOL_BIN=$(command -v xdotool || true)
+IMPORT_BIN=$(command -v import || true)
+xdotool() { timeout 5 "$XDOTOOL_BIN" "$@"; }
+import() { timeout 20 "$IMPORT_BIN" "$@"; }
 WORK=$(mktemp -d)
 # The main window's caption: "Kalotta" and a no-break space (the window title bytes vary with the property read).
 MAIN_NAME='^Kalotta.+$'

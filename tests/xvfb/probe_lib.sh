@@ -4,6 +4,12 @@
 set -euo pipefail
 
 PROBE=${PROBE:?set PROBE to the xvfb_probe program}
+# xdotool and import can block for good when a window comes or goes under them; no call of
+# theirs may outlast its moment, so each one gets a time limit (a hang then shows as a failure).
+XDOTOOL_BIN=$(command -v xdotool || true)
+IMPORT_BIN=$(command -v import || true)
+xdotool() { timeout 5 "$XDOTOOL_BIN" "$@"; }
+import() { timeout 20 "$IMPORT_BIN" "$@"; }
 WORK=$(mktemp -d)
 PIDS=()
 
