@@ -27,6 +27,17 @@ namespace chrometest {
 
 using platform::MouseButton;
 
+// The headless desktop, also keeping every volume the program set, in order.
+class Wirt : public platform::HeadlessHost {
+public:
+    void setWaveVolume(std::uint32_t value) override
+    {
+        lautstaerken.push_back(value);
+        HeadlessHost::setWaveVolume(value);
+    }
+    std::vector<std::uint32_t> lautstaerken;
+};
+
 class Fenster : public ::testing::Test {
 protected:
     void SetUp() override
@@ -138,7 +149,7 @@ protected:
 
     std::filesystem::path dir;
     std::string settingsFolder;
-    platform::HeadlessHost host;
+    Wirt host;
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<window::TForm1> f;
     startup::MessageWindows mw;

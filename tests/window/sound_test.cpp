@@ -12,6 +12,10 @@ struct Laut {
     const char* name;
     std::vector<std::string> datei;
     int position;
+    // The channel values set while the window is built: the designed 50 before the factor is
+    // known (0), then what the volume read back gives (clamped to 10), then the saved loudness
+    // when that moves the slider.
+    std::vector<std::uint32_t> folge;
 };
 // Test listings name the case, not the bytes of the table row.
 void PrintTo(const Laut& l, std::ostream* os) { *os << l.name; }
@@ -28,6 +32,9 @@ TEST_P(StartLautstaerke, SliderVolumeAndValue)
     const int rechts = f->hig->right();
     EXPECT_EQ(f->Label7->left(), rechts + (f->clientWidth() - 2 * f->rand - rechts - f->Label7->width()) / 2);
     EXPECT_EQ(f->Label7->top(), f->Trackbar1->top() - f->Label7->height() - 3);
+    std::vector<std::uint32_t> gesetzt;
+    for (const std::uint32_t v : GetParam().folge) gesetzt.push_back(beideKanaele(v));
+    EXPECT_EQ(host.lautstaerken, gesetzt);
     // The start sound comes after the volume is set, and nothing was saved.
     EXPECT_EQ(gespielt(), std::vector<std::string>{"start"});
     if (GetParam().datei.empty()) {
@@ -39,10 +46,11 @@ TEST_P(StartLautstaerke, SliderVolumeAndValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Sound, StartLautstaerke,
-    ::testing::Values(Laut{"none", {}, 55}, Laut{"five", {"Laut=5"}, 10}, Laut{"ten", {"Laut=10"}, 10},
-                      Laut{"hundred", {"Laut=100"}, 100}, Laut{"twohundredfifty", {"Laut=250"}, 100},
-                      Laut{"abc", {"Laut=abc"}, 55}, Laut{"empty", {"Laut="}, 55}, Laut{"seventy", {"laut=70"}, 70},
-                      Laut{"negative", {"Laut=-20"}, 10}),
+    ::testing::Values(Laut{"none", {}, 55, {0, 6550, 36025}}, Laut{"five", {"Laut=5"}, 10, {0, 6550}},
+                      Laut{"ten", {"Laut=10"}, 10, {0, 6550}}, Laut{"hundred", {"Laut=100"}, 100, {0, 6550, 65500}},
+                      Laut{"twohundredfifty", {"Laut=250"}, 100, {0, 6550, 65500}},
+                      Laut{"abc", {"Laut=abc"}, 55, {0, 6550, 36025}}, Laut{"empty", {"Laut="}, 55, {0, 6550, 36025}},
+                      Laut{"seventy", {"laut=70"}, 70, {0, 6550, 45850}}, Laut{"negative", {"Laut=-20"}, 10, {0, 6550}}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Fenster, PositionToVolume)
