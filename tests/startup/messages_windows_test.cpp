@@ -198,6 +198,28 @@ TEST_F(Messages, SilentCloseWithTheSoundOff) {
     EXPECT_LT(host.now(), t + 20);
 }
 
+TEST_F(Messages, EachWindowClosedByTheDesktopLeavesTheMainWindowUsable) {
+    // Alt+F4 or the window manager closes a window past its close button: the close effects
+    // alone must still take the cover away.
+    struct Fall {
+        const char* was;
+        startup::MessageForm& w;
+        window::MessageWindow& zeigen;
+    };
+    const Fall faelle[] = {{"level done", form2(), form2()}, {"info error", form3(), form3()},
+                           {"time up", form4(), form4()}};
+    for (const auto& c : faelle) {
+        f->abdecken();
+        c.zeigen.showOverBoard();
+        laufen(5);
+        host.closeRequest(c.w.windowId());
+        laufen(5);
+        EXPECT_FALSE(c.w.visible()) << c.was;
+        EXPECT_FALSE(f->Panel1->visible()) << c.was;
+        EXPECT_FALSE(f->stand.lauf) << c.was;
+    }
+}
+
 TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel) {
     klick(*f->zeitb);
     // Idle: nothing resumes.
