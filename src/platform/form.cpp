@@ -22,6 +22,7 @@ struct Form::Impl {
     Control* capture = nullptr;
     Control* hover = nullptr;
     Control* pressed = nullptr; // a left press that may become a click
+    bool backgroundHeld = false; // a press on the background holds the pointer like a capture
     ShiftState buttons = 0;
     bool destroyed = false;
     std::vector<Control*> removedDuringDispatch;
@@ -166,6 +167,7 @@ void Form::hide()
     if (windowId_) app().host().showWindow(windowId_, false);
     impl_->capture = nullptr;
     impl_->pressed = nullptr;
+    impl_->backgroundHeld = false;
     impl_->buttons = 0;
     if (Control* h = impl_->hover) {
         impl_->hover = nullptr;
@@ -340,15 +342,18 @@ void Form::updateHover(Point p)
     if (now == m.hover) return;
     Control* old = m.hover;
     m.hover = now;
-    // While a control holds the pointer, only it hears of leaving and entering.
-    if (old && (!m.capture || old == m.capture)) old->mouseLeave();
-    if (now && m.hover == now && (!m.capture || now == m.capture)) now->mouseEnter();
+    // While a control holds the pointer, only it hears of leaving and entering; while the
+    // background holds it, none does.
+    const bool held = m.capture || m.backgroundHeld;
+    if (old && (!held || old == m.capture)) old->mouseLeave();
+    if (now && m.hover == now && (!held || now == m.capture)) now->mouseEnter();
 }
 
 void Form::dispatchMouseMove(Point p, ShiftState s, bool /*synthetic*/)
 {
     updateHover(p);
-    Control* target = impl_->capture ? impl_->capture : controlAt(p, true);
+    const Impl& m = *impl_;
+    Control* target = m.capture ? m.capture : m.backgroundHeld ? nullptr : controlAt(p, true);
     if (target) {
         const Point o = target->originInForm();
         target->mouseMove(s, p.x - o.x, p.y - o.y);
@@ -361,9 +366,10 @@ void Form::dispatchMouseDown(Point p, MouseButton b, ShiftState s)
 {
     Impl& m = *impl_;
     updateHover(p);
-    Control* target = m.capture ? m.capture : controlAt(p, true);
+    Control* target = m.capture ? m.capture : m.backgroundHeld ? nullptr : controlAt(p, true);
     m.buttons |= buttonBit(b);
     if (!target) {
+        m.backgroundHeld = true;
         raise(onMouseDown, *this, b, s, p.x, p.y);
         return;
     }
@@ -376,9 +382,12 @@ void Form::dispatchMouseDown(Point p, MouseButton b, ShiftState s)
 void Form::dispatchMouseUp(Point p, MouseButton b, ShiftState s)
 {
     Impl& m = *impl_;
-    Control* target = m.capture ? m.capture : controlAt(p, true);
+    Control* target = m.capture ? m.capture : m.backgroundHeld ? nullptr : controlAt(p, true);
     m.buttons &= ~buttonBit(b);
-    if (m.buttons == 0) m.capture = nullptr;
+    if (m.buttons == 0) {
+        m.capture = nullptr;
+        m.backgroundHeld = false;
+    }
     if (!target) {
         raise(onMouseUp, *this, b, s, p.x, p.y);
         return;

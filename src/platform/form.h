@@ -79,7 +79,8 @@ public:
     std::function<void(Form&)> onDestroy;
     std::function<void(Form&, int key, ShiftState)> onKeyDown;
     std::function<void(Form&, int key, ShiftState)> onKeyUp;
-    // Presses, moves and releases over the background (no control there).
+    // Presses, moves and releases over the background (no control there). A press there holds
+    // the pointer like a control's press: the moves and the release that follow come here too.
     std::function<void(Form&, MouseButton, ShiftState, int x, int y)> onMouseDown;
     std::function<void(Form&, MouseButton, ShiftState, int x, int y)> onMouseUp;
     std::function<void(Form&, ShiftState, int x, int y)> onMouseMove;

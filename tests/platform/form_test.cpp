@@ -206,6 +206,33 @@ TEST_F(Forms, PressCapturesReleaseGoesToThePressedControl)
     EXPECT_EQ(log, (std::vector<std::string>{"leave b"}));
 }
 
+// The background that got the press keeps it: a control the pointer crosses or is released
+// over hears nothing, so no button fires from a release alone.
+TEST_F(Forms, PressOnTheBackgroundKeepsMovesAndReleaseFromTheControls)
+{
+    auto a = block(form, {10, 10, 30, 30}, red);
+    record(*a, "a");
+    form.onMouseMove = [this](Form&, ShiftState, int x, int y) {
+        log.push_back("form move " + std::to_string(x) + "," + std::to_string(y));
+    };
+    form.onMouseUp = [this](Form&, MouseButton, ShiftState, int x, int y) {
+        log.push_back("form up " + std::to_string(x) + "," + std::to_string(y));
+    };
+    form.show();
+    host.movePointer(screen(100, 100));
+    host.press();
+    host.movePointer(screen(15, 15));
+    host.release();
+    host.runFor(app, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"form move 100,100", "form move 15,15", "form up 15,15"}));
+
+    // Once every button is up the control under the pointer is reached again.
+    log.clear();
+    host.click(screen(16, 16));
+    host.runFor(app, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"down a 6,6 L", "click a", "up a 6,6"}));
+}
+
 TEST_F(Forms, EnterLeaveAndTheWindowEdge)
 {
     auto a = block(form, {10, 10, 30, 30}, red);

@@ -148,4 +148,18 @@ TEST_F(Formy, LeftPressOnTheTextDragsRightPressDoesNot)
     EXPECT_EQ(b.top, top0 + 40);
 }
 
+TEST_F(Formy, LeftPressOnTheCloseButtonNeverDrags)
+{
+    host.movePointer(onScreen(385, 37), 10);
+    host.press(platform::MouseButton::Left, 20);
+    host.movePointer(onScreen(335, 67), 30);
+    host.movePointer(onScreen(285, 97), 40);
+    host.release(platform::MouseButton::Left, 50);
+    showModal();
+    EXPECT_FALSE(f->visible());
+    const platform::Rect b = host.windowBounds(f->windowId());
+    EXPECT_EQ(b.left, (992 - 422) / 2);
+    EXPECT_EQ(b.top, (1080 - 231) / 2);
+}
+
 } // namespace
