@@ -234,7 +234,9 @@ SettingsList::ReadResult SettingsList::read(const std::string& path)
         return ReadResult::Unreadable;
     }
     if (!fs::exists(st)) return ReadResult::NoFile;
-    if (fs::is_directory(st)) {
+    // Only a plain file is read: a folder cannot be, and a named pipe or a device would
+    // block the start or never end. Such a thing is not replaced either.
+    if (!fs::is_regular_file(st)) {
         protected_ = true;
         return ReadResult::Unreadable;
     }

@@ -1,6 +1,7 @@
 // The settings file: line ends and encodings, the key rules with their fallbacks, dazu, the
 // written bytes, files that cannot be read or written, and where the file lives.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -247,6 +248,15 @@ TEST_F(SettingsFiles, FilesThatCannotBeReadAreNeverReplaced)
         sl.dazu("Grad", "1");
         EXPECT_FALSE(sl.write(path("ordner")));
         EXPECT_TRUE(fs::is_directory(path("ordner")));
+    }
+    // A named pipe: opening it would wait for a writer for ever, so it is not even opened.
+    {
+        ASSERT_EQ(::mkfifo(path("rohr").c_str(), 0600), 0);
+        SettingsList sl;
+        EXPECT_EQ(sl.read(path("rohr")), SettingsList::ReadResult::Unreadable);
+        sl.dazu("Grad", "1");
+        EXPECT_FALSE(sl.write(path("rohr")));
+        EXPECT_TRUE(fs::is_fifo(path("rohr")));
     }
 }
 
