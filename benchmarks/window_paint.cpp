@@ -55,6 +55,18 @@ void BM_WindowImage(benchmark::State& state)
 }
 BENCHMARK(BM_WindowImage)->Unit(benchmark::kMicrosecond);
 
+// Everything damaged: the whole window recomposed and handed to the backend.
+void BM_FullRecompositionMainWindow(benchmark::State& state)
+{
+    Game g;
+    for (auto _ : state) {
+        g.form->invalidate();
+        g.form->flush();
+        benchmark::DoNotOptimize(g.host.presented(g.form->windowId()).scanLine(0));
+    }
+}
+BENCHMARK(BM_FullRecompositionMainWindow)->Unit(benchmark::kMicrosecond);
+
 void BM_CreateMainWindow(benchmark::State& state)
 {
     platform::HeadlessHost host;
