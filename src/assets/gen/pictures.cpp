@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace gen {
 namespace {
@@ -552,9 +553,15 @@ Picture wood()
     Picture p(w, h);
     Noise grain(0xA11CE), blotch(0xB0A7);
     Lcg rnd(0x70AD);
+    // Where each plank is butted. The three message windows stretch this picture to their own
+    // sizes and put their titles, emblems and texts over its middle, so the joints and their
+    // nails keep to the few places that stay clear in all of them: the text band (planks 2
+    // to 4) is joined at its very ends, the rest right of the titles.
+    constexpr int joints[] = {305, 350, 320, 14, 375, 190};
+    static_assert(std::size(joints) == h / plank);
     for (int k = 0; k < h / plank; ++k) {
         const double shade = rnd.range(-0.06, 0.06);
-        const int joint = static_cast<int>(rnd.range(60, 330));
+        const int joint = joints[k];
         const double knotX = rnd.range(30, 360), knotY = k * plank + rnd.range(12, 26);
         const bool knot = rnd.uniform() < 0.6;
         for (int y = k * plank; y < (k + 1) * plank; ++y) {
