@@ -16,18 +16,23 @@ xprop -id "$b" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "a later window has 
 xdotool windowfocus --sync "$a"
 wait_log main '^WindowActivated w=1' || fail "first window not activated"
 grep -q '^AppActivated' "$WORK/main.log" || fail "no AppActivated at the first focus"
+# A window manager may hand the focus to the other program's window when it appears, and a
+# loss of focus is reported late: count from here, once that has settled.
+sleep 0.4
+deact0=$(count_log main '^AppDeactivated')
+act0=$(count_log main '^AppActivated')
 xdotool windowfocus --sync "$b"
 wait_log main '^WindowActivated w=2' || fail "second window not activated"
 sleep 0.4
-[ "$(count_log main '^AppDeactivated')" = 0 ] || fail "switching between own windows deactivated the application"
-[ "$(count_log main '^AppActivated')" = 1 ] || fail "switching between own windows activated it again"
+[ "$(count_log main '^AppDeactivated')" = "$deact0" ] || fail "switching between own windows deactivated the application"
+[ "$(count_log main '^AppActivated')" = "$act0" ] || fail "switching between own windows activated it again"
 
 xdotool windowfocus --sync "$o"
-wait_log main '^AppDeactivated' 2 || fail "focus to another program did not deactivate"
+for _ in $(seq 100); do [ "$(count_log main '^AppDeactivated')" -gt "$deact0" ] && break; sleep 0.02; done
+[ "$(count_log main '^AppDeactivated')" -gt "$deact0" ] || fail "focus to another program did not deactivate"
 xdotool windowfocus --sync "$a"
-wait_log main '^AppActivated.*' 2 || true
-for _ in $(seq 50); do [ "$(count_log main '^AppActivated')" = 2 ] && break; sleep 0.02; done
-[ "$(count_log main '^AppActivated')" = 2 ] || fail "coming back did not activate"
+for _ in $(seq 100); do [ "$(count_log main '^AppActivated')" -gt "$act0" ] && break; sleep 0.02; done
+[ "$(count_log main '^AppActivated')" = $((act0 + 1)) ] || fail "coming back did not activate"
 # The application's activation comes before the window's own.
 app=$(grep -nE '^AppActivated' "$WORK/main.log" | tail -1 | cut -d: -f1)
 win=$(grep -nE '^WindowActivated w=1' "$WORK/main.log" | tail -1 | cut -d: -f1)
