@@ -122,6 +122,14 @@ protected:
     }
     // Fires the launcher above column w (moving onto it arms it).
     void schuss(int w) { klick(*f->federo[static_cast<std::size_t>(w)]); }
+    // Clears the running level with one explosion and waits for the level-done window.
+    void levelMitEinerExplosionBeenden() {
+        f->stand.pkt = 1;
+        const int knallt = spalteOben(true);
+        ASSERT_GE(knallt, 0);
+        schuss(knallt);
+        ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
+    }
     void schussZuEnde() { ASSERT_TRUE(bis([&] { return f->stand.frei || !f->stand.lauf; }, 10000)); }
 
     int anzahl(const std::string& sound) const {

@@ -209,11 +209,8 @@ TEST_F(Clock, NoActivationStartsTheClockWithoutALevelInPlay) {
     // next level's clock stays at zero after the window is closed.
     starten();
     laufen(2500);
-    f->stand.pkt = 1;
-    const int knallt = spalteOben(true);
-    ASSERT_GE(knallt, 0);
-    schuss(knallt);
-    ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
+    levelMitEinerExplosionBeenden();
+    if (HasFatalFailure()) return;
     const std::string endzeit = f->Label13->caption();
     EXPECT_NE(endzeit, "00:00:00") << "the final time stays up";
     host.appDeactivate();
@@ -242,11 +239,8 @@ public:
 
 TEST_F(ClockTimed, NoExpiryOnTheIdleBoardAfterALevelWasCleared) {
     starten();
-    f->stand.pkt = 1;
-    const int knallt = spalteOben(true);
-    ASSERT_GE(knallt, 0);
-    schuss(knallt);
-    ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
+    levelMitEinerExplosionBeenden();
+    if (HasFatalFailure()) return;
     host.appDeactivate();
     laufen(10);
     host.appActivate();

@@ -139,11 +139,8 @@ public:
 
 TEST_F(PlayLevel3, ClearingTheLastLevelIsRedAndStartsOver) {
     starten();
-    f->stand.pkt = 1;
-    const int knallt = spalteOben(true);
-    ASSERT_GE(knallt, 0);
-    schuss(knallt);
-    ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
+    levelMitEinerExplosionBeenden();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(anzahl("app"), 1);
     EXPECT_EQ(form2().Label1->caption(), "Level 3 geschafft");
     EXPECT_EQ(form2().Label4->font().color, 0x000000FFu);
