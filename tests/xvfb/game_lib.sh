@@ -13,12 +13,7 @@ fi
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
-# xdotool and import can block for good when a window comes or goes under them; no call of
-# theirs may outlast its moment, so each one gets a time limit (a hang then shows as a failure).
-XDOTOOL_BIN=$(command -v xdotool || true)
-IMPORT_BIN=$(command -v import || true)
-xdotool() { timeout 5 "$XDOTOOL_BIN" "$@"; }
-import() { timeout 20 "$IMPORT_BIN" "$@"; }
+. "$(dirname "${BASH_SOURCE[0]}")/x_lib.sh"
 WORK=$(mktemp -d)
 # The main window's caption: "Kalotta" and a no-break space (the window title bytes vary with the property read).
 MAIN_NAME='^Kalotta.+$'
@@ -86,17 +81,6 @@ start_game() {
   GAME_PID=$!
   PIDS+=($GAME_PID)
   guard $GAME_PID
-}
-
-# wait_window NAME_REGEX [seconds]: id of the first visible window whose name matches.
-wait_window() {
-  local id="" t=${2:-10}
-  for _ in $(seq $((t * 20))); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
 }
 
 # wait_exit PID [seconds]: waits for the process to end; its exit code in EXIT_CODE.

@@ -4,12 +4,7 @@
 set -euo pipefail
 
 PROBE=${PROBE:?set PROBE to the xvfb_probe program}
-# xdotool and import can block for good when a window comes or goes under them; no call of
-# theirs may outlast its moment, so each one gets a time limit (a hang then shows as a failure).
-XDOTOOL_BIN=$(command -v xdotool || true)
-IMPORT_BIN=$(command -v import || true)
-xdotool() { timeout 5 "$XDOTOOL_BIN" "$@"; }
-import() { timeout 20 "$IMPORT_BIN" "$@"; }
+. "$(dirname "${BASH_SOURCE[0]}")/x_lib.sh"
 WORK=$(mktemp -d)
 PIDS=()
 
@@ -53,17 +48,6 @@ wait_log() {
 
 # count_log NAME REGEX: how many lines of the log match.
 count_log() { grep -cE "$2" "$WORK/$1.log" 2>/dev/null || true; }
-
-# wait_window NAME_REGEX [seconds]: id of the first visible window whose name matches.
-wait_window() {
-  local id="" t=${2:-5}
-  for _ in $(seq $((t * 20))); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
 
 # wait_caption CAPTION [seconds]: id of the visible window whose caption is exactly CAPTION.
 # (xdotool's --name regex sees WM_NAME converted to the C locale, where a caption with a
