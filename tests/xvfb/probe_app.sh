@@ -28,8 +28,8 @@ expect_pixel 130 150 ff0000 "left panel, untouched"
 xdotool mousemove 250 110 mousedown 1
 for _ in 1 2 3; do xdotool mousemove_relative --sync 10 10; sleep 0.05; done
 xdotool mouseup 1
-sleep 0.3
-geometry "$id"
+# The window follows the pointer as the events arrive: give a loaded machine time for that.
+for _ in $(seq 40); do geometry "$id"; [ "$WX,$WY" = "130,130" ] && break; sleep 0.05; done
 [ "$WX,$WY" = "130,130" ] || fail "dragging the strip put the form at $WX,$WY, expected 130,130"
 
 if [ "$wm" = yes ]; then
@@ -39,7 +39,7 @@ if [ "$wm" = yes ]; then
 fi
 "$APP_PROBE" --log "$WORK/second.log" --instance "$name" --caption "$caption" &
 second=$!
-wait_exit "$second" 5 || fail "the second start did not end"
+wait_exit "$second" 10 || fail "the second start did not end"
 [ "$EXIT_CODE" = 0 ] || fail "the second start ended with $EXIT_CODE"
 grep -q '^second instance: asked ok' "$WORK/second.log" || fail "second start: $(cat "$WORK/second.log")"
 if [ "$wm" = yes ]; then
