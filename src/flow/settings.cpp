@@ -2,11 +2,18 @@
 // setting a key, and writing the list back without ever losing a line.
 #include "flow/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <system_error>
+
+#include "flow/settings_io.h"
 
 namespace flow {
 
@@ -51,7 +58,7 @@ std::string decodeUtf16(std::span<const std::uint8_t> b, bool bigEndian)
 {
     std::string out;
     out.reserve(b.size());
-    const std::size_t n = b.size() / 2; // an odd last byte is half a character: dropped
+    const std::size_t n = b.size() / 2; // an odd last byte is half a character: kept apart
     auto unit = [&](std::size_t i) -> std::uint32_t {
         return bigEndian ? (std::uint32_t(b[2 * i]) << 8) | b[2 * i + 1]
                          : (std::uint32_t(b[2 * i + 1]) << 8) | b[2 * i];
@@ -157,12 +164,16 @@ void SettingsList::clear()
     lines_.clear();
     encoding_ = TextEncoding::Plain;
     protected_ = false;
+    hasOddByte_ = false;
+    oddByte_ = 0;
 }
 
 void SettingsList::parse(std::span<const std::uint8_t> bytes)
 {
     lines_.clear();
     protected_ = false;
+    hasOddByte_ = false;
+    oddByte_ = 0;
     std::string text;
     if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
         encoding_ = TextEncoding::Utf8Bom;
@@ -175,6 +186,11 @@ void SettingsList::parse(std::span<const std::uint8_t> bytes)
         text = decodeUtf16(bytes.subspan(2), true);
     } else {
         encoding_ = TextEncoding::Plain;
+    }
+    if (encoding_ == TextEncoding::Utf16LeBom || encoding_ == TextEncoding::Utf16BeBom) {
+        hasOddByte_ = bytes.size() % 2 != 0;
+        if (hasOddByte_) oddByte_ = bytes.back();
+    } else if (encoding_ == TextEncoding::Plain) {
         text.assign(bytes.begin(), bytes.end());
     }
     // CR LF, a lone LF and a lone CR each end a line; a last line without an end counts too.
@@ -215,63 +231,116 @@ std::vector<std::uint8_t> SettingsList::serialize() const
             putUnit(out, '\r', be);
             putUnit(out, '\n', be);
         }
+        if (hasOddByte_) out.push_back(oddByte_);
         break;
     }
     }
     return out;
 }
 
+namespace {
+
+// The keys the game sets, and the longest value it may give one (any int, for the loudness).
+constexpr std::string_view gameKeys[] = {"Ton", "Varianz", "Grad", "Level", "Zeit", "Laut"};
+constexpr std::size_t longestValue = 11;
+
+// How much the written file can still grow when the game sets its keys: a key that is missing
+// is appended, a key's first line can become as long as the longest value makes it. Setting a
+// key never takes more than its share of this, so a file that fits with this room fits again
+// after every save.
+std::size_t roomForGameKeys(const std::vector<std::string>& lines, TextEncoding encoding)
+{
+    const bool utf16 = encoding == TextEncoding::Utf16LeBom || encoding == TextEncoding::Utf16BeBom;
+    const std::size_t unit = utf16 ? 2 : 1;
+    std::size_t room = 0;
+    for (std::string_view key : gameKeys) {
+        const std::size_t longest = (key.size() + 1 + longestValue) * unit;
+        const std::string* first = nullptr;
+        for (const std::string& l : lines) {
+            if (l.size() > key.size() && l.compare(0, key.size(), key) == 0 && l[key.size()] == '=') {
+                first = &l;
+                break;
+            }
+        }
+        if (!first) {
+            room += longest + 2 * unit; // with its line end
+            continue;
+        }
+        std::size_t now = first->size();
+        if (utf16) {
+            std::vector<std::uint8_t> enc;
+            encodeUtf16(enc, *first, false);
+            now = enc.size();
+        }
+        if (longest > now) room += longest - now;
+    }
+    return room;
+}
+
+struct Fd {
+    int fd = -1;
+    ~Fd()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+} // namespace
+
 SettingsList::ReadResult SettingsList::read(const std::string& path)
 {
     clear();
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (ec && !fs::exists(st)) {
+    // Opened without waiting (a named pipe would block the start for ever), then only a plain
+    // file is read: a folder, a pipe or a device is neither read nor replaced.
+    Fd f;
+    f.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (f.fd < 0) {
         // A missing file is the normal first start; any other failure to look means there may
         // be a file we cannot see, which must not be replaced.
-        if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return ReadResult::NoFile;
+        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::NoFile;
         protected_ = true;
         return ReadResult::Unreadable;
     }
-    if (!fs::exists(st)) return ReadResult::NoFile;
-    // Only a plain file is read: a folder cannot be, and a named pipe or a device would
-    // block the start or never end. Such a thing is not replaced either.
-    if (!fs::is_regular_file(st)) {
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         protected_ = true;
         return ReadResult::Unreadable;
     }
-    std::size_t expected = maxSettingsFileSize;
-    if (fs::is_regular_file(st)) {
-        const std::uintmax_t size = fs::file_size(path, ec);
-        if (!ec && size > maxSettingsFileSize) {
-            protected_ = true;
-            return ReadResult::TooLarge;
-        }
-        if (!ec) expected = std::size_t(size);
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        protected_ = true;
-        return ReadResult::Unreadable;
-    }
-    // Read to the end, but never far beyond the limit, so that a file that is not a plain
-    // file (or grew meanwhile) is still caught by its size.
-    std::vector<std::uint8_t> bytes;
-    std::vector<std::uint8_t> chunk(expected + 1);
-    while (bytes.size() <= maxSettingsFileSize) {
-        in.read(reinterpret_cast<char*>(chunk.data()), std::streamsize(chunk.size()));
-        if (in.bad()) {
-            protected_ = true;
-            return ReadResult::Unreadable;
-        }
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + in.gcount());
-        if (in.eof() || in.gcount() == 0) break;
-    }
-    if (bytes.size() > maxSettingsFileSize) {
+    if (std::uintmax_t(st.st_size) > maxSettingsFileSize) {
         protected_ = true;
         return ReadResult::TooLarge;
     }
+    // Read to the end, but never beyond the limit, so that a file that grew meanwhile is still
+    // caught by its size.
+    std::vector<std::uint8_t> bytes(std::size_t(st.st_size) + 1);
+    std::size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > maxSettingsFileSize) break;
+            bytes.resize(maxSettingsFileSize + 1);
+        }
+        const ssize_t n = ::read(f.fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            protected_ = true;
+            return ReadResult::Unreadable;
+        }
+        if (n == 0) break;
+        got += std::size_t(n);
+    }
+    if (got > maxSettingsFileSize) {
+        protected_ = true;
+        return ReadResult::TooLarge;
+    }
+    bytes.resize(got);
     parse(bytes);
+    // Decided against the size the game would write (CR LF line ends, its keys set), so that a
+    // file it reads can always be saved and a file it saves is always read again.
+    if (serialize().size() + roomForGameKeys(lines_, encoding_) > maxSettingsFileSize) {
+        clear();
+        protected_ = true;
+        return ReadResult::TooLarge;
+    }
     return ReadResult::Read;
 }
 
@@ -298,47 +367,157 @@ void SettingsList::dazu(const std::string& name, const std::string& was)
     lines_.push_back(std::move(g));
 }
 
+namespace {
+
+SettingsIo& currentIo()
+{
+    static SettingsIo io = systemSettingsIo();
+    return io;
+}
+
+std::string folderOf(const std::string& p)
+{
+    const std::size_t slash = p.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return p.substr(0, slash);
+}
+
+bool isFolder(const std::string& p)
+{
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Makes the missing folders of `dir`, as private as a configuration folder should be, but never
+// one at the place a dangling link names: a link in the way makes this fail.
+bool makeFolders(const std::string& dir)
+{
+    if (isFolder(dir)) return true;
+    std::size_t pos = dir.front() == '/' ? 1 : 0;
+    while (pos <= dir.size()) {
+        std::size_t next = dir.find('/', pos);
+        if (next == std::string::npos) next = dir.size();
+        const std::string prefix = dir.substr(0, next);
+        pos = next + 1;
+        if (prefix.empty() || prefix.back() == '/' || isFolder(prefix)) continue;
+        struct stat lst {};
+        if (::lstat(prefix.c_str(), &lst) == 0) return false; // a file, or a link to nothing
+        if (::mkdir(prefix.c_str(), 0700) != 0 && !(errno == EEXIST && isFolder(prefix))) return false;
+    }
+    return isFolder(dir);
+}
+
+// The file a save replaces: `path` itself, or for a symbolic link the file at the end of its
+// chain, which must then be in a folder that exists. Empty when there is none to replace.
+std::string fileToReplace(const std::string& path)
+{
+    std::string p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0) {
+            if (errno != ENOENT) return {};
+            if (hops == 0) return makeFolders(folderOf(p)) ? p : std::string();
+            return isFolder(folderOf(p)) ? p : std::string();
+        }
+        if (!S_ISLNK(st.st_mode)) return S_ISREG(st.st_mode) ? p : std::string();
+        std::string to(std::size_t(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(p.c_str(), to.data(), to.size());
+        if (n <= 0 || std::size_t(n) >= to.size()) return {};
+        to.resize(std::size_t(n));
+        p = to.front() == '/' ? to : folderOf(p) + "/" + to;
+    }
+    return {}; // a loop of links
+}
+
+std::string randomSuffix()
+{
+    static constexpr char chars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937_64 gen{(std::uint64_t(std::random_device{}()) << 32) ^ std::random_device{}() ^
+                               std::uint64_t(::getpid())};
+    std::string s(6, 'x');
+    for (char& c : s) c = chars[gen() % (sizeof chars - 1)];
+    return s;
+}
+
+// Writes `bytes` to a new file beside `target` and renames it over `target`. The new file is
+// created exclusively under a name of its own (never through a link, never onto anything that is
+// there already), synced before the rename, and the folder is synced after it.
+bool replaceFile(const std::string& target, const std::vector<std::uint8_t>& bytes)
+{
+    const SettingsIo& io = currentIo();
+    const std::string dir = folderOf(target);
+    const std::size_t slash = target.rfind('/');
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+
+    // The old file's permissions stay; a new file gets what the umask leaves of 0666.
+    struct stat old {};
+    const bool hadOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tmp = dir + "/." + base + "-" + randomSuffix();
+        fd = io.open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+
+    bool ok = !hadOld || io.fchmod(fd, old.st_mode & 07777) == 0;
+    std::size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = io.write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += std::size_t(n);
+    }
+    ok = ok && io.fsync(fd) == 0; // a full disk may only show here (delayed allocation)
+    ok = io.close(fd) == 0 && ok;
+    ok = ok && io.rename(tmp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // The new file is in place; syncing the folder makes the rename itself last. Where the
+    // folder cannot be synced the save has still happened whole.
+    const int dfd = io.open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (dfd >= 0) {
+        io.fsync(dfd);
+        io.close(dfd);
+    }
+    return true;
+}
+
+} // namespace
+
+const SettingsIo& systemSettingsIo()
+{
+    static const SettingsIo io{
+        [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+        [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
+        [](int fd, mode_t mode) { return ::fchmod(fd, mode); },
+        [](int fd) { return ::fsync(fd); },
+        [](int fd) { return ::close(fd); },
+        [](const char* from, const char* to) { return ::rename(from, to); },
+    };
+    return io;
+}
+
+void setSettingsIo(const SettingsIo& io) { currentIo() = io; }
+void resetSettingsIo() { currentIo() = systemSettingsIo(); }
+
 bool SettingsList::write(const std::string& path) const
 {
     if (protected_) return false;
     const std::vector<std::uint8_t> bytes = serialize();
-    std::error_code ec;
-    fs::path target(path);
-    // A link stays a link: its target is what gets replaced (also one that does not exist yet).
-    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
-        const fs::path to = fs::read_symlink(target, ec);
-        if (ec) break;
-        target = to.is_absolute() ? to : target.parent_path() / to;
-    }
-    if (target.has_parent_path()) {
-        fs::create_directories(target.parent_path(), ec);
-        ec.clear();
-    }
-    auto writeTo = [&](const fs::path& p) {
-        std::ofstream out(p, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        out.flush();
-        const bool ok = bool(out);
-        out.close();
-        return ok && !out.fail();
-    };
-    // Written beside the file and then put in its place, so that a full disk or a crash in the
-    // middle of writing leaves the old file whole instead of a cut-off one.
-    fs::path tmp = target;
-    tmp += ".tmp";
-    if (writeTo(tmp)) {
-        const fs::file_status old = fs::status(target, ec);
-        if (!ec && fs::exists(old)) fs::permissions(tmp, old.permissions(), ec);
-        ec.clear();
-        fs::rename(tmp, target, ec);
-        if (!ec) return true;
-        fs::remove(tmp, ec);
-    } else {
-        fs::remove(tmp, ec);
-    }
-    // A folder we may not add files to, but a file we may write: replace its contents in place.
-    return writeTo(target);
+    // Never a file that the game would then refuse to read.
+    if (bytes.size() > maxSettingsFileSize) return false;
+    const std::string target = fileToReplace(path);
+    if (target.empty()) return false;
+    return replaceFile(target, bytes);
 }
 
 bool readTon(const SettingsList& sl) { return sl.value("Ton") != "aus"; }

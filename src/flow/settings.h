@@ -16,7 +16,9 @@ namespace flow {
 // no byte-order mark).
 enum class TextEncoding { Plain, Utf8Bom, Utf16LeBom, Utf16BeBom };
 
-// The game writes a few dozen bytes; anything larger than this is not read and not replaced.
+// The game writes a few dozen bytes. A file is read only when it is no larger than this, also
+// as it would be written back (in CR LF, with every key the game sets at its longest), so that
+// whatever the game writes it reads again; anything else is neither read nor replaced.
 constexpr std::size_t maxSettingsFileSize = 1024 * 1024;
 
 class SettingsList {
@@ -25,7 +27,7 @@ public:
         NoFile,     // nothing there: every key has its default
         Read,       // read whole
         Unreadable, // there, but could not be read: defaults, and the file is not overwritten
-        TooLarge,   // larger than maxSettingsFileSize: the same
+        TooLarge,   // larger than maxSettingsFileSize, read or written: the same
     };
 
     // Replaces the list with the file at `path`.
@@ -33,7 +35,8 @@ public:
     // Replaces the list with the lines of these bytes (byte-order mark and line ends as the
     // file format says).
     void parse(std::span<const std::uint8_t> bytes);
-    // The bytes a write produces: every line ended by CR LF, in the list's encoding.
+    // The bytes a write produces: every line ended by CR LF, in the list's encoding (and the odd
+    // last byte of a UTF-16 file, which is half a character, still at the end).
     std::vector<std::uint8_t> serialize() const;
 
     // The value of the first line that begins with `key` (letter case ignored) directly followed
@@ -44,9 +47,13 @@ public:
     // case matters here), or appends the line.
     void dazu(const std::string& name, const std::string& was);
 
-    // Writes the whole list to `path`, replacing the file. False on failure (the list is kept,
-    // so the next successful write includes every change), and always false for a file that was
-    // there but could not be read, so that it is never replaced by a partial list.
+    // Writes the whole list to `path`, replacing the file: a new file is written and synced
+    // beside it and renamed over it, so that the file is always either wholly the old one or
+    // wholly the new one. A symbolic link stays a link and its target is replaced that way
+    // (created when missing, but only in a folder that exists). The folders of `path` itself are
+    // made when missing. False when no complete new file could be made (the old one is then
+    // untouched and the list kept, so the next successful write includes every change), and
+    // always false for a file that was there but could not be read.
     bool write(const std::string& path) const;
 
     const std::vector<std::string>& lines() const { return lines_; }
@@ -59,6 +66,8 @@ private:
     std::vector<std::string> lines_; // UTF-16 files are held as UTF-8 (lone surrogates kept)
     TextEncoding encoding_ = TextEncoding::Plain;
     bool protected_ = false;
+    bool hasOddByte_ = false; // a UTF-16 file of odd length: its last byte, kept as it is
+    std::uint8_t oddByte_ = 0;
 };
 
 // The keys as the game reads them (defaults and fallbacks included).

@@ -109,10 +109,18 @@ TEST(SettingsParse, ByteOrderMarksAreKeptAndWrittenBack)
                                              0, '\n', 0, 'Z', 0, 'e', 0, 'i', 0, 't', 0, '=', 0, '1', 0, '\r', 0, '\n'};
     EXPECT_EQ(b.serialize(), beOut);
 
-    // A file cut in the middle of a character keeps everything before it.
+    // A file cut in the middle of a character keeps everything before it, and the odd byte
+    // stays at the end when it is written back.
     SettingsList cut;
     cut.parse(std::vector<std::uint8_t>{0xFF, 0xFE, 'L', 0, '=', 0, '1', 0, 'x'});
     EXPECT_EQ(cut.lines(), std::vector<std::string>{"L=1"});
+    cut.dazu("Ton", "aus");
+    const std::vector<std::uint8_t> cutOut = {0xFF, 0xFE, 'L', 0, '=', 0, '1', 0, '\r', 0, '\n', 0, 'T', 0, 'o', 0,
+                                              'n', 0,    '=',  0, 'a', 0, 'u', 0, 's',  0, '\r', 0, '\n', 0, 'x'};
+    EXPECT_EQ(cut.serialize(), cutOut);
+    SettingsList again;
+    again.parse(cutOut);
+    EXPECT_EQ(again.serialize(), cutOut);
 
     // No mark: plain bytes, written back without one.
     SettingsList plain = parsed("Grad=1\n\xE4\xF6");
@@ -229,17 +237,6 @@ TEST_F(SettingsFiles, FilesThatCannotBeReadAreNeverReplaced)
         EXPECT_FALSE(sl.write(path()));
         EXPECT_EQ(fs::file_size(path()), flow::maxSettingsFileSize + 1);
     }
-    // Exactly at the limit is still read.
-    {
-        std::string edge(flow::maxSettingsFileSize, 'y');
-        edge.replace(0, 8, "Ton=aus\n");
-        putFile(path(), edge);
-        SettingsList sl;
-        EXPECT_EQ(sl.read(path()), SettingsList::ReadResult::Read);
-        EXPECT_FALSE(readTon(sl));
-        ASSERT_EQ(sl.lines().size(), 2u);
-        EXPECT_EQ(sl.lines()[1].size(), flow::maxSettingsFileSize - 8);
-    }
     // Something that is not a file.
     {
         fs::create_directories(path("ordner"));
@@ -257,6 +254,70 @@ TEST_F(SettingsFiles, FilesThatCannotBeReadAreNeverReplaced)
         sl.dazu("Grad", "1");
         EXPECT_FALSE(sl.write(path("rohr")));
         EXPECT_TRUE(fs::is_fifo(path("rohr")));
+    }
+}
+
+TEST_F(SettingsFiles, WhatTheGameWritesItReadsAgain)
+{
+    // The limit holds for the file as it would be written: 700 KB with LF ends would pass it in
+    // CR LF, so it is not read and not replaced (instead of being saved once and then refused).
+    {
+        std::string lf = "Ton=aus\n";
+        while (lf.size() < 700 * 1024) lf += "x\n";
+        putFile(path(), lf);
+        SettingsList sl;
+        EXPECT_EQ(sl.read(path()), SettingsList::ReadResult::TooLarge);
+        EXPECT_TRUE(readTon(sl));
+        sl.dazu("Grad", "1");
+        EXPECT_FALSE(sl.write(path()));
+        EXPECT_EQ(fileText(path()), lf);
+    }
+    // The largest file that is still read, in each kind of file: saved with every key of the
+    // game at its longest, it is read and saved again.
+    struct Case {
+        const char* what;
+        std::string mark, eol;
+        bool utf16;
+    };
+    const Case cases[] = {
+        {"plain, CR LF", "", "\r\n", false},
+        {"plain, LF", "", "\n", false},
+        {"UTF-8, CR", "\xEF\xBB\xBF", "\r", false},
+        {"UTF-16, LF", "\xFF\xFE", "\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto fileOf = [&](std::size_t n) {
+            std::string text = "Laut=" + c.eol + "Lev=1" + c.eol + std::string(n, 'y') + c.eol;
+            std::string out = c.mark;
+            for (char ch : text) {
+                out += ch;
+                if (c.utf16) out += '\0';
+            }
+            return out;
+        };
+        auto reads = [&](std::size_t n) {
+            putFile(path(), fileOf(n));
+            SettingsList sl;
+            return sl.read(path()) == SettingsList::ReadResult::Read;
+        };
+        std::size_t lo = 0, hi = flow::maxSettingsFileSize; // reads(lo), !reads(hi)
+        ASSERT_TRUE(reads(lo));
+        ASSERT_FALSE(reads(hi));
+        while (hi - lo > 1) {
+            const std::size_t mid = (lo + hi) / 2;
+            (reads(mid) ? lo : hi) = mid;
+        }
+        putFile(path(), fileOf(lo));
+        for (int save = 0; save < 2; ++save) {
+            SettingsList sl;
+            ASSERT_EQ(sl.read(path()), SettingsList::ReadResult::Read) << "save " << save;
+            for (auto [key, value] : {std::pair{"Varianz", "2"}, {"Grad", "2"}, {"Level", "3"}, {"Zeit", "1"},
+                                      {"Ton", "aus"}, {"Laut", "100"}}) {
+                sl.dazu(key, value);
+                ASSERT_TRUE(sl.write(path())) << key << ", save " << save;
+            }
+        }
     }
 }
 

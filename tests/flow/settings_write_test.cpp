@@ -1,0 +1,481 @@
+// Saving the settings file against hostile folders and failures: whatever lies beside the file,
+// links in its place, any step of the save failing, a full disk, a size limit, a kill at any
+// moment. The file is afterwards always wholly the old one or wholly the new one.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "flow/settings.h"
+#include "flow/settings_io.h"
+
+namespace fs = std::filesystem;
+using flow::SettingsList;
+
+namespace {
+
+std::string fileText(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void putFile(const fs::path& p, std::string_view s)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(s.data(), std::streamsize(s.size()));
+}
+
+// Every entry of a folder, as name -> kind and contents (a link shows where it points).
+std::map<std::string, std::string> folderState(const fs::path& dir)
+{
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const auto st = fs::symlink_status(e.path());
+        std::string what;
+        if (fs::is_symlink(st)) {
+            what = "link:" + fs::read_symlink(e.path()).string();
+        } else if (fs::is_fifo(st)) {
+            what = "fifo";
+        } else if (fs::is_directory(st)) {
+            what = "folder";
+        } else {
+            what = "file:" + fileText(e.path());
+        }
+        out[e.path().filename().string()] = what;
+    }
+    return out;
+}
+
+SettingsList listOf(std::vector<std::string> lines)
+{
+    SettingsList sl;
+    sl.setLines(std::move(lines));
+    return sl;
+}
+
+class SettingsWrite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              (std::string("kalotta-write-") + info->name() + "-" + std::to_string(std::random_device{}()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        flow::resetSettingsIo();
+        fs::remove_all(dir);
+    }
+    std::string path(const std::string& name = "ktmrk") const { return (dir / name).string(); }
+    fs::path dir;
+};
+
+// Runs `body` in a child process and gives its exit code (or 128 + the signal that ended it).
+int inChild(const std::function<int()>& body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body());
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
+TEST_F(SettingsWrite, WhateverLiesAtTheOldTemporaryNameIsLeftAlone)
+{
+    // Earlier versions wrote through "ktmrk.tmp"; whatever has that name now must neither
+    // block nor redirect a save, and stays as it is.
+    const std::string victim = path("victim");
+    const std::string nowhere = path("nowhere");
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"a link to another file", [&](const std::string& p) { fs::create_symlink(victim, p); }},
+        {"a dangling link", [&](const std::string& p) { fs::create_symlink(nowhere, p); }},
+        {"a named pipe", [&](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a folder", [&](const std::string& p) { fs::create_directories(p + "/inner"); }},
+        {"a file", [&](const std::string& p) { putFile(p, "Grad=1\r\n"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        putFile(victim, "the player's own file");
+        putFile(path(), "Laut=40\r\n");
+        c.make(path("ktmrk.tmp"));
+        auto before = folderState(dir);
+
+        SettingsList sl;
+        ASSERT_EQ(sl.read(path()), SettingsList::ReadResult::Read);
+        sl.dazu("Ton", "aus");
+        ASSERT_TRUE(sl.write(path()));
+
+        before["ktmrk"] = "file:Laut=40\r\nTon=aus\r\n";
+        EXPECT_EQ(folderState(dir), before); // nothing else came, went or changed
+        EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+    }
+}
+
+TEST_F(SettingsWrite, ALinkPlantedAtTheTemporaryNameIsNotFollowed)
+{
+    // Someone who guesses the name of the new file and puts a link there first: the file is
+    // created exclusively, so the save takes another name and the link's target stays.
+    putFile(path("victim"), "the player's own file");
+    static std::string plantTo;
+    plantTo = path("victim");
+    static int planted;
+    planted = 0;
+    flow::SettingsIo io = flow::systemSettingsIo();
+    io.open = [](const char* p, int flags, mode_t mode) {
+        if ((flags & O_CREAT) && planted++ < 3) ::symlink(plantTo.c_str(), p);
+        return flow::systemSettingsIo().open(p, flags, mode);
+    };
+    flow::setSettingsIo(io);
+    SettingsList sl = listOf({"Grad=2"});
+    ASSERT_TRUE(sl.write(path()));
+    EXPECT_EQ(planted, 4);
+    EXPECT_EQ(fileText(path("victim")), "the player's own file");
+    EXPECT_EQ(fileText(path()), "Grad=2\r\n");
+    EXPECT_FALSE(fs::is_symlink(path()));
+}
+
+namespace {
+
+// One step of a save that fails: the nth call (from 1) of a kind, with an error number. A short
+// write first writes half of what it is given.
+enum class Step { OpenTemp, Fchmod, Write, ShortWrite, Fsync, Close, Rename, OpenFolder, FsyncFolder };
+struct Fault {
+    Step step;
+    int nth;
+    int err;
+};
+Fault fault;
+int calls[9];
+
+bool failsNow(Step s)
+{
+    return fault.step == s && ++calls[int(s)] == fault.nth;
+}
+
+flow::SettingsIo faultyIo()
+{
+    flow::SettingsIo io;
+    io.open = [](const char* p, int flags, mode_t mode) {
+        const Step s = (flags & O_DIRECTORY) ? Step::OpenFolder : Step::OpenTemp;
+        if (failsNow(s)) return errno = fault.err, -1;
+        return flow::systemSettingsIo().open(p, flags, mode);
+    };
+    io.fchmod = [](int fd, mode_t mode) {
+        if (failsNow(Step::Fchmod)) return errno = fault.err, -1;
+        return flow::systemSettingsIo().fchmod(fd, mode);
+    };
+    io.write = [](int fd, const void* data, std::size_t n) -> ssize_t {
+        if (failsNow(Step::Write)) return errno = fault.err, -1;
+        if (fault.step == Step::ShortWrite) {
+            if (++calls[int(Step::ShortWrite)] == fault.nth) return errno = fault.err, -1;
+            return flow::systemSettingsIo().write(fd, data, n > 1 ? n / 2 : n);
+        }
+        return flow::systemSettingsIo().write(fd, data, n);
+    };
+    io.fsync = [](int fd) {
+        struct stat st {};
+        ::fstat(fd, &st);
+        if (failsNow(S_ISDIR(st.st_mode) ? Step::FsyncFolder : Step::Fsync)) return errno = fault.err, -1;
+        return flow::systemSettingsIo().fsync(fd);
+    };
+    io.close = [](int fd) {
+        struct stat st {};
+        ::fstat(fd, &st);
+        const int r = flow::systemSettingsIo().close(fd); // the descriptor is gone either way
+        if (!S_ISDIR(st.st_mode) && failsNow(Step::Close)) return errno = fault.err, -1;
+        return r;
+    };
+    io.rename = [](const char* from, const char* to) {
+        if (failsNow(Step::Rename)) return errno = fault.err, -1;
+        return flow::systemSettingsIo().rename(from, to);
+    };
+    return io;
+}
+
+} // namespace
+
+TEST_F(SettingsWrite, AnyFailingStepLeavesTheOldFileWhole)
+{
+    struct Case {
+        const char* what;
+        Fault f;
+        bool saved; // the new file is in place: the step came after the rename
+    };
+    const Case cases[] = {
+        {"no room for a new file", {Step::OpenTemp, 1, ENOSPC}, false},
+        {"quota reached on creating", {Step::OpenTemp, 1, EDQUOT}, false},
+        {"folder takes no new file", {Step::OpenTemp, 1, EACCES}, false},
+        {"permissions cannot be kept", {Step::Fchmod, 1, EPERM}, false},
+        {"disk full at the first write", {Step::Write, 1, ENOSPC}, false},
+        {"quota reached after a short write", {Step::ShortWrite, 3, EDQUOT}, false},
+        {"full disk found at sync", {Step::Fsync, 1, ENOSPC}, false},
+        {"input/output error at sync", {Step::Fsync, 1, EIO}, false},
+        {"error reported at close", {Step::Close, 1, EIO}, false},
+        {"rename refused", {Step::Rename, 1, EIO}, false},
+        {"folder cannot be opened to sync", {Step::OpenFolder, 1, EACCES}, true},
+        {"folder cannot be synced", {Step::FsyncFolder, 1, EINVAL}, true},
+    };
+    // A file with lines the game does not know, large enough for several short writes.
+    std::string oldText = "Ton=aus\r\n";
+    for (int i = 0; i < 200; ++i) oldText += "Zeile" + std::to_string(i) + "=unbekannt\r\n";
+    for (const bool withOld : {true, false}) {
+        for (const Case& c : cases) {
+            if (!withOld && c.f.step == Step::Fchmod) continue; // a new file has no permissions to keep
+            SCOPED_TRACE(std::string(c.what) + (withOld ? ", over an old file" : ", first save"));
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            if (withOld) {
+                putFile(path(), oldText);
+                fs::permissions(path(), fs::perms(0640));
+            }
+            SettingsList sl;
+            ASSERT_EQ(sl.read(path()), withOld ? SettingsList::ReadResult::Read : SettingsList::ReadResult::NoFile);
+            sl.dazu("Ton", "ein");
+            const std::vector<std::uint8_t> newBytes = sl.serialize();
+            const std::string newText(newBytes.begin(), newBytes.end());
+
+            fault = c.f;
+            std::fill(std::begin(calls), std::end(calls), 0);
+            flow::setSettingsIo(faultyIo());
+            EXPECT_EQ(sl.write(path()), c.saved);
+            flow::resetSettingsIo();
+            EXPECT_EQ(calls[int(c.f.step)], c.f.nth) << "the step was not reached";
+
+            const auto state = folderState(dir);
+            EXPECT_EQ(state.size(), c.saved || withOld ? 1u : 0u) << "a temporary file was left behind";
+            if (c.saved) {
+                EXPECT_EQ(fileText(path()), newText);
+            } else if (withOld) {
+                EXPECT_EQ(fileText(path()), oldText);
+            }
+            // And the next save catches up.
+            ASSERT_TRUE(sl.write(path()));
+            EXPECT_EQ(fileText(path()), newText);
+            if (withOld) {
+                EXPECT_EQ(fs::status(path()).permissions(), fs::perms(0640));
+            }
+        }
+    }
+}
+
+TEST_F(SettingsWrite, RealLimitsOfTheSystem)
+{
+    // A file size limit (as a quota would): the kernel refuses the write.
+    const std::string oldText = "Laut=70\r\n";
+    putFile(path(), oldText);
+    const int code = inChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit lim{64, 64};
+        if (::setrlimit(RLIMIT_FSIZE, &lim) != 0) return 2;
+        SettingsList sl;
+        if (sl.read(path()) != SettingsList::ReadResult::Read) return 3;
+        for (int i = 0; i < 20; ++i) sl.dazu("Extra" + std::to_string(i), "xxxxxxxx");
+        return sl.write(path()) ? 4 : 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(fileText(path()), oldText);
+    EXPECT_EQ(folderState(dir).size(), 1u);
+
+    // A full disk: a small memory file system of its own, in a mount namespace of its own
+    // (skipped where the system allows none). First over an old file, then as a first save,
+    // which must not leave an empty file that would hide a preset.
+    const std::string disk = path("disk");
+    fs::create_directories(disk);
+    const int full = inChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0) {
+            const uid_t uid = ::getuid();
+            const gid_t gid = ::getgid();
+            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 77;
+            putFile("/proc/self/setgroups", "deny");
+            putFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+            putFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 77;
+        if (::mount("none", disk.c_str(), "tmpfs", 0, "size=64k") != 0) return 77;
+        const std::string mrk = disk + "/ktmrk";
+        putFile(mrk, "Grad=1\r\n");
+        {
+            // Fill the disk to the last byte.
+            const int fd = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+            const std::vector<char> block(4096, 'f');
+            while (::write(fd, block.data(), block.size()) > 0) {
+            }
+            while (::write(fd, block.data(), 1) > 0) {
+            }
+            ::close(fd);
+        }
+        SettingsList sl;
+        if (sl.read(mrk) != SettingsList::ReadResult::Read) return 3;
+        sl.dazu("Grad", "2");
+        if (sl.write(mrk)) return 4;
+        if (fileText(mrk) != "Grad=1\r\n") return 5;
+        if (folderState(disk).size() != 2) return 6;
+        // The first save on a full disk.
+        ::unlink(mrk.c_str());
+        const std::vector<char> page(4096, 'f');
+        putFile(disk + "/more", std::string(page.begin(), page.end())); // takes the page it freed
+        SettingsList first = listOf({"Ton=aus"});
+        if (first.write(mrk)) return 7;
+        if (fs::exists(fs::symlink_status(mrk))) return 8;
+        if (folderState(disk).size() != 2) return 9;
+        return 0;
+    });
+    if (full == 77) GTEST_SKIP() << "no mount namespace here for the full-disk case";
+    EXPECT_EQ(full, 0) << "1..9: the check in the child that failed";
+}
+
+TEST_F(SettingsWrite, AKillAtAnyMomentLeavesOneWholeFile)
+{
+    // A child saves again and again with a slowed write; it is killed at random moments. Each
+    // save k writes a file that can be told apart and checked whole.
+    auto version = [](int k) {
+        std::vector<std::string> lines{"Zaehler=" + std::to_string(k)};
+        for (int i = 0; i < 60; ++i) lines.push_back("Zeile" + std::to_string(i) + "=" + std::string(40, char('a' + k % 26)));
+        lines.push_back("Ende=" + std::to_string(k));
+        const auto bytes = listOf(lines).serialize();
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string mrk = path();
+    std::mt19937 rng(1222);
+    int seenNew = 0;
+    int killedMidWrite = 0;
+    for (int round = 0; round < 40; ++round) {
+        putFile(mrk, version(0));
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            flow::SettingsIo io = flow::systemSettingsIo();
+            io.write = [](int fd, const void* data, std::size_t n) {
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
+                return flow::systemSettingsIo().write(fd, data, n < 97 ? n : 97);
+            };
+            flow::setSettingsIo(io);
+            for (int k = 1;; ++k) {
+                const std::string text = version(k);
+                SettingsList sl;
+                sl.parse(std::vector<std::uint8_t>(text.begin(), text.end()));
+                sl.write(mrk);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + rng() % 15000));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+
+        const std::string text = fileText(mrk);
+        SettingsList sl;
+        sl.parse(std::vector<std::uint8_t>(text.begin(), text.end()));
+        const int k = std::atoi(sl.value("Zaehler").c_str());
+        ASSERT_EQ(text, version(k)) << "round " << round << ": a file that is no whole version";
+        if (k > 0) ++seenNew;
+        // Whatever a kill leaves beside it is only an unfinished new file.
+        for (const auto& [name, what] : folderState(dir)) {
+            if (name == "ktmrk") continue;
+            ASSERT_EQ(name.rfind(".ktmrk-", 0), 0u) << name;
+            ++killedMidWrite;
+            fs::remove(dir / name);
+        }
+    }
+    // The kills hit both between and inside saves, or the loop proved nothing.
+    EXPECT_GT(seenNew, 0);
+    EXPECT_GT(killedMidWrite, 0);
+}
+
+TEST_F(SettingsWrite, ALinkedFileIsReplacedAtItsTarget)
+{
+    // The link stays and its target is replaced the same safe way, in the target's folder;
+    // folders are never made along a link, and a link that leads nowhere usable saves nothing.
+    struct Case {
+        const char* what;
+        std::function<void()> make; // sets up "ktmrk" in dir
+        const char* written;        // the file that ends with the new text, or nullptr: no save
+    };
+    const std::string other = path("other");
+    const Case cases[] = {
+        {"a link to a file in another folder",
+         [&] {
+             fs::create_directories(other);
+             putFile(other + "/real", "Grad=1\r\n");
+             fs::permissions(other + "/real", fs::perms(0604));
+             fs::create_symlink(other + "/real", path());
+         },
+         "other/real"},
+        {"a chain of relative links",
+         [&] {
+             fs::create_directories(other);
+             putFile(other + "/real", "Grad=1\r\n");
+             fs::create_symlink("real", other + "/step");
+             fs::create_symlink("other/step", path());
+         },
+         "other/real"},
+        {"a dangling link into a folder that exists",
+         [&] {
+             fs::create_directories(other);
+             fs::create_symlink(other + "/new", path());
+         },
+         "other/new"},
+        {"a dangling link into folders that do not exist",
+         [&] { fs::create_symlink(other + "/a/b/new", path()); }, nullptr},
+        {"a loop of links",
+         [&] {
+             fs::create_symlink(path("loop2"), path());
+             fs::create_symlink(path(), path("loop2"));
+         },
+         nullptr},
+        {"a link to a folder", [&] { fs::create_directories(other); fs::create_symlink(other, path()); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make();
+        SettingsList sl = listOf({"Grad=2"});
+        EXPECT_EQ(sl.write(path()), c.written != nullptr);
+        EXPECT_TRUE(fs::is_symlink(path()));
+        if (c.written) {
+            EXPECT_EQ(fileText(dir / c.written), "Grad=2\r\n");
+            if (std::string(c.what).find("another") != std::string::npos) {
+                EXPECT_EQ(fs::status(dir / c.written).permissions(), fs::perms(0604));
+            }
+            for (const auto& e : fs::recursive_directory_iterator(dir)) {
+                EXPECT_EQ(e.path().filename().string().rfind(".ktmrk", 0), std::string::npos) << e.path();
+            }
+        }
+        EXPECT_FALSE(fs::exists(other + "/a"));
+    }
+
+    // The folders of the file itself are made (a first save in a new configuration folder), but
+    // not through a dangling link among them.
+    fs::create_symlink(path("gone"), path("cfg"));
+    EXPECT_FALSE(listOf({"Ton=aus"}).write(path("cfg") + "/kalotta/ktmrk"));
+    EXPECT_FALSE(fs::exists(path("gone")));
+    ASSERT_TRUE(listOf({"Ton=aus"}).write(path("fresh") + "/kalotta/ktmrk"));
+    EXPECT_EQ(fs::status(path("fresh") + "/kalotta").permissions(), fs::perms(0700));
+}
