@@ -59,6 +59,7 @@ TEST_F(Einstellungen, AFailedSaveSaysSoAndTheNextOneCatchesUp)
     EXPECT_EQ(f->Label3->left(), rechts + (f->clientWidth() - 2 * f->rand - rechts - f->Label3->width()) / 2);
 
     std::filesystem::remove(dir / "blocker");
+    std::filesystem::create_directory(dir / "blocker"); // a save makes no folder along a link
     klick(*f->tonb);
     EXPECT_EQ(datei(dir / "blocker" / "ktmrk"), "Grad=2\r\nTon=aus\r\n");
 }
