@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build and to run its tests, where missing.
+# Installs the Debian packages that are missing, with apt-get (through sudo when not root).
+#   setup.sh --play   what building and playing the game need
+#   setup.sh          that, and the tools of the tests, the benchmarks and the packaging
 # Safe to run again: it installs nothing that is already there.
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+# Building: compiler, CMake, the libraries, and the fonts that are compiled into the game.
+play_packages=(
+  build-essential cmake pkg-config fontconfig
+  libsdl2-dev libsdl2-mixer-dev
   libgif-dev libcairo2-dev libfreetype-dev fonts-liberation2
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick openbox sox poppler-utils
-  desktop-file-utils appstream
+  # playing: the info button opens KT_INFO.pdf with the desktop's document opener
+  xdg-utils
 )
-# To play, the info button also wants the desktop's document opener.
-if [ "${1:-}" = "--play" ]; then
-  packages+=(xdg-utils)
+# Testing: GoogleTest and Google Benchmark, a private X server with the tools that drive and
+# read it, a window manager, sound and PDF tools, the desktop-entry, AppStream, man-page and
+# Debian package checkers.
+test_packages=(
+  libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool x11-utils imagemagick openbox sox poppler-utils
+  desktop-file-utils appstream man-db dpkg-dev lintian
+)
+
+packages=("${play_packages[@]}")
+what="building and playing Kalotta"
+if [ "${1:-}" != "--play" ]; then
+  packages+=("${test_packages[@]}")
+  what="building, playing and testing Kalotta"
 fi
 
 missing=()
@@ -23,11 +36,14 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "Everything for $what is installed."
+  exit 0
 fi
+echo "Installing for $what (with the packages these depend on):"
+printf '  %s\n' "${missing[@]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update
+$sudo apt-get install -y --no-install-recommends "${missing[@]}"

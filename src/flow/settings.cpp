@@ -553,7 +553,9 @@ bool folderWritable(const std::string& dir)
 SettingsPlace settingsPlace(const std::string& exeDir, const std::string& xdgConfigHome, const std::string& home)
 {
     const std::string beside = exeDir + "ktmrk";
-    if (folderWritable(exeDir)) return {beside, beside};
+    std::error_code ec;
+    const bool installed = !exeDir.empty() && fs::exists(exeDir + installedMarker, ec);
+    if (!installed && folderWritable(exeDir)) return {beside, beside};
     fs::path config;
     if (!xdgConfigHome.empty() && fs::path(xdgConfigHome).is_absolute()) {
         config = fs::path(xdgConfigHome);
@@ -563,7 +565,6 @@ SettingsPlace settingsPlace(const std::string& exeDir, const std::string& xdgCon
         return {beside, beside};
     }
     const std::string mrk = (config / "kalotta" / "ktmrk").string();
-    std::error_code ec;
     if (!fs::exists(mrk, ec) && fs::is_regular_file(beside, ec)) return {mrk, beside};
     return {mrk, mrk};
 }

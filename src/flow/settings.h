@@ -79,17 +79,21 @@ bool readZeit(const SettingsList& sl);    // true only for exactly "1"
 int readLaut(const SettingsList& sl);     // the loudness as written; 55 when empty or no number
 
 // Where the settings file lives.
+// The installation puts this file beside the executable: an installed game never writes into
+// its own folder, even when the user running it may (root, or a prefix in the user's home).
+inline constexpr const char* installedMarker = "kalotta.installed";
 struct SettingsPlace {
     std::string mrk;      // the file that is written
     std::string readFrom; // the file read at start (usually mrk)
 };
 // exeDir: the executable's folder with its trailing separator. xdgConfigHome and home: the
 // environment's values (empty when unset).
-// - The executable's folder can be written: the file beside the executable.
-// - Otherwise: <config>/kalotta/ktmrk, with <config> = $XDG_CONFIG_HOME when it is an absolute
-//   path, else $HOME/.config. While that file does not exist yet, a file beside the executable
-//   is read (a preset shipped with the program). Without a usable config folder: beside the
-//   executable (saving will fail and say so).
+// - The executable's folder can be written and holds no `installedMarker`: the file beside the
+//   executable (a game unpacked or built in a folder of its own).
+// - Otherwise (an installed game): <config>/kalotta/ktmrk, with <config> = $XDG_CONFIG_HOME when
+//   it is an absolute path, else $HOME/.config. While that file does not exist yet, a file beside
+//   the executable is read (a preset shipped with the program). Without a usable config folder:
+//   beside the executable.
 SettingsPlace settingsPlace(const std::string& exeDir, const std::string& xdgConfigHome,
                             const std::string& home);
 // True when a file can be created in `dir` (tried, and removed again).

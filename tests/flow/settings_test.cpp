@@ -374,3 +374,24 @@ TEST_F(SettingsFiles, WhereTheFileLives)
     ASSERT_TRUE(sl.write(flow::settingsPlace(installed, xdg, home).mrk));
     EXPECT_EQ(fileText(xdg + "/kalotta/ktmrk"), "Ton=aus\r\n");
 }
+
+TEST_F(SettingsFiles, AnInstalledCopyUsesTheConfigFolderEvenWhereItMayWriteItsOwn)
+{
+    const std::string exe = path("usr/lib/kalotta") + "/";
+    fs::create_directories(exe);
+    putFile(exe + flow::installedMarker, "");
+    putFile(exe + "ktmrk", "Grad=1\r\n"); // shipped starting settings
+    const std::string xdg = path("xdg");
+    ASSERT_TRUE(flow::folderWritable(exe));
+
+    auto p = flow::settingsPlace(exe, xdg, path("home"));
+    EXPECT_EQ(p.mrk, xdg + "/kalotta/ktmrk");
+    EXPECT_EQ(p.readFrom, exe + "ktmrk");
+
+    SettingsList sl;
+    ASSERT_EQ(sl.read(p.readFrom), SettingsList::ReadResult::Read);
+    sl.dazu("Level", "3");
+    ASSERT_TRUE(sl.write(p.mrk));
+    EXPECT_EQ(fileText(exe + "ktmrk"), "Grad=1\r\n"); // the shipped file stays as it was
+    EXPECT_EQ(flow::settingsPlace(exe, xdg, path("home")).readFrom, xdg + "/kalotta/ktmrk");
+}

@@ -10,8 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#ifndef KALOTTA_FONT_DIR
-#define KALOTTA_FONT_DIR "/usr/share/fonts/truetype/liberation2"
+#ifndef KALOTTA_FONT_REGULAR
+#define KALOTTA_FONT_REGULAR "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
+#endif
+#ifndef KALOTTA_FONT_BOLD
+#define KALOTTA_FONT_BOLD "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"
 #endif
 
 namespace gen {
@@ -115,7 +118,7 @@ Fonts& fonts()
             std::fprintf(stderr, "kalotta_assetgen: FreeType does not start\n");
             std::exit(1);
         }
-        const char* files[2] = {KALOTTA_FONT_DIR "/LiberationSans-Regular.ttf", KALOTTA_FONT_DIR "/LiberationSans-Bold.ttf"};
+        const char* files[2] = {KALOTTA_FONT_REGULAR, KALOTTA_FONT_BOLD};
         for (int i = 0; i < 2; ++i) {
             FT_Face face = nullptr;
             if (FT_New_Face(r.lib, files[i], 0, &face) != 0) {
