@@ -45,14 +45,7 @@ void BM_ZufallsSchuesse(benchmark::State& state) {
         const std::uint32_t r = gen();
         const int col = static_cast<int>(r % rules::spalten);
         const rules::Side side = (r >> 8) & 1u ? rules::Side::top : rules::Side::bottom;
-        spiel.myMouseEnter(side, col);
-        if (side == rules::Side::top) {
-            spiel.MouseDownO(col, rules::MouseButton::left);
-            spiel.MouseUpO(col, rules::MouseButton::left);
-        } else {
-            spiel.MouseDownU(col, rules::MouseButton::left);
-            spiel.MouseUpU(col, rules::MouseButton::left);
-        }
+        spiel.fire(side, col);
         benchmark::DoNotOptimize(stand.gitter);
         if (!stand.frei || ++zuege >= 300) neu();
     }

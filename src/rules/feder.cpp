@@ -11,8 +11,14 @@ int launcherLeft(int col) { return brettLinks + col * bmw; }
 
 void Spiel::Kursor() { stage_.refreshHover(); }
 
+bool& Spiel::armedMark(Side side, int col) { return s_.armed[side == Side::top ? 0 : 1][col]; }
+
+bool Spiel::armed(Side side, int col) const { return s_.armed[side == Side::top ? 0 : 1][col]; }
+
 void Spiel::myMouseEnter(Side side, int col) {
-    if (s_.frei && s_.gitter[feedRow(side)][col] != leer) {
+    const bool scharf = s_.frei && s_.gitter[feedRow(side)][col] != leer;
+    armedMark(side, col) = scharf;
+    if (scharf) {
         stage_.setLauncherPicture(side, col, LauncherPicture::fedg);
         if (side == Side::bottom) stage_.setLauncherTop(side, col, brettUnten);
         stage_.setLauncherCursor(side, col, zeigerFinger);
@@ -33,7 +39,7 @@ void Spiel::myMouseLeave(Side side, int col) {
 
 void Spiel::MouseDownO(int col, MouseButton button) {
     if (button != MouseButton::left) return;
-    if (s_.frei && stage_.launcherCursor(Side::top, col) == zeigerFinger) {
+    if (s_.frei && armed(Side::top, col)) {
         stage_.setLauncherPicture(Side::top, col, LauncherPicture::zus);
         s_.oben = true;
         stage_.setScreenCursor(zeigerVersteckt);
@@ -42,7 +48,7 @@ void Spiel::MouseDownO(int col, MouseButton button) {
 
 void Spiel::MouseDownU(int col, MouseButton button) {
     if (button != MouseButton::left) return;
-    if (s_.frei && stage_.launcherCursor(Side::bottom, col) == zeigerFinger) {
+    if (s_.frei && armed(Side::bottom, col)) {
         stage_.setScreenCursor(zeigerVersteckt);
         s_.unten = true;
         stage_.setLauncherPicture(Side::bottom, col, LauncherPicture::zus);
@@ -53,8 +59,30 @@ void Spiel::MouseDownU(int col, MouseButton button) {
 void Spiel::MouseUpO(int col, MouseButton button) { mouseUp(Side::top, col, button); }
 void Spiel::MouseUpU(int col, MouseButton button) { mouseUp(Side::bottom, col, button); }
 
-void Spiel::mouseUp(Side side, int w, MouseButton button) {
-    if (button != MouseButton::left) return;
+bool Spiel::fire(Side side, int col) {
+    myMouseEnter(side, col);
+    if (side == Side::top) {
+        MouseDownO(col, MouseButton::left);
+        return mouseUp(Side::top, col, MouseButton::left);
+    }
+    MouseDownU(col, MouseButton::left);
+    return mouseUp(Side::bottom, col, MouseButton::left);
+}
+
+bool Spiel::refused(Side side, int w) const {
+    const std::int32_t feed = s_.gitter[feedRow(side)][w];
+    const std::int32_t erste = s_.gitter[side == Side::top ? 1 : azr - 1][w];
+    return feed != leer && erste != leer && erste != feed;
+}
+
+bool Spiel::wouldShoot(Side side, int w) const {
+    if (s_.gitter[feedRow(side)][w] == leer) return false;
+    if (!(side == Side::top ? findo(w) : findu(w)).gefunden) return false;
+    return !refused(side, w);
+}
+
+bool Spiel::mouseUp(Side side, int w, MouseButton button) {
+    if (button != MouseButton::left) return false;
     const bool vonOben = side == Side::top;
     bool& gehalten = vonOben ? s_.oben : s_.unten;
 
@@ -64,24 +92,22 @@ void Spiel::mouseUp(Side side, int w, MouseButton button) {
     gehalten = false;
     stage_.processEvents();
 
-    if (!s_.frei || stage_.launcherCursor(side, w) != zeigerFinger) return;
+    if (!s_.frei || !armed(side, w)) return false;
+    const bool abgewiesen = refused(side, w);
     // An armed mark left over from before a reset must not fire into a column without a ball.
-    const int feed = feedRow(side);
-    if (s_.gitter[feed][w] == leer || !(vonOben ? findo(w) : findu(w)).gefunden) return;
+    if (!abgewiesen && !wouldShoot(side, w)) return false;
 
     s_.frei = false;
     stage_.playSound("klick");
     if (!vonOben) stage_.setLauncherTop(side, w, brettUnten);
 
-    const int vorne = vonOben ? 1 : azr - 1;
-    const std::int32_t erste = s_.gitter[vorne][w];
-    if (erste == leer || erste == s_.gitter[feed][w]) {
+    if (!abgewiesen) {
         stage_.setLauncherPicture(side, w, LauncherPicture::fed);
         if (vonOben)
             vonoben(w);
         else
             vonunten(w);
-        return;
+        return true;
     }
 
     // The column is full up to the first field row with another colour: refused.
@@ -89,9 +115,10 @@ void Spiel::mouseUp(Side side, int w, MouseButton button) {
     punkte(+1);
     stage_.sleep(15);
     stage_.hideSparks();
-    if (abgelehnt.aufgegeben()) return;
+    if (abgelehnt.aufgegeben()) return false;
     s_.frei = true;
     stage_.shotFinished();
+    return false;
 }
 
 } // namespace rules

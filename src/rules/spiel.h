@@ -45,6 +45,18 @@ public:
     void MouseUpU(int col, MouseButton button);
     void Kursor();
 
+    // A launcher as the pointer fires it: enter, left press, left release. True when a ball
+    // was shot; false when the launcher did not arm or the release was refused.
+    bool fire(Side side, int col);
+    // The launcher is armed (its pointer shape shows it).
+    bool armed(Side side, int col) const;
+    // A release on the armed launcher would be refused: the column is full up to its first
+    // field row with another colour than the feed ball. Costs a point, moves no ball.
+    bool refused(Side side, int col) const;
+    // A release on the armed launcher would shoot a ball: the feed cell holds one, the column
+    // has a ball to meet, and the release is not refused.
+    bool wouldShoot(Side side, int col) const;
+
     // Shots and their parts.
     void vonoben(int w);
     void vonunten(int w);
@@ -66,7 +78,8 @@ public:
 
 private:
     void zeigeZellen(int row, int firstCol, int lastCol);
-    void mouseUp(Side side, int col, MouseButton button);
+    bool mouseUp(Side side, int col, MouseButton button); // true when a ball was shot
+    bool& armedMark(Side side, int col);
     void schiebeObenRechts(int w, std::int32_t r);
     void schiebeUntenLinks(int w, std::int32_t r);
 

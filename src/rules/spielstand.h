@@ -34,7 +34,7 @@ constexpr std::int32_t schwarz = 8;  // black ball: never dealt, never explodes
 constexpr std::array<std::string_view, 9> ball = {
     "rot", "blau", "gruen", "braun", "cyan", "gelb", "magenta", "org", "schwarz"};
 
-// Pointer shapes a launcher uses as its armed mark.
+// Pointer shapes that show whether a launcher is armed.
 constexpr int zeigerFinger = 100; // armed
 constexpr int zeigerStandard = 0; // not armed
 constexpr int zeigerVersteckt = -1;
@@ -68,6 +68,11 @@ struct Spielstand {
     std::uint32_t diff = 0;         // seconds played when no time limit is used
     bool ton = true;                // sound on
     std::int32_t RandSeed = 0;      // state of the random generator
+
+    // Launchers armed by the pointer's last entry: [0] above, [1] below the board, by column.
+    // Only the hover sets it (a press or release reads it), so a launcher armed before a shot
+    // or a reset stays armed until the pointer enters or moves over it again.
+    std::array<std::array<bool, spalten>, 2> armed{};
 
     // Bumped by every board set-up. A shot remembers it and gives up after a wait in which
     // the level was reset under it, so it never deals onto an idle board.

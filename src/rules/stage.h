@@ -49,8 +49,7 @@ public:
     // Launchers `federo` (top) / `federu` (bottom).
     virtual void setLauncherPicture(Side side, int col, LauncherPicture p) = 0; // show "fed", "fedg" or "zus" (the picture sizes the image)
     virtual void setLauncherTop(Side side, int col, int top) = 0;              // move the launcher's top edge
-    virtual int launcherCursor(Side side, int col) = 0;                        // the launcher's pointer shape (zeigerFinger = armed)
-    virtual void setLauncherCursor(Side side, int col, int shape) = 0;         // set the launcher's pointer shape
+    virtual void setLauncherCursor(Side side, int col, int shape) = 0;         // the launcher's pointer shape, which shows whether it is armed (zeigerFinger) or not
     virtual void setScreenCursor(int shape) = 0;         // screen-wide pointer shape: -1 hidden, 0 default
     virtual void refreshHover() = 0;                     // Kursor: the launcher under the pointer re-evaluates its hover at once (must not recurse without end)
 

@@ -230,7 +230,6 @@ public:
     void raiseBottomStrip() override;
     void setLauncherPicture(rules::Side side, int col, rules::LauncherPicture p) override;
     void setLauncherTop(rules::Side side, int col, int top) override;
-    int launcherCursor(rules::Side side, int col) override;
     void setLauncherCursor(rules::Side side, int col, int shape) override;
     void setScreenCursor(int shape) override;
     void refreshHover() override;

@@ -121,7 +121,6 @@ void TForm1::setLauncherPicture(rules::Side side, int col, rules::LauncherPictur
 }
 
 void TForm1::setLauncherTop(rules::Side side, int col, int top) { launcher(side, col).setTop(top); }
-int TForm1::launcherCursor(rules::Side side, int col) { return launcher(side, col).cursor(); }
 void TForm1::setLauncherCursor(rules::Side side, int col, int shape) { launcher(side, col).setCursor(shape); }
 void TForm1::setScreenCursor(int shape) { platform::app().setScreenCursor(shape); }
 void TForm1::refreshHover() { platform::app().refreshPointer(); }

@@ -155,7 +155,7 @@ TEST(Suche, ColumnWithoutBallsIsNotFoundAndNotShot) {
     }
     // Even an armed mark left over from before the reset does not fire.
     p.stand.frei = true;
-    p.stage.zeiger[0][3] = zeigerFinger;
+    p.stand.armed[0][3] = true;
     p.stage.clear();
     p.spiel.MouseUpO(3, MouseButton::left);
     EXPECT_EQ(std::count(p.stage.log.begin(), p.stage.log.end(), "playSound klick"), 0);

@@ -1,6 +1,6 @@
 // A stage that records what the rules ask of it, keeps the little state the rules read back
-// (strips, launcher pointer shapes, Timer1), drives the refill strips from its waits and lets
-// a test act from inside any wait.
+// (strips, Timer1) and the launchers' pointer shapes, drives the refill strips from its waits
+// and lets a test act from inside any wait.
 #pragma once
 
 #include <array>
@@ -61,7 +61,6 @@ public:
         rec("setLauncherPicture", name(s), col, p == LauncherPicture::fed ? "fed" : p == LauncherPicture::fedg ? "fedg" : "zus");
     }
     void setLauncherTop(Side s, int col, int top) override { rec("setLauncherTop", name(s), col, top); }
-    int launcherCursor(Side s, int col) override { return zeiger[s == Side::top ? 0 : 1][col]; }
     void setLauncherCursor(Side s, int col, int shape) override {
         zeiger[s == Side::top ? 0 : 1][col] = shape;
         rec("setLauncherCursor", name(s), col, shape);
@@ -165,16 +164,7 @@ struct Partie {
     }
 
     // Pointer onto the launcher, press and release with the left button.
-    void schiesse(Side side, int col) {
-        spiel.myMouseEnter(side, col);
-        if (side == Side::top) {
-            spiel.MouseDownO(col, MouseButton::left);
-            spiel.MouseUpO(col, MouseButton::left);
-        } else {
-            spiel.MouseDownU(col, MouseButton::left);
-            spiel.MouseUpU(col, MouseButton::left);
-        }
-    }
+    void schiesse(Side side, int col) { spiel.fire(side, col); }
 };
 
 } // namespace rules::test

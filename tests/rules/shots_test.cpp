@@ -43,7 +43,8 @@ class SchussBeispiel : public Schuss, public ::testing::WithParamInterface<Beisp
 TEST_P(SchussBeispiel, BoardAndPointsAfterTheShot) {
     const Beispiel& b = GetParam();
     Gitter vorher = s.gitter;
-    p.schiesse(b.side, b.col);
+    EXPECT_TRUE(p.spiel.wouldShoot(b.side, b.col));
+    EXPECT_TRUE(p.spiel.fire(b.side, b.col));
     EXPECT_EQ(s.gitter[static_cast<std::size_t>(b.zeile)][static_cast<std::size_t>(b.col)], b.wert);
     EXPECT_EQ(s.gitter[static_cast<std::size_t>(b.feed)], b.feedZeile);
     EXPECT_EQ(s.pkt, b.pkt);
@@ -165,8 +166,10 @@ TEST_F(Schuss, ReleaseIntoAFullColumnIsRefused) {
     for (int y = 1; y < azr; ++y) s.gitter[y][8] = (s.gitter[azr][8] + 1) % 8;
     const Gitter vorher = s.gitter;
     const std::int32_t seed = s.RandSeed, mu = s.mu;
-    p.schiesse(Side::top, 3);
-    p.schiesse(Side::bottom, 8);
+    EXPECT_TRUE(p.spiel.refused(Side::top, 3));
+    EXPECT_FALSE(p.spiel.wouldShoot(Side::top, 3));
+    EXPECT_FALSE(p.spiel.fire(Side::top, 3));
+    EXPECT_FALSE(p.spiel.fire(Side::bottom, 8));
     EXPECT_EQ(s.gitter, vorher);
     EXPECT_EQ(s.RandSeed, seed);
     EXPECT_EQ(s.mu, mu);
@@ -195,6 +198,7 @@ TEST_F(Schuss, ReleasesThatDoNotFire) {
     p.spiel.MouseUpO(0, MouseButton::left);
     EXPECT_EQ(p.stage.log, (std::vector<std::string>{"setScreenCursor 0", "processEvents"}));
     EXPECT_FALSE(s.oben);
+    EXPECT_FALSE(p.spiel.fire(Side::top, 1));
     EXPECT_EQ(s.gitter, vorher);
     // Not armed: no press, no shot, but sparks when a press was held.
     s.frei = true;
@@ -210,13 +214,16 @@ TEST_F(Schuss, ReleasesThatDoNotFire) {
 TEST_F(Schuss, HoverArmsOnlyWhileFreiAndTheFeedCellHoldsABall) {
     s.frei = false;
     p.spiel.myMouseEnter(Side::top, 2);
+    EXPECT_FALSE(p.spiel.armed(Side::top, 2));
     EXPECT_EQ(p.stage.zeiger[0][2], zeigerStandard);
     s.frei = true;
     p.spiel.myMouseEnter(Side::bottom, 2);
+    EXPECT_TRUE(p.spiel.armed(Side::bottom, 2));
     EXPECT_EQ(p.stage.zeiger[1][2], zeigerFinger);
     EXPECT_EQ(p.stage.log.back(), "refreshHover");
     s.gitter[0][7] = leer;
     p.spiel.myMouseEnter(Side::top, 7);
+    EXPECT_FALSE(p.spiel.armed(Side::top, 7));
     EXPECT_EQ(p.stage.zeiger[0][7], zeigerStandard);
     // Moving with only the left button held leaves the launcher as it is.
     p.stage.clear();
@@ -226,7 +233,7 @@ TEST_F(Schuss, HoverArmsOnlyWhileFreiAndTheFeedCellHoldsABall) {
     EXPECT_TRUE(p.stage.log.empty());
     links.shift = true;
     p.spiel.myMouseMove(Side::top, 2, links);
-    EXPECT_EQ(p.stage.zeiger[0][2], zeigerFinger);
+    EXPECT_TRUE(p.spiel.armed(Side::top, 2));
     p.stage.clear();
     p.spiel.myMouseLeave(Side::top, 2);
     EXPECT_EQ(p.stage.log, (std::vector<std::string>{"setLauncherPicture top 2 fed"}));

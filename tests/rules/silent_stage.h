@@ -1,10 +1,7 @@
 // A stage that shows nothing and never waits: for running the rules as fast as they go
-// (benchmarks, the level solver of the real-window tests). It keeps only the launchers'
-// pointer shapes, which the rules read back as their armed mark.
+// (benchmarks, the level solver of the real-window tests).
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -14,8 +11,6 @@ namespace rules::test {
 
 class StilleBuehne : public rules::Stage {
 public:
-    std::array<std::array<int, rules::spalten>, 2> zeiger{};
-
     void drawBall(int, int, int) override {}
     void fillCellsWhite(int, int, int) override {}
     void clearCellToBoard(int, int) override {}
@@ -38,10 +33,7 @@ public:
     void raiseBottomStrip() override {}
     void setLauncherPicture(rules::Side, int, rules::LauncherPicture) override {}
     void setLauncherTop(rules::Side, int, int) override {}
-    int launcherCursor(rules::Side s, int c) override { return zeiger[s == rules::Side::top ? 0 : 1][static_cast<std::size_t>(c)]; }
-    void setLauncherCursor(rules::Side s, int c, int shape) override {
-        zeiger[s == rules::Side::top ? 0 : 1][static_cast<std::size_t>(c)] = shape;
-    }
+    void setLauncherCursor(rules::Side, int, int) override {}
     void setScreenCursor(int) override {}
     void refreshHover() override {}
     void showBomb(int, int) override {}
