@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# A level in play, as the README shows it: the start button deals the board, the feed rows slide
+# in and come to rest; the picture of the window then goes to SHOT (default: the build folder's
+# screenshot-playing.png; scripts/screenshot.sh refreshes docs/screenshot.png with it).
+. "$(dirname "$0")/game_lib.sh"
+SHOT=${SHOT:-$(dirname "$GAME")/screenshot-playing.png}
+OX=463 OY=49 # the window's place on a 1920 x 1080 screen
+
+start_x 1920 1080
+prepare_game
+start_game
+WID=$(wait_window "$MAIN_NAME") || fail "no main window: $(cat "$WORK/game.out")"
+# The idle board is empty: the middle of a feed cell shows the board's own dark background.
+empty=191010
+for _ in $(seq 100); do [ "$(pixel $((OX + 43)) $((OY + 191)))" = $empty ] && break; sleep 0.05; done
+expect_pixel $((OX + 43)) $((OY + 191)) $empty "empty feed cell before the start"
+
+# Start (client 893, 238).
+xdotool mousemove $((OX + 892)) $((OY + 238))
+sleep 0.05
+xdotool mousemove_relative 1 0
+sleep 0.1
+xdotool click 1
+# Off the controls, so that no hint stands in the picture.
+sleep 0.1
+xdotool mousemove $((OX + 900)) $((OY + 300))
+
+# The board is dealt and the feed rows have slid in when the corner cells of both feed rows and
+# the board stands still between two looks.
+board() { import -window root -crop "793x708+$((OX + 13))+$((OY + 162))" -depth 8 rgb:- 2>/dev/null | md5sum; }
+settled=no
+last=""
+for _ in $(seq 200); do
+  ok=yes
+  for cell in "43 191" "775 191" "43 840" "775 840"; do
+    set -- $cell
+    [ "$(pixel $((OX + $1)) $((OY + $2)))" != $empty ] || ok=no
+  done
+  if [ $ok = yes ]; then
+    now=$(board)
+    [ "$now" = "$last" ] && { settled=yes; break; }
+    last=$now
+    sleep 0.25 # two looks further apart than a moment's stall of a busy machine
+  fi
+  sleep 0.05
+done
+[ $settled = yes ] || fail "the feed rows did not come to rest with balls in them"
+kill -0 "$GAME_PID" || fail "the game ended by itself"
+
+# A small file: no time stamps, so an unchanged picture gives the same bytes.
+import -window root -crop "993x981+$OX+$OY" +repage -strip -define png:exclude-chunks=date,time \
+  -define png:compression-level=9 "$SHOT" || fail "no picture in $SHOT"
+echo "picture: $SHOT"
+echo "ok"
