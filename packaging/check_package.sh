@@ -45,6 +45,7 @@ for f in usr/games/kalotta usr/lib/kalotta/kalotta usr/lib/kalotta/KT_INFO.pdf u
 done
 [ "$(readlink "$ROOT/usr/games/kalotta")" = ../lib/kalotta/kalotta ] ||
   fail "/usr/games/kalotta links to $(readlink "$ROOT/usr/games/kalotta")"
+[ ! -e "$ROOT/usr/bin" ] || fail "the package still holds /usr/bin: $(ls -A "$ROOT/usr/bin")"
 # Nothing in the package points back into the build.
 if grep -rlF "$BUILD_DIR" "$ROOT" >/dev/null; then fail "the package refers to the build folder: $(grep -rlF "$BUILD_DIR" "$ROOT")"; fi
 
