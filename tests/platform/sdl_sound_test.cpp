@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -19,6 +20,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int rate = 44100;
+// The output is written in buffers of this many frames.
+constexpr int bufferFramesAtMost = 1024;
 
 // A mono 16-bit WAVE at the output rate holding one constant level, so that each of its
 // samples can be recognised in the output exactly.
@@ -76,7 +79,54 @@ protected:
     fs::path file_;
 };
 
+// Threads of this process whose name starts with SDL's audio thread name.
+int audioThreads()
+{
+    int n = 0;
+    for (const auto& t : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(t.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        n += name.rfind("SDLAudio", 0) == 0;
+    }
+    return n;
+}
+
+bool restsWithin(const SdlSound& s, std::chrono::milliseconds limit)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (s.deviceOpen() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(10ms);
+    return !s.deviceOpen();
+}
+
 } // namespace
+
+// At rest nothing of the sound output runs: the device is closed and SDL's audio thread gone.
+// The next sound opens it again and reaches the output from its first sample on.
+TEST_F(DiskSound, TheDeviceRestsWhileSilentAndWakesWithTheWholeNextSound)
+{
+    SdlSound s;
+    s.setVolume(0x80008000u);
+    s.play(wave(12000, 100), true);
+    EXPECT_TRUE(s.deviceOpen()) << "closed right at the end: the last buffer may be cut off";
+    ASSERT_TRUE(restsWithin(s, 3s)) << "the device stays open while nothing sounds";
+    EXPECT_EQ(audioThreads(), 0);
+
+    // The disk driver starts a new file each time the device opens.
+    s.play(wave(14000, 100), true);
+    EXPECT_TRUE(s.deviceOpen());
+    ASSERT_TRUE(restsWithin(s, 3s));
+    const auto out = output();
+    EXPECT_EQ(count(out, 7000, 7000), std::size_t(rate / 10)) << "the sound after the rest is not whole or not at the volume";
+    std::size_t first = 0;
+    while (first < out.size() && out[first].left == 0) ++first;
+    EXPECT_LT(first, std::size_t(bufferFramesAtMost)) << "the sound started late in the output";
+
+    s.stop(); // stopping at rest opens nothing
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(s.deviceOpen());
+}
 
 TEST_F(DiskSound, SynchronousPlayReturnsWhenTheWholeSoundWasOutput)
 {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The volume slider scales the program's own sound output: the real program, started with a
 # saved loudness, plays its start sound through SDL's disk audio driver; the loudest sample
-# scales with the loudness (p x 655 of 65535), and nothing is heard with the sound off.
+# scales with the loudness (p x 655 of 65535), and nothing is heard with the sound off (the
+# device then never opens, and no output file is written).
 . "$(dirname "$0")/game_lib.sh"
 
 start_x 1920 1080
@@ -9,6 +10,7 @@ prepare_game
 
 # peak FILE: the largest absolute value of the signed 16-bit samples in the file.
 peak() {
+  [ -e "$1" ] || { echo 0; return; } # the device never opened: nothing was heard
   od -An -v -td2 -w2 "$1" | awk 'BEGIN { m = 0 } { v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m }'
 }
 # play LINES...: one start with this settings file; leaves the output in $WORK/out.raw.
@@ -23,10 +25,10 @@ play() {
   sleep 2 # the start sound is well over by then
   kill "$GAME_PID" 2>/dev/null || fail "the game ended by itself: $(cat "$WORK/game.out")"
   wait "$GAME_PID" 2>/dev/null || true
-  [ -s "$WORK/out.raw" ] || fail "no sound output written"
 }
 
 play "Laut=100"
+[ -s "$WORK/out.raw" ] || fail "no sound output written"
 loud=$(peak "$WORK/out.raw")
 play "Laut=50"
 half=$(peak "$WORK/out.raw")
@@ -37,7 +39,7 @@ off=$(peak "$WORK/out.raw")
 echo "peaks: 100 -> $loud, 50 -> $half, 10 -> $low, sound off -> $off"
 
 [ "$loud" -gt 1000 ] || fail "the start sound is hardly audible at full loudness ($loud)"
-# The mixer's volume steps are 1/128: allow two steps of slack.
+# Allow two steps of 1/128 of slack for rounding.
 awk -v a="$loud" -v b="$half" -v c="$low" 'BEGIN {
   r1 = b / a; r2 = c / a;
   if (r1 < 0.5 - 2/128 || r1 > 0.5 + 2/128) { print "50/100 ratio " r1; exit 1 }

@@ -1,34 +1,35 @@
-// Sound through SDL2_mixer on one channel (a new sound cuts the old one off) with a post-mix
-// step that applies the program's own volume, so nothing else on the machine is touched.
+// Sound on SDL2's own audio device, one sound at a time, with the program's own volume applied
+// in the output callback, so nothing else on the machine is touched. A keeper thread opens
+// the device when a sound comes and closes it, with the audio subsystem, when the output has
+// been quiet for a while: at rest no audio thread exists, and the keeper itself sleeps until
+// the next request. Opening on the keeper also keeps the caller from waiting for the device.
 #include "platform/sdl/sdl_sound.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <cstring>
 
 namespace platform {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int outputRate = 44100;
 constexpr int outputChannels = 2;
 constexpr int bufferFrames = 1024;
-constexpr int channel = 0;
+constexpr int bytesPerMs = outputRate / 1000 * outputChannels * 2;
+// While a sound plays the keeper looks for its end this often (the audio callback cannot
+// take the keeper's lock to tell it).
+constexpr auto endPoll = std::chrono::milliseconds(50);
 
-// The mixer's end-of-channel callback carries no user pointer; there is one player per process.
+// A synchronous caller waits for its sound's end; the callback signals without a lock, so the
+// wait is bounded.
 std::mutex endMutex;
 std::condition_variable endSignal;
-
-// Runs on the audio thread with the device locked: it must not take a lock that the waiting
-// thread holds while it asks the mixer, so it only signals.
-void channelEnded(int)
-{
-    endSignal.notify_all();
-}
 
 void silent(const char*, int, const char*, int, const char*, ...) {}
 
@@ -43,36 +44,25 @@ void quietAlsa()
     if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler"))) set(&silent);
 }
 
-void postMix(void* self, Uint8* stream, int bytes)
-{
-    static_cast<const SdlSound*>(self)->scale(stream, bytes);
-}
-
 } // namespace
 
-SdlSound::SdlSound()
-{
-    quietAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    subsystem_ = true;
-    // No format changes allowed: the volume step relies on signed 16-bit stereo.
-    if (Mix_OpenAudioDevice(outputRate, AUDIO_S16SYS, outputChannels, bufferFrames, nullptr, 0) != 0) return;
-    open_ = true;
-    Mix_AllocateChannels(1);
-    Mix_ChannelFinished(channelEnded);
-    Mix_SetPostMix(postMix, this);
-}
+SdlSound::SdlSound() : keeper_([this] { keep(); }) {}
 
 SdlSound::~SdlSound()
 {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_ChannelFinished(nullptr);
-        if (chunk_) Mix_FreeChunk(chunk_);
-        Mix_CloseAudio();
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
     }
-    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    wake_.notify_all();
+    keeper_.join();
+}
+
+bool SdlSound::available() const
+{
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return ready_ != 0; });
+    return ready_ > 0 && !silent_;
 }
 
 void SdlSound::scale(std::uint8_t* stream, int bytes) const
@@ -89,33 +79,205 @@ void SdlSound::scale(std::uint8_t* stream, int bytes) const
     }
 }
 
+// Runs on SDL's audio thread with the device locked.
+void SdlSound::fill(void* self, std::uint8_t* stream, int bytes)
+{
+    auto& s = *static_cast<SdlSound*>(self);
+    std::size_t n = 0;
+    if (s.current_) {
+        n = std::min(std::size_t(bytes), s.current_->size() - s.position_);
+        std::memcpy(stream, s.current_->data() + s.position_, n);
+        s.position_ += n;
+        s.scale(stream, int(n));
+    }
+    std::memset(stream + n, 0, std::size_t(bytes) - n);
+    if (s.current_ && s.position_ >= s.current_->size()) {
+        s.current_.reset();
+        s.finished_.store(s.currentId_);
+        s.sounding_.store(false);
+        endSignal.notify_all();
+    }
+}
+
+bool SdlSound::bringUp()
+{
+    if (!subsystem_) {
+        quietAlsa();
+        subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!subsystem_) return false;
+    }
+    if (device_) return true;
+    SDL_AudioSpec want{};
+    want.freq = outputRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = outputChannels;
+    want.samples = bufferFrames;
+    want.callback = &SdlSound::fill;
+    want.userdata = this;
+    // No format changes allowed: the clips and the volume step are signed 16-bit stereo.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!device_) return false;
+    everOpened_ = true;
+    deviceOpen_.store(true);
+    return true;
+}
+
+void SdlSound::shutDown()
+{
+    if (device_) {
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+        current_.reset();
+        sounding_.store(false);
+        deviceOpen_.store(false);
+    }
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
+}
+
+void SdlSound::keep()
+{
+    quietAlsa();
+    subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    {
+        std::lock_guard lock(mutex_);
+        ready_ = subsystem_ ? 1 : -1;
+        silent_ = !subsystem_;
+    }
+    wake_.notify_all();
+    Clock::time_point quietSince = Clock::now();
+    for (;;) {
+        enum class Action { Quit, Rest, Play, Stop } action;
+        std::shared_ptr<const Clip> clip;
+        std::uint64_t id = 0;
+        {
+            std::unique_lock lock(mutex_);
+            for (;;) {
+                if (quit_) {
+                    action = Action::Quit;
+                    break;
+                }
+                if (requested_) {
+                    requested_ = false;
+                    clip = std::move(next_);
+                    id = lastId_;
+                    action = clip ? Action::Play : Action::Stop;
+                    break;
+                }
+                if (!subsystem_) {
+                    wake_.wait(lock); // at rest: nothing is open and nothing wakes
+                    continue;
+                }
+                if (sounding_.load()) {
+                    wake_.wait_for(lock, endPoll);
+                    quietSince = Clock::now();
+                    continue;
+                }
+                const auto restAt = quietSince + std::chrono::milliseconds(restAfterMs);
+                if (Clock::now() >= restAt) {
+                    action = Action::Rest;
+                    break;
+                }
+                wake_.wait_until(lock, restAt);
+            }
+        }
+        switch (action) {
+        case Action::Quit:
+            shutDown();
+            SDL_TLSCleanup(); // SDL's per-thread data of a thread that SDL did not start
+            return;
+        case Action::Rest:
+            shutDown();
+            break;
+        case Action::Stop:
+            if (device_) {
+                SDL_LockAudioDevice(device_);
+                current_.reset();
+                sounding_.store(false);
+                SDL_UnlockAudioDevice(device_);
+            }
+            finished_.store(id);
+            endSignal.notify_all();
+            quietSince = Clock::now();
+            break;
+        case Action::Play:
+            if (!bringUp()) {
+                // A machine that never had a device stays silent without trying each time.
+                if (!everOpened_) {
+                    std::lock_guard lock(mutex_);
+                    silent_ = true;
+                }
+                finished_.store(id);
+                endSignal.notify_all();
+                quietSince = Clock::now();
+                break;
+            }
+            SDL_LockAudioDevice(device_);
+            current_ = std::move(clip);
+            position_ = 0;
+            currentId_ = id;
+            sounding_.store(true);
+            SDL_UnlockAudioDevice(device_);
+            SDL_PauseAudioDevice(device_, 0);
+            break;
+        }
+    }
+}
+
 void SdlSound::stop()
 {
-    if (!open_) return;
-    Mix_HaltChannel(channel);
+    {
+        std::lock_guard lock(mutex_);
+        if (silent_) return;
+        next_.reset();
+        requested_ = true;
+        ++lastId_;
+    }
+    wake_.notify_all();
 }
 
 void SdlSound::play(std::span<const std::uint8_t> wave, bool synchronous)
 {
-    if (!open_ || wave.empty()) return;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), int(wave.size())), 1);
-    if (!chunk) return;
-    Mix_HaltChannel(channel);
-    if (chunk_) Mix_FreeChunk(chunk_);
-    chunk_ = chunk;
-    if (Mix_PlayChannel(channel, chunk_, 0) < 0) return;
+    if (wave.empty()) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (silent_) return;
+    }
+    // Decoding and conversion need no audio subsystem: done here, so that bad data is
+    // skipped at once and the keeper only starts what is ready.
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), int(wave.size())), 1, &spec, &data, &length)) return;
+    SDL_AudioCVT cvt{};
+    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, outputChannels, outputRate);
+    if (needed < 0) {
+        SDL_FreeWAV(data);
+        return;
+    }
+    auto clip = std::make_shared<Clip>(std::size_t(length) * std::size_t(std::max(1, cvt.len_mult)));
+    std::memcpy(clip->data(), data, length);
+    SDL_FreeWAV(data);
+    cvt.buf = clip->data();
+    cvt.len = int(length);
+    if (needed && SDL_ConvertAudio(&cvt) != 0) return;
+    clip->resize(needed ? std::size_t(cvt.len_cvt) : std::size_t(length));
+    clip->resize(clip->size() / 4 * 4); // whole stereo frames
+    if (clip->empty()) return;
+    const std::uint32_t lengthMs = std::uint32_t(clip->size() / bytesPerMs);
+    std::uint64_t id = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (silent_) return;
+        next_ = std::move(clip);
+        requested_ = true;
+        id = ++lastId_;
+    }
+    wake_.notify_all();
     if (!synchronous) return;
-    // Bytes per millisecond of the converted chunk, for a bound on the wait.
-    const std::uint32_t lengthMs = chunk_->alen / (outputRate / 1000 * outputChannels * 2);
-    waitForEnd(lengthMs + 1000);
-}
-
-void SdlSound::waitForEnd(std::uint32_t maxMs)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
-    // The end callback wakes the wait; the short bound covers an end signalled between the
-    // check and the wait.
-    while (Mix_Playing(channel) && std::chrono::steady_clock::now() < deadline) {
+    // Bound: the sound's length plus time for the device to open.
+    const auto deadline = Clock::now() + std::chrono::milliseconds(lengthMs + 1000);
+    while (finished_.load() < id && Clock::now() < deadline) {
         std::unique_lock lock(endMutex);
         endSignal.wait_for(lock, std::chrono::milliseconds(20));
     }

@@ -1,24 +1,30 @@
-// The program's sound output on SDL2_mixer: one sound at a time on a single channel, and the
-// program's own two-channel output volume applied to every sample it mixes.
+// The program's sound output on SDL2's audio device: one sound at a time, and the program's
+// own two-channel output volume applied to every sample it outputs. The device is open only
+// while something sounds, so that at rest no thread of the sound output runs or wakes.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <span>
-
-struct Mix_Chunk;
+#include <thread>
+#include <vector>
 
 namespace platform {
 
 class SdlSound {
 public:
-    // Opens the default output device; without one the program stays silent.
+    // Starts the sound output's keeper thread; the audio subsystem comes up there, so that
+    // the caller need not wait for it. Without a device the program stays silent.
     SdlSound();
     ~SdlSound();
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
-    bool available() const { return open_; }
+    // Whether sounds can be played (waits for the audio subsystem's first answer).
+    bool available() const;
 
     // Plays a complete RIFF WAVE file, cutting off the sound that plays now. Synchronous play
     // returns when the sound has ended; without a device (or with data that is no WAVE) the
@@ -30,16 +36,47 @@ public:
     std::uint32_t volume() const { return volume_.load(); }
     void setVolume(std::uint32_t value) { volume_.store(value); }
 
-    // Mixer callback: scales the mixed stereo samples by the volume.
+    // Scales interleaved signed 16-bit stereo samples by the volume.
     void scale(std::uint8_t* stream, int bytes) const;
 
-private:
-    void waitForEnd(std::uint32_t maxMs);
+    // Whether the output device is open now. It closes, and the audio subsystem with it,
+    // `restAfterMs` after the last sound ended or was stopped; the next sound opens it again.
+    bool deviceOpen() const { return deviceOpen_.load(); }
+    static constexpr std::uint32_t restAfterMs = 400;
 
-    bool open_ = false;
+private:
+    using Clip = std::vector<std::uint8_t>; // converted to the output format
+
+    void keep();
+    static void fill(void* self, std::uint8_t* stream, int bytes);
+    bool bringUp();
+    void shutDown();
+
+    // Requests from the caller to the keeper thread, under `mutex_`.
+    mutable std::mutex mutex_;
+    mutable std::condition_variable wake_;
+    std::shared_ptr<const Clip> next_; // what the next request plays; none: stop
+    bool requested_ = false;
+    bool quit_ = false;
+    int ready_ = 0;      // 0 until the subsystem first answered, then 1 (up) or -1 (no sound)
+    bool silent_ = false; // no device could ever be opened: sounds are skipped
+    std::uint64_t lastId_ = 0;
+
+    // The keeper thread's own.
     bool subsystem_ = false;
-    Mix_Chunk* chunk_ = nullptr;
+    bool everOpened_ = false;
+    std::uint32_t device_ = 0;
+
+    // Shared with the audio callback, which runs with the device locked.
+    std::shared_ptr<const Clip> current_;
+    std::size_t position_ = 0;
+    std::uint64_t currentId_ = 0;
+    std::atomic<bool> sounding_{false};
+    std::atomic<std::uint64_t> finished_{0}; // the last sound that ended, was cut off or skipped
+
+    std::atomic<bool> deviceOpen_{false};
     std::atomic<std::uint32_t> volume_{0xFFFFFFFFu};
+    std::thread keeper_;
 };
 
 } // namespace platform
