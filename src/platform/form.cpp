@@ -3,6 +3,7 @@
 #include "platform/form.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/application.h"
@@ -12,6 +13,7 @@ namespace platform {
 struct Form::Impl {
     Bitmap back;
     std::vector<Rect> damage;
+    bool repaintAll = true; // the window needs its whole picture, changed or not
     struct Painted {
         Rect rect; // where it was painted last (form coordinates, clipped by its panels)
         bool shown = false;
@@ -75,6 +77,62 @@ void coalesce(std::vector<Rect>& rs)
         for (const Rect& r : rs) all = all.unite(r);
         rs.assign(1, all);
     }
+}
+
+// Where `now` differs from `before` (the old pixels of `area`, row after row) inside `area`:
+// found per tile, joined along each row of tiles and then downwards where they overlap, and
+// trimmed to the changed pixels. So a change in one cell of a wide picture presents that cell,
+// and a control that moved and came back presents nothing.
+void changedParts(const Bitmap& now, const Rect& area, const std::vector<std::uint8_t>& before, std::vector<Rect>& out)
+{
+    constexpr int tile = 32;
+    const int w = area.width();
+    const int tilesX = (w + tile - 1) / tile;
+    const int tilesY = (area.height() + tile - 1) / tile;
+    std::vector<Rect> boxes(std::size_t(tilesX) * std::size_t(tilesY)); // changed pixels per tile
+    const std::size_t rowBytes = std::size_t(w) * 3;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint8_t* a = before.data() + std::size_t(y - area.top) * rowBytes;
+        const std::uint8_t* b = now.scanLine(y) + std::size_t(area.left) * 3;
+        if (std::memcmp(a, b, rowBytes) == 0) continue;
+        for (int t = 0; t < tilesX; ++t) {
+            const int x0 = t * tile, x1 = std::min(w, x0 + tile);
+            if (std::memcmp(a + x0 * 3, b + x0 * 3, std::size_t(x1 - x0) * 3) == 0) continue;
+            int l = x0, r = x1;
+            while (std::memcmp(a + l * 3, b + l * 3, 3) == 0) ++l;
+            while (std::memcmp(a + (r - 1) * 3, b + (r - 1) * 3, 3) == 0) --r;
+            Rect& box = boxes[std::size_t((y - area.top) / tile) * std::size_t(tilesX) + std::size_t(t)];
+            box = box.unite({l, y - area.top, r, y - area.top + 1});
+        }
+    }
+    std::vector<Rect> open; // runs of the previous tile row, still growing downwards
+    std::vector<Rect> done;
+    for (int ty = 0; ty < tilesY; ++ty) {
+        std::vector<Rect> runs;
+        for (int t = 0; t < tilesX; ++t) {
+            const Rect& box = boxes[std::size_t(ty) * std::size_t(tilesX) + std::size_t(t)];
+            if (box.empty()) continue;
+            const bool joins = !runs.empty() && t > 0 && !boxes[std::size_t(ty) * std::size_t(tilesX) + std::size_t(t - 1)].empty();
+            if (joins) runs.back() = runs.back().unite(box);
+            else runs.push_back(box);
+        }
+        std::vector<Rect> next;
+        for (Rect run : runs) {
+            for (auto it = open.begin(); it != open.end();) {
+                if (it->left < run.right && run.left < it->right) {
+                    run = run.unite(*it);
+                    it = open.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            next.push_back(run);
+        }
+        done.insert(done.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    for (const Rect& r : done) out.push_back(r.offset(area.left, area.top));
 }
 
 } // namespace
@@ -225,7 +283,11 @@ void Form::setShapeKey(std::optional<Color> key)
 
 // --- painting ---
 
-void Form::invalidate() { impl_->damage.push_back({0, 0, clientWidth_, clientHeight_}); }
+void Form::invalidate()
+{
+    impl_->damage.push_back({0, 0, clientWidth_, clientHeight_});
+    impl_->repaintAll = true;
+}
 
 void Form::invalidate(const Rect& r)
 {
@@ -301,9 +363,29 @@ void Form::flush()
     if (m.damage.empty()) return;
     const std::vector<Rect> dirty = std::move(m.damage);
     m.damage.clear();
-    for (const Rect& r : dirty) compose(m.back, r);
+    const bool repaintAll = m.repaintAll;
+    m.repaintAll = false;
+    std::vector<Rect> changed;
+    std::vector<std::uint8_t> before;
+    for (const Rect& r : dirty) {
+        if (repaintAll) {
+            compose(m.back, r);
+            continue;
+        }
+        // Recomposed areas often look as they did (a button pressed and let go, a picture
+        // redrawn with one cell changed): only what really changed goes to the screen.
+        const std::size_t rowBytes = std::size_t(r.width()) * 3;
+        before.resize(rowBytes * std::size_t(r.height()));
+        const Bitmap& old = m.back;
+        for (int y = r.top; y < r.bottom; ++y)
+            std::memcpy(before.data() + std::size_t(y - r.top) * rowBytes, old.scanLine(y) + std::size_t(r.left) * 3, rowBytes);
+        compose(m.back, r);
+        changedParts(m.back, r, before, changed);
+    }
     for (Control* k : seen) k->markPainted();
-    if (windowId_) app().host().present(windowId_, m.back, dirty);
+    if (repaintAll) changed = dirty;
+    if (changed.empty()) return;
+    if (windowId_) app().host().present(windowId_, m.back, changed);
 }
 
 // --- pointer routing ---

@@ -120,12 +120,41 @@ TEST_F(Forms, OnlyWhatChangedIsRecomposedAndPresented)
     EXPECT_EQ(all, (Rect{10, 10, 120, 30}));
     EXPECT_EQ(host.presented(form.windowId()).pixel(15, 15), ground);
 
-    // Drawing into the picture is picked up without a property call.
+    // Drawing into the picture is picked up without a property call; only the pixels that
+    // changed are presented.
     a->picture().canvas().brushColor = blue;
     a->picture().canvas().fillRect({0, 0, 5, 5});
     app.processMessages();
-    EXPECT_EQ(w->lastDirty, (std::vector<Rect>{{100, 10, 120, 30}}));
+    EXPECT_EQ(w->lastDirty, (std::vector<Rect>{{100, 10, 105, 15}}));
     EXPECT_EQ(host.presented(form.windowId()).pixel(101, 11), blue);
+    EXPECT_EQ(w->looseRects, 0);
+}
+
+// What is recomposed but looks as it did is not presented; far-apart changes inside one wide
+// control are presented apart; a repaint the desktop asks for presents everything.
+TEST_F(Forms, PresentsOnlyPixelsThatChanged)
+{
+    auto strip = block(form, {0, 100, 200, 130}, red);
+    auto button = block(form, {10, 10, 40, 30}, blue);
+    form.show();
+    const HeadlessHost::WindowRecord* w = host.window(form.windowId());
+    const int presents = w->presents;
+
+    button->setLeft(11); // pressed and let go before the next flush
+    button->setLeft(10);
+    app.processMessages();
+    EXPECT_EQ(w->presents, presents) << "an unchanged area was presented";
+
+    strip->picture().setPixel(2, 3, blue);
+    strip->picture().setPixel(190, 20, blue);
+    app.processMessages();
+    EXPECT_EQ(w->presents, presents + 1);
+    EXPECT_EQ(w->lastDirty, (std::vector<Rect>{{2, 103, 3, 104}, {190, 120, 191, 121}}));
+
+    form.invalidate(); // as on an expose
+    app.processMessages();
+    EXPECT_EQ(w->lastDirty, (std::vector<Rect>{{0, 0, 200, 150}}));
+    EXPECT_EQ(host.presented(form.windowId()).pixel(190, 120), blue);
 }
 
 TEST_F(Forms, LabelSizesItselfToItsCaption)

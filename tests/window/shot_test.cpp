@@ -181,6 +181,24 @@ TEST_F(Shots, ExplosionAndRefillStripAsTheyRun)
     EXPECT_GT(host.now() - t0, 1100u + 4 * 33 + 100);
 }
 
+// The start button let go, a shot that stops, a shot that explodes: every presented rectangle
+// is mostly pixels that changed (no full-width strips for one column, no unchanged button).
+TEST_F(Shots, PresentOnlyWhatChanged)
+{
+    const platform::HeadlessHost::WindowRecord* w = host.window(form->windowId());
+    ASSERT_NE(w, nullptr);
+    const int before = w->looseRects;
+    startLevel();
+    shoot(*form->federo[0]); // stops
+    shoot(*form->federo[1]); // explodes
+    shoot(*form->federu[0]); // stops
+    std::string examples;
+    for (const platform::Rect& r : w->looseExamples)
+        examples += " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) + "@" + std::to_string(r.left) + ","
+                    + std::to_string(r.top);
+    EXPECT_EQ(w->looseRects - before, 0) << "loose:" << examples;
+}
+
 TEST_F(Shots, LaunchersStayInertOnTheIdleBoard)
 {
     const platform::Point p = centre(*form->federo[3]);

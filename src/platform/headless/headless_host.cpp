@@ -404,6 +404,19 @@ void HeadlessHost::present(std::uint32_t id, const Bitmap& image, std::span<cons
     for (const Rect& d : dirty) {
         const Rect r = d.intersect(whole);
         if (r.empty()) continue;
+        Rect changed;
+        const Bitmap& shown = w->image;
+        for (int y = r.top; y < r.bottom; ++y) {
+            const std::uint8_t* a = shown.scanLine(y);
+            const std::uint8_t* b = image.scanLine(y);
+            if (std::memcmp(a + r.left * 3, b + r.left * 3, std::size_t(r.width()) * 3) == 0) continue;
+            for (int x = r.left; x < r.right; ++x)
+                if (std::memcmp(a + x * 3, b + x * 3, 3) != 0) changed = changed.unite({x, y, x + 1, y + 1});
+        }
+        if (std::int64_t(changed.width()) * changed.height() * 2 < std::int64_t(r.width()) * r.height()) {
+            ++w->looseRects;
+            if (w->looseExamples.size() < 8) w->looseExamples.push_back(r);
+        }
         for (int y = r.top; y < r.bottom; ++y)
             std::memcpy(w->image.scanLine(y) + r.left * 3, image.scanLine(y) + r.left * 3, std::size_t(r.width()) * 3);
     }

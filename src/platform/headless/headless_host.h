@@ -109,6 +109,11 @@ public:
         Bitmap image;               // the last presented image (full client area)
         int presents = 0;           // how often present() was called
         std::vector<Rect> lastDirty; // what the last present() said had changed
+        // Presented rectangles of which less than half really changed (or nothing at all):
+        // screen updates spent on pixels that were already shown. A whole repaint that the
+        // window needed (shown, exposed) counts too.
+        int looseRects = 0;
+        std::vector<Rect> looseExamples; // the first few of them
     };
     // Every window ever created, destroyed ones included (destroyed = true).
     const WindowRecord* window(std::uint32_t id) const;
