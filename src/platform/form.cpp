@@ -334,6 +334,7 @@ Bitmap Form::windowImage()
 
 void Form::flush()
 {
+    raise(onBeforeFlush, *this);
     Impl& m = *impl_;
     if (m.back.width() != clientWidth_ || m.back.height() != clientHeight_) {
         m.back.setSize(clientWidth_, clientHeight_);

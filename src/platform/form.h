@@ -79,6 +79,9 @@ public:
     std::function<void(Form&)> onDestroy;
     std::function<void(Form&, int key, ShiftState)> onKeyDown;
     std::function<void(Form&, int key, ShiftState)> onKeyUp;
+    // At every flush, before anything is recomposed: the form brings what it shows up to date
+    // with state that changed elsewhere (it must not pump events here).
+    std::function<void(Form&)> onBeforeFlush;
     // Presses, moves and releases over the background (no control there). A press there holds
     // the pointer like a control's press: the moves and the release that follow come here too.
     std::function<void(Form&, MouseButton, ShiftState, int x, int y)> onMouseDown;

@@ -26,6 +26,13 @@ constexpr int keySpace = 32;
 constexpr int keyShift = 16;
 constexpr int keyControl = 17;
 constexpr int keyAlt = 18;
+constexpr int keyEnd = 35;
+constexpr int keyHome = 36;
+constexpr int keyLeft = 37;
+constexpr int keyUp = 38;
+constexpr int keyRight = 39;
+constexpr int keyDown = 40;
+constexpr int keyF1 = 112; // F2 to F12 follow on
 
 // Pointer shape numbers: 0 the default (a control with 0 shows its parent's shape, a form
 // with 0 the system arrow), -1 hidden; others are registered with the application.

@@ -15,8 +15,10 @@ bool& Spiel::armedMark(Side side, int col) { return s_.armed[side == Side::top ?
 
 bool Spiel::armed(Side side, int col) const { return s_.armed[side == Side::top ? 0 : 1][col]; }
 
+bool Spiel::couldArm(Side side, int col) const { return s_.frei && s_.gitter[feedRow(side)][col] != leer; }
+
 void Spiel::myMouseEnter(Side side, int col) {
-    const bool scharf = s_.frei && s_.gitter[feedRow(side)][col] != leer;
+    const bool scharf = couldArm(side, col);
     armedMark(side, col) = scharf;
     if (scharf) {
         stage_.setLauncherPicture(side, col, LauncherPicture::fedg);

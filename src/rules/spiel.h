@@ -44,6 +44,8 @@ public:
     void MouseUpO(int col, MouseButton button);
     void MouseUpU(int col, MouseButton button);
     void Kursor();
+    // The launcher would arm now: frei and a ball in its feed cell.
+    bool couldArm(Side side, int col) const;
 
     // A launcher as the pointer fires it: enter, left press, left release. True when a ball
     // was shot; false when the launcher did not arm or the release was refused.

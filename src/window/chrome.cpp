@@ -141,6 +141,7 @@ void TForm1::FormActivate()
 
 void TForm1::mydeactivate()
 {
+    keyboard.forgetKeys();
     Timer3.setInterval(0);
     stand.zeitmerk = stand.zeit;
     Farbe = weiss;

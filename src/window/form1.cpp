@@ -86,6 +86,7 @@ TForm1::~TForm1()
 {
     // FormDestroy runs here rather than from the base form's onDestroy: by then the controls
     // it frees would be gone already.
+    onBeforeFlush = nullptr; // it reaches the launchers FormDestroy frees
     FormDestroy();
     if (platform::hasApp()) {
         auto& a = platform::app();
@@ -115,7 +116,12 @@ void TForm1::createDescribedControls()
     setCursor(zeigerNorm);
     onPaint = [this](platform::Form&) { FormPaint(); };
     onActivate = [this](platform::Form&) { FormActivate(); };
-    onKeyUp = [this](platform::Form&, int key, platform::ShiftState s) { FormKeyUp(key, s); };
+    onKeyDown = [this](platform::Form&, int key, platform::ShiftState s) { keyboard.keyDown(key, s); };
+    onKeyUp = [this](platform::Form&, int key, platform::ShiftState s) {
+        keyboard.keyUp(key, s);
+        FormKeyUp(key, s);
+    };
+    onBeforeFlush = [this](platform::Form&) { keyboard.update(); };
 
     glow = makeImage(*this, "GLOW", true);
     hig = makeImage(*this, "HIG", false);
@@ -451,9 +457,12 @@ void TForm1::FormCreate()
 
     Trackbar1->setEnabled(stand.ton);
 
+    keyboard.createFrame();
+
     maketop();
 
     makeCovers();
+    keyboard.place();
 
     glow->setTop(Label9->top() - 9);
     makegrad();

@@ -22,6 +22,7 @@
 #include "rules/spiel.h"
 #include "rules/spielstand.h"
 #include "rules/stage.h"
+#include "window/keyboard.h"
 #include "window/message_windows.h"
 
 namespace window {
@@ -95,6 +96,11 @@ public:
     std::array<std::unique_ptr<platform::Image>, rules::spalten> federu; // launchers below
     std::array<std::unique_ptr<platform::Image>, rules::zeilen> reihe;   // row images
     std::unique_ptr<platform::Bitmap> bm;       // scratch picture for one ball
+    // The picture each launcher shows now, [side][column] (set through setLauncherPicture).
+    std::array<std::array<rules::LauncherPicture, rules::spalten>, 2> launcherPictures{};
+
+    // ---- keyboard.cpp: the launcher cursor and the keys ----
+    KeyboardPlay keyboard{*this};
 
     // ---- State of the window ----
     int rand = 6;                   // frame band width, margin unit of the layout

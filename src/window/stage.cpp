@@ -118,6 +118,7 @@ void TForm1::setLauncherPicture(rules::Side side, int col, rules::LauncherPictur
 {
     static constexpr std::string_view names[] = {"FED", "FEDG", "ZUS"};
     launcher(side, col).loadPicture(names[int(p)]);
+    launcherPictures[std::size_t(side)][std::size_t(col)] = p;
 }
 
 void TForm1::setLauncherTop(rules::Side side, int col, int top) { launcher(side, col).setTop(top); }

@@ -47,7 +47,7 @@ int virtualKey(SDL_Keycode k)
 {
     if (k >= SDLK_a && k <= SDLK_z) return 'A' + int(k - SDLK_a);
     if (k >= SDLK_0 && k <= SDLK_9) return '0' + int(k - SDLK_0);
-    if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + int(k - SDLK_F1);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return keyF1 + int(k - SDLK_F1);
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + int(k - SDLK_KP_1);
     switch (k) {
     case SDLK_ESCAPE: return keyEscape;
@@ -61,12 +61,12 @@ int virtualKey(SDL_Keycode k)
     case SDLK_PAUSE: return 19;
     case SDLK_PAGEUP: return 33;
     case SDLK_PAGEDOWN: return 34;
-    case SDLK_END: return 35;
-    case SDLK_HOME: return 36;
-    case SDLK_LEFT: return 37;
-    case SDLK_UP: return 38;
-    case SDLK_RIGHT: return 39;
-    case SDLK_DOWN: return 40;
+    case SDLK_END: return keyEnd;
+    case SDLK_HOME: return keyHome;
+    case SDLK_LEFT: return keyLeft;
+    case SDLK_UP: return keyUp;
+    case SDLK_RIGHT: return keyRight;
+    case SDLK_DOWN: return keyDown;
     case SDLK_INSERT: return 45;
     case SDLK_DELETE: return 46;
     case SDLK_KP_0: return 96;
