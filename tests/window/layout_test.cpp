@@ -148,6 +148,7 @@ TEST_F(Layout, StackingOrder)
     for (const auto& c : f.federo) want.push_back(c.get());
     for (const auto& c : f.federu) want.push_back(c.get());
     for (const auto& c : f.reihe) want.push_back(c.get());
+    want.push_back(f.keyboard.frame()); // the launcher cursor: over the launchers, under the shot's effects
     for (const platform::Control* c : {f.extra.get(), f.decko.get(), f.decku.get(), f.hlp.get(), f.Funken.get()})
         want.push_back(c);
 

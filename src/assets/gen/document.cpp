@@ -68,6 +68,18 @@ const Block guide[] = {
     {Block::Item, "Am Schriftzug „Kalotta“ oben lässt sich das Fenster verschieben."},
     {Block::Text, "Alle Einstellungen werden beim Ändern in der Datei „ktmrk“ neben dem Programm gespeichert und "
                   "beim nächsten Start wiederhergestellt."},
+    {Block::Heading, "Spielen mit der Tastatur"},
+    {Block::Text, "Gespielt werden kann auch ganz mit Tasten; Maus und Tastatur lassen sich frei mischen. Ein "
+                  "heller Rahmen zeigt die gewählte Feder, zu Beginn die über der ersten Spalte. Sie leuchtet "
+                  "auf, solange sie schießen kann."},
+    {Block::Item, "Pfeil links und rechts wählen die Feder der Nachbarspalte (am Rand geht es auf der anderen "
+                  "Seite weiter), Pos1 und Ende die der ersten und der letzten Spalte, Pfeil hoch und runter "
+                  "die Feder über und unter der Spalte."},
+    {Block::Item, "Leertaste oder Eingabetaste: Drücken spannt die gewählte Feder, Loslassen schießt."},
+    {Block::Item, "F2 wirkt wie „Start“ und „Ende“."},
+    {Block::Item, "N, M und H wählen die Schwierigkeit, V die nächste Variante, L den nächsten Level "
+                  "(mit Umschalt jeweils die vorige), Z schaltet das Zeitlimit, T die Töne."},
+    {Block::Item, "Esc beendet das Spiel."},
     {Block::Heading, "Tipps"},
     {Block::Text, "Jeder Fehlschuss erhöht den Punktestand um 1, jeder Treffer senkt ihn um 5. Schauen Sie vor "
                   "jedem Schuss auf beide Vorratsreihen: Passt die Kugel von oben nicht, passt oft die von "
