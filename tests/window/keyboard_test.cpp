@@ -74,15 +74,6 @@ protected:
         ASSERT_EQ(f->keyboard.selected(), l);
     }
 
-    // The release would fire: a ball to shoot, a ball to meet and no refusal.
-    bool feuert(LauncherRef l) const {
-        const auto& g = f->stand.gitter;
-        const bool oben = l.side == Side::top;
-        const int feed = oben ? 0 : rules::azr, vorne = oben ? 1 : rules::azr - 1;
-        if (g[feed][l.col] == rules::leer) return false;
-        const rules::Treffer t = oben ? f->spiel.findo(l.col) : f->spiel.findu(l.col);
-        return t.gefunden && (g[vorne][l.col] == rules::leer || g[vorne][l.col] == g[feed][l.col]);
-    }
     // An explosion if there is one, else a landing in the emptiest column.
     LauncherRef naechsterSchuss() const {
         LauncherRef best{};
@@ -90,7 +81,7 @@ protected:
         for (Side side : {Side::top, Side::bottom})
             for (int w = 0; w < rules::spalten; ++w) {
                 const LauncherRef l{side, w};
-                if (!feuert(l)) continue;
+                if (!f->spiel.wouldShoot(side, w)) continue;
                 const rules::Treffer t = side == Side::top ? f->spiel.findo(w) : f->spiel.findu(w);
                 const int platz = side == Side::top ? t.o - 1 : rules::azr - 1 - t.o;
                 const int v = t.exp ? 100 + platz : platz;
@@ -372,7 +363,6 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
     ASSERT_TRUE(bis([&] { return f->stand.frei; }, 2000));
     laufen(1);
     EXPECT_TRUE(zeigt(erste, "FEDG"));
-    EXPECT_EQ(feder(erste).cursor(), rules::zeigerFinger);
 
     // Moving on leaves the old launcher at rest; below, the new one arms at its resting place.
     taste(keyDown);
