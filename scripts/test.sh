@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every test
 # (the real-window tests start their own Xvfb); then builds once more with AddressSanitizer
-# and UndefinedBehaviorSanitizer and runs the suite again.
+# and UndefinedBehaviorSanitizer and runs the suite again, the real-window tests included (each
+# fails on any sanitizer report of its processes, see scripts/sanitized-test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -18,4 +19,4 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 echo "== Tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --preset asan -j "$jobs" -LE 'xvfb'
+  ctest --preset asan -j "$jobs"

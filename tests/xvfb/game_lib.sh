@@ -108,8 +108,14 @@ pixel() {
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr -d '#' | tr 'A-F' 'a-f'
 }
 
+# expect_pixel X Y RRGGBB WHAT: the pixel shows the colour, or takes it within a few seconds (a
+# window can be on the screen a moment before it is painted, longer in a sanitizer build).
 expect_pixel() {
   local got
-  got=$(pixel "$1" "$2")
-  [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3 ($4)"
+  for _ in $(seq 30); do
+    got=$(pixel "$1" "$2")
+    [ "$got" = "$3" ] && return 0
+    sleep 0.1
+  done
+  fail "pixel ($1, $2) is $got, expected $3 ($4)"
 }
