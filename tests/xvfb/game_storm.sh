@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# An input storm: random moves, clicks, drags, wheel turns and keys all over the main window
+# An input storm: random moves, clicks, drags, wheel turns and keys (the game's own keys among
+# them) all over the main window
 # (and whatever message window comes up over it) for STORM_SECONDS seconds (default 15). The
 # game must live through it, keep saving its settings as whole files, and end cleanly on Escape;
 # in the sanitizer build no process may leave a report. STORM_SEED repeats a storm.
@@ -22,7 +23,7 @@ OX=$WX OY=$WY
 TON=(873 37)
 rx() { echo $((OX + 5 + RANDOM % (WW - 10))); }
 ry() { echo $((OY + 90 + RANDOM % (WH - 95))); }
-keys=(space Return Tab Left Right Up Down a n m h 1 2 3 F1 BackSpace shift+Tab ctrl+a)
+keys=(space Return Left Right Up Down Home End F2 n m h v l z t Tab a 1 BackSpace shift+Tab ctrl+a)
 # Presses and releases of their own: xdotool's "click" waits a tenth of a second each.
 press() { echo mousedown "$1" mouseup "$1"; }
 
@@ -30,7 +31,8 @@ batch() {
   local cmd=() k
   for _ in $(seq 25); do
     case $((RANDOM % 12)) in
-      0 | 1 | 2) cmd+=(mousemove "$(rx)" "$(ry)") ;;
+      0 | 1) cmd+=(mousemove "$(rx)" "$(ry)") ;;
+      2) k=${keys[RANDOM % ${#keys[@]}]}; cmd+=(key --delay 5 "$k") ;;
       3 | 4 | 5) cmd+=(mousemove "$(rx)" "$(ry)" $(press 1)) ;;
       6) cmd+=(mousemove "$(rx)" "$(ry)" mousedown 1 mousemove "$(rx)" "$(ry)" mousemove "$(rx)" "$(ry)" mouseup 1) ;;
       7) cmd+=(mousemove "$(rx)" "$(ry)" $(press 3)) ;;
