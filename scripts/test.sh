@@ -19,4 +19,4 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 echo "== Tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --preset asan -j "$jobs"
+  ctest --preset asan -j "$jobs" -E '^packaging_debian_package$' # a package of this build is none to ship
