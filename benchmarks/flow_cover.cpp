@@ -4,13 +4,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "assets/assets.h"
 #include "platform/application.h"
 #include "platform/headless/headless_host.h"
 #include "startup/message_windows.h"
 #include "window/form1.h"
+#include "window/paint.h"
 #include "window/settings_place.h"
+#include "window/test_view.h"
 
 namespace {
 
@@ -24,30 +27,37 @@ struct Spiel {
         app = std::make_unique<platform::Application>(host);
         app->setTitle("Kalotta");
         f = std::make_unique<window::TForm1>();
+        ui.emplace(*f);
         mw = startup::createMessageWindows(*f);
         f->show();
         host.runFor(*app, 50);
     }
     ~Spiel() {
         mw = {};
+        ui.reset();
         f.reset();
         app.reset();
         window::setSettingsFolder(std::nullopt);
         std::filesystem::remove_all(dir);
     }
+    void click(const platform::Control& c) {
+        const platform::Point o = c.originInForm();
+        host.click({f->left() + o.x + c.width() / 2, f->top() + o.y + c.height() / 2});
+        host.runFor(*app, 1);
+    }
     std::filesystem::path dir;
     platform::HeadlessHost host;
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<window::TForm1> f;
+    std::optional<window::TestView> ui;
     startup::MessageWindows mw;
 };
 
 void BM_Abdecken(benchmark::State& state) {
     Spiel s;
-    s.f->Farbe = 0x00FFFFFF;
     for (auto _ : state) {
-        s.f->abdecken();
-        benchmark::DoNotOptimize(s.f->grau->picture().scanLine(0));
+        s.ui->abdecken();
+        benchmark::DoNotOptimize(s.ui->grau->picture().scanLine(0));
     }
 }
 BENCHMARK(BM_Abdecken)->Unit(benchmark::kMillisecond);
@@ -64,13 +74,12 @@ BENCHMARK(BM_Fensterbild)->Unit(benchmark::kMillisecond);
 
 void BM_Graustufen(benchmark::State& state) {
     Spiel s;
-    s.f->Farbe = 0x00FFFFFF;
     const platform::Bitmap bild = s.f->windowImage();
     for (auto _ : state) {
         state.PauseTiming();
         platform::Bitmap b = bild;
         state.ResumeTiming();
-        s.f->graustufen(b);
+        window::graustufen(b, 0x00FFFFFF);
         benchmark::DoNotOptimize(b.scanLine(0));
     }
 }
@@ -80,9 +89,10 @@ BENCHMARK(BM_Graustufen)->Unit(benchmark::kMillisecond);
 void BM_StartUndSlideIn(benchmark::State& state) {
     Spiel s;
     for (auto _ : state) {
-        s.f->startMouseUp(*s.f->start, platform::MouseButton::Left, 0, 0, 0);
-        s.host.runUntil(*s.app, [&] { return s.f->stand.frei; }, 5000);
-        s.f->neulevel(false);
+        s.click(*s.ui->start); // starts the level
+        s.host.runUntil(*s.app, [&] { return s.ui->stand.frei; }, 5000);
+        s.click(*s.ui->start); // and aborts it
+        s.host.runUntil(*s.app, [&] { return !s.ui->stand.lauf; }, 5000);
     }
 }
 BENCHMARK(BM_StartUndSlideIn)->Unit(benchmark::kMillisecond);

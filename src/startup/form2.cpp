@@ -13,7 +13,6 @@ constexpr platform::Color blassgelb = 0x00E2FDFE;
 constexpr platform::Color braun = 0x00004080;
 constexpr platform::Color rot = 0x000000FF;
 constexpr platform::Color schwarz = 0x00000000;
-constexpr int pulsTakt = 10;
 } // namespace
 
 TForm2::TForm2(window::TForm1& form1) : MessageForm(form1, 495, 258, {0x0000CCCC, 0x00006666}) {
@@ -43,27 +42,10 @@ void TForm2::prepare(int level) {
     versetzt(*Label2, *Label1, -2);
 }
 
-void TForm2::showOverBoard() {
-    // From here until the window is closed the level is over, whatever its clock did.
-    form1_.ablauf = {};
-    form1_.ablauf.geschafft = true;
-    zeigenUeberBrett();
-}
+void TForm2::showOverBoard() { zeigenUeberBrett(); }
 
-void TForm2::schliessEffekte() {
-    form1_.Panel1->hide();
-    form1_.stand.lauf = false;
-    form1_.stand.frei = false;
-    form1_.ablauf = {};
-    form1_.Timer3.setInterval(0);
-    form1_.makeenabled(true);
-    form1_.stand.diff = 0;
-    form1_.L13();
-    form1_.Timer2.setInterval(pulsTakt);
-}
+void TForm2::schliessEffekte() { form1_.levelDoneClosed(); }
 
-TForm2::~TForm2() {
-    if (form1_.Form2 == this) form1_.Form2 = nullptr;
-}
+TForm2::~TForm2() { form1_.forgetMessageWindow(this); }
 
 } // namespace startup

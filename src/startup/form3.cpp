@@ -25,13 +25,8 @@ TForm3::TForm3(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 630, 2
     versetzt(*Label2, *Label1, -2);
 }
 
-void TForm3::schliessEffekte() {
-    form1_.Panel1->hide();
-    form1_.uhrWeiter();
-}
+void TForm3::schliessEffekte() { form1_.infoErrorClosed(); }
 
-TForm3::~TForm3() {
-    if (form1_.Form3 == this) form1_.Form3 = nullptr;
-}
+TForm3::~TForm3() { form1_.forgetMessageWindow(this); }
 
 } // namespace startup

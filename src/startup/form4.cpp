@@ -25,16 +25,10 @@ TForm4::TForm4(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 521, 2
     versetzt(*Label2, *Label1, -2);
 }
 
-void TForm4::vorDemSchliessen() { form1_.Panel1->hide(); }
+void TForm4::vorDemSchliessen() { form1_.timeUpClosing(); }
 
-void TForm4::schliessEffekte() {
-    // Closed past its close button (by the desktop), the cover would stay over the idle board.
-    form1_.Panel1->hide();
-    form1_.neulevel(false);
-}
+void TForm4::schliessEffekte() { form1_.timeUpClosed(); }
 
-TForm4::~TForm4() {
-    if (form1_.Form4 == this) form1_.Form4 = nullptr;
-}
+TForm4::~TForm4() { form1_.forgetMessageWindow(this); }
 
 } // namespace startup

@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "window/form1.h"
+#include "window/paint.h"
 
 namespace startup {
 
@@ -17,7 +18,7 @@ MessageForm::MessageForm(window::TForm1& form1, int breite, int hoehe, Rahmen ra
     setClientWidth(breite);
     setClientHeight(hoehe);
     setCursor(window::zeigerNorm);
-    onPaint = [this](platform::Form& f) { form1_.border(f, rahmen_.licht, rahmen_.schatten, true, static_cast<std::uint8_t>(form1_.rand)); };
+    onPaint = [this](platform::Form& f) { form1_.paintFrame(f, rahmen_.licht, rahmen_.schatten); };
     onClose = [this](platform::Form&) { schliessEffekte(); };
 }
 
@@ -32,8 +33,7 @@ std::unique_ptr<platform::Image> MessageForm::bild(std::string_view resource, bo
 void MessageForm::getoenteKopie(const MessageForm& vorlage, platform::Color tint) {
     Image2_ = bild("", false);
     Image2_->setPicture(vorlage.Image2().picture());
-    form1_.Farbe = tint; // stays set afterwards, as the tint of the last window made
-    form1_.graustufen(Image2_->picture());
+    window::graustufen(Image2_->picture(), tint);
     Image1_ = bild("", true);
     Image1_->setPicture(vorlage.Image1().picture());
 }
@@ -52,7 +52,7 @@ std::unique_ptr<platform::Label> MessageForm::text(std::string caption, int hoeh
 }
 
 void MessageForm::einrichten(int image1Top, int image1Versatz) {
-    const int rand = form1_.rand;
+    const int rand = form1_.frameBand();
     Image2_->setAutoSize(false);
     Image2_->setStretch(true);
     Image2_->setBounds(2 * rand, 2 * rand, clientWidth() - 4 * rand, clientHeight() - 4 * rand);
@@ -90,9 +90,7 @@ void MessageForm::ausLos() {
 }
 
 void MessageForm::zeigenUeberBrett() {
-    const platform::Image& hig = *form1_.hig;
-    setLeft(form1_.left() + 2 * form1_.rand + (hig.width() - width()) / 2);
-    setTop(form1_.top() + hig.top() + (hig.height() - height()) / 2);
+    form1_.placeOverBoard(*this);
     show();
 }
 

@@ -104,6 +104,24 @@ void TForm1::setMessageWindows(LevelDoneWindow* form2, MessageWindow* form3, Mes
     Form4 = form4;
 }
 
+void TForm1::forgetMessageWindow(const MessageWindow* w)
+{
+    if (w == Form2) Form2 = nullptr;
+    if (w == Form3) Form3 = nullptr;
+    if (w == Form4) Form4 = nullptr;
+}
+
+void TForm1::placeOverBoard(platform::Form& w) const
+{
+    w.setLeft(left() + 2 * rand + (hig->width() - w.width()) / 2);
+    w.setTop(top() + hig->top() + (hig->height() - w.height()) / 2);
+}
+
+void TForm1::paintFrame(platform::Form& w, Color Licht, Color Schatten)
+{
+    border(w, Licht, Schatten, true, std::uint8_t(rand));
+}
+
 // The controls as the window description stores them, created in their paint order.
 void TForm1::createDescribedControls()
 {

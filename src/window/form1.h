@@ -40,14 +40,42 @@ inline constexpr std::string_view appTitle = "Kalotta";
 // Major and minor number of the version record of the executable at FileName, "X.X" if none.
 std::string Getvers(const std::string& FileName);
 
-class TForm1 : public platform::Form, public rules::Stage {
+class TestView;
+
+// Everything of the window is its own; the message windows and the entry routine use the few
+// operations below, and tests look in through TestView (window/test_view.h).
+class TForm1 : public platform::Form, private rules::Stage {
 public:
-    // Builds the window as its description says and runs FormCreate. The application must exist.
+    // Builds the window with its stored controls and runs FormCreate. The application must exist.
     TForm1();
     ~TForm1() override;
 
     // The message windows are created after the main window; the entry routine hands them over.
     void setMessageWindows(LevelDoneWindow* form2, MessageWindow* form3, MessageWindow* form4);
+    // A message window being destroyed: the main window no longer points at it.
+    void forgetMessageWindow(const MessageWindow* w);
+
+    // ---- What closing a message window means for the level (lifecycle.cpp) ----
+    // The level-done window closed: the board is idle, the next level offered, the digit pulses.
+    void levelDoneClosed();
+    // The info-error window closed: the cover goes and a level in play counts on.
+    void infoErrorClosed();
+    // The time-up window's close button, just before the window goes: the cover goes first.
+    void timeUpClosing();
+    // The time-up window closed (by its button or the desktop): the level is reset.
+    void timeUpClosed();
+
+    // ---- What the message windows share with the main window ----
+    // Places a message window centred over the board, on the screen.
+    void placeOverBoard(platform::Form& w) const;
+    // The frame of a message window, in its colours, with the main window's band width.
+    void paintFrame(platform::Form& w, platform::Color Licht, platform::Color Schatten);
+    // The band width of the frames, the margin unit of every game window's layout.
+    int frameBand() const { return rand; }
+    void sound(std::string_view was, int wie); // wie 0 synchronous, 1 asynchronous
+
+private:
+    friend class TestView;
 
     // ---- Controls of the window description, in the order they are painted ----
     std::unique_ptr<platform::Image> glow;
@@ -200,7 +228,6 @@ public:
     void FormDestroy();
 
     // ==== sound.cpp (chrome): sound and volume ====
-    void sound(std::string_view was, int wie); // wie 0 synchronous, 1 asynchronous
     void stopSound();                          // ends the playing sound, also while ton is off
     void Trackbar1Position(controls::TSlider& Sender);
     void Trackbar1MouseUp(controls::TSlider& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
@@ -264,8 +291,7 @@ public:
     void resetPoints() override;
     void shotFinished() override;
 
-private:
-    void createDescribedControls(); // the window description: controls with their stored properties
+    void createDescribedControls(); // the controls with their stored properties, in paint order
     platform::Image& launcher(rules::Side side, int col);
     platform::Image& strip(rules::Strip s);
 };

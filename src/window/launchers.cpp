@@ -5,10 +5,12 @@ namespace window {
 
 namespace {
 
-rules::Side sideOf(const TForm1& f, const platform::Control& c)
+using Launchers = std::array<std::unique_ptr<platform::Image>, rules::spalten>;
+
+rules::Side sideOf(const Launchers& federu, const platform::Control& c)
 {
     const int col = c.tag();
-    if (col >= 0 && col < rules::spalten && f.federu[std::size_t(col)].get() == &c) return rules::Side::bottom;
+    if (col >= 0 && col < rules::spalten && federu[std::size_t(col)].get() == &c) return rules::Side::bottom;
     return rules::Side::top;
 }
 
@@ -23,9 +25,9 @@ rules::MouseButton button(platform::MouseButton b)
 
 } // namespace
 
-void TForm1::myMouseEnter(platform::Control& Sender) { spiel.myMouseEnter(sideOf(*this, Sender), Sender.tag()); }
+void TForm1::myMouseEnter(platform::Control& Sender) { spiel.myMouseEnter(sideOf(federu, Sender), Sender.tag()); }
 
-void TForm1::myMouseLeave(platform::Control& Sender) { spiel.myMouseLeave(sideOf(*this, Sender), Sender.tag()); }
+void TForm1::myMouseLeave(platform::Control& Sender) { spiel.myMouseLeave(sideOf(federu, Sender), Sender.tag()); }
 
 void TForm1::myMouseMove(platform::Control& Sender, platform::ShiftState Shift, int, int)
 {
@@ -36,7 +38,7 @@ void TForm1::myMouseMove(platform::Control& Sender, platform::ShiftState Shift, 
     held.shift = Shift & platform::ssShift;
     held.ctrl = Shift & platform::ssCtrl;
     held.alt = Shift & platform::ssAlt;
-    spiel.myMouseMove(sideOf(*this, Sender), Sender.tag(), held);
+    spiel.myMouseMove(sideOf(federu, Sender), Sender.tag(), held);
 }
 
 void TForm1::MouseDownO(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)

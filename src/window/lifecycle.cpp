@@ -14,6 +14,7 @@ constexpr int zeigerFinger = 100;
 constexpr int schritt = 20;       // pixels per slide-in tick
 constexpr int slideInTakt = 25;   // ms per slide-in tick
 constexpr int uhrTakt = 1000;     // ms per clock tick
+constexpr int pulsTakt = 10;      // ms per pulse tick of the level digit
 
 void zurueck(platform::Control& c) {
     c.setLeft(c.left() - 1);
@@ -105,6 +106,31 @@ void TForm1::makeenabled(bool b) {
     Label15->setCursor(zeigerFinger);
     start->setHint("Level starten");
     zeithint();
+}
+
+void TForm1::levelDoneClosed() {
+    Panel1->hide();
+    stand.lauf = false;
+    stand.frei = false;
+    ablauf = {};
+    Timer3.setInterval(0);
+    makeenabled(true);
+    stand.diff = 0;
+    L13();
+    Timer2.setInterval(pulsTakt);
+}
+
+void TForm1::infoErrorClosed() {
+    Panel1->hide();
+    uhrWeiter();
+}
+
+void TForm1::timeUpClosing() { Panel1->hide(); }
+
+void TForm1::timeUpClosed() {
+    // Closed past its close button (by the desktop), the cover would stay over the idle board.
+    Panel1->hide();
+    neulevel(false);
 }
 
 void TForm1::abdecken() {

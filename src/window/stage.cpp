@@ -213,7 +213,11 @@ void TForm1::prepareLevelDoneWindow(int level)
 
 void TForm1::showLevelDoneWindow()
 {
-    if (Form2) Form2->showOverBoard();
+    if (!Form2) return;
+    // From here until the window is closed the level is over, whatever its clock did.
+    ablauf = {};
+    ablauf.geschafft = true;
+    Form2->showOverBoard();
 }
 
 void TForm1::advanceLevel() { makelevel(); }

@@ -158,7 +158,7 @@ TEST_F(Messages, ShownOverTheBoardEachTimeAndDraggedByTheTitle) {
 
 TEST_F(Messages, CloseButtonMovesBackSoundsToItsEndAndCloses) {
     auto& w = form3();
-    f->abdecken();
+    ui->abdecken();
     w.showOverBoard();
     laufen(5);
     const int left = w.aus().left(), top = w.aus().top();
@@ -170,7 +170,7 @@ TEST_F(Messages, CloseButtonMovesBackSoundsToItsEndAndCloses) {
     loslassen(MouseButton::Right);
     EXPECT_EQ(w.aus().left(), left);
     EXPECT_FALSE(w.visible()) << "a right click closes it too";
-    EXPECT_FALSE(f->Panel1->visible());
+    EXPECT_FALSE(ui->Panel1->visible());
     ASSERT_EQ(host.sounds().size(), 1u);
     EXPECT_TRUE(host.sounds()[0].synchronous);
     EXPECT_GE(host.now(), t + host.sounds()[0].durationMs);
@@ -186,8 +186,8 @@ TEST_F(Messages, CloseButtonMovesBackSoundsToItsEndAndCloses) {
 }
 
 TEST_F(Messages, SilentCloseWithTheSoundOff) {
-    klick(*f->tonb);
-    ASSERT_FALSE(f->stand.ton);
+    klick(*ui->tonb);
+    ASSERT_FALSE(ui->stand.ton);
     form4().showOverBoard();
     laufen(5);
     host.clearSounds();
@@ -209,25 +209,25 @@ TEST_F(Messages, EachWindowClosedByTheDesktopLeavesTheMainWindowUsable) {
     const Fall faelle[] = {{"level done", form2(), form2()}, {"info error", form3(), form3()},
                            {"time up", form4(), form4()}};
     for (const auto& c : faelle) {
-        f->abdecken();
+        ui->abdecken();
         c.zeigen.showOverBoard();
         laufen(5);
         host.closeRequest(c.w.windowId());
         laufen(5);
         EXPECT_FALSE(c.w.visible()) << c.was;
-        EXPECT_FALSE(f->Panel1->visible()) << c.was;
-        EXPECT_FALSE(f->stand.lauf) << c.was;
+        EXPECT_FALSE(ui->Panel1->visible()) << c.was;
+        EXPECT_FALSE(ui->stand.lauf) << c.was;
     }
 }
 
 TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel) {
-    klick(*f->zeitb);
+    klick(*ui->zeitb);
     // Idle: nothing resumes.
-    f->stand.zeitmerk = 100;
+    ui->stand.zeitmerk = 100;
     form3().showOverBoard();
     laufen(5);
     klick(form3().aus());
-    EXPECT_EQ(f->Timer3.interval(), 0u);
+    EXPECT_EQ(ui->Timer3.interval(), 0u);
 
     starten();
     struct Fall {
@@ -235,33 +235,33 @@ TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel) {
         unsigned timer;
     };
     for (const auto& c : {Fall{0, 0}, Fall{-1, 0}, Fall{50, 1000}}) {
-        f->Timer3.setInterval(0);
-        f->stand.zeitmerk = c.zeitmerk;
-        f->abdecken();
+        ui->Timer3.setInterval(0);
+        ui->stand.zeitmerk = c.zeitmerk;
+        ui->abdecken();
         form3().showOverBoard();
         laufen(5);
         klick(form3().aus());
-        EXPECT_FALSE(f->Panel1->visible());
-        EXPECT_EQ(f->Timer3.interval(), c.timer) << c.zeitmerk;
+        EXPECT_FALSE(ui->Panel1->visible());
+        EXPECT_EQ(ui->Timer3.interval(), c.timer) << c.zeitmerk;
     }
 }
 
 TEST_F(Messages, InfoErrorHiddenByTheLevelEndDoesNotResumeTheClock) {
     starten();
-    f->stand.pkt = 1;
+    ui->stand.pkt = 1;
     const int knallt = spalteOben(true);
     ASSERT_GE(knallt, 0);
     // The info button fails during the explosion.
     host.setOpenDocumentResult([](const std::string&) { return false; });
     bool gezeigt = false;
     form3().onShow = [&](platform::Form&) { gezeigt = true; };
-    klickBei(*f->frage, host.now() + 300);
+    klickBei(*ui->frage, host.now() + 300);
     schuss(knallt);
     ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
     EXPECT_TRUE(gezeigt);
     EXPECT_FALSE(form3().visible());
-    EXPECT_TRUE(f->Panel1->visible());
-    EXPECT_EQ(f->Timer3.interval(), 0u);
+    EXPECT_TRUE(ui->Panel1->visible());
+    EXPECT_EQ(ui->Timer3.interval(), 0u);
 }
 
 } // namespace

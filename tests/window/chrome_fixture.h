@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "startup/message_windows.h"
 #include "window/form1.h"
 #include "window/settings_place.h"
+#include "window/test_view.h"
 
 namespace chrometest {
 
@@ -56,6 +58,7 @@ protected:
     void TearDown() override
     {
         mw = {};
+        ui.reset();
         f.reset();
         app.reset();
         window::setSettingsFolder(std::nullopt);
@@ -70,6 +73,7 @@ protected:
         app = std::make_unique<platform::Application>(host);
         app->setTitle("Kalotta");
         f = std::make_unique<window::TForm1>();
+        ui.emplace(*f);
         f->setCaption(std::string(window::MyCaption));
         mw = startup::createMessageWindows(*f);
         f->show();
@@ -130,8 +134,8 @@ protected:
     // Starts a level and waits until its feed rows are in.
     void starteLevel()
     {
-        klick(*f->start);
-        ASSERT_TRUE(bis([&] { return f->stand.frei; }, 3000));
+        klick(*ui->start);
+        ASSERT_TRUE(bis([&] { return ui->stand.frei; }, 3000));
     }
 
     using Ton = platform::HeadlessHost::SoundRecord;
@@ -152,6 +156,7 @@ protected:
     Wirt host;
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<window::TForm1> f;
+    std::optional<window::TestView> ui;
     startup::MessageWindows mw;
 };
 

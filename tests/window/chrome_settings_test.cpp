@@ -14,19 +14,19 @@ using Einstellungen = Fenster;
 TEST_F(Einstellungen, FirstStartWithoutAFile)
 {
     starte();
-    EXPECT_TRUE(f->stand.ton);
-    EXPECT_EQ(f->stand.varianz, 0);
-    EXPECT_EQ(f->Label15->caption(), " A ");
-    EXPECT_EQ(f->stand.grad, 0);
-    EXPECT_EQ(f->stand.level, 1);
-    EXPECT_FALSE(f->stand.zeitein);
-    EXPECT_EQ(f->Trackbar1->Position(), 55);
-    EXPECT_EQ(f->mrk, settingsFolder + "ktmrk");
+    EXPECT_TRUE(ui->stand.ton);
+    EXPECT_EQ(ui->stand.varianz, 0);
+    EXPECT_EQ(ui->Label15->caption(), " A ");
+    EXPECT_EQ(ui->stand.grad, 0);
+    EXPECT_EQ(ui->stand.level, 1);
+    EXPECT_FALSE(ui->stand.zeitein);
+    EXPECT_EQ(ui->Trackbar1->Position(), 55);
+    EXPECT_EQ(ui->mrk, settingsFolder + "ktmrk");
     laufen(2000);
     EXPECT_FALSE(dateiDa()); // nothing is written until a choice changes
 
-    klick(*f->Label11); // " H "
-    EXPECT_EQ(f->stand.grad, 2);
+    klick(*ui->Label11); // " H "
+    EXPECT_EQ(ui->stand.grad, 2);
     EXPECT_EQ(datei(), "Grad=2\r\n");
 }
 
@@ -34,15 +34,15 @@ TEST_F(Einstellungen, HandWrittenLines)
 {
     schreibeDatei({"; from the player", "ton=aus", "Level=2", "Level=3", "Zeit=1 ", "Varianz=2", "Grad=1"});
     starte();
-    EXPECT_FALSE(f->stand.ton);
-    EXPECT_EQ(f->stand.level, 2);
-    EXPECT_FALSE(f->stand.zeitein);
-    EXPECT_EQ(f->stand.varianz, 2);
-    EXPECT_EQ(f->stand.grad, 1);
+    EXPECT_FALSE(ui->stand.ton);
+    EXPECT_EQ(ui->stand.level, 2);
+    EXPECT_FALSE(ui->stand.zeitein);
+    EXPECT_EQ(ui->stand.varianz, 2);
+    EXPECT_EQ(ui->stand.grad, 1);
 
-    klick(*f->tonb); // on again: a new line, the small-t one stays first
-    klick(*f->zahl); // level 3: replaces the first "Level" line
-    EXPECT_EQ(f->stand.level, 3);
+    klick(*ui->tonb); // on again: a new line, the small-t one stays first
+    klick(*ui->zahl); // level 3: replaces the first "Level" line
+    EXPECT_EQ(ui->stand.level, 3);
     EXPECT_EQ(datei(), "; from the player\r\nton=aus\r\nLevel=3\r\nLevel=3\r\nZeit=1 \r\nVarianz=2\r\nGrad=1\r\nTon=ein\r\n");
 }
 
@@ -52,15 +52,15 @@ TEST_F(Einstellungen, AFailedSaveSaysSoAndTheNextOneCatchesUp)
     std::ofstream(dir / "blocker") << "x";
     std::filesystem::create_symlink(dir / "blocker" / "ktmrk", dir / "ktmrk");
     starte();
-    klick(*f->Label11);
-    EXPECT_EQ(f->stand.grad, 2); // the choice is in effect anyway
-    EXPECT_EQ(f->Label3->caption(), "Einstellungen konnten nicht gespeichert werden");
-    const int rechts = f->hig->right();
-    EXPECT_EQ(f->Label3->left(), rechts + (f->clientWidth() - 2 * f->rand - rechts - f->Label3->width()) / 2);
+    klick(*ui->Label11);
+    EXPECT_EQ(ui->stand.grad, 2); // the choice is in effect anyway
+    EXPECT_EQ(ui->Label3->caption(), "Einstellungen konnten nicht gespeichert werden");
+    const int rechts = ui->hig->right();
+    EXPECT_EQ(ui->Label3->left(), rechts + (f->clientWidth() - 2 * ui->rand - rechts - ui->Label3->width()) / 2);
 
     std::filesystem::remove(dir / "blocker");
     std::filesystem::create_directory(dir / "blocker"); // a save makes no folder along a link
-    klick(*f->tonb);
+    klick(*ui->tonb);
     EXPECT_EQ(datei(dir / "blocker" / "ktmrk"), "Grad=2\r\nTon=aus\r\n");
 }
 
@@ -68,11 +68,11 @@ TEST_F(Einstellungen, AFileThatCannotBeReadIsLeftAlone)
 {
     std::filesystem::create_directories(dir / "ktmrk"); // not a file
     starte();
-    EXPECT_EQ(f->Label3->caption(), "Einstellungen konnten nicht gelesen werden");
-    EXPECT_EQ(f->Trackbar1->Position(), 55);
-    klick(*f->Label10);
-    EXPECT_EQ(f->stand.grad, 1);
-    EXPECT_EQ(f->Label3->caption(), "Einstellungen konnten nicht gespeichert werden");
+    EXPECT_EQ(ui->Label3->caption(), "Einstellungen konnten nicht gelesen werden");
+    EXPECT_EQ(ui->Trackbar1->Position(), 55);
+    klick(*ui->Label10);
+    EXPECT_EQ(ui->stand.grad, 1);
+    EXPECT_EQ(ui->Label3->caption(), "Einstellungen konnten nicht gespeichert werden");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "ktmrk"));
 }
 
@@ -84,8 +84,8 @@ TEST_F(Einstellungen, UnicodeFileKeepsItsMark)
         o.write(le, sizeof le - 1);
     }
     starte();
-    EXPECT_EQ(f->stand.grad, 1);
-    klick(*f->Label11);
+    EXPECT_EQ(ui->stand.grad, 1);
+    klick(*ui->Label11);
     const std::string erwartet("\xFF\xFE" "G\0r\0a\0d\0=\0" "2\0\r\0\n\0", 18);
     EXPECT_EQ(datei(), erwartet);
 }
@@ -98,17 +98,18 @@ TEST_F(Einstellungen, BesideTheExecutableWhateverTheWorkingFolder)
     window::setSettingsFolder(std::nullopt);
     app = std::make_unique<platform::Application>(host);
     f = std::make_unique<window::TForm1>();
+    ui.emplace(*f);
     std::filesystem::current_path(vorher);
     const std::string exe = platform::executableDir();
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     // Beside the executable, or (where that folder may not be written) in the config folder.
     if (flow::folderWritable(exe)) {
-        EXPECT_EQ(f->mrk, exe + "ktmrk");
+        EXPECT_EQ(ui->mrk, exe + "ktmrk");
     } else {
-        EXPECT_NE(f->mrk.find("kalotta/ktmrk"), std::string::npos) << (xdg ? xdg : "");
+        EXPECT_NE(ui->mrk.find("kalotta/ktmrk"), std::string::npos) << (xdg ? xdg : "");
     }
-    EXPECT_EQ(f->pdf, exe + "KT_INFO.pdf");
-    EXPECT_NE(f->mrk.rfind(dir.string(), 0), 0u);
+    EXPECT_EQ(ui->pdf, exe + "KT_INFO.pdf");
+    EXPECT_NE(ui->mrk.rfind(dir.string(), 0), 0u);
 }
 
 } // namespace

@@ -26,22 +26,22 @@ bool samePicture(const platform::Bitmap& a, std::string_view resource)
 TEST_F(Chrome, ButtonPressEffectAndTheClockMark)
 {
     starte();
-    for (platform::Image* b : {f->mini.get(), f->tonb.get(), f->frage.get(), f->aus.get()}) {
+    for (platform::Image* b : {ui->mini.get(), ui->tonb.get(), ui->frage.get(), ui->aus.get()}) {
         const int l = b->left(), t = b->top();
         drueck(*b, MouseButton::Right); // any button
         EXPECT_EQ(b->left(), l + 1);
         EXPECT_EQ(b->top(), t + 1);
-        f->stand.zeitmerk = 7;
-        if (b == f->aus.get()) break; // its release would end the program
+        ui->stand.zeitmerk = 7;
+        if (b == ui->aus.get()) break; // its release would end the program
         host.setOpenDocumentResult([](const std::string&) { return true; });
         loslassen(MouseButton::Right);
         laufen(1300);
         EXPECT_EQ(b->left(), l);
         EXPECT_EQ(b->top(), t);
-        if (b != f->mini.get()) {
-            EXPECT_EQ(f->stand.zeitmerk, -1);
+        if (b != ui->mini.get()) {
+            EXPECT_EQ(ui->stand.zeitmerk, -1);
         }
-        if (b == f->mini.get()) {
+        if (b == ui->mini.get()) {
             host.restore();
             laufen(200);
         }
@@ -52,7 +52,7 @@ TEST_F(Chrome, CloseButtonStopsPlaysEndeAndCloses)
 {
     starte();
     host.clearSounds();
-    klick(*f->aus);
+    klick(*ui->aus);
     EXPECT_EQ(host.stopRequests().size(), 1u);
     EXPECT_EQ(gespielt(), std::vector<std::string>{"ende!"});
     EXPECT_FALSE(f->visible());
@@ -63,7 +63,7 @@ TEST_F(Chrome, CloseButtonWithTheSoundOff)
     schreibeDatei({"Ton=aus"});
     starte();
     host.clearSounds();
-    klick(*f->aus);
+    klick(*ui->aus);
     EXPECT_EQ(host.stopRequests().size(), 1u); // the stop is made also while the sound is off
     EXPECT_TRUE(gespielt().empty());
     EXPECT_FALSE(f->visible());
@@ -74,46 +74,46 @@ TEST_F(Chrome, MinimiseAndRestoreDuringALevel)
     schreibeDatei({"Zeit=1"});
     starte();
     starteLevel();
-    ASSERT_EQ(f->Timer3.interval(), 1000u);
+    ASSERT_EQ(ui->Timer3.interval(), 1000u);
     host.clearSounds();
-    klick(*f->mini);
+    klick(*ui->mini);
     EXPECT_TRUE(host.appMinimized());
-    EXPECT_EQ(f->Timer3.interval(), 0u);
-    EXPECT_EQ(f->stand.zeitmerk, f->stand.zeit);
+    EXPECT_EQ(ui->Timer3.interval(), 0u);
+    EXPECT_EQ(ui->stand.zeitmerk, ui->stand.zeit);
     EXPECT_EQ(gespielt(), std::vector<std::string>{"blub!"});
-    const std::int32_t zeit = f->stand.zeit;
+    const std::int32_t zeit = ui->stand.zeit;
     laufen(5000);
-    EXPECT_EQ(f->stand.zeit, zeit); // the clock stands while minimised
+    EXPECT_EQ(ui->stand.zeit, zeit); // the clock stands while minimised
 
     host.clearSounds();
     host.restore();
     laufen(10);
     EXPECT_EQ(gespielt(), std::vector<std::string>{"blub!"});
-    EXPECT_EQ(f->Timer3.interval(), 1000u);
-    EXPECT_FALSE(f->Panel1->visible()); // the activation that follows removes the cover
+    EXPECT_EQ(ui->Timer3.interval(), 1000u);
+    EXPECT_FALSE(ui->Panel1->visible()); // the activation that follows removes the cover
 }
 
 TEST_F(Chrome, SoundButtonSwitchesEverythingThatFollowsTheSound)
 {
     starte();
     host.clearSounds();
-    klick(*f->tonb);
-    EXPECT_FALSE(f->stand.ton);
+    klick(*ui->tonb);
+    EXPECT_FALSE(ui->stand.ton);
     EXPECT_EQ(host.stopRequests().size(), 1u);
     EXPECT_TRUE(gespielt().empty());
-    EXPECT_FALSE(f->Label7->visible());
-    EXPECT_FALSE(f->Trackbar1->enabled());
-    EXPECT_EQ(f->tonb->hint(), "Ton einschalten");
-    EXPECT_TRUE(samePicture(f->tonb->picture(), "TONA"));
+    EXPECT_FALSE(ui->Label7->visible());
+    EXPECT_FALSE(ui->Trackbar1->enabled());
+    EXPECT_EQ(ui->tonb->hint(), "Ton einschalten");
+    EXPECT_TRUE(samePicture(ui->tonb->picture(), "TONA"));
     EXPECT_EQ(datei(), "Ton=aus\r\n");
 
-    klick(*f->tonb);
-    EXPECT_TRUE(f->stand.ton);
+    klick(*ui->tonb);
+    EXPECT_TRUE(ui->stand.ton);
     EXPECT_EQ(gespielt(), std::vector<std::string>{"blub"}); // played once the sound is on
-    EXPECT_TRUE(f->Label7->visible());
-    EXPECT_TRUE(f->Trackbar1->enabled());
-    EXPECT_EQ(f->tonb->hint(), "Ton abstellen");
-    EXPECT_TRUE(samePicture(f->tonb->picture(), "TON"));
+    EXPECT_TRUE(ui->Label7->visible());
+    EXPECT_TRUE(ui->Trackbar1->enabled());
+    EXPECT_EQ(ui->tonb->hint(), "Ton abstellen");
+    EXPECT_TRUE(samePicture(ui->tonb->picture(), "TON"));
     EXPECT_EQ(datei(), "Ton=ein\r\n");
 }
 
@@ -123,7 +123,7 @@ TEST_F(Chrome, SwitchingTheSoundOffCutsThePlayingSound)
     host.setOpenDocumentResult([](const std::string&) { return true; });
     f->sound("lev", 1);
     ASSERT_EQ(host.playingSound(), "lev");
-    klick(*f->tonb);
+    klick(*ui->tonb);
     EXPECT_EQ(host.playingSound(), "");
 }
 
@@ -137,7 +137,7 @@ TEST_F(Chrome, InfoDocumentOpens)
     });
     host.clearSounds();
     const std::uint32_t vorher = host.now();
-    klick(*f->frage);
+    klick(*ui->frage);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], platform::executableDir() + "KT_INFO.pdf");
     EXPECT_EQ(gespielt(), std::vector<std::string>{"blub"});
@@ -149,7 +149,7 @@ TEST_F(Chrome, InfoDocumentOpens)
                             [&](const auto& r) { return r.shape == ei; }));
     EXPECT_EQ(app->screenCursor(), platform::cursorDefault);
     EXPECT_FALSE(mw.Form3->visible());
-    EXPECT_FALSE(f->Panel1->visible());
+    EXPECT_FALSE(ui->Panel1->visible());
 }
 
 TEST_F(Chrome, InfoButtonWaitsForTheSlideIn)
@@ -157,12 +157,12 @@ TEST_F(Chrome, InfoButtonWaitsForTheSlideIn)
     starte();
     bool losBeimOeffnen = false;
     host.setOpenDocumentResult([&](const std::string&) {
-        losBeimOeffnen = f->stand.los;
+        losBeimOeffnen = ui->stand.los;
         return true;
     });
-    klick(*f->start);
-    ASSERT_FALSE(f->stand.los);
-    klick(*f->frage);
+    klick(*ui->start);
+    ASSERT_FALSE(ui->stand.los);
+    klick(*ui->frage);
     EXPECT_EQ(host.documentsOpened().size(), 1u);
     EXPECT_TRUE(losBeimOeffnen);
 }
@@ -184,13 +184,13 @@ TEST_P(InfoFehlt, ErrorWindowOnlyWithTimeLeft)
     starte();
     host.setOpenDocumentResult([](const std::string&) { return false; });
     if (fall.level) starteLevel();
-    if (fall.zeitNull) f->stand.zeit = 0;
-    klick(*f->frage);
+    if (fall.zeitNull) ui->stand.zeit = 0;
+    klick(*ui->frage);
     EXPECT_EQ(host.documentsOpened().size(), 1u);
-    EXPECT_EQ(f->Timer3.interval(), 0u);
+    EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_EQ(mw.Form3->visible(), fall.fenster);
-    EXPECT_EQ(f->Panel1->visible(), fall.fenster);
-    EXPECT_EQ(f->stand.zeitmerk, fall.fenster ? f->stand.zeit : -1);
+    EXPECT_EQ(ui->Panel1->visible(), fall.fenster);
+    EXPECT_EQ(ui->stand.zeitmerk, fall.fenster ? ui->stand.zeit : -1);
     EXPECT_EQ(app->screenCursor(), platform::cursorDefault);
 }
 
@@ -234,10 +234,10 @@ TEST_F(Chrome, DraggingByTheTitleStrip)
     starte();
     auto ziehen = [&](MouseButton b) {
         const int l = f->left(), t = f->top();
-        host.movePointer(mitte(*f->Image1));
+        host.movePointer(mitte(*ui->Image1));
         host.press(b);
         laufen(5);
-        host.movePointer({mitte(*f->Image1).x + 30, mitte(*f->Image1).y + 20});
+        host.movePointer({mitte(*ui->Image1).x + 30, mitte(*ui->Image1).y + 20});
         laufen(5);
         host.release(b);
         laufen(5);
@@ -255,44 +255,44 @@ TEST_F(Chrome, HintLine)
 {
     starte();
     auto mittig = [&] {
-        const int rechts = f->hig->right();
-        return rechts + (f->clientWidth() - 2 * f->rand - rechts - f->Label3->width()) / 2;
+        const int rechts = ui->hig->right();
+        return rechts + (f->clientWidth() - 2 * ui->rand - rechts - ui->Label3->width()) / 2;
     };
     struct Fall {
         platform::Control* c;
         const char* text;
     };
-    for (const Fall fall : {Fall{f->aus.get(), "Programm beenden"}, Fall{f->mini.get(), "Minimieren"},
-                            Fall{f->frage.get(), "Info anzeigen"}, Fall{f->tonb.get(), "Ton abstellen"},
-                            Fall{f->Image1.get(), "Verschieben"},
-                            Fall{f->Trackbar1.get(), "Interne Lautst\xC3\xA4rke"},
-                            Fall{f->Label7.get(), "Interne Lautst\xC3\xA4rke"}, Fall{f->hig.get(), ""}}) {
+    for (const Fall fall : {Fall{ui->aus.get(), "Programm beenden"}, Fall{ui->mini.get(), "Minimieren"},
+                            Fall{ui->frage.get(), "Info anzeigen"}, Fall{ui->tonb.get(), "Ton abstellen"},
+                            Fall{ui->Image1.get(), "Verschieben"},
+                            Fall{ui->Trackbar1.get(), "Interne Lautst\xC3\xA4rke"},
+                            Fall{ui->Label7.get(), "Interne Lautst\xC3\xA4rke"}, Fall{ui->hig.get(), ""}}) {
         zeige(*fall.c);
-        EXPECT_EQ(f->Label3->caption(), fall.text);
-        EXPECT_EQ(f->Label3->left(), mittig()) << fall.text;
-        EXPECT_EQ(f->Label3->top(), 94);
+        EXPECT_EQ(ui->Label3->caption(), fall.text);
+        EXPECT_EQ(ui->Label3->left(), mittig()) << fall.text;
+        EXPECT_EQ(ui->Label3->top(), 94);
     }
 }
 
 TEST_F(Chrome, VolumeValueClickAndPointer)
 {
     starte();
-    ASSERT_EQ(f->Trackbar1->Position(), 55);
+    ASSERT_EQ(ui->Trackbar1->Position(), 55);
     host.clearSounds();
-    klick(*f->Label7);
+    klick(*ui->Label7);
     EXPECT_TRUE(gespielt().empty()); // at 55 a click does nothing
-    zeige(*f->Label7);
-    EXPECT_EQ(f->Label7->cursor(), window::zeigerNorm);
+    zeige(*ui->Label7);
+    EXPECT_EQ(ui->Label7->cursor(), window::zeigerNorm);
 
-    f->Trackbar1->setPosition(80);
-    host.movePointer({mitte(*f->Label7).x + 1, mitte(*f->Label7).y});
+    ui->Trackbar1->setPosition(80);
+    host.movePointer({mitte(*ui->Label7).x + 1, mitte(*ui->Label7).y});
     laufen(5);
-    EXPECT_EQ(f->Label7->cursor(), rules::zeigerFinger);
+    EXPECT_EQ(ui->Label7->cursor(), rules::zeigerFinger);
     EXPECT_EQ(host.pointerShape(), app->cursorImage(rules::zeigerFinger));
-    klick(*f->Label7);
+    klick(*ui->Label7);
     EXPECT_EQ(gespielt(), std::vector<std::string>{"blub"});
-    EXPECT_EQ(f->Trackbar1->Position(), 55);
-    EXPECT_EQ(f->Label7->caption(), "55");
+    EXPECT_EQ(ui->Trackbar1->Position(), 55);
+    EXPECT_EQ(ui->Label7->caption(), "55");
     EXPECT_EQ(host.waveVolume(), 36025u * 65536u + 36025u);
     EXPECT_FALSE(dateiDa()); // only the slider's own release saves the loudness
 }
@@ -304,20 +304,20 @@ TEST_F(Chrome, DeactivationCoversAndPausesActivationResumes)
     starteLevel();
     host.appDeactivate();
     laufen(5);
-    EXPECT_TRUE(f->Panel1->visible());
-    EXPECT_EQ(f->Farbe, 0x00FFFFFFu);
-    EXPECT_EQ(f->Timer3.interval(), 0u);
-    EXPECT_EQ(f->stand.zeitmerk, f->stand.zeit);
-    const std::int32_t zeit = f->stand.zeit;
+    EXPECT_TRUE(ui->Panel1->visible());
+    EXPECT_EQ(ui->Farbe, 0x00FFFFFFu);
+    EXPECT_EQ(ui->Timer3.interval(), 0u);
+    EXPECT_EQ(ui->stand.zeitmerk, ui->stand.zeit);
+    const std::int32_t zeit = ui->stand.zeit;
     laufen(3000);
-    EXPECT_EQ(f->stand.zeit, zeit);
+    EXPECT_EQ(ui->stand.zeit, zeit);
 
     host.appActivate();
     laufen(5);
-    EXPECT_FALSE(f->Panel1->visible());
-    EXPECT_EQ(f->Timer3.interval(), 1000u);
+    EXPECT_FALSE(ui->Panel1->visible());
+    EXPECT_EQ(ui->Timer3.interval(), 1000u);
     laufen(1000);
-    EXPECT_EQ(f->stand.zeit, zeit - 1);
+    EXPECT_EQ(ui->stand.zeit, zeit - 1);
 }
 
 TEST_F(Chrome, ActivationWhileIdleLeavesTheClockAlone)
@@ -325,18 +325,18 @@ TEST_F(Chrome, ActivationWhileIdleLeavesTheClockAlone)
     starte();
     host.appDeactivate();
     laufen(5);
-    EXPECT_TRUE(f->Panel1->visible());
+    EXPECT_TRUE(ui->Panel1->visible());
     host.appActivate();
     laufen(5);
-    EXPECT_FALSE(f->Panel1->visible());
-    EXPECT_EQ(f->Timer3.interval(), 0u);
+    EXPECT_FALSE(ui->Panel1->visible());
+    EXPECT_EQ(ui->Timer3.interval(), 0u);
 }
 
 TEST_F(Chrome, ActivatedWindowHandsTheFocusToAMessageWindow)
 {
     starte();
     host.setOpenDocumentResult([](const std::string&) { return false; });
-    klick(*f->frage);
+    klick(*ui->frage);
     ASSERT_TRUE(mw.Form3->visible());
     f->setFocus();
     laufen(5);
@@ -346,7 +346,7 @@ TEST_F(Chrome, ActivatedWindowHandsTheFocusToAMessageWindow)
 TEST_F(Chrome, VersionCaption)
 {
     starte();
-    EXPECT_EQ(f->Label2->caption().rfind("Version ", 0), 0u);
+    EXPECT_EQ(ui->Label2->caption().rfind("Version ", 0), 0u);
 
     const std::filesystem::path mit = dir / "mit", ohne = dir / "ohne";
     {
@@ -371,14 +371,14 @@ TEST_F(Chrome, CleanUpFreesTheRunTimeControls)
 {
     schreibeDatei({"Grad=1"});
     starte();
-    f->FormDestroy();
+    ui->FormDestroy();
     for (int i = 0; i < rules::spalten; ++i) {
-        EXPECT_EQ(f->federo[std::size_t(i)], nullptr);
-        EXPECT_EQ(f->federu[std::size_t(i)], nullptr);
+        EXPECT_EQ(ui->federo[std::size_t(i)], nullptr);
+        EXPECT_EQ(ui->federu[std::size_t(i)], nullptr);
     }
-    for (const auto& r : f->reihe) EXPECT_EQ(r, nullptr);
-    EXPECT_EQ(f->bm, nullptr);
-    EXPECT_TRUE(f->sl.lines().empty());
+    for (const auto& r : ui->reihe) EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(ui->bm, nullptr);
+    EXPECT_TRUE(ui->sl.lines().empty());
     mw = {}; // the message windows go first, as at program end
     f.reset(); // and the window's own destruction after it is harmless
 }

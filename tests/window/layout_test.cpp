@@ -36,17 +36,17 @@ TEST_F(Layout, WindowOnTheScreen)
     EXPECT_EQ(form->cursor(), window::zeigerNorm);
     // The end of the creation: "start" plays and the level digit starts its pulse.
     EXPECT_EQ(host.soundNames(), std::vector<std::string>{"start"});
-    EXPECT_EQ(form->Timer2.interval(), 10u);
-    EXPECT_FALSE(form->Panel1->visible());
-    EXPECT_FALSE(form->bomb->visible());
+    EXPECT_EQ(ui->Timer2.interval(), 10u);
+    EXPECT_FALSE(ui->Panel1->visible());
+    EXPECT_FALSE(ui->bomb->visible());
 }
 
 TEST_F(Layout, LaunchersAndRows)
 {
     for (int i = 0; i < 13; ++i) {
         SCOPED_TRACE(i);
-        const auto& o = *form->federo[std::size_t(i)];
-        const auto& u = *form->federu[std::size_t(i)];
+        const auto& o = *ui->federo[std::size_t(i)];
+        const auto& u = *ui->federu[std::size_t(i)];
         EXPECT_EQ(o.left(), 13 + 61 * i);
         EXPECT_EQ(o.top(), 71);
         EXPECT_EQ(o.width(), 61);
@@ -56,10 +56,10 @@ TEST_F(Layout, LaunchersAndRows)
         EXPECT_EQ(u.top(), 870);
         EXPECT_EQ(u.tag(), i);
     }
-    EXPECT_EQ(form->federo[12]->right(), 806);
+    EXPECT_EQ(ui->federo[12]->right(), 806);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
-        const auto& r = *form->reihe[std::size_t(i)];
+        const auto& r = *ui->reihe[std::size_t(i)];
         EXPECT_EQ(r.left(), 13);
         EXPECT_EQ(r.top(), 162 + 59 * i);
         EXPECT_EQ(r.width(), 793);
@@ -70,7 +70,7 @@ TEST_F(Layout, LaunchersAndRows)
 
 TEST_F(Layout, FixedPlaces)
 {
-    const auto& f = *form;
+    const auto& f = *ui;
     const Place places[] = {
         {"hig", f.hig.get(), 13, 162, 793, 708},
         {"aus", f.aus.get(), 934, 19, 38, 36},
@@ -107,7 +107,7 @@ TEST_F(Layout, FixedPlaces)
 // Places that follow the captions' sizes, with the sizes the embedded font really gives.
 TEST_F(Layout, CaptionPlaces)
 {
-    const auto& f = *form;
+    const auto& f = *ui;
     const auto w = [](const platform::Label& l) { return textSize(l).width; };
     const auto h = [](const platform::Label& l) { return textSize(l).height; };
 
@@ -137,7 +137,7 @@ TEST_F(Layout, CaptionPlaces)
 
 TEST_F(Layout, StackingOrder)
 {
-    const auto& f = *form;
+    const auto& f = *ui;
     std::vector<const platform::Control*> want = {
         f.glow.get(), f.hig.get(), f.aus.get(), f.mini.get(), f.Image1.get(), f.Label1.get(),
         f.Label2.get(), f.frage.get(), f.schiebero.get(), f.schieberu.get(), f.start.get(),
@@ -160,7 +160,7 @@ TEST_F(Layout, StackingOrder)
 
 TEST_F(Layout, FeedRowCircles)
 {
-    const platform::Bitmap& b = form->hig->picture();
+    const platform::Bitmap& b = ui->hig->picture();
     // The top of each circle sits at the middle of its cell's top edge.
     const auto penAtTop = [&](int row, int col) {
         for (int y = row * 59; y < row * 59 + 3; ++y)
@@ -181,22 +181,22 @@ TEST_F(Layout, FeedRowCircles)
 
 TEST_F(Layout, CoversShowTheWindowAsItWas)
 {
-    const platform::Bitmap& o = form->decko->picture();
+    const platform::Bitmap& o = ui->decko->picture();
     // Left cover: the frame bands and the background left of the board.
     EXPECT_EQ(o.pixel(0, 0), 0x0000BB00u);
     EXPECT_EQ(o.pixel(5, 30), 0x0000BB00u);
     EXPECT_EQ(o.pixel(6, 30), 0x00004400u);
     EXPECT_EQ(o.pixel(12, 30), 0x00336600u);
-    const platform::Bitmap& u = form->decku->picture();
+    const platform::Bitmap& u = ui->decku->picture();
     // Right cover: background, then the inner (light) and outer (shadow) band on the right.
     EXPECT_EQ(u.pixel(2, 2), 0x00336600u);
     EXPECT_EQ(u.pixel(186, 30), 0x00004400u);
     EXPECT_EQ(u.pixel(175, 30), 0x0000BB00u);
     // And "Variante:" inside it, as it was painted.
-    const platform::Point l14{form->Label14->left() - 806, form->Label14->top() - 806};
+    const platform::Point l14{ui->Label14->left() - 806, ui->Label14->top() - 806};
     int textPixels = 0;
-    for (int y = 0; y < form->Label14->height(); ++y)
-        for (int x = 0; x < form->Label14->width(); ++x)
+    for (int y = 0; y < ui->Label14->height(); ++y)
+        for (int x = 0; x < ui->Label14->width(); ++x)
             if (u.pixel(l14.x + x, l14.y + y) != 0x00336600u) ++textPixels;
     EXPECT_GT(textPixels, 100);
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -26,6 +27,7 @@
 #include "startup/message_windows.h"
 #include "window/form1.h"
 #include "window/settings_place.h"
+#include "window/test_view.h"
 
 namespace flowtest {
 
@@ -47,6 +49,7 @@ protected:
         app = std::make_unique<platform::Application>(host);
         app->setTitle("Kalotta");
         f = std::make_unique<window::TForm1>();
+        ui.emplace(*f);
         f->setCaption(std::string(window::MyCaption));
         mw = startup::createMessageWindows(*f);
         f->show();
@@ -56,6 +59,7 @@ protected:
 
     void TearDown() override {
         mw = {};
+        ui.reset();
         f.reset();
         app.reset();
         window::setSettingsFolder(std::nullopt);
@@ -107,30 +111,30 @@ protected:
 
     // Start a level and let its feed rows slide in.
     void starten() {
-        klick(*f->start);
-        ASSERT_TRUE(bis([&] { return f->stand.frei; }, 2000));
+        klick(*ui->start);
+        ASSERT_TRUE(bis([&] { return ui->stand.frei; }, 2000));
     }
 
     // A column whose shot from above explodes (or lands, with explodiert false).
     int spalteOben(bool explodiert) const {
         for (int w = 0; w < rules::spalten; ++w) {
-            if (f->stand.gitter[0][w] == rules::leer) continue;
-            const rules::Treffer t = f->spiel.findo(w);
+            if (ui->stand.gitter[0][w] == rules::leer) continue;
+            const rules::Treffer t = ui->spiel.findo(w);
             if (t.gefunden && t.exp == explodiert) return w;
         }
         return -1;
     }
     // Fires the launcher above column w (moving onto it arms it).
-    void schuss(int w) { klick(*f->federo[static_cast<std::size_t>(w)]); }
+    void schuss(int w) { klick(*ui->federo[static_cast<std::size_t>(w)]); }
     // Clears the running level with one explosion and waits for the level-done window.
     void levelMitEinerExplosionBeenden() {
-        f->stand.pkt = 1;
+        ui->stand.pkt = 1;
         const int knallt = spalteOben(true);
         ASSERT_GE(knallt, 0);
         schuss(knallt);
         ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
     }
-    void schussZuEnde() { ASSERT_TRUE(bis([&] { return f->stand.frei || !f->stand.lauf; }, 10000)); }
+    void schussZuEnde() { ASSERT_TRUE(bis([&] { return ui->stand.frei || !ui->stand.lauf; }, 10000)); }
 
     int anzahl(const std::string& sound) const {
         const auto n = host.soundNames();
@@ -140,7 +144,7 @@ protected:
         }));
     }
     bool brettLeer() const {
-        for (const auto& zeile : f->stand.gitter)
+        for (const auto& zeile : ui->stand.gitter)
             for (auto v : zeile)
                 if (v != rules::leer) return false;
         return true;
@@ -159,6 +163,7 @@ protected:
     platform::HeadlessHost host;
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<window::TForm1> f;
+    std::optional<window::TestView> ui;
     startup::MessageWindows mw;
 };
 

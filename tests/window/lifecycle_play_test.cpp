@@ -8,128 +8,128 @@ namespace {
 using Play = Partie;
 
 TEST_F(Play, StartSlidesTheFeedRowsInOverFortySteps) {
-    const int startLeft = f->start->left(), startTop = f->start->top();
-    klick(*f->start);
-    EXPECT_EQ(f->start->left(), startLeft);
-    EXPECT_EQ(f->start->top(), startTop);
-    EXPECT_TRUE(f->stand.lauf);
-    EXPECT_FALSE(f->stand.los);
-    EXPECT_FALSE(f->stand.frei);
+    const int startLeft = ui->start->left(), startTop = ui->start->top();
+    klick(*ui->start);
+    EXPECT_EQ(ui->start->left(), startLeft);
+    EXPECT_EQ(ui->start->top(), startTop);
+    EXPECT_TRUE(ui->stand.lauf);
+    EXPECT_FALSE(ui->stand.los);
+    EXPECT_FALSE(ui->stand.frei);
     EXPECT_EQ(anzahl("einf"), 1);
-    EXPECT_EQ(f->start->hint(), "Level abbrechen");
-    EXPECT_EQ(f->zahl->cursor(), window::zeigerCur4);
-    EXPECT_EQ(f->Label9->hint(), "");
+    EXPECT_EQ(ui->start->hint(), "Level abbrechen");
+    EXPECT_EQ(ui->zahl->cursor(), window::zeigerCur4);
+    EXPECT_EQ(ui->Label9->hint(), "");
     // The middle rows are there at once, the feed rows only after the slide.
     for (int c = 0; c < rules::spalten; ++c) {
-        EXPECT_NE(f->stand.gitter[5][c], rules::leer);
-        EXPECT_NE(f->stand.gitter[0][c], rules::leer);
+        EXPECT_NE(ui->stand.gitter[5][c], rules::leer);
+        EXPECT_NE(ui->stand.gitter[0][c], rules::leer);
     }
-    EXPECT_EQ(f->schiebero->left(), f->hig->left() - rules::brettBreite);
-    EXPECT_TRUE(f->schiebero->visible());
+    EXPECT_EQ(ui->schiebero->left(), ui->hig->left() - rules::brettBreite);
+    EXPECT_TRUE(ui->schiebero->visible());
 
     // Launcher clicks are ignored during the slide.
     schuss(0);
     EXPECT_EQ(anzahl("klick"), 0);
 
     laufen(39 * 25 - 2);
-    EXPECT_FALSE(f->stand.los);
-    EXPECT_EQ(f->schiebero->left(), f->hig->left() - 13);
-    EXPECT_EQ(f->Timer3.interval(), 0u);
+    EXPECT_FALSE(ui->stand.los);
+    EXPECT_EQ(ui->schiebero->left(), ui->hig->left() - 13);
+    EXPECT_EQ(ui->Timer3.interval(), 0u);
     laufen(25);
-    EXPECT_TRUE(f->stand.los);
-    EXPECT_TRUE(f->stand.frei);
-    EXPECT_FALSE(f->schiebero->visible());
-    EXPECT_FALSE(f->schieberu->visible());
-    EXPECT_EQ(f->schiebero->left(), f->hig->left());
-    EXPECT_EQ(f->schieberu->left(), f->hig->left());
-    EXPECT_EQ(f->Timer1.interval(), 0u);
-    EXPECT_EQ(f->Timer3.interval(), 1000u);
+    EXPECT_TRUE(ui->stand.los);
+    EXPECT_TRUE(ui->stand.frei);
+    EXPECT_FALSE(ui->schiebero->visible());
+    EXPECT_FALSE(ui->schieberu->visible());
+    EXPECT_EQ(ui->schiebero->left(), ui->hig->left());
+    EXPECT_EQ(ui->schieberu->left(), ui->hig->left());
+    EXPECT_EQ(ui->Timer1.interval(), 0u);
+    EXPECT_EQ(ui->Timer3.interval(), 1000u);
 }
 
 TEST_F(Play, ShotsThatExplodeAndThatLand) {
     starten();
-    const int pkt = f->stand.pkt;
+    const int pkt = ui->stand.pkt;
 
     const int landet = spalteOben(false);
     ASSERT_GE(landet, 0);
-    const int farbe = f->stand.gitter[0][landet];
-    const int ziel = f->spiel.findo(landet).o - 1;
+    const int farbe = ui->stand.gitter[0][landet];
+    const int ziel = ui->spiel.findo(landet).o - 1;
     schuss(landet);
     schussZuEnde();
-    EXPECT_EQ(f->stand.pkt, pkt + 1);
-    EXPECT_EQ(f->stand.gitter[ziel][landet], farbe);
+    EXPECT_EQ(ui->stand.pkt, pkt + 1);
+    EXPECT_EQ(ui->stand.gitter[ziel][landet], farbe);
     EXPECT_EQ(anzahl("klick"), 1);
     EXPECT_EQ(anzahl("expl"), 0);
-    EXPECT_NE(f->stand.gitter[0][landet], rules::leer) << "a new ball is dealt";
+    EXPECT_NE(ui->stand.gitter[0][landet], rules::leer) << "a new ball is dealt";
 
     const int knallt = spalteOben(true);
     ASSERT_GE(knallt, 0);
-    const int getroffen = f->spiel.findo(knallt).o;
+    const int getroffen = ui->spiel.findo(knallt).o;
     const std::uint32_t t0 = host.now();
     schuss(knallt);
     schussZuEnde();
     EXPECT_GE(host.now() - t0, 1100u) << "the explosion is shown for 1.1 s";
-    EXPECT_FALSE(f->stand.drine);
-    EXPECT_EQ(f->stand.pkt, pkt + 1 - 5);
-    EXPECT_EQ(f->stand.gitter[getroffen][knallt], rules::leer);
+    EXPECT_FALSE(ui->stand.drine);
+    EXPECT_EQ(ui->stand.pkt, pkt + 1 - 5);
+    EXPECT_EQ(ui->stand.gitter[getroffen][knallt], rules::leer);
     EXPECT_EQ(anzahl("expl"), 1);
-    EXPECT_TRUE(f->stand.lauf);
-    EXPECT_EQ(f->Timer3.interval(), 1000u);
+    EXPECT_TRUE(ui->stand.lauf);
+    EXPECT_EQ(ui->Timer3.interval(), 1000u);
 }
 
 TEST_F(Play, ClearedLevelShowsItsWindowAndOffersTheNext) {
     starten();
-    f->stand.pkt = 3;
+    ui->stand.pkt = 3;
     const int knallt = spalteOben(true);
     ASSERT_GE(knallt, 0);
     schuss(knallt);
     ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
     laufen(100);
 
-    EXPECT_EQ(f->stand.pkt, flow::startpunkte(0, 2));
+    EXPECT_EQ(ui->stand.pkt, flow::startpunkte(0, 2));
     EXPECT_EQ(anzahl("lev"), 1);
     EXPECT_EQ(anzahl("app"), 0);
     EXPECT_EQ(form2().Label1->caption(), "Level 1 geschafft");
     EXPECT_EQ(form2().Label2->caption(), "Level 1 geschafft");
     EXPECT_EQ(form2().Label4->font().color, 0x00000000u);
-    EXPECT_TRUE(f->Panel1->visible());
+    EXPECT_TRUE(ui->Panel1->visible());
     // The cover carries the tint of the level just played ($006680FF: red strongest).
-    const platform::Color p = f->grau->picture().pixel(400, 500);
+    const platform::Color p = ui->grau->picture().pixel(400, 500);
     EXPECT_GT(platform::redOf(p), platform::greenOf(p));
     EXPECT_GT(platform::greenOf(p), platform::blueOf(p));
     // Still a running level until the window is closed, but the board is idle already.
-    EXPECT_TRUE(f->stand.lauf);
-    EXPECT_FALSE(f->stand.frei);
-    EXPECT_EQ(f->Timer3.interval(), 0u);
+    EXPECT_TRUE(ui->stand.lauf);
+    EXPECT_FALSE(ui->stand.frei);
+    EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_TRUE(brettLeer());
-    EXPECT_EQ(f->stand.level, 2);
+    EXPECT_EQ(ui->stand.level, 2);
     EXPECT_NE(einstellungen().find("Level=2\r\n"), std::string::npos);
     // The digit shows 2 in yellow.
-    EXPECT_TRUE(hatFarbe(f->zahl->picture(), 0x0000FFFFu));
+    EXPECT_TRUE(hatFarbe(ui->zahl->picture(), 0x0000FFFFu));
 
     // Nothing on the main window can be used under the cover.
-    klick(*f->start);
-    EXPECT_TRUE(f->stand.lauf);
+    klick(*ui->start);
+    EXPECT_TRUE(ui->stand.lauf);
     EXPECT_EQ(anzahl("einf"), 1);
 
     // Close it: idle with level 2 offered, and the digit pulses.
     klick(form2().aus());
     EXPECT_FALSE(form2().visible());
-    EXPECT_FALSE(f->Panel1->visible());
-    EXPECT_FALSE(f->stand.lauf);
-    EXPECT_EQ(f->start->hint(), "Level starten");
-    EXPECT_EQ(f->zahl->cursor(), rules::zeigerFinger);
-    EXPECT_EQ(f->Timer2.interval(), 10u);
-    const int left = f->zahl->left(), top = f->zahl->top();
+    EXPECT_FALSE(ui->Panel1->visible());
+    EXPECT_FALSE(ui->stand.lauf);
+    EXPECT_EQ(ui->start->hint(), "Level starten");
+    EXPECT_EQ(ui->zahl->cursor(), rules::zeigerFinger);
+    EXPECT_EQ(ui->Timer2.interval(), 10u);
+    const int left = ui->zahl->left(), top = ui->zahl->top();
     laufen(16 * 10);
-    EXPECT_EQ(f->zahl->width(), 64);
-    EXPECT_EQ(f->zahl->left(), left - 16);
-    EXPECT_EQ(f->zahl->top(), top);
+    EXPECT_EQ(ui->zahl->width(), 64);
+    EXPECT_EQ(ui->zahl->left(), left - 16);
+    EXPECT_EQ(ui->zahl->top(), top);
     laufen(128 * 10);
-    EXPECT_EQ(f->Timer2.interval(), 0u);
-    EXPECT_EQ(f->zahl->width(), 32);
-    EXPECT_EQ(f->zahl->height(), 32);
-    EXPECT_EQ(f->zahl->left(), left);
+    EXPECT_EQ(ui->Timer2.interval(), 0u);
+    EXPECT_EQ(ui->zahl->width(), 32);
+    EXPECT_EQ(ui->zahl->height(), 32);
+    EXPECT_EQ(ui->zahl->left(), left);
 }
 
 class PlayLevel3 : public Partie {
@@ -144,9 +144,9 @@ TEST_F(PlayLevel3, ClearingTheLastLevelIsRedAndStartsOver) {
     EXPECT_EQ(anzahl("app"), 1);
     EXPECT_EQ(form2().Label1->caption(), "Level 3 geschafft");
     EXPECT_EQ(form2().Label4->font().color, 0x000000FFu);
-    EXPECT_EQ(f->stand.level, 1);
+    EXPECT_EQ(ui->stand.level, 1);
     EXPECT_NE(einstellungen().find("Level=1\r\n"), std::string::npos);
-    EXPECT_TRUE(hatFarbe(f->zahl->picture(), 0x0000FF00u));
+    EXPECT_TRUE(hatFarbe(ui->zahl->picture(), 0x0000FF00u));
 }
 
 class PlayTimed : public Partie {
@@ -155,23 +155,23 @@ public:
 };
 
 TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
-    EXPECT_TRUE(f->Label12->visible());
-    EXPECT_EQ(f->Label12->caption(), "02:00");
+    EXPECT_TRUE(ui->Label12->visible());
+    EXPECT_EQ(ui->Label12->caption(), "02:00");
     starten();
     const std::uint32_t ende = host.now() + 120 * 1000; // the 120th tick
     laufen(1000);
-    EXPECT_EQ(f->Label12->caption(), "01:59");
+    EXPECT_EQ(ui->Label12->caption(), "01:59");
     // Inside the 200 ms after the expiry sound: a launcher click, and a look at the window.
     const int w = spalteOben(true) >= 0 ? spalteOben(true) : 0;
-    klickBei(*f->federo[static_cast<std::size_t>(w)], ende + 50);
+    klickBei(*ui->federo[static_cast<std::size_t>(w)], ende + 50);
     bool gedeckt = true, fenster = true;
     std::string text;
     platform::Timer probe;
     probe.onTimer = [&] {
         probe.setInterval(0);
-        gedeckt = f->Panel1->visible();
+        gedeckt = ui->Panel1->visible();
         fenster = form4().visible();
-        text = f->Label12->caption();
+        text = ui->Label12->caption();
     };
     probe.setInterval(ende + 150 - host.now());
     ASSERT_TRUE(bis([&] { return form4().visible(); }, 130000));
@@ -182,21 +182,21 @@ TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
     ASSERT_EQ(anzahl("zeit"), 1);
     EXPECT_EQ(host.sounds().back().tick, ende);
     EXPECT_GT(host.now(), ende + 200);
-    EXPECT_FALSE(f->stand.frei);
-    EXPECT_EQ(f->Timer3.interval(), 0u);
-    EXPECT_TRUE(f->Panel1->visible());
-    EXPECT_EQ(f->Farbe, 0x00FFFFFFu);
-    const platform::Color p = f->grau->picture().pixel(400, 500);
+    EXPECT_FALSE(ui->stand.frei);
+    EXPECT_EQ(ui->Timer3.interval(), 0u);
+    EXPECT_TRUE(ui->Panel1->visible());
+    EXPECT_EQ(ui->Farbe, 0x00FFFFFFu);
+    const platform::Color p = ui->grau->picture().pixel(400, 500);
     EXPECT_EQ(platform::redOf(p), platform::greenOf(p)) << "plain grey";
-    EXPECT_TRUE(f->stand.lauf);
+    EXPECT_TRUE(ui->stand.lauf);
 
     host.clearSounds();
     klick(form4().aus());
     EXPECT_FALSE(form4().visible());
-    EXPECT_FALSE(f->Panel1->visible());
-    EXPECT_FALSE(f->stand.lauf);
-    EXPECT_EQ(f->stand.level, 1);
-    EXPECT_EQ(f->Label12->caption(), "02:00");
+    EXPECT_FALSE(ui->Panel1->visible());
+    EXPECT_FALSE(ui->stand.lauf);
+    EXPECT_EQ(ui->stand.level, 1);
+    EXPECT_EQ(ui->Label12->caption(), "02:00");
     EXPECT_TRUE(brettLeer());
     // Only the close button's own sound, played to its end.
     ASSERT_EQ(host.sounds().size(), 1u);
@@ -206,8 +206,8 @@ TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
 TEST_F(PlayTimed, ExpiryDuringAnExplosionIsAnnouncedWhenItIsOver) {
     starten();
     laufen(1000);
-    ASSERT_EQ(f->stand.zeit, 119);
-    f->stand.zeit = 1; // the next tick, in 1000 ms, ends the limit
+    ASSERT_EQ(ui->stand.zeit, 119);
+    ui->stand.zeit = 1; // the next tick, in 1000 ms, ends the limit
     const int knallt = spalteOben(true);
     ASSERT_GE(knallt, 0);
     const std::uint32_t t0 = host.now();
@@ -218,23 +218,23 @@ TEST_F(PlayTimed, ExpiryDuringAnExplosionIsAnnouncedWhenItIsOver) {
     const auto& s = host.sounds();
     const auto zeit = std::find_if(s.begin(), s.end(), [](const auto& r) { return r.name == "zeit" || r.name == "ZEIT"; });
     EXPECT_GE(zeit->tick, t0 + 1100) << "announced when the explosion is over";
-    EXPECT_EQ(f->Label12->caption(), "00:00");
-    EXPECT_FALSE(f->stand.drine);
-    EXPECT_FALSE(f->stand.frei);
-    EXPECT_TRUE(f->Panel1->visible());
+    EXPECT_EQ(ui->Label12->caption(), "00:00");
+    EXPECT_FALSE(ui->stand.drine);
+    EXPECT_FALSE(ui->stand.frei);
+    EXPECT_TRUE(ui->Panel1->visible());
     // The shot's end does not arm the launchers again.
     laufen(2000);
-    EXPECT_FALSE(f->stand.frei);
+    EXPECT_FALSE(ui->stand.frei);
     klick(form4().aus());
-    EXPECT_FALSE(f->stand.lauf);
-    EXPECT_EQ(f->Label12->caption(), "02:00");
+    EXPECT_FALSE(ui->stand.lauf);
+    EXPECT_EQ(ui->Label12->caption(), "02:00");
 }
 
 TEST_F(PlayTimed, ExpiryDuringTheClearingExplosionGivesTheLevelDone) {
     starten();
     laufen(1000);
-    f->stand.zeit = 1;
-    f->stand.pkt = 2;
+    ui->stand.zeit = 1;
+    ui->stand.pkt = 2;
     const int knallt = spalteOben(true);
     ASSERT_GE(knallt, 0);
     schuss(knallt);
@@ -242,31 +242,31 @@ TEST_F(PlayTimed, ExpiryDuringTheClearingExplosionGivesTheLevelDone) {
     laufen(3000);
     EXPECT_FALSE(form4().visible());
     EXPECT_EQ(anzahl("zeit"), 0);
-    EXPECT_EQ(f->stand.level, 2);
+    EXPECT_EQ(ui->stand.level, 2);
 }
 
 TEST_F(Play, AbortDuringTheSlideInLeavesAnIdleBoard) {
-    const int startLeft = f->start->left();
-    klick(*f->start);
+    const int startLeft = ui->start->left();
+    klick(*ui->start);
     laufen(500);
-    klick(*f->start);
-    EXPECT_FALSE(f->stand.lauf);
-    EXPECT_TRUE(f->stand.los);
-    EXPECT_FALSE(f->stand.frei);
-    EXPECT_EQ(f->Timer1.interval(), 0u);
-    EXPECT_EQ(f->schiebero->left(), f->hig->left() - rules::brettBreite);
-    EXPECT_EQ(f->schieberu->left(), f->hig->right());
+    klick(*ui->start);
+    EXPECT_FALSE(ui->stand.lauf);
+    EXPECT_TRUE(ui->stand.los);
+    EXPECT_FALSE(ui->stand.frei);
+    EXPECT_EQ(ui->Timer1.interval(), 0u);
+    EXPECT_EQ(ui->schiebero->left(), ui->hig->left() - rules::brettBreite);
+    EXPECT_EQ(ui->schieberu->left(), ui->hig->right());
     EXPECT_TRUE(brettLeer());
-    EXPECT_EQ(f->start->left(), startLeft);
-    EXPECT_EQ(f->start->hint(), "Level starten");
-    EXPECT_EQ(f->zahl->cursor(), rules::zeigerFinger);
-    EXPECT_EQ(f->Label9->hint(), "Niedrig");
+    EXPECT_EQ(ui->start->left(), startLeft);
+    EXPECT_EQ(ui->start->hint(), "Level starten");
+    EXPECT_EQ(ui->zahl->cursor(), rules::zeigerFinger);
+    EXPECT_EQ(ui->Label9->hint(), "Niedrig");
     // "blub" after stopping what still played (the start sound).
     ASSERT_FALSE(host.stopRequests().empty());
     EXPECT_EQ(anzahl("blub"), 1);
     EXPECT_LE(host.stopRequests().back(), host.sounds().back().tick);
     laufen(3000);
-    EXPECT_EQ(f->Timer3.interval(), 0u);
+    EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_TRUE(brettLeer());
 }
 
@@ -282,29 +282,29 @@ TEST_P(AbortDuringAShot, LeavesACleanIdleBoardUntilTheNextStart) {
     starten();
     const int w = spalteOben(GetParam().explodiert);
     ASSERT_GE(w, 0);
-    klickBei(*f->federo[static_cast<std::size_t>(w)], host.now());
-    klickBei(*f->start, host.now() + GetParam().nach);
+    klickBei(*ui->federo[static_cast<std::size_t>(w)], host.now());
+    klickBei(*ui->start, host.now() + GetParam().nach);
     laufen(3000);
-    EXPECT_FALSE(f->stand.lauf);
-    EXPECT_FALSE(f->stand.frei);
-    EXPECT_FALSE(f->stand.drine);
+    EXPECT_FALSE(ui->stand.lauf);
+    EXPECT_FALSE(ui->stand.frei);
+    EXPECT_FALSE(ui->stand.drine);
     EXPECT_TRUE(brettLeer()) << "no ball dealt onto the idle board";
-    EXPECT_FALSE(f->hlp->visible());
-    EXPECT_FALSE(f->Funken->visible());
-    EXPECT_FALSE(f->extra->visible());
-    EXPECT_FALSE(f->extrau->visible());
-    EXPECT_EQ(f->Timer1.interval(), 0u);
-    EXPECT_EQ(f->Timer3.interval(), 0u);
+    EXPECT_FALSE(ui->hlp->visible());
+    EXPECT_FALSE(ui->Funken->visible());
+    EXPECT_FALSE(ui->extra->visible());
+    EXPECT_FALSE(ui->extrau->visible());
+    EXPECT_EQ(ui->Timer1.interval(), 0u);
+    EXPECT_EQ(ui->Timer3.interval(), 0u);
     // No launcher arms under the pointer, nor fires.
     for (int c : {0, 6, 12}) {
-        host.movePointer(mitte(*f->federo[static_cast<std::size_t>(c)]));
+        host.movePointer(mitte(*ui->federo[static_cast<std::size_t>(c)]));
         laufen(5);
-        EXPECT_NE(f->federo[static_cast<std::size_t>(c)]->cursor(), rules::zeigerFinger) << c;
+        EXPECT_NE(ui->federo[static_cast<std::size_t>(c)]->cursor(), rules::zeigerFinger) << c;
     }
     schuss(w);
     laufen(2000);
     EXPECT_TRUE(brettLeer());
-    EXPECT_EQ(f->stand.pkt, flow::startpunkte(0, 1));
+    EXPECT_EQ(ui->stand.pkt, flow::startpunkte(0, 1));
 
     // The next start plays as usual.
     starten();
@@ -312,7 +312,7 @@ TEST_P(AbortDuringAShot, LeavesACleanIdleBoardUntilTheNextStart) {
     ASSERT_GE(w2, 0);
     schuss(w2);
     schussZuEnde();
-    EXPECT_EQ(f->stand.pkt, flow::startpunkte(0, 1) + 1);
+    EXPECT_EQ(ui->stand.pkt, flow::startpunkte(0, 1) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, AbortDuringAShot,

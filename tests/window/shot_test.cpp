@@ -22,8 +22,8 @@ protected:
 
     void startLevel()
     {
-        host.click(centre(*form->start));
-        ASSERT_TRUE(host.runUntil(*app, [&] { return form->stand.frei; }, 5000)) << "the slide-in never ended";
+        host.click(centre(*ui->start));
+        ASSERT_TRUE(host.runUntil(*app, [&] { return ui->stand.frei; }, 5000)) << "the slide-in never ended";
         host.runFor(*app, 50);
     }
 
@@ -38,14 +38,14 @@ protected:
         host.press();
         host.runFor(*app, 20);
         host.release();
-        ASSERT_TRUE(host.runUntil(*app, [&] { return form->stand.frei && !form->spiel.schussLaeuft(); }, 10000))
+        ASSERT_TRUE(host.runUntil(*app, [&] { return ui->stand.frei && !ui->spiel.schussLaeuft(); }, 10000))
             << "the shot never finished";
     }
 
     std::array<int, 13> row(int r) const
     {
         std::array<int, 13> a{};
-        for (int c = 0; c < 13; ++c) a[std::size_t(c)] = form->stand.gitter[std::size_t(r)][std::size_t(c)];
+        for (int c = 0; c < 13; ++c) a[std::size_t(c)] = ui->stand.gitter[std::size_t(r)][std::size_t(c)];
         return a;
     }
 
@@ -58,7 +58,7 @@ protected:
     }
     platform::Color rowCentre(int r, int c) const
     {
-        return form->reihe[std::size_t(r)]->picture().pixel(c * rules::bmw + rules::bmw / 2, rules::bmh / 2);
+        return ui->reihe[std::size_t(r)]->picture().pixel(c * rules::bmw + rules::bmw / 2, rules::bmh / 2);
     }
     platform::Color shownCentre(int r, int c) const
     {
@@ -69,47 +69,47 @@ protected:
 
 TEST_F(Shots, FromAboveThenFromBelow)
 {
-    ASSERT_EQ(form->stand.level, 3);
-    ASSERT_EQ(form->stand.grad, 2);
+    ASSERT_EQ(ui->stand.level, 3);
+    ASSERT_EQ(ui->stand.grad, 2);
     startLevel();
     EXPECT_EQ(row(0), (std::array<int, 13>{1, 2, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}));
     EXPECT_EQ(row(11), (std::array<int, 13>{5, 6, 3, 5, 7, 6, 3, 2, 1, 6, 0, 3, 7}));
-    EXPECT_EQ(form->stand.pkt, 200);
+    EXPECT_EQ(ui->stand.pkt, 200);
     // The feed rows came in with the slide: they are in the row images now.
     EXPECT_EQ(rowCentre(0, 0), ballCentre(1));
     EXPECT_EQ(rowCentre(11, 12), ballCentre(7));
-    EXPECT_FALSE(form->schiebero->visible());
+    EXPECT_FALSE(ui->schiebero->visible());
 
     // From above at column 0: the 1 meets the 0 in row 5 and stops in row 4; a 4 comes in.
-    shoot(*form->federo[0]);
-    EXPECT_EQ(form->stand.gitter[4][0], 1);
-    EXPECT_EQ(form->stand.gitter[5][0], 0);
+    shoot(*ui->federo[0]);
+    EXPECT_EQ(ui->stand.gitter[4][0], 1);
+    EXPECT_EQ(ui->stand.gitter[5][0], 0);
     EXPECT_EQ(row(0), (std::array<int, 13>{4, 2, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}));
-    EXPECT_EQ(form->stand.pkt, 201);
-    EXPECT_EQ(form->Label5->caption(), "201");
+    EXPECT_EQ(ui->stand.pkt, 201);
+    EXPECT_EQ(ui->Label5->caption(), "201");
     EXPECT_EQ(rowCentre(4, 0), ballCentre(1));
     EXPECT_EQ(rowCentre(0, 0), ballCentre(4));
     EXPECT_EQ(rowCentre(0, 1), ballCentre(2));
     EXPECT_EQ(rowCentre(3, 0), platform::clWhite); // see-through above the landed ball
     EXPECT_EQ(shownCentre(4, 0), ballCentre(1));
     EXPECT_EQ(shownCentre(0, 0), ballCentre(4));
-    EXPECT_FALSE(form->hlp->visible());
-    EXPECT_FALSE(form->Funken->visible());
-    EXPECT_FALSE(form->extra->visible());
+    EXPECT_FALSE(ui->hlp->visible());
+    EXPECT_FALSE(ui->Funken->visible());
+    EXPECT_FALSE(ui->extra->visible());
 
     // From below at column 0: the 5 meets the 2 in row 6 and stops in row 7; the bottom row
     // moves left by one and a 6 comes in from the right.
-    shoot(*form->federu[0]);
-    EXPECT_EQ(form->stand.gitter[7][0], 5);
+    shoot(*ui->federu[0]);
+    EXPECT_EQ(ui->stand.gitter[7][0], 5);
     EXPECT_EQ(row(11), (std::array<int, 13>{6, 3, 5, 7, 6, 3, 2, 1, 6, 0, 3, 7, 6}));
-    EXPECT_EQ(form->stand.mu, 6);
-    EXPECT_EQ(form->stand.pkt, 202);
+    EXPECT_EQ(ui->stand.mu, 6);
+    EXPECT_EQ(ui->stand.pkt, 202);
     EXPECT_EQ(rowCentre(7, 0), ballCentre(5));
     EXPECT_EQ(rowCentre(11, 0), ballCentre(6));
     EXPECT_EQ(rowCentre(11, 12), ballCentre(6));
     EXPECT_EQ(shownCentre(7, 0), ballCentre(5));
     EXPECT_EQ(shownCentre(11, 0), ballCentre(6));
-    EXPECT_EQ(form->federu[0]->top(), 870);
+    EXPECT_EQ(ui->federu[0]->top(), 870);
 
     const auto names = host.soundNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "klick"), 2);
@@ -119,14 +119,14 @@ TEST_F(Shots, MatchingColoursExplode)
 {
     startLevel();
     // From above at column 1: the 2 meets the 2 in row 5, both vanish.
-    shoot(*form->federo[1]);
-    EXPECT_EQ(form->stand.gitter[5][1], -1);
+    shoot(*ui->federo[1]);
+    EXPECT_EQ(ui->stand.gitter[5][1], -1);
     EXPECT_EQ(row(0), (std::array<int, 13>{4, 1, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}));
-    EXPECT_EQ(form->stand.pkt, 195);
+    EXPECT_EQ(ui->stand.pkt, 195);
     // The exploded cell shows the board again: the row is see-through there or shows hig.
-    const platform::Color under = form->hig->picture().pixel(61 + 30, 5 * 59 + 29);
+    const platform::Color under = ui->hig->picture().pixel(61 + 30, 5 * 59 + 29);
     EXPECT_EQ(shownCentre(5, 1), under);
-    EXPECT_FALSE(form->stand.drine);
+    EXPECT_FALSE(ui->stand.drine);
     const auto names = host.soundNames();
     EXPECT_NE(std::find(names.begin(), names.end(), "expl"), names.end());
 }
@@ -147,16 +147,16 @@ TEST_F(Shots, ExplosionAndRefillStripAsTheyRun)
     const auto bombShown = [&] {
         const auto& list = form->controls();
         const auto at = [&](const platform::Control* c) { return std::find(list.begin(), list.end(), c) - list.begin(); };
-        return form->bomb->visible() && at(form->bomb.get()) > at(form->hig.get());
+        return ui->bomb->visible() && at(ui->bomb.get()) > at(ui->hig.get());
     };
     probe.onTimer = [&] {
-        seen.push_back({host.now(), bombShown(), form->extra->visible(),
-                        form->bomb->left(), form->bomb->top(), form->extra->left(), form->extra->width(),
-                        form->bomb->currentFrame()});
+        seen.push_back({host.now(), bombShown(), ui->extra->visible(),
+                        ui->bomb->left(), ui->bomb->top(), ui->extra->left(), ui->extra->width(),
+                        ui->bomb->currentFrame()});
     };
     probe.setInterval(1);
     const std::uint32_t t0 = host.now();
-    shoot(*form->federo[1]); // the 2 meets the 2 in row 5
+    shoot(*ui->federo[1]); // the 2 meets the 2 in row 5
     probe.setInterval(0);
 
     // The explosion stands over the cell met, 15 pixels higher, and plays for 1.1 seconds.
@@ -201,14 +201,14 @@ TEST_F(Shots, PresentOnlyWhatChanged)
 
 TEST_F(Shots, LaunchersStayInertOnTheIdleBoard)
 {
-    const platform::Point p = centre(*form->federo[3]);
+    const platform::Point p = centre(*ui->federo[3]);
     host.movePointer(p);
     host.runFor(*app, 20);
-    EXPECT_EQ(form->federo[3]->cursor(), rules::zeigerStandard);
+    EXPECT_EQ(ui->federo[3]->cursor(), rules::zeigerStandard);
     host.press();
     host.release();
     host.runFor(*app, 500);
-    EXPECT_FALSE(form->stand.frei);
+    EXPECT_FALSE(ui->stand.frei);
     for (int r = 0; r < 12; ++r) EXPECT_EQ(row(r), (std::array<int, 13>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
 }
 

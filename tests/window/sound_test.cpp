@@ -26,12 +26,12 @@ TEST_P(StartLautstaerke, SliderVolumeAndValue)
     if (!GetParam().datei.empty()) schreibeDatei(GetParam().datei);
     starte();
     const int p = GetParam().position;
-    EXPECT_EQ(f->Trackbar1->Position(), p);
+    EXPECT_EQ(ui->Trackbar1->Position(), p);
     EXPECT_EQ(host.waveVolume(), beideKanaele(std::uint32_t(p) * 655u));
-    EXPECT_EQ(f->Label7->caption(), std::to_string(p));
-    const int rechts = f->hig->right();
-    EXPECT_EQ(f->Label7->left(), rechts + (f->clientWidth() - 2 * f->rand - rechts - f->Label7->width()) / 2);
-    EXPECT_EQ(f->Label7->top(), f->Trackbar1->top() - f->Label7->height() - 3);
+    EXPECT_EQ(ui->Label7->caption(), std::to_string(p));
+    const int rechts = ui->hig->right();
+    EXPECT_EQ(ui->Label7->left(), rechts + (f->clientWidth() - 2 * ui->rand - rechts - ui->Label7->width()) / 2);
+    EXPECT_EQ(ui->Label7->top(), ui->Trackbar1->top() - ui->Label7->height() - 3);
     std::vector<std::uint32_t> gesetzt;
     for (const std::uint32_t v : GetParam().folge) gesetzt.push_back(beideKanaele(v));
     EXPECT_EQ(host.lautstaerken, gesetzt);
@@ -61,9 +61,9 @@ TEST_F(Fenster, PositionToVolume)
         std::uint32_t kanal;
     };
     for (const Fall fall : {Fall{55, 36025}, Fall{100, 65500}, Fall{10, 6550}, Fall{11, 7205}}) {
-        f->Trackbar1->setPosition(fall.position);
+        ui->Trackbar1->setPosition(fall.position);
         EXPECT_EQ(host.waveVolume(), beideKanaele(fall.kanal)) << fall.position;
-        EXPECT_EQ(f->Label7->caption(), std::to_string(fall.position));
+        EXPECT_EQ(ui->Label7->caption(), std::to_string(fall.position));
     }
 }
 
@@ -72,14 +72,14 @@ TEST_F(Fenster, SliderReleaseSavesTheLoudness)
     starte();
     host.clearSounds();
     // Press at the start of the track, drag to its end, let go.
-    host.movePointer(bei(*f->Trackbar1, 1, 5));
+    host.movePointer(bei(*ui->Trackbar1, 1, 5));
     host.press();
     laufen(5);
-    EXPECT_EQ(f->Trackbar1->Position(), 10);
+    EXPECT_EQ(ui->Trackbar1->Position(), 10);
     EXPECT_FALSE(dateiDa());
-    host.movePointer(bei(*f->Trackbar1, f->Trackbar1->width() + 40, 5));
+    host.movePointer(bei(*ui->Trackbar1, ui->Trackbar1->width() + 40, 5));
     laufen(5);
-    EXPECT_EQ(f->Trackbar1->Position(), 100);
+    EXPECT_EQ(ui->Trackbar1->Position(), 100);
     EXPECT_EQ(host.waveVolume(), beideKanaele(65500));
     host.release();
     laufen(5);
@@ -98,14 +98,14 @@ TEST_F(Fenster, CatalogueOfTheWindowsOwnEvents)
         bool stopp;
     };
     const std::vector<Schritt> schritte = {
-        {"sound off", [&] { klick(*f->tonb); }, {}, true},
-        {"sound on", [&] { klick(*f->tonb); }, {"blub"}, false},
-        {"info", [&] { klick(*f->frage); }, {"blub"}, false},
-        {"minimise", [&] { klick(*f->mini); }, {"blub!"}, false},
+        {"sound off", [&] { klick(*ui->tonb); }, {}, true},
+        {"sound on", [&] { klick(*ui->tonb); }, {"blub"}, false},
+        {"info", [&] { klick(*ui->frage); }, {"blub"}, false},
+        {"minimise", [&] { klick(*ui->mini); }, {"blub!"}, false},
         {"restore", [&] { host.restore(); laufen(10); }, {"blub!"}, false},
-        {"volume value", [&] { f->Trackbar1->setPosition(70); klick(*f->Label7); }, {"blub"}, false},
-        {"slider release", [&] { klick(*f->Trackbar1); }, {"blub"}, false},
-        {"close", [&] { klick(*f->aus); }, {"ende!"}, true},
+        {"volume value", [&] { ui->Trackbar1->setPosition(70); klick(*ui->Label7); }, {"blub"}, false},
+        {"slider release", [&] { klick(*ui->Trackbar1); }, {"blub"}, false},
+        {"close", [&] { klick(*ui->aus); }, {"ende!"}, true},
     };
     for (const Schritt& s : schritte) {
         host.clearSounds();
@@ -119,20 +119,20 @@ TEST_F(Fenster, NothingIsHeardWhileTheSoundIsOff)
 {
     schreibeDatei({"Ton=aus"});
     starte();
-    EXPECT_FALSE(f->stand.ton);
+    EXPECT_FALSE(ui->stand.ton);
     EXPECT_TRUE(gespielt().empty()); // not even "start"
-    EXPECT_FALSE(f->Label7->visible());
-    EXPECT_FALSE(f->Trackbar1->enabled());
-    EXPECT_EQ(f->tonb->hint(), "Ton einschalten");
+    EXPECT_FALSE(ui->Label7->visible());
+    EXPECT_FALSE(ui->Trackbar1->enabled());
+    EXPECT_EQ(ui->tonb->hint(), "Ton einschalten");
     host.setOpenDocumentResult([](const std::string&) { return true; });
 
-    klick(*f->frage);
-    klick(*f->mini);
+    klick(*ui->frage);
+    klick(*ui->mini);
     host.restore();
     laufen(10);
-    klick(*f->Trackbar1); // disabled: no release handler either
+    klick(*ui->Trackbar1); // disabled: no release handler either
     starteLevel();
-    klick(*f->start); // abandon the level
+    klick(*ui->start); // abandon the level
     laufen(10);
     EXPECT_TRUE(gespielt().empty());
     EXPECT_EQ(datei(), "Ton=aus\r\n");

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "platform/headless/headless_host.h"
 #include "window/form1.h"
 #include "window/settings_place.h"
+#include "window/test_view.h"
 
 namespace testing_window {
 
@@ -36,6 +38,7 @@ protected:
         app = std::make_unique<platform::Application>(host);
         assets::registerAll();
         form = std::make_unique<window::TForm1>();
+        ui.emplace(*form);
         form->setCaption(std::string(window::MyCaption));
         form->show();
         host.runFor(*app, 1);
@@ -43,6 +46,7 @@ protected:
 
     void TearDown() override
     {
+        ui.reset();
         form.reset();
         app.reset();
         window::setSettingsFolder(std::nullopt);
@@ -61,6 +65,7 @@ protected:
     platform::HeadlessHost host;
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<window::TForm1> form;
+    std::optional<window::TestView> ui;
     std::filesystem::path folder;
 };
 

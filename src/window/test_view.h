@@ -1,0 +1,135 @@
+// The one way tests look into the main window: its controls, timers and game state under the
+// names the window gives them. Tests drive the game through the backend's input and clock and
+// read what the window shows; this view adds what they cannot see from outside (the state
+// behind the board) and lets a test set up a position that would take minutes to play to
+// (points or seconds left), stop a timer, or lay the grey cover. Not used by the game.
+#pragma once
+
+#include "window/form1.h"
+
+namespace window {
+
+class TestView {
+public:
+    explicit TestView(TForm1& f)
+        : f_(f),
+          stand(f.stand),
+          spiel(f.spiel),
+          glow(f.glow),
+          hig(f.hig),
+          aus(f.aus),
+          mini(f.mini),
+          Image1(f.Image1),
+          Label1(f.Label1),
+          Label2(f.Label2),
+          frage(f.frage),
+          schiebero(f.schiebero),
+          schieberu(f.schieberu),
+          start(f.start),
+          tonb(f.tonb),
+          Label3(f.Label3),
+          Label4(f.Label4),
+          Label5(f.Label5),
+          bomb(f.bomb),
+          extrau(f.extrau),
+          Label6(f.Label6),
+          Trackbar1(f.Trackbar1),
+          Label7(f.Label7),
+          Label8(f.Label8),
+          Label9(f.Label9),
+          Label10(f.Label10),
+          Label11(f.Label11),
+          zahl(f.zahl),
+          zeitb(f.zeitb),
+          Label12(f.Label12),
+          Label13(f.Label13),
+          Label14(f.Label14),
+          Label15(f.Label15),
+          extra(f.extra),
+          decko(f.decko),
+          decku(f.decku),
+          hlp(f.hlp),
+          Funken(f.Funken),
+          Panel1(f.Panel1),
+          grau(f.grau),
+          federo(f.federo),
+          federu(f.federu),
+          reihe(f.reihe),
+          bm(f.bm),
+          Timer1(f.Timer1),
+          Timer2(f.Timer2),
+          Timer3(f.Timer3),
+          Farbe(f.Farbe),
+          rand(f.rand),
+          mrk(f.mrk),
+          pdf(f.pdf),
+          sl(f.sl)
+    {
+    }
+
+private:
+    TForm1& f_;
+
+public:
+    rules::Spielstand& stand;
+    const rules::Spiel& spiel;
+
+    const std::unique_ptr<platform::Image>& glow;
+    const std::unique_ptr<platform::Image>& hig;
+    const std::unique_ptr<platform::Image>& aus;
+    const std::unique_ptr<platform::Image>& mini;
+    const std::unique_ptr<platform::Image>& Image1;
+    const std::unique_ptr<platform::Label>& Label1;
+    const std::unique_ptr<platform::Label>& Label2;
+    const std::unique_ptr<platform::Image>& frage;
+    const std::unique_ptr<platform::Image>& schiebero;
+    const std::unique_ptr<platform::Image>& schieberu;
+    const std::unique_ptr<platform::Image>& start;
+    const std::unique_ptr<platform::Image>& tonb;
+    const std::unique_ptr<platform::Label>& Label3;
+    const std::unique_ptr<platform::Label>& Label4;
+    const std::unique_ptr<platform::Label>& Label5;
+    const std::unique_ptr<platform::AnimatedImage>& bomb;
+    const std::unique_ptr<platform::Image>& extrau;
+    const std::unique_ptr<platform::Label>& Label6;
+    const std::unique_ptr<controls::TSlider>& Trackbar1;
+    const std::unique_ptr<platform::Label>& Label7;
+    const std::unique_ptr<platform::Label>& Label8;
+    const std::unique_ptr<platform::Label>& Label9;
+    const std::unique_ptr<platform::Label>& Label10;
+    const std::unique_ptr<platform::Label>& Label11;
+    const std::unique_ptr<platform::Image>& zahl;
+    const std::unique_ptr<platform::Image>& zeitb;
+    const std::unique_ptr<platform::Label>& Label12;
+    const std::unique_ptr<platform::Label>& Label13;
+    const std::unique_ptr<platform::Label>& Label14;
+    const std::unique_ptr<platform::Label>& Label15;
+    const std::unique_ptr<platform::Image>& extra;
+    const std::unique_ptr<platform::Image>& decko;
+    const std::unique_ptr<platform::Image>& decku;
+    const std::unique_ptr<platform::Image>& hlp;
+    const std::unique_ptr<platform::Image>& Funken;
+    const std::unique_ptr<platform::Panel>& Panel1;
+    const std::unique_ptr<platform::Image>& grau;
+    const std::array<std::unique_ptr<platform::Image>, rules::spalten>& federo;
+    const std::array<std::unique_ptr<platform::Image>, rules::spalten>& federu;
+    const std::array<std::unique_ptr<platform::Image>, rules::zeilen>& reihe;
+    const std::unique_ptr<platform::Bitmap>& bm;
+
+    platform::Timer& Timer1;
+    platform::Timer& Timer2;
+    platform::Timer& Timer3;
+
+    const platform::Color& Farbe;
+    const int& rand;
+    const std::string& mrk;
+    const std::string& pdf;
+    const flow::SettingsList& sl;
+
+    // Lays the grey cover, as the game does before it shows a message window.
+    void abdecken() { f_.abdecken(); }
+    // The window's clean-up, as at program end.
+    void FormDestroy() { f_.FormDestroy(); }
+};
+
+} // namespace window
