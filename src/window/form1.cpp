@@ -122,15 +122,9 @@ void TForm1::paintFrame(platform::Form& w, Color Licht, Color Schatten)
     border(w, Licht, Schatten, true, std::uint8_t(rand));
 }
 
-// The controls as the window description stores them, created in their paint order.
+// The controls with their stored properties, created in their paint order.
 void TForm1::createDescribedControls()
 {
-    auto down = [this](void (TForm1::*h)(platform::Control&, platform::MouseButton, platform::ShiftState, int, int)) {
-        return [this, h](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
-            (this->*h)(c, b, s, x, y);
-        };
-    };
-
     setCursor(zeigerNorm);
     onPaint = [this](platform::Form&) { FormPaint(); };
     onActivate = [this](platform::Form&) { FormActivate(); };
@@ -141,6 +135,26 @@ void TForm1::createDescribedControls()
     };
     onBeforeFlush = [this](platform::Form&) { keyboard.update(); };
 
+    createTitleControls();
+    createPlayControls();
+    createOptionControls();
+    createEffectControls();
+    Timer1.onTimer = [this] { Timer1Timer(); };
+    Timer2.onTimer = [this] { Timer2Timer(); };
+    Timer3.onTimer = [this] { Timer3Timer(); };
+    configureVolumeSlider();
+}
+
+TForm1::MouseHandler TForm1::down(MouseMethod h)
+{
+    return [this, h](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
+        (this->*h)(c, b, s, x, y);
+    };
+}
+
+// The glow and the board, then the title row: buttons, drag strip, texts.
+void TForm1::createTitleControls()
+{
     glow = makeImage(*this, "GLOW", true);
     hig = makeImage(*this, "HIG", false);
 
@@ -156,7 +170,11 @@ void TForm1::createDescribedControls()
 
     frage = makeImage(*this, "FRAGE", false);
     frage->setTop(8); // its designed place; the hint line is measured from it
+}
 
+// The slide-in bars, the start and sound buttons, the hint, the points, the explosion.
+void TForm1::createPlayControls()
+{
     schiebero = makeImage(*this, "", true);
     schieberu = makeImage(*this, "", true);
 
@@ -191,7 +209,11 @@ void TForm1::createDescribedControls()
 
     extrau = makeImage(*this, "", false);
     extrau->hide();
+}
 
+// "Level:", the volume, the difficulty, the level digit, the clock, the variant.
+void TForm1::createOptionControls()
+{
     Label6 = makeLabel(*this, "Level:", arial(27, true, captionColour));
 
     Trackbar1 = std::make_unique<controls::TSlider>(*this);
@@ -234,7 +256,11 @@ void TForm1::createDescribedControls()
     Label15 = makeChoice(*this, " A ", "Variante 1", valueColour);
     Label15->onMouseDown = down(&TForm1::Label15MouseDown);
     Label15->onMouseUp = down(&TForm1::Label15MouseUp);
+}
 
+// The effect images over the board, and the grey cover.
+void TForm1::createEffectControls()
+{
     // Brought to the front by maketop; created here so they exist for the layout.
     extra = makeImage(*this, "", false);
     extra->hide();
@@ -250,12 +276,11 @@ void TForm1::createDescribedControls()
     Panel1->hide();
     grau = std::make_unique<platform::Image>(*Panel1);
     grau->setCursor(zeigerCur4);
+}
 
-    Timer1.onTimer = [this] { Timer1Timer(); };
-    Timer2.onTimer = [this] { Timer2Timer(); };
-    Timer3.onTimer = [this] { Timer3Timer(); };
-
-    // The slider's stored properties; it reports its designed position once when loaded.
+// The slider's stored properties; it reports its designed position once when loaded.
+void TForm1::configureVolumeSlider()
+{
     Trackbar1->beginConfigure();
     Trackbar1->setWaagerecht(true);
     Trackbar1->setMin(10);
@@ -275,125 +300,186 @@ void TForm1::createDescribedControls()
     Trackbar1->loaded();
 }
 
+// The steps run in this order: each lays its controls out from those placed before it, the
+// settings are read before what they decide is shown, and the covers are snapshots of the
+// finished window.
 void TForm1::FormCreate()
 {
-    auto& a = platform::app();
+    findFiles();
+    hookActivation();
+    leseEinstellungen();
+    showSoundSwitch();
+    prepareBallPictures();
+    platform::app().processMessages();
+    hookRestoreAndHints();
+    zeigerLaden();
+    placeBoardAndCloseButton();
+    prepareLevelDigit();
+    makeLaunchers();
+    placeTitleRow();
+    setClientHeight(federu[0]->bottom() + 20);
+    centreOnScreen();
+    placeTitleTexts();
+    loadBall(0);
+    makeRows();
+    placeRightPanelRows();
+    prepareSlideInPictures();
+    drawCircles();
+    prepareCover();
+    fak = 65535 / Trackbar1->Max();
+    vol = platform::app().waveVolume();
+    leseOptionen();
+    placeVolumeSlider();
+    spiel.grund(false);
+    sound("start", 1);
+    placeRightPanelColumns();
+    extrau->setTop(hig->bottom() - bmh);
+    extra->setTop(hig->top());
+    Trackbar1->setEnabled(stand.ton);
+    keyboard.createFrame();
+    maketop();
+    makeCovers();
+    keyboard.place();
+    glow->setTop(Label9->top() - 9);
+    makegrad();
+    Label7->setHint(Trackbar1->hint());
+    showClock();
+    Timer2.setInterval(10);
+}
 
+// The executable's folder holds the settings file and the info document.
+void TForm1::findFiles()
+{
     pfd = platform::executablePath();
-    a.onDeactivate = [this] { mydeactivate(); };
-    a.onActivate = [this] { myactivate(); };
-
     Label2->setCaption("Version " + Getvers(pfd));
-
     pfd = platform::executableDir();
     mrk = pfd + "ktmrk";
     pdf = pfd + "KT_INFO.pdf";
+}
 
-    leseEinstellungen();
+void TForm1::hookActivation()
+{
+    auto& a = platform::app();
+    a.onDeactivate = [this] { mydeactivate(); };
+    a.onActivate = [this] { myactivate(); };
+}
+
+void TForm1::showSoundSwitch()
+{
     if (!stand.ton) {
         tonb->loadPicture("TONA");
         tonb->setHint("Ton einschalten");
     } else {
         tonb->loadPicture("TON");
     }
+}
 
+// The flying ball's white picture and the scratch picture every ball is drawn through.
+void TForm1::prepareBallPictures()
+{
     hlp->picture().canvas().brushColor = platform::clWhite;
     hlp->picture().setSize(bmw, bmh);
-
-    a.processMessages();
-
-    a.onRestore = [this] { myrestore(); };
-
     bm = std::make_unique<platform::Bitmap>();
     bm->setTransparent(true);
+}
 
+void TForm1::hookRestoreAndHints()
+{
+    auto& a = platform::app();
+    a.onRestore = [this] { myrestore(); };
     Label3->setCaption("");
     a.onHint = [this] { DisplayHint(); };
     Label3->setTop(frage->bottom() + 50);
+}
 
-    zeigerLaden();
-
+// The board sets the width; the close button sits in the top right corner and gives the
+// window its background colour.
+void TForm1::placeBoardAndCloseButton()
+{
     setClientWidth(hig->width() + 200);
-
     aus->setTop(2 * rand + 7);
     aus->setLeft(clientWidth() - aus->width() - 9 - 2 * rand);
-
     setColor(aus->picture().pixel(1, 1));
-
     hig->setLeft(2 * rand + 1);
+}
 
+void TForm1::prepareLevelDigit()
+{
     mass = 32;
     zahl->picture().canvas().font.name = "Arial";
     zahlgr();
     zahl->picture().canvas().font.bold = true;
     zahl->setAutoSize(false);
+}
 
-    for (int i = 0; i < rules::spalten; ++i) {
+// Thirteen launchers above the board and thirteen below it; the board sits between the rows.
+void TForm1::makeLaunchers()
+{
+    auto make = [this](int i, int top, bool above) {
         auto f = std::make_unique<platform::Image>(*this);
         f->setAutoSize(true);
         f->setTag(i);
         f->loadPicture("FED");
-        f->setTop(aus->bottom() + 16);
+        f->setTop(top);
         f->setLeft(hig->left() + i * f->width());
         f->onMouseEnter = [this](platform::Control& c) { myMouseEnter(c); };
         f->onMouseLeave = [this](platform::Control& c) { myMouseLeave(c); };
-        f->onMouseDown = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
-            MouseDownO(c, b, s, x, y);
-        };
-        f->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
-            MouseUpO(c, b, s, x, y);
-        };
+        if (above) {
+            f->onMouseDown = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
+                MouseDownO(c, b, s, x, y);
+            };
+            f->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
+                MouseUpO(c, b, s, x, y);
+            };
+        } else {
+            f->onMouseDown = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
+                MouseDownU(c, b, s, x, y);
+            };
+            f->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
+                MouseUpU(c, b, s, x, y);
+            };
+        }
         f->onMouseMove = [this](platform::Control& c, platform::ShiftState s, int x, int y) {
             myMouseMove(c, s, x, y);
         };
-        federo[i] = std::move(f);
-    }
-
+        return f;
+    };
+    for (int i = 0; i < rules::spalten; ++i) federo[i] = make(i, aus->bottom() + 16, true);
     hig->setTop(federo[0]->bottom());
+    for (int i = 0; i < rules::spalten; ++i) federu[i] = make(i, hig->bottom(), false);
+}
 
-    for (int i = 0; i < rules::spalten; ++i) {
-        auto f = std::make_unique<platform::Image>(*this);
-        f->setAutoSize(true);
-        f->setTag(i);
-        f->loadPicture("FED");
-        f->setTop(hig->bottom());
-        f->setLeft(hig->left() + i * f->width());
-        f->onMouseEnter = [this](platform::Control& c) { myMouseEnter(c); };
-        f->onMouseLeave = [this](platform::Control& c) { myMouseLeave(c); };
-        f->onMouseDown = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
-            MouseDownU(c, b, s, x, y);
-        };
-        f->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
-            MouseUpU(c, b, s, x, y);
-        };
-        f->onMouseMove = [this](platform::Control& c, platform::ShiftState s, int x, int y) {
-            myMouseMove(c, s, x, y);
-        };
-        federu[i] = std::move(f);
-    }
-
+// The title buttons, right to left from the close button.
+void TForm1::placeTitleRow()
+{
     mini->setTop(aus->top());
     tonb->setTop(aus->top());
     frage->setTop(aus->top());
     mini->setLeft(aus->left() - mini->width() - 2);
     tonb->setLeft(mini->left() - tonb->width() - 2);
     frage->setLeft(tonb->left() - frage->width() - 2);
+}
 
-    setClientHeight(federu[0]->bottom() + 20);
-    const platform::Size screen = a.screenSize();
+void TForm1::centreOnScreen()
+{
+    const platform::Size screen = platform::app().screenSize();
     setTop((screen.height - height()) / 2);
     setLeft((screen.width - width()) / 2);
+}
 
+void TForm1::placeTitleTexts()
+{
     Image1->setTop(18);
     Image1->setLeft(hig->left() + 2 * rand + (hig->width() - Image1->width()) / 2);
-
     Label1->setLeft(33);
     Label1->setTop(30);
     Label2->setTop(Label1->top());
     Label2->setLeft(hig->right() - 33 - Label2->width());
+}
 
-    loadBall(0);
-
+// One white row picture per board row, over the board.
+void TForm1::makeRows()
+{
     for (int i = 0; i < rules::zeilen; ++i) {
         auto r = std::make_unique<platform::Image>(*this);
         r->setAutoSize(true);
@@ -404,7 +490,11 @@ void TForm1::FormCreate()
         r->setTransparent(true);
         reihe[i] = std::move(r);
     }
+}
 
+// The right panel's rows, top to bottom, measured from the board rows.
+void TForm1::placeRightPanelRows()
+{
     start->setTop(reihe[0]->bottom());
     zeitb->setTop(reihe[8]->bottom() + 10);
 
@@ -419,7 +509,11 @@ void TForm1::FormCreate()
 
     Label15->setTop(hig->bottom() + 6);
     Label14->setTop(Label15->top() - Label14->height() - 7);
+}
 
+// White pictures for the slide-in bars and the refill strips.
+void TForm1::prepareSlideInPictures()
+{
     schiebero->picture().canvas().brushColor = platform::clWhite;
     schiebero->picture().setSize(rules::brettBreite, bmh);
     schiebero->setTop(hig->top());
@@ -431,28 +525,29 @@ void TForm1::FormCreate()
         e->picture().setSize(bmw, bmh);
         e->setTransparent(true);
     }
+}
 
-    drawCircles();
-
+void TForm1::prepareCover()
+{
     Panel1->setAlignClient(true);
     grau->setBounds(0, 0, clientWidth(), clientHeight());
     grau->setStretch(true);
+}
 
-    fak = 65535 / Trackbar1->Max();
-    vol = a.waveVolume();
-
-    leseOptionen();
-
+// The slider first shows the system's volume, then the saved loudness.
+void TForm1::placeVolumeSlider()
+{
     Trackbar1->setPosition(int(vol & 0xFFFF) / fak);
     Trackbar1->setLeft(frage->left());
     Trackbar1->setWidth(4 * frage->width() + 3);
     Trackbar1->setTop(hig->top() + 15);
     Trackbar1->setPosition(tpos);
+}
 
-    spiel.grund(false);
-
-    sound("start", 1);
-
+// The right panel's columns: the buttons at its right, the captions centred, the choices
+// in a row under "Schwierig:".
+void TForm1::placeRightPanelColumns()
+{
     start->setLeft(clientWidth() - start->width() - 30);
     zeitb->setLeft(start->left());
 
@@ -469,24 +564,11 @@ void TForm1::FormCreate()
     Label9->setTop(Label8->bottom() + 7);
     Label10->setTop(Label9->top());
     Label11->setTop(Label9->top());
+}
 
-    extrau->setTop(hig->bottom() - bmh);
-    extra->setTop(hig->top());
-
-    Trackbar1->setEnabled(stand.ton);
-
-    keyboard.createFrame();
-
-    maketop();
-
-    makeCovers();
-    keyboard.place();
-
-    glow->setTop(Label9->top() - 9);
-    makegrad();
-
-    Label7->setHint(Trackbar1->hint());
-
+// The countdown with a time limit, the elapsed time without one, in the same place.
+void TForm1::showClock()
+{
     Label12->setTop(zeitb->bottom() + 10);
     Label12->setVisible(stand.zeitein);
     Label13->setVisible(!stand.zeitein);
@@ -494,8 +576,6 @@ void TForm1::FormCreate()
     L12(stand.zeit);
     zeithint();
     Label13->setTop(Label12->top());
-
-    Timer2.setInterval(10);
 }
 
 void TForm1::FormPaint() { border(*this, frameLight, frameShadow, true, std::uint8_t(rand)); }

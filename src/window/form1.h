@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,6 +77,7 @@ public:
 
 private:
     friend class TestView;
+    friend class KeyboardPlay; // keyboard play works the launchers and choices as the mouse does
 
     // ---- Controls of the window description, in the order they are painted ----
     std::unique_ptr<platform::Image> glow;
@@ -156,6 +158,25 @@ private:
 
     // ==== form1.cpp: creation, layout, painting ====
     void FormCreate();
+    // FormCreate's steps, in their order.
+    void findFiles();
+    void hookActivation();
+    void showSoundSwitch();
+    void prepareBallPictures();
+    void hookRestoreAndHints();
+    void placeBoardAndCloseButton();
+    void prepareLevelDigit();
+    void makeLaunchers();
+    void placeTitleRow();
+    void centreOnScreen();
+    void placeTitleTexts();
+    void makeRows();
+    void placeRightPanelRows();
+    void prepareSlideInPictures();
+    void prepareCover();
+    void placeVolumeSlider();
+    void placeRightPanelColumns();
+    void showClock();
     void FormPaint();
     void drawCircles();   // the circles of the two feed rows on the board picture
     void makeCovers();    // the snapshots in decko and decku
@@ -292,6 +313,14 @@ private:
     void shotFinished() override;
 
     void createDescribedControls(); // the controls with their stored properties, in paint order
+    void createTitleControls();
+    void createPlayControls();
+    void createOptionControls();
+    void createEffectControls();
+    void configureVolumeSlider();
+    using MouseMethod = void (TForm1::*)(platform::Control&, platform::MouseButton, platform::ShiftState, int, int);
+    using MouseHandler = std::function<void(platform::Control&, platform::MouseButton, platform::ShiftState, int, int)>;
+    MouseHandler down(MouseMethod h); // a mouse handler that calls the method h
     platform::Image& launcher(rules::Side side, int col);
     platform::Image& strip(rules::Strip s);
 };
