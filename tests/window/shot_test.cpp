@@ -189,9 +189,9 @@ TEST_F(Shots, PresentOnlyWhatChanged)
     ASSERT_NE(w, nullptr);
     const int before = w->looseRects;
     startLevel();
-    shoot(*form->federo[0]); // stops
-    shoot(*form->federo[1]); // explodes
-    shoot(*form->federu[0]); // stops
+    shoot(*ui->federo[0]); // stops
+    shoot(*ui->federo[1]); // explodes
+    shoot(*ui->federu[0]); // stops
     std::string examples;
     for (const platform::Rect& r : w->looseExamples)
         examples += " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) + "@" + std::to_string(r.left) + ","
