@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "assets/assets.h"
 #include "platform/application.h"
 #include "platform/headless/headless_host.h"
 #include "window/form1.h"
 #include "window/settings_place.h"
+#include "window/test_view.h"
 
 namespace {
 
@@ -21,22 +23,24 @@ struct Game {
         window::setSettingsFolder(dir.string() + "/");
         assets::registerAll();
         form = std::make_unique<window::TForm1>();
+        ui.emplace(*form);
         form->show();
         host.runFor(app, 1);
         // A level in play, so that the selected launcher is armed.
-        form->keyboard.keyDown(platform::keyF1 + 1, 0);
-        host.runUntil(app, [&] { return form->stand.frei; }, 5000);
+        ui->keyboard.keyDown(platform::keyF1 + 1, 0);
+        host.runUntil(app, [&] { return ui->stand.frei; }, 5000);
     }
     platform::HeadlessHost host;
     platform::Application app{host};
     std::unique_ptr<window::TForm1> form;
+    std::optional<window::TestView> ui;
 };
 
 // Nothing changed: what every flush pays.
 void BM_KeyboardUpdateUnchanged(benchmark::State& state)
 {
     Game g;
-    for (auto _ : state) g.form->keyboard.update();
+    for (auto _ : state) g.ui->keyboard.update();
 }
 BENCHMARK(BM_KeyboardUpdateUnchanged);
 
@@ -45,7 +49,7 @@ void BM_KeyboardCursorStep(benchmark::State& state)
 {
     Game g;
     for (auto _ : state) {
-        g.form->keyboard.keyDown(platform::keyRight, 0);
+        g.ui->keyboard.keyDown(platform::keyRight, 0);
         g.app.processMessages();
     }
 }

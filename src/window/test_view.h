@@ -59,6 +59,7 @@ public:
           Timer1(f.Timer1),
           Timer2(f.Timer2),
           Timer3(f.Timer3),
+          keyboard(f.keyboard),
           Farbe(f.Farbe),
           rand(f.rand),
           mrk(f.mrk),
@@ -120,14 +121,19 @@ public:
     platform::Timer& Timer2;
     platform::Timer& Timer3;
 
+    KeyboardPlay& keyboard;
     const platform::Color& Farbe;
     const int& rand;
     const std::string& mrk;
     const std::string& pdf;
     const flow::SettingsList& sl;
 
-    // Lays the grey cover, as the game does before it shows a message window.
-    void abdecken() { f_.abdecken(); }
+    // Lays the grey cover, white-tinted as the game lays it before a message window.
+    void abdecken()
+    {
+        f_.Farbe = 0x00FFFFFF;
+        f_.abdecken();
+    }
     // The window's clean-up, as at program end.
     void FormDestroy() { f_.FormDestroy(); }
 };

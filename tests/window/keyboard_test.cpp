@@ -33,7 +33,7 @@ bool samePicture(const platform::Bitmap& a, std::string_view resource) {
 
 class Keys : public Partie {
 public:
-    window::TForm1& form() { return *f; }
+    window::TestView& form() { return *ui; }
 
 protected:
     // A fresh program on the same desktop, the pointer away from its window.
@@ -51,12 +51,12 @@ protected:
     }
 
     platform::Image& feder(LauncherRef l) {
-        return *(l.side == Side::top ? f->federo : f->federu)[std::size_t(l.col)];
+        return *(l.side == Side::top ? ui->federo : ui->federu)[std::size_t(l.col)];
     }
     // The keys that take the cursor from where it is to l: Up or Down, then Home or End, or
     // the shorter way round with Left or Right.
     std::vector<int> weg(LauncherRef l) const {
-        const LauncherRef von = f->keyboard.selected();
+        const LauncherRef von = ui->keyboard.selected();
         std::vector<int> keys;
         if (von.side != l.side) keys.push_back(l.side == Side::top ? keyUp : keyDown);
         if (l.col == 0 && von.col != 0) return keys.push_back(keyHome), keys;
@@ -71,7 +71,7 @@ protected:
     }
     void waehle(LauncherRef l) {
         for (int k : weg(l)) taste(k);
-        ASSERT_EQ(f->keyboard.selected(), l);
+        ASSERT_EQ(ui->keyboard.selected(), l);
     }
 
     // An explosion if there is one, else a landing in the emptiest column.
@@ -81,8 +81,8 @@ protected:
         for (Side side : {Side::top, Side::bottom})
             for (int w = 0; w < rules::spalten; ++w) {
                 const LauncherRef l{side, w};
-                if (!f->spiel.wouldShoot(side, w)) continue;
-                const rules::Treffer t = side == Side::top ? f->spiel.findo(w) : f->spiel.findu(w);
+                if (!ui->spiel.wouldShoot(side, w)) continue;
+                const rules::Treffer t = side == Side::top ? ui->spiel.findo(w) : ui->spiel.findu(w);
                 const int platz = side == Side::top ? t.o - 1 : rules::azr - 1 - t.o;
                 const int v = t.exp ? 100 + platz : platz;
                 if (v > wert) wert = v, best = l;
@@ -92,34 +92,34 @@ protected:
 
     std::string brett() const {
         std::ostringstream o;
-        for (const auto& zeile : f->stand.gitter) {
+        for (const auto& zeile : ui->stand.gitter) {
             for (auto v : zeile) o << v << ' ';
             o << '\n';
         }
-        o << "pkt " << f->stand.pkt << " mu " << f->stand.mu << '\n';
+        o << "pkt " << ui->stand.pkt << " mu " << ui->stand.mu << '\n';
         return o.str();
     }
     // Everything a click or a key may change, in one text so that a difference reads plainly.
     std::string zustand() {
         std::ostringstream o;
-        const auto& s = f->stand;
+        const auto& s = ui->stand;
         o << brett() << "grad " << int(s.grad) << " varianz " << s.varianz << " level " << int(s.level)
           << " zeitein " << s.zeitein << " ton " << s.ton << " lauf " << s.lauf << " frei " << s.frei << " los "
           << s.los << " zeit " << s.zeit << " diff " << s.diff << '\n';
-        for (const platform::Label* l : {f->Label5.get(), f->Label12.get(), f->Label13.get(), f->Label15.get()})
+        for (const platform::Label* l : {ui->Label5.get(), ui->Label12.get(), ui->Label13.get(), ui->Label15.get()})
             o << '"' << l->caption() << "\" " << l->visible() << ' ';
-        o << "start hint " << f->start->hint() << " tonb hint " << f->tonb->hint() << '\n';
-        for (const platform::Control* c : {static_cast<const platform::Control*>(f->Label9.get()),
-                                           static_cast<const platform::Control*>(f->Label10.get()),
-                                           static_cast<const platform::Control*>(f->Label11.get()),
-                                           static_cast<const platform::Control*>(f->Label15.get()),
-                                           static_cast<const platform::Control*>(f->zahl.get()),
-                                           static_cast<const platform::Control*>(f->zeitb.get()),
-                                           static_cast<const platform::Control*>(f->start.get()),
-                                           static_cast<const platform::Control*>(f->tonb.get()),
-                                           static_cast<const platform::Control*>(f->glow.get())})
+        o << "start hint " << ui->start->hint() << " tonb hint " << ui->tonb->hint() << '\n';
+        for (const platform::Control* c : {static_cast<const platform::Control*>(ui->Label9.get()),
+                                           static_cast<const platform::Control*>(ui->Label10.get()),
+                                           static_cast<const platform::Control*>(ui->Label11.get()),
+                                           static_cast<const platform::Control*>(ui->Label15.get()),
+                                           static_cast<const platform::Control*>(ui->zahl.get()),
+                                           static_cast<const platform::Control*>(ui->zeitb.get()),
+                                           static_cast<const platform::Control*>(ui->start.get()),
+                                           static_cast<const platform::Control*>(ui->tonb.get()),
+                                           static_cast<const platform::Control*>(ui->glow.get())})
             o << c->left() << ',' << c->top() << ' ';
-        o << "\ncover " << f->Panel1->visible() << " pointer hidden " << host.pointerHidden() << " level done "
+        o << "\ncover " << ui->Panel1->visible() << " pointer hidden " << host.pointerHidden() << " level done "
           << form2().visible() << "\nsounds";
         for (const auto& n : host.soundNames()) o << ' ' << n;
         o << "\nsettings " << einstellungen() << '\n';
@@ -150,21 +150,20 @@ protected:
     // Brings the fresh game into the case's situation; the keys that move the cursor (when the
     // click is on a launcher) come afterwards and cost the mouse run the same time.
     void lage(const Fall& c) {
-        if (c.lage != Lage::idle) klick(*f->start);
+        if (c.lage != Lage::idle) klick(*ui->start);
         if (c.lage == Lage::playing || c.lage == Lage::covered) {
-            ASSERT_TRUE(bis([&] { return f->stand.frei; }, 2000));
+            ASSERT_TRUE(bis([&] { return ui->stand.frei; }, 2000));
         }
         if (c.lage == Lage::covered) {
-            f->Farbe = 0x00FFFFFF;
-            f->abdecken();
+            ui->abdecken();
         }
         if (c.vorher) c.vorher(*this);
         laufen(5);
     }
     std::optional<LauncherRef> launcherOf(const platform::Control& c) const {
         for (int i = 0; i < rules::spalten; ++i) {
-            if (f->federo[std::size_t(i)].get() == &c) return LauncherRef{Side::top, i};
-            if (f->federu[std::size_t(i)].get() == &c) return LauncherRef{Side::bottom, i};
+            if (ui->federo[std::size_t(i)].get() == &c) return LauncherRef{Side::top, i};
+            if (ui->federu[std::size_t(i)].get() == &c) return LauncherRef{Side::bottom, i};
         }
         return std::nullopt;
     }
@@ -210,19 +209,15 @@ TEST_P(KeyAsClick, SameOutcomeAsTheMouse) {
     }
 }
 
-std::function<platform::Control&(Keys&)> ctl(std::unique_ptr<platform::Label> window::TForm1::*m) {
-    return [m](Keys& k) -> platform::Control& { return *(k.form().*m); };
-}
-std::function<platform::Control&(Keys&)> ctl(std::unique_ptr<platform::Image> window::TForm1::*m) {
-    return [m](Keys& k) -> platform::Control& { return *(k.form().*m); };
-}
-std::function<platform::Control&(Keys&)> oben(std::function<int(window::TForm1&)> col) {
+// The named control of the main window, looked up when the case runs.
+#define CONTROL(name) [](Keys& k) -> platform::Control& { return *k.form().name; }
+std::function<platform::Control&(Keys&)> oben(std::function<int(window::TestView&)> col) {
     return [col](Keys& k) -> platform::Control& {
         auto& f = k.form();
         return *f.federo[std::size_t(col(f))];
     };
 }
-std::function<platform::Control&(Keys&)> unten(std::function<int(window::TForm1&)> col) {
+std::function<platform::Control&(Keys&)> unten(std::function<int(window::TestView&)> col) {
     return [col](Keys& k) -> platform::Control& {
         auto& f = k.form();
         return *f.federu[std::size_t(col(f))];
@@ -230,8 +225,8 @@ std::function<platform::Control&(Keys&)> unten(std::function<int(window::TForm1&
 }
 int fest(int c) { return c; }
 // The first column whose shot from above (below) explodes or lands, as asked.
-std::function<int(window::TForm1&)> spalte(Side side, bool explodiert) {
-    return [side, explodiert](window::TForm1& f) {
+std::function<int(window::TestView&)> spalte(Side side, bool explodiert) {
+    return [side, explodiert](window::TestView& f) {
         for (int w = 0; w < rules::spalten; ++w) {
             const rules::Treffer t = side == Side::top ? f.spiel.findo(w) : f.spiel.findu(w);
             if (t.gefunden && t.exp == explodiert) return w;
@@ -245,39 +240,39 @@ void verstopft(Keys& k) {
     g[1][2] = (g[0][2] + 1) % 4;
 }
 
-using W = window::TForm1;
+using W = window::TestView;
 const MouseButton L = MouseButton::Left, R = MouseButton::Right;
 constexpr platform::ShiftState S = platform::ssShift;
 
 INSTANTIATE_TEST_SUITE_P(
     Keyboard, KeyAsClick,
     ::testing::Values(
-        Fall{"M_chooses_medium", Lage::idle, 'M', 0, ctl(&W::Label10), L, true},
-        Fall{"H_chooses_high", Lage::idle, 'H', 0, ctl(&W::Label11), L, true},
-        Fall{"N_already_chosen_does_nothing", Lage::idle, 'N', 0, ctl(&W::Label9), L, false},
-        Fall{"V_next_variant", Lage::idle, 'V', 0, ctl(&W::Label15), L, true},
-        Fall{"ShiftV_previous_variant", Lage::idle, 'V', S, ctl(&W::Label15), R, true},
-        Fall{"L_next_level", Lage::idle, 'L', 0, ctl(&W::zahl), L, true},
-        Fall{"ShiftL_previous_level", Lage::idle, 'L', S, ctl(&W::zahl), R, true},
-        Fall{"Z_time_limit", Lage::idle, 'Z', 0, ctl(&W::zeitb), L, true},
-        Fall{"T_sound_off", Lage::idle, 'T', 0, ctl(&W::tonb), L, true},
-        Fall{"F2_starts", Lage::idle, keyF2, 0, ctl(&W::start), L, true},
+        Fall{"M_chooses_medium", Lage::idle, 'M', 0, CONTROL(Label10), L, true},
+        Fall{"H_chooses_high", Lage::idle, 'H', 0, CONTROL(Label11), L, true},
+        Fall{"N_already_chosen_does_nothing", Lage::idle, 'N', 0, CONTROL(Label9), L, false},
+        Fall{"V_next_variant", Lage::idle, 'V', 0, CONTROL(Label15), L, true},
+        Fall{"ShiftV_previous_variant", Lage::idle, 'V', S, CONTROL(Label15), R, true},
+        Fall{"L_next_level", Lage::idle, 'L', 0, CONTROL(zahl), L, true},
+        Fall{"ShiftL_previous_level", Lage::idle, 'L', S, CONTROL(zahl), R, true},
+        Fall{"Z_time_limit", Lage::idle, 'Z', 0, CONTROL(zeitb), L, true},
+        Fall{"T_sound_off", Lage::idle, 'T', 0, CONTROL(tonb), L, true},
+        Fall{"F2_starts", Lage::idle, keyF2, 0, CONTROL(start), L, true},
         Fall{"Space_while_idle", Lage::idle, keySpace, 0, oben([](W&) { return fest(0); }), L, false},
-        Fall{"F2_aborts_the_slide_in", Lage::slideIn, keyF2, 0, ctl(&W::start), L, true},
+        Fall{"F2_aborts_the_slide_in", Lage::slideIn, keyF2, 0, CONTROL(start), L, true},
         Fall{"Space_during_the_slide_in", Lage::slideIn, keySpace, 0, oben([](W&) { return fest(3); }), L, false},
-        Fall{"F2_aborts_the_level", Lage::playing, keyF2, 0, ctl(&W::start), L, true},
-        Fall{"N_refused_while_playing", Lage::playing, 'N', 0, ctl(&W::Label9), L, true},
-        Fall{"M_refused_while_playing", Lage::playing, 'M', 0, ctl(&W::Label10), L, true},
-        Fall{"V_refused_while_playing", Lage::playing, 'V', 0, ctl(&W::Label15), L, true},
-        Fall{"L_refused_while_playing", Lage::playing, 'L', 0, ctl(&W::zahl), L, true},
-        Fall{"Z_refused_while_playing", Lage::playing, 'Z', 0, ctl(&W::zeitb), L, true},
-        Fall{"T_while_playing", Lage::playing, 'T', 0, ctl(&W::tonb), L, true},
+        Fall{"F2_aborts_the_level", Lage::playing, keyF2, 0, CONTROL(start), L, true},
+        Fall{"N_refused_while_playing", Lage::playing, 'N', 0, CONTROL(Label9), L, true},
+        Fall{"M_refused_while_playing", Lage::playing, 'M', 0, CONTROL(Label10), L, true},
+        Fall{"V_refused_while_playing", Lage::playing, 'V', 0, CONTROL(Label15), L, true},
+        Fall{"L_refused_while_playing", Lage::playing, 'L', 0, CONTROL(zahl), L, true},
+        Fall{"Z_refused_while_playing", Lage::playing, 'Z', 0, CONTROL(zeitb), L, true},
+        Fall{"T_while_playing", Lage::playing, 'T', 0, CONTROL(tonb), L, true},
         Fall{"Space_lands_from_above", Lage::playing, keySpace, 0, oben(spalte(Side::top, false)), L, true},
         Fall{"Return_explodes_from_above", Lage::playing, platform::keyReturn, 0, oben(spalte(Side::top, true)), L, true},
         Fall{"Space_from_below", Lage::playing, keySpace, 0, unten([](W&) { return fest(7); }), L, true},
         Fall{"Space_refused", Lage::playing, keySpace, 0, oben([](W&) { return fest(2); }), L, true, verstopft},
-        Fall{"M_under_the_cover", Lage::covered, 'M', 0, ctl(&W::Label10), L, false},
-        Fall{"F2_under_the_cover", Lage::covered, keyF2, 0, ctl(&W::start), L, false},
+        Fall{"M_under_the_cover", Lage::covered, 'M', 0, CONTROL(Label10), L, false},
+        Fall{"F2_under_the_cover", Lage::covered, keyF2, 0, CONTROL(start), L, false},
         Fall{"Space_under_the_cover", Lage::covered, keySpace, 0, oben([](W&) { return fest(0); }), L, false}),
     [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
@@ -292,7 +287,7 @@ TEST_F(Keys, LevelPlayedByKeysMatchesTheSameShotsByMouse) {
         const LauncherRef l = naechsterSchuss();
         schuesse.push_back(l);
         klick(feder(l));
-        ASSERT_TRUE(bis([&] { return f->stand.frei || form2().visible(); }, 10000));
+        ASSERT_TRUE(bis([&] { return ui->stand.frei || form2().visible(); }, 10000));
         spurMaus.push_back(brett());
     }
     ASSERT_TRUE(form2().visible()) << "the level was not cleared by mouse";
@@ -300,13 +295,13 @@ TEST_F(Keys, LevelPlayedByKeysMatchesTheSameShotsByMouse) {
 
     neuesSpiel();
     taste(keyF2);
-    ASSERT_TRUE(bis([&] { return f->stand.frei; }, 2000));
+    ASSERT_TRUE(bis([&] { return ui->stand.frei; }, 2000));
     std::vector<std::string> spurTasten;
     for (const LauncherRef& l : schuesse) {
         ASSERT_FALSE(form2().visible());
         waehle(l);
         taste(keySpace);
-        ASSERT_TRUE(bis([&] { return f->stand.frei || form2().visible(); }, 10000));
+        ASSERT_TRUE(bis([&] { return ui->stand.frei || form2().visible(); }, 10000));
         spurTasten.push_back(brett());
     }
     EXPECT_EQ(spurTasten, spurMaus);
@@ -336,9 +331,9 @@ TEST_F(Keys, CursorMovesAndItsFrameFollows) {
     for (const Weg& w : wege) {
         neuesSpiel();
         for (int k : w.keys) taste(k);
-        const LauncherRef l = f->keyboard.selected();
+        const LauncherRef l = ui->keyboard.selected();
         EXPECT_EQ(l, w.ziel) << "after " << w.keys.size() << " keys";
-        const platform::Image* frame = f->keyboard.frame();
+        const platform::Image* frame = ui->keyboard.frame();
         ASSERT_TRUE(frame && frame->visible());
         EXPECT_EQ(frame->left(), feder(w.ziel).left());
         EXPECT_EQ(frame->top(), w.ziel.side == Side::top ? feder(w.ziel).top() : rules::brettUnten);
@@ -347,8 +342,8 @@ TEST_F(Keys, CursorMovesAndItsFrameFollows) {
     neuesSpiel();
     taste(keyRight, platform::ssCtrl);
     taste('M', platform::ssAlt);
-    EXPECT_EQ(f->keyboard.selected(), (LauncherRef{Side::top, 0}));
-    EXPECT_EQ(f->stand.grad, 0);
+    EXPECT_EQ(ui->keyboard.selected(), (LauncherRef{Side::top, 0}));
+    EXPECT_EQ(ui->stand.grad, 0);
 }
 
 TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
@@ -360,7 +355,7 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
 
     taste(keyF2);
     EXPECT_TRUE(zeigt(erste, "FED")) << "during the slide-in";
-    ASSERT_TRUE(bis([&] { return f->stand.frei; }, 2000));
+    ASSERT_TRUE(bis([&] { return ui->stand.frei; }, 2000));
     laufen(1);
     EXPECT_TRUE(zeigt(erste, "FEDG"));
 
@@ -379,13 +374,13 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
     EXPECT_TRUE(host.pointerHidden());
     // The cursor stays with the held launcher.
     taste(keyRight);
-    EXPECT_EQ(f->keyboard.selected(), unten);
-    const int pkt = f->stand.pkt;
+    EXPECT_EQ(ui->keyboard.selected(), unten);
+    const int pkt = ui->stand.pkt;
     host.keyUp(keySpace);
     laufen(1);
-    ASSERT_TRUE(bis([&] { return f->stand.frei; }, 10000));
+    ASSERT_TRUE(bis([&] { return ui->stand.frei; }, 10000));
     laufen(1);
-    EXPECT_NE(f->stand.pkt, pkt) << "the release fired";
+    EXPECT_NE(ui->stand.pkt, pkt) << "the release fired";
     EXPECT_FALSE(host.pointerHidden());
     EXPECT_TRUE(zeigt(unten, "FEDG")) << "armed again after its shot";
 
@@ -397,7 +392,7 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
     std::vector<bool> unterwegs;
     platform::Timer probe;
     probe.onTimer = [&] {
-        if (!f->stand.frei) unterwegs.push_back(zeigt(erste, "FED"));
+        if (!ui->stand.frei) unterwegs.push_back(zeigt(erste, "FED"));
     };
     probe.setInterval(100);
     schuss(w);
@@ -410,7 +405,7 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
 
     // A pointer resting on the launcher the cursor leaves keeps it armed by its own rules.
     taste(keyRight);
-    host.movePointer(mitte(*f->federo[1]));
+    host.movePointer(mitte(*ui->federo[1]));
     laufen(1);
     taste(keyRight);
     laufen(1);
@@ -421,7 +416,7 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
     taste(keyF2);
     laufen(1);
     EXPECT_TRUE(zeigt({Side::top, 2}, "FED"));
-    EXPECT_EQ(f->keyboard.selected(), (LauncherRef{Side::top, 2}));
+    EXPECT_EQ(ui->keyboard.selected(), (LauncherRef{Side::top, 2}));
 }
 
 } // namespace
