@@ -6,7 +6,7 @@
 #include "assets/assets.h"
 #include "platform/application.h"
 #include "platform/sdl/sdl_host.h"
-#include "startup/kalo.h"
+#include "startup/entry.h"
 
 int main()
 {

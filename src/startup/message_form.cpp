@@ -3,7 +3,7 @@
 
 #include "platform/application.h"
 #include "platform/canvas.h"
-#include "window/form1.h"
+#include "window/main_window.h"
 #include "window/paint.h"
 
 namespace startup {

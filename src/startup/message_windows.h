@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/form.h"
-#include "window/form1.h"
+#include "window/main_window.h"
 
 namespace startup {
 

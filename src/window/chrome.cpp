@@ -6,7 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/services.h"
-#include "window/form1.h"
+#include "window/main_window.h"
 
 namespace window {
 

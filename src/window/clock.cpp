@@ -6,7 +6,7 @@
 #include "flow/tabellen.h"
 #include "flow/uhr.h"
 #include "platform/application.h"
-#include "window/form1.h"
+#include "window/main_window.h"
 
 namespace window {
 

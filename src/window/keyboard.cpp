@@ -2,7 +2,7 @@
 // launchers', the start button's and the choices' own mouse handlers.
 #include "window/keyboard.h"
 
-#include "window/form1.h"
+#include "window/main_window.h"
 
 namespace window {
 

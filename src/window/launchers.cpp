@@ -1,5 +1,5 @@
 // The launchers' mouse events, handed to the rules with the launcher's side and column.
-#include "window/form1.h"
+#include "window/main_window.h"
 
 namespace window {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/application.h"
-#include "window/form1.h"
+#include "window/main_window.h"
 #include "window/paint.h"
 
 namespace window {

@@ -5,7 +5,7 @@
 #include "flow/puls.h"
 #include "flow/tabellen.h"
 #include "platform/application.h"
-#include "window/form1.h"
+#include "window/main_window.h"
 
 namespace window {
 

@@ -1,7 +1,7 @@
 // Frame and tint.
 #include "window/paint.h"
 
-#include "window/form1.h"
+#include "window/main_window.h"
 
 namespace window {
 

@@ -7,7 +7,7 @@
 #include "flow/settings.h"
 #include "platform/application.h"
 #include "platform/services.h"
-#include "window/form1.h"
+#include "window/main_window.h"
 #include "window/settings_place.h"
 
 namespace window {

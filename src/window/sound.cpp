@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/application.h"
-#include "window/form1.h"
+#include "window/main_window.h"
 
 namespace window {
 

@@ -5,7 +5,7 @@
 // (points or seconds left), stop a timer, or lay the grey cover. Not used by the game.
 #pragma once
 
-#include "window/form1.h"
+#include "window/main_window.h"
 
 namespace window {
 

@@ -21,7 +21,7 @@
 #include "platform/application.h"
 #include "platform/headless/headless_host.h"
 #include "startup/message_windows.h"
-#include "window/form1.h"
+#include "window/main_window.h"
 #include "window/settings_place.h"
 #include "window/test_view.h"
 

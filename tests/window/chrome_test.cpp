@@ -4,7 +4,7 @@
 #include "chrome_fixture.h"
 
 #include "platform/services.h"
-#include "startup/form3.h"
+#include "startup/info_error_window.h"
 
 namespace chrometest {
 namespace {

@@ -14,7 +14,7 @@
 #include "assets/assets.h"
 #include "platform/application.h"
 #include "platform/headless/headless_host.h"
-#include "window/form1.h"
+#include "window/main_window.h"
 #include "window/settings_place.h"
 #include "window/test_view.h"
 

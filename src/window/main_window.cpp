@@ -1,6 +1,6 @@
 // The main window's construction: the controls of its description, then FormCreate, which
 // lays everything out from a few anchors, makes the run-time pictures and stacks them.
-#include "window/form1.h"
+#include "window/main_window.h"
 
 #include <string>
 

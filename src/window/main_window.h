@@ -156,7 +156,7 @@ private:
     MessageWindow* Form3 = nullptr;
     MessageWindow* Form4 = nullptr;
 
-    // ==== form1.cpp: creation, layout, painting ====
+    // ==== main_window.cpp: creation, layout, painting ====
     void FormCreate();
     // FormCreate's steps, in their order.
     void findFiles();

@@ -12,8 +12,8 @@
 #include "platform/headless/headless_host.h"
 #include "platform/services.h"
 #include "platform/timer.h"
-#include "startup/kalo.h"
-#include "window/form1.h"
+#include "startup/entry.h"
+#include "window/main_window.h"
 #include "window/settings_place.h"
 
 namespace {

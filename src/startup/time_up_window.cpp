@@ -1,8 +1,8 @@
 // The time-up window.
-#include "startup/form4.h"
+#include "startup/time_up_window.h"
 
-#include "startup/form2.h"
-#include "window/form1.h"
+#include "startup/level_done_window.h"
+#include "window/main_window.h"
 
 namespace startup {
 

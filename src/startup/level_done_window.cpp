@@ -1,10 +1,10 @@
 // The level-done window.
-#include "startup/form2.h"
+#include "startup/level_done_window.h"
 
 #include <string>
 
 #include "rules/spielstand.h"
-#include "window/form1.h"
+#include "window/main_window.h"
 
 namespace startup {
 

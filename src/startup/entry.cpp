@@ -1,13 +1,13 @@
 // The entry routine.
-#include "startup/kalo.h"
+#include "startup/entry.h"
 
 #include <memory>
 
 #include "platform/application.h"
 #include "platform/services.h"
-#include "startup/formy.h"
+#include "startup/screen_error_window.h"
 #include "startup/message_windows.h"
-#include "window/form1.h"
+#include "window/main_window.h"
 
 namespace startup {
 

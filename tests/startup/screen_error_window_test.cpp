@@ -8,7 +8,7 @@
 #include "platform/application.h"
 #include "platform/headless/headless_host.h"
 #include "platform/timer.h"
-#include "startup/formy.h"
+#include "startup/screen_error_window.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The info-error window.
-#include "startup/form3.h"
+#include "startup/info_error_window.h"
 
-#include "startup/form2.h"
-#include "window/form1.h"
+#include "startup/level_done_window.h"
+#include "window/main_window.h"
 
 namespace startup {
 

@@ -1,5 +1,5 @@
 // The start-up error window.
-#include "startup/formy.h"
+#include "startup/screen_error_window.h"
 
 #include "platform/application.h"
 
