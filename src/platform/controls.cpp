@@ -336,4 +336,16 @@ void Panel::paint(Canvas& canvas)
     paintChildren(canvas);
 }
 
+void showPressed(Control& c)
+{
+    c.setLeft(c.left() + 1);
+    c.setTop(c.top() + 1);
+}
+
+void showReleased(Control& c)
+{
+    c.setLeft(c.left() - 1);
+    c.setTop(c.top() - 1);
+}
+
 } // namespace platform

@@ -231,4 +231,8 @@ private:
     bool alignClient_ = false;
 };
 
+// The pressed look of the game's buttons: one pixel right and down while held, back on release.
+void showPressed(Control& c);
+void showReleased(Control& c);
+
 } // namespace platform

@@ -8,10 +8,6 @@
 
 namespace startup {
 
-namespace {
-constexpr int zeigerFinger = 100;
-}
-
 MessageForm::MessageForm(window::TForm1& form1, int breite, int hoehe, Rahmen rahmen)
     : form1_(form1), rahmen_(rahmen) {
     setCaption(platform::app().title());
@@ -59,10 +55,9 @@ void MessageForm::einrichten(int image1Top, int image1Versatz) {
 
     aus_->setTop(2 * rand + 7);
     aus_->setLeft(clientWidth() - aus_->width() - 9 - 2 * rand);
-    aus_->setCursor(zeigerFinger);
+    aus_->setCursor(rules::zeigerFinger);
     aus_->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
-        c.setLeft(c.left() + 1);
-        c.setTop(c.top() + 1);
+        platform::showPressed(c);
     };
     aus_->onMouseUp = [this](platform::Control&, platform::MouseButton, platform::ShiftState, int, int) { ausLos(); };
 
@@ -75,8 +70,7 @@ void MessageForm::einrichten(int image1Top, int image1Versatz) {
 }
 
 void MessageForm::ausLos() {
-    aus_->setLeft(aus_->left() - 1);
-    aus_->setTop(aus_->top() - 1);
+    platform::showReleased(*aus_);
     if (schliesst_) return;
     schliesst_ = true;
     platform::app().processMessages();

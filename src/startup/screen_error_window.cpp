@@ -117,14 +117,12 @@ void TFormy::FormMouseDown(platform::MouseButton Button)
 
 void TFormy::fehlerMouseDown(platform::MouseButton)
 {
-    fehler->setTop(fehler->top() + 1);
-    fehler->setLeft(fehler->left() + 1);
+    platform::showPressed(*fehler);
 }
 
 void TFormy::fehlerMouseUp(platform::MouseButton)
 {
-    fehler->setTop(fehler->top() - 1);
-    fehler->setLeft(fehler->left() - 1);
+    platform::showReleased(*fehler);
     platform::app().processMessages();
     platform::app().sleep(100);
     close();

@@ -48,16 +48,14 @@ void TForm1::Image1MouseDown(platform::Control&, platform::MouseButton Button, p
 
 void TForm1::ausMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
-    Sender.setLeft(Sender.left() + 1);
-    Sender.setTop(Sender.top() + 1);
+    platform::showPressed(Sender);
 }
 
 void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
     auto& a = platform::app();
     stand.zeitmerk = -1;
-    Sender.setLeft(Sender.left() - 1);
-    Sender.setTop(Sender.top() - 1);
+    platform::showReleased(Sender);
     a.processMessages();
 
     if (&Sender == aus.get()) {
@@ -112,7 +110,7 @@ void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platfo
 void TForm1::DisplayHint()
 {
     Label3->setCaption(platform::app().hint());
-    Label3->setLeft(hig->right() + (clientWidth() - 2 * rand - hig->right() - Label3->width()) / 2);
+    Label3->setLeft(rightPanelLeft(Label3->width()));
 }
 
 void TForm1::Label7Click(platform::Control&)

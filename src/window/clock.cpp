@@ -13,15 +13,6 @@ namespace window {
 namespace {
 constexpr int uhrTakt = 1000;     // ms per clock tick
 constexpr int ablaufWarten = 200; // ms between the expiry sound and the cover
-
-void druecken(platform::Control& c) {
-    c.setLeft(c.left() + 1);
-    c.setTop(c.top() + 1);
-}
-void zurueck(platform::Control& c) {
-    c.setLeft(c.left() - 1);
-    c.setTop(c.top() - 1);
-}
 } // namespace
 
 void TForm1::makezeit() { stand.zeit = flow::zeitlimit(stand.grad, stand.level); }
@@ -32,12 +23,12 @@ void TForm1::L12(std::int32_t sk) {
         return;
     }
     Label12->setCaption(flow::countdownText(sk));
-    Label12->setLeft(hig->right() + 3 + (clientWidth() - 2 * rand - hig->right() - Label12->width()) / 2);
+    Label12->setLeft(rightPanelLeft(Label12->width()) + 3);
 }
 
 void TForm1::L13() {
     Label13->setCaption(flow::elapsedText(stand.diff));
-    Label13->setLeft(hig->right() + 3 + (clientWidth() - 2 * rand - hig->right() - Label13->width()) / 2);
+    Label13->setLeft(rightPanelLeft(Label13->width()) + 3);
 }
 
 void TForm1::Timer3Timer() {
@@ -89,13 +80,13 @@ void TForm1::zeitbMouseDown(platform::Control& Sender, platform::MouseButton, pl
         sound("no", 1);
         return;
     }
-    druecken(Sender);
+    platform::showPressed(Sender);
 }
 
 void TForm1::zeitbMouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
     if (stand.lauf) return;
     sound("blub", 1);
-    zurueck(Sender);
+    platform::showReleased(Sender);
     stand.diff = 0;
     stand.zeitein = !stand.zeitein;
     zeitbild();

@@ -10,22 +10,16 @@
 namespace window {
 
 namespace {
-constexpr int zeigerFinger = 100;
 constexpr int schritt = 20;       // pixels per slide-in tick
 constexpr int slideInTakt = 25;   // ms per slide-in tick
 constexpr int uhrTakt = 1000;     // ms per clock tick
 constexpr int pulsTakt = 10;      // ms per pulse tick of the level digit
-
-void zurueck(platform::Control& c) {
-    c.setLeft(c.left() - 1);
-    c.setTop(c.top() - 1);
-}
 } // namespace
 
 void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {
     if (stand.lauf) {
         neulevel(true);
-        zurueck(*start);
+        platform::showReleased(*start);
         return;
     }
     stand.los = false;
@@ -34,7 +28,7 @@ void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::S
     makeenabled(false);
     sound("einf", 1);
     stand.diff = 0;
-    zurueck(*start);
+    platform::showReleased(*start);
     start->loadPicture("orange");
     stand.lauf = true;
     Timer1.setInterval(slideInTakt);
@@ -46,7 +40,7 @@ void TForm1::neulevel(bool t) {
     Timer2.setInterval(0);
     stand.diff = 0;
     makeenabled(true);
-    zahl->setCursor(zeigerFinger);
+    zahl->setCursor(rules::zeigerFinger);
     if (t) {
         stopSound();
         sound("blub", 1);
@@ -101,9 +95,9 @@ void TForm1::makeenabled(bool b) {
     Label10->setHint("Mittel");
     Label11->setHint("Hoch");
     zahl->setHint("Level w\xC3\xA4hlen");
-    zahl->setCursor(zeigerFinger);
-    zeitb->setCursor(zeigerFinger);
-    Label15->setCursor(zeigerFinger);
+    zahl->setCursor(rules::zeigerFinger);
+    zeitb->setCursor(rules::zeigerFinger);
+    Label15->setCursor(rules::zeigerFinger);
     start->setHint("Level starten");
     zeithint();
 }

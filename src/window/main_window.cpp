@@ -552,7 +552,7 @@ void TForm1::placeRightPanelColumns()
     zeitb->setLeft(start->left());
 
     for (auto* l : {Label4.get(), Label6.get(), Label8.get(), Label14.get()})
-        l->setLeft(hig->right() + 3 + (clientWidth() - 2 * rand - hig->right() - l->width()) / 2);
+        l->setLeft(rightPanelLeft(l->width()) + 3);
 
     Label7->setVisible(stand.ton);
     Label7->setTop(Trackbar1->top() - Label7->height() - 3);
@@ -576,6 +576,11 @@ void TForm1::showClock()
     L12(stand.zeit);
     zeithint();
     Label13->setTop(Label12->top());
+}
+
+int TForm1::rightPanelLeft(int width) const
+{
+    return hig->right() + (clientWidth() - 2 * rand - hig->right() - width) / 2;
 }
 
 void TForm1::FormPaint() { border(*this, frameLight, frameShadow, true, std::uint8_t(rand)); }

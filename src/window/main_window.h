@@ -178,6 +178,8 @@ private:
     void placeRightPanelColumns();
     void showClock();
     void FormPaint();
+    // The left edge that centres something this wide in the panel right of the board.
+    int rightPanelLeft(int width) const;
     void drawCircles();   // the circles of the two feed rows on the board picture
     void makeCovers();    // the snapshots in decko and decku
     void loadBall(int value); // bm := the picture of ball value

@@ -10,16 +10,7 @@
 namespace window {
 
 namespace {
-constexpr int zeigerFinger = 100;
 
-void druecken(platform::Control& c) {
-    c.setLeft(c.left() + 1);
-    c.setTop(c.top() + 1);
-}
-void zurueck(platform::Control& c) {
-    c.setLeft(c.left() - 1);
-    c.setTop(c.top() - 1);
-}
 bool gewaehlt(const platform::Control& c) {
     return static_cast<const platform::Label&>(c).font().color == flow::hell;
 }
@@ -34,13 +25,13 @@ void TForm1::Label9MouseDown(platform::Control& Sender, platform::MouseButton, p
         sound("no", 1);
         return;
     }
-    if (!gewaehlt(Sender)) druecken(Sender);
+    if (!gewaehlt(Sender)) platform::showPressed(Sender);
 }
 
 void TForm1::Label9MouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
     if (stand.lauf || gewaehlt(Sender)) return;
     sound("blub", 1);
-    zurueck(Sender);
+    platform::showReleased(Sender);
     platform::app().processMessages();
     // A start queued behind this release has begun a level meanwhile: its choices stay.
     if (stand.lauf) return;
@@ -63,7 +54,7 @@ void TForm1::makegrad() {
     platform::Label* c = stand.grad == 0 ? Label9.get() : stand.grad == 1 ? Label10.get() : Label11.get();
     for (auto* l : labels) {
         l->setFontColor(l == c ? flow::hell : flow::dunkel);
-        l->setCursor(l == c ? zeigerNorm : zeigerFinger);
+        l->setCursor(l == c ? zeigerNorm : rules::zeigerFinger);
     }
     glow->setLeft(c->left() - 9);
 }
@@ -73,12 +64,12 @@ void TForm1::Label15MouseDown(platform::Control& Sender, platform::MouseButton, 
         sound("no", 1);
         return;
     }
-    druecken(Sender);
+    platform::showPressed(Sender);
 }
 
 void TForm1::Label15MouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int) {
     if (stand.lauf) return;
-    zurueck(Sender);
+    platform::showReleased(Sender);
     platform::app().processMessages();
     // A start queued behind this release has begun a level meanwhile: its choices stay.
     if (stand.lauf) return;
@@ -100,14 +91,14 @@ void TForm1::zahlMouseDown(platform::Control& Sender, platform::MouseButton, pla
         sound("no", 1);
         return;
     }
-    druecken(Sender);
+    platform::showPressed(Sender);
 }
 
 void TForm1::zahlMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int) {
     if (stand.lauf) return;
     Timer2.setInterval(0);
     sound("blub", 1);
-    zurueck(Sender);
+    platform::showReleased(Sender);
     platform::app().processMessages();
     // A start queued behind this release has begun a level meanwhile: its choices stay.
     if (stand.lauf) return;
@@ -137,7 +128,7 @@ void TForm1::anzeige() {
     grs = true;
     zhl = 0;
     zahlgr();
-    zahl->setLeft(hig->right() + (clientWidth() - 2 * rand - hig->right() - mass) / 2);
+    zahl->setLeft(rightPanelLeft(mass));
     zahl->setTop(Label6->bottom() + 4);
     platform::Bitmap& bild = zahl->picture();
     platform::Canvas& c = bild.canvas();

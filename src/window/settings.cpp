@@ -33,7 +33,7 @@ void setSettingsFolder(std::optional<std::string> exeDir) { folderOverride() = s
 void TForm1::zeigeHinweis(const std::string& text)
 {
     Label3->setCaption(text);
-    Label3->setLeft(hig->right() + (clientWidth() - 2 * rand - hig->right() - Label3->width()) / 2);
+    Label3->setLeft(rightPanelLeft(Label3->width()));
 }
 
 void TForm1::leseEinstellungen()

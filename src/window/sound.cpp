@@ -25,7 +25,7 @@ void TForm1::Trackbar1Position(controls::TSlider& Sender)
     vol = i * 65536u + i;
     platform::app().setWaveVolume(vol);
     Label7->setCaption(std::to_string(p));
-    Label7->setLeft(hig->right() + (clientWidth() - 2 * rand - hig->right() - Label7->width()) / 2);
+    Label7->setLeft(rightPanelLeft(Label7->width()));
 }
 
 void TForm1::Trackbar1MouseUp(controls::TSlider& Sender, platform::MouseButton, platform::ShiftState, int, int)

@@ -148,7 +148,7 @@ void TForm1::showPoints(std::string_view text, std::uint32_t colour)
     f.color = colour;
     Label5->setFont(f);
     Label5->setCaption(std::string(text));
-    Label5->setLeft(hig->right() + 3 + (clientWidth() - 2 * rand - hig->right() - Label5->width()) / 2);
+    Label5->setLeft(rightPanelLeft(Label5->width()) + 3);
 }
 
 void TForm1::playSound(std::string_view name) { sound(name, 1); }

@@ -112,14 +112,8 @@ int main()
         count.setTop(button.top() + (button.height() - count.height()) / 2);
     };
     showCount();
-    button.onMouseDown = [&](Control& c, MouseButton, ShiftState, int, int) {
-        c.setLeft(c.left() + 1);
-        c.setTop(c.top() + 1);
-    };
-    button.onMouseUp = [&](Control& c, MouseButton, ShiftState, int, int) {
-        c.setLeft(c.left() - 1);
-        c.setTop(c.top() - 1);
-    };
+    button.onMouseDown = [&](Control& c, MouseButton, ShiftState, int, int) { showPressed(c); };
+    button.onMouseUp = [&](Control& c, MouseButton, ShiftState, int, int) { showReleased(c); };
     button.onClick = [&](Control&) {
         ++clicks;
         showCount();
