@@ -8,24 +8,24 @@ namespace startup {
 
 namespace {
 constexpr platform::Color tint = 0x00A8A0FF;
-constexpr platform::Color hellorange = 0x0084D7FB;
+constexpr platform::Color lightOrange = 0x0084D7FB;
 } // namespace
 
 TForm3::TForm3(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 630, 294, {0x000033EE, 0x00000060}) {
-    getoenteKopie(form2, tint);
-    aus_ = bild("F3_AUS", true);
-    Label1 = text("Fehler beim \xC3\x96" "ffnen der INFO-Datei", 32, platform::clBlack);
-    Label2 = text(Label1->caption(), 32, hellorange);
-    Image3_ = bild("F3_EMBLEM", true);
+    tintedCopy(form2, tint);
+    aus_ = makeImage("F3_AUS", true);
+    Label1 = makeText("Fehler beim \xC3\x96" "ffnen der INFO-Datei", 32, platform::clBlack);
+    Label2 = makeText(Label1->caption(), 32, lightOrange);
+    Image3_ = makeImage("F3_EMBLEM", true);
     Image3_->setLeft(22);
     Image3_->setTop(20);
-    einrichten(56, 0);
+    arrange(56, 0);
     Label1->setLeft((clientWidth() - Label1->width()) / 2);
     Label1->setTop(clientHeight() - Label1->height() - 77);
-    versetzt(*Label2, *Label1, -2);
+    offsetCopy(*Label2, *Label1, -2);
 }
 
-void TForm3::schliessEffekte() { form1_.infoErrorClosed(); }
+void TForm3::closeEffects() { form1_.infoErrorClosed(); }
 
 TForm3::~TForm3() { form1_.forgetMessageWindow(this); }
 

@@ -14,7 +14,7 @@ public:
     TForm3(window::TForm1& form1, TForm2& form2);
     ~TForm3() override; // the main window forgets it
 
-    void showOverBoard() override { zeigenUeberBrett(); }
+    void showOverBoard() override { placeAndShow(); }
     void hideWindow() override { hide(); }
     bool isShown() const override { return visible(); }
     void takeFocus() override { setFocus(); }
@@ -22,7 +22,7 @@ public:
     std::unique_ptr<platform::Label> Label1, Label2; // back and front of the text
 
 protected:
-    void schliessEffekte() override;
+    void closeEffects() override;
 };
 
 } // namespace startup

@@ -9,42 +9,42 @@
 namespace startup {
 
 namespace {
-constexpr platform::Color blassgelb = 0x00E2FDFE;
-constexpr platform::Color braun = 0x00004080;
-constexpr platform::Color rot = 0x000000FF;
-constexpr platform::Color schwarz = 0x00000000;
+constexpr platform::Color paleYellow = 0x00E2FDFE;
+constexpr platform::Color brown = 0x00004080;
+constexpr platform::Color red = 0x000000FF;
+constexpr platform::Color black = 0x00000000;
 } // namespace
 
 TForm2::TForm2(window::TForm1& form1) : MessageForm(form1, 495, 258, {0x0000CCCC, 0x00006666}) {
-    Image2_ = bild("F2_BILD", false);
-    aus_ = bild("F2_AUS", true);
-    Image1_ = bild("F2_TITEL", true);
+    Image2_ = makeImage("F2_BILD", false);
+    aus_ = makeImage("F2_AUS", true);
+    Image1_ = makeImage("F2_TITEL", true);
     Image1_->setHint("Verschieben");
-    Label1 = text("", 32, blassgelb);
-    Label2 = text("", 32, braun);
-    Label3 = text("Gratulation", 40, blassgelb);
-    Label4 = text("Gratulation", 40, schwarz);
-    Image3_ = bild("F2_EMBLEM", true);
+    Label1 = makeText("", 32, paleYellow);
+    Label2 = makeText("", 32, brown);
+    Label3 = makeText("Gratulation", 40, paleYellow);
+    Label4 = makeText("Gratulation", 40, black);
+    Image3_ = makeImage("F2_EMBLEM", true);
     Image3_->setLeft(24);
     Image3_->setTop(25);
-    einrichten(36, 10);
+    arrange(36, 10);
     Label3->setLeft((clientWidth() - Label3->width()) / 2);
     Label3->setTop(116);
-    versetzt(*Label4, *Label3, -2);
+    offsetCopy(*Label4, *Label3, -2);
     Label1->setTop(168);
 }
 
 void TForm2::prepare(int level) {
     Label1->setCaption("Level " + std::to_string(level) + " geschafft");
-    Label4->setFontColor(level == rules::maxlevel ? rot : schwarz);
+    Label4->setFontColor(level == rules::maxlevel ? red : black);
     Label2->setCaption(Label1->caption());
     Label1->setLeft((clientWidth() - Label1->width()) / 2);
-    versetzt(*Label2, *Label1, -2);
+    offsetCopy(*Label2, *Label1, -2);
 }
 
-void TForm2::showOverBoard() { zeigenUeberBrett(); }
+void TForm2::showOverBoard() { placeAndShow(); }
 
-void TForm2::schliessEffekte() { form1_.levelDoneClosed(); }
+void TForm2::closeEffects() { form1_.levelDoneClosed(); }
 
 TForm2::~TForm2() { form1_.forgetMessageWindow(this); }
 

@@ -22,7 +22,7 @@ public:
     std::unique_ptr<platform::Label> Label1, Label2, Label3, Label4;
 
 protected:
-    void schliessEffekte() override;
+    void closeEffects() override;
 };
 
 } // namespace startup

@@ -8,17 +8,17 @@
 
 namespace startup {
 
-MessageForm::MessageForm(window::TForm1& form1, int breite, int hoehe, Rahmen rahmen)
-    : form1_(form1), rahmen_(rahmen) {
+MessageForm::MessageForm(window::TForm1& form1, int width, int height, FrameColours frame)
+    : form1_(form1), frame_(frame) {
     setCaption(platform::app().title());
-    setClientWidth(breite);
-    setClientHeight(hoehe);
-    setCursor(window::zeigerNorm);
-    onPaint = [this](platform::Form& f) { form1_.paintFrame(f, rahmen_.licht, rahmen_.schatten); };
-    onClose = [this](platform::Form&) { schliessEffekte(); };
+    setClientWidth(width);
+    setClientHeight(height);
+    setCursor(window::pointerNorm);
+    onPaint = [this](platform::Form& f) { form1_.paintFrame(f, frame_.light, frame_.shadow); };
+    onClose = [this](platform::Form&) { closeEffects(); };
 }
 
-std::unique_ptr<platform::Image> MessageForm::bild(std::string_view resource, bool transparent) {
+std::unique_ptr<platform::Image> MessageForm::makeImage(std::string_view resource, bool transparent) {
     auto i = std::make_unique<platform::Image>(*this);
     i->setAutoSize(true);
     if (!resource.empty()) i->loadPicture(resource);
@@ -26,28 +26,28 @@ std::unique_ptr<platform::Image> MessageForm::bild(std::string_view resource, bo
     return i;
 }
 
-void MessageForm::getoenteKopie(const MessageForm& vorlage, platform::Color tint) {
-    Image2_ = bild("", false);
-    Image2_->setPicture(vorlage.Image2().picture());
+void MessageForm::tintedCopy(const MessageForm& model, platform::Color tint) {
+    Image2_ = makeImage("", false);
+    Image2_->setPicture(model.Image2().picture());
     window::graustufen(Image2_->picture(), tint);
-    Image1_ = bild("", true);
-    Image1_->setPicture(vorlage.Image1().picture());
+    Image1_ = makeImage("", true);
+    Image1_->setPicture(model.Image1().picture());
 }
 
-std::unique_ptr<platform::Label> MessageForm::text(std::string caption, int hoehe, platform::Color farbe) {
+std::unique_ptr<platform::Label> MessageForm::makeText(std::string caption, int height, platform::Color colour) {
     auto l = std::make_unique<platform::Label>(*this);
     platform::Font f;
     f.name = "Arial";
-    f.height = hoehe;
+    f.height = height;
     f.bold = true;
-    f.color = farbe;
+    f.color = colour;
     l->setFont(f);
     l->setTransparent(true);
     l->setCaption(std::move(caption));
     return l;
 }
 
-void MessageForm::einrichten(int image1Top, int image1Versatz) {
+void MessageForm::arrange(int titleTop, int titleShift) {
     const int rand = form1_.frameBand();
     Image2_->setAutoSize(false);
     Image2_->setStretch(true);
@@ -59,38 +59,38 @@ void MessageForm::einrichten(int image1Top, int image1Versatz) {
     aus_->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
         platform::showPressed(c);
     };
-    aus_->onMouseUp = [this](platform::Control&, platform::MouseButton, platform::ShiftState, int, int) { ausLos(); };
+    aus_->onMouseUp = [this](platform::Control&, platform::MouseButton, platform::ShiftState, int, int) { closeButtonReleased(); };
 
-    Image1_->setLeft((clientWidth() - Image1_->width()) / 2 + image1Versatz);
-    Image1_->setTop(image1Top);
-    Image1_->setCursor(window::zeigerPfl);
+    Image1_->setLeft((clientWidth() - Image1_->width()) / 2 + titleShift);
+    Image1_->setTop(titleTop);
+    Image1_->setCursor(window::pointerPfl);
     Image1_->onMouseDown = [this](platform::Control&, platform::MouseButton b, platform::ShiftState, int, int) {
         if (b == platform::MouseButton::Left) startMoveByPointer();
     };
 }
 
-void MessageForm::ausLos() {
+void MessageForm::closeButtonReleased() {
     platform::showReleased(*aus_);
-    if (schliesst_) return;
-    schliesst_ = true;
+    if (closing_) return;
+    closing_ = true;
     platform::app().processMessages();
     // Hidden meanwhile by the game (not closed): its close effects must not run any more.
     if (visible()) {
         form1_.sound("blub", 0);
-        vorDemSchliessen();
+        beforeClose();
         close();
     }
-    schliesst_ = false;
+    closing_ = false;
 }
 
-void MessageForm::zeigenUeberBrett() {
+void MessageForm::placeAndShow() {
     form1_.placeOverBoard(*this);
     show();
 }
 
-void versetzt(platform::Label& ziel, const platform::Label& bezug, int d) {
-    ziel.setLeft(bezug.left() + d);
-    ziel.setTop(bezug.top() + d);
+void offsetCopy(platform::Label& target, const platform::Label& reference, int d) {
+    target.setLeft(reference.left() + d);
+    target.setTop(reference.top() + d);
 }
 
 } // namespace startup

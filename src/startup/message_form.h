@@ -26,41 +26,41 @@ public:
     const platform::Image& Image1() const { return *Image1_; }
 
 protected:
-    struct Rahmen {
-        platform::Color licht;
-        platform::Color schatten;
+    struct FrameColours {
+        platform::Color light;
+        platform::Color shadow;
     };
-    MessageForm(window::TForm1& form1, int breite, int hoehe, Rahmen rahmen);
+    MessageForm(window::TForm1& form1, int width, int height, FrameColours frame);
 
     // The controls are made by each window in its own paint order; these make one.
-    std::unique_ptr<platform::Image> bild(std::string_view resource, bool transparent);
-    std::unique_ptr<platform::Label> text(std::string caption, int hoehe, platform::Color farbe);
+    std::unique_ptr<platform::Image> makeImage(std::string_view resource, bool transparent);
+    std::unique_ptr<platform::Label> makeText(std::string caption, int height, platform::Color colour);
     // The info-error and time-up windows have no pictures of their own: they make their
     // background as a tinted copy of the level-done window's, and copy its title picture.
-    void getoenteKopie(const MessageForm& vorlage, platform::Color tint);
+    void tintedCopy(const MessageForm& model, platform::Color tint);
 
     // Once the controls exist: background, close button and title picture in their places,
     // pointer shapes and mouse handlers.
-    void einrichten(int image1Top, int image1Versatz);
+    void arrange(int titleTop, int titleShift);
 
     // Placed anew over the board, then shown.
-    void zeigenUeberBrett();
+    void placeAndShow();
 
     // Run when the window is closed (its close button, or the desktop), after it was hidden.
-    virtual void schliessEffekte() = 0;
+    virtual void closeEffects() = 0;
     // The close button's own last step before the window closes.
-    virtual void vorDemSchliessen() {}
+    virtual void beforeClose() {}
 
     window::TForm1& form1_;
     std::unique_ptr<platform::Image> Image2_, aus_, Image1_, Image3_;
 
 private:
-    void ausLos();
-    Rahmen rahmen_;
-    bool schliesst_ = false;
+    void closeButtonReleased();
+    FrameColours frame_;
+    bool closing_ = false;
 };
 
-// Puts `hinten` 2 pixels right of and below `vorne`, or the other way round with a negative d.
-void versetzt(platform::Label& ziel, const platform::Label& bezug, int d);
+// Puts `target` d pixels right of and below `reference` (left of and above with a negative d).
+void offsetCopy(platform::Label& target, const platform::Label& reference, int d);
 
 } // namespace startup

@@ -8,26 +8,26 @@ namespace startup {
 
 namespace {
 constexpr platform::Color tint = 0x00D70000;
-constexpr platform::Color hellblau = 0x00FFD295;
+constexpr platform::Color lightBlue = 0x00FFD295;
 } // namespace
 
 TForm4::TForm4(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 521, 270, {0x00EE3300, 0x00004000}) {
-    getoenteKopie(form2, tint);
-    Label2 = text("Die Zeit ist abgelaufen", 32, platform::clBlack);
-    Label1 = text(Label2->caption(), 32, hellblau);
-    aus_ = bild("F4_AUS", true);
-    Image3_ = bild("F4_EMBLEM", true);
+    tintedCopy(form2, tint);
+    Label2 = makeText("Die Zeit ist abgelaufen", 32, platform::clBlack);
+    Label1 = makeText(Label2->caption(), 32, lightBlue);
+    aus_ = makeImage("F4_AUS", true);
+    Image3_ = makeImage("F4_EMBLEM", true);
     Image3_->setLeft(24);
     Image3_->setTop(32);
-    einrichten(32, 0);
+    arrange(32, 0);
     Label1->setLeft((clientWidth() - Label1->width()) / 2);
     Label1->setTop(168);
-    versetzt(*Label2, *Label1, -2);
+    offsetCopy(*Label2, *Label1, -2);
 }
 
-void TForm4::vorDemSchliessen() { form1_.timeUpClosing(); }
+void TForm4::beforeClose() { form1_.timeUpClosing(); }
 
-void TForm4::schliessEffekte() { form1_.timeUpClosed(); }
+void TForm4::closeEffects() { form1_.timeUpClosed(); }
 
 TForm4::~TForm4() { form1_.forgetMessageWindow(this); }
 

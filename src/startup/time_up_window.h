@@ -13,7 +13,7 @@ public:
     TForm4(window::TForm1& form1, TForm2& form2);
     ~TForm4() override; // the main window forgets it
 
-    void showOverBoard() override { zeigenUeberBrett(); }
+    void showOverBoard() override { placeAndShow(); }
     void hideWindow() override { hide(); }
     bool isShown() const override { return visible(); }
     void takeFocus() override { setFocus(); }
@@ -21,8 +21,8 @@ public:
     std::unique_ptr<platform::Label> Label2, Label1; // back (black) and front of the text
 
 protected:
-    void vorDemSchliessen() override;
-    void schliessEffekte() override;
+    void beforeClose() override;
+    void closeEffects() override;
 };
 
 } // namespace startup

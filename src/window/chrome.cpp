@@ -13,8 +13,8 @@ namespace window {
 namespace {
 
 constexpr int zeigerFinger = rules::zeigerFinger;
-constexpr int lautNormal = 55;          // the volume a click on its value returns to
-constexpr std::uint32_t infoWarten = 1200; // ms the opened document gets to come up
+constexpr int normalLoudness = 55;          // the volume a click on its value returns to
+constexpr std::uint32_t infoPauseMs = 1200; // ms the opened document gets to come up
 constexpr platform::Color weiss = 0x00FFFFFF;
 
 } // namespace
@@ -28,14 +28,14 @@ std::string Getvers(const std::string& FileName)
     return text;
 }
 
-void TForm1::zeigerLaden()
+void TForm1::loadPointers()
 {
     auto& a = platform::app();
     a.registerCursor(zeigerFinger, "finger");
-    a.registerCursor(zeigerNorm, "norm");
-    a.registerCursor(zeigerPfl, "pfl");
-    a.registerCursor(zeigerEi, "ei");
-    a.registerCursor(zeigerCur4, "cur4");
+    a.registerCursor(pointerNorm, "norm");
+    a.registerCursor(pointerPfl, "pfl");
+    a.registerCursor(pointerEi, "ei");
+    a.registerCursor(pointerCur4, "cur4");
 }
 
 void TForm1::Image1MouseDown(platform::Control&, platform::MouseButton Button, platform::ShiftState, int, int)
@@ -86,7 +86,7 @@ void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platfo
         }
     } else {
         // The info button.
-        a.setScreenCursor(zeigerEi);
+        a.setScreenCursor(pointerEi);
         refreshHover();
         sound("blub", 1);
         // A level that is sliding in finishes first.
@@ -100,7 +100,7 @@ void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platfo
                 if (Form3) Form3->showOverBoard();
             }
         } else {
-            a.waitUntilTick(a.tickCount() + infoWarten);
+            a.waitUntilTick(a.tickCount() + infoPauseMs);
         }
         a.setScreenCursor(platform::cursorDefault);
         refreshHover();
@@ -115,14 +115,14 @@ void TForm1::DisplayHint()
 
 void TForm1::Label7Click(platform::Control&)
 {
-    if (Trackbar1->Position() == lautNormal) return;
+    if (Trackbar1->Position() == normalLoudness) return;
     sound("blub", 1);
-    Trackbar1->setPosition(lautNormal);
+    Trackbar1->setPosition(normalLoudness);
 }
 
 void TForm1::Label7MouseMove(platform::Control&, platform::ShiftState, int, int)
 {
-    Label7->setCursor(Trackbar1->Position() == lautNormal ? zeigerNorm : zeigerFinger);
+    Label7->setCursor(Trackbar1->Position() == normalLoudness ? pointerNorm : zeigerFinger);
     refreshHover(); // the platform drops the refresh this very move would cause, so no loop
 }
 
@@ -150,13 +150,13 @@ void TForm1::mydeactivate()
 void TForm1::myactivate()
 {
     Panel1->hide();
-    uhrWeiter(); // time left and a level in play (not while its level-done window is up)
+    resumeClock(); // time left and a level in play (not while its level-done window is up)
 }
 
 void TForm1::myrestore()
 {
     sound("blub", 0);
-    uhrWeiter();
+    resumeClock();
 }
 
 void TForm1::FormKeyUp(int Key, platform::ShiftState Shift)

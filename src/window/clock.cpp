@@ -11,8 +11,8 @@
 namespace window {
 
 namespace {
-constexpr int uhrTakt = 1000;     // ms per clock tick
-constexpr int ablaufWarten = 200; // ms between the expiry sound and the cover
+constexpr int clockTickMs = 1000;     // ms per clock tick
+constexpr int expiryPauseMs = 200; // ms between the expiry sound and the cover
 } // namespace
 
 void TForm1::makezeit() { stand.zeit = flow::zeitlimit(stand.grad, stand.level); }
@@ -53,13 +53,13 @@ void TForm1::Timer3Timer() {
     // Inside an explosion the announcement waits for the end of the shot (shotFinished): the
     // explosion may still clear the level.
     if (ablauf.ablaufOffen) return;
-    zeitAnsage();
+    announceTimeUp();
 }
 
-void TForm1::zeitAnsage() {
+void TForm1::announceTimeUp() {
     const std::uint32_t runde = stand.runde;
     sound("zeit", 1);
-    platform::app().waitUntilTick(platform::app().tickCount() + ablaufWarten);
+    platform::app().waitUntilTick(platform::app().tickCount() + expiryPauseMs);
     // An abort during the wait has already left the level: no window over the idle board.
     if (stand.runde != runde || !ablauf.abgelaufen) return;
     Farbe = flow::weiss;
@@ -67,12 +67,12 @@ void TForm1::zeitAnsage() {
     if (Form4) Form4->showOverBoard();
 }
 
-void TForm1::uhrWeiter() {
-    if (flow::uhrDarfWeiter(stand, ablauf)) Timer3.setInterval(uhrTakt);
+void TForm1::resumeClock() {
+    if (flow::uhrDarfWeiter(stand, ablauf)) Timer3.setInterval(clockTickMs);
 }
 
-void TForm1::zeitNachSchuss() {
-    if (flow::nachDemSchuss(stand, ablauf)) zeitAnsage();
+void TForm1::announceExpiryAfterShot() {
+    if (flow::nachDemSchuss(stand, ablauf)) announceTimeUp();
 }
 
 void TForm1::zeitbMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {

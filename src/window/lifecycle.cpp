@@ -10,10 +10,10 @@
 namespace window {
 
 namespace {
-constexpr int schritt = 20;       // pixels per slide-in tick
-constexpr int slideInTakt = 25;   // ms per slide-in tick
-constexpr int uhrTakt = 1000;     // ms per clock tick
-constexpr int pulsTakt = 10;      // ms per pulse tick of the level digit
+constexpr int slideStep = 20;       // pixels per slide-in tick
+constexpr int slideInTickMs = 25;   // ms per slide-in tick
+constexpr int clockTickMs = 1000;     // ms per clock tick
+constexpr int pulseTickMs = 10;      // ms per pulse tick of the level digit
 } // namespace
 
 void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {
@@ -31,7 +31,7 @@ void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::S
     platform::showReleased(*start);
     start->loadPicture("orange");
     stand.lauf = true;
-    Timer1.setInterval(slideInTakt);
+    Timer1.setInterval(slideInTickMs);
     Timer2.setInterval(0);
 }
 
@@ -60,8 +60,8 @@ void TForm1::neulevel(bool t) {
 }
 
 void TForm1::Timer1Timer() {
-    schiebero->setLeft(schiebero->left() + schritt);
-    schieberu->setLeft(schieberu->left() - schritt);
+    schiebero->setLeft(schiebero->left() + slideStep);
+    schieberu->setLeft(schieberu->left() - slideStep);
     if (schiebero->left() < hig->left()) return;
 
     schiebero->setLeft(hig->left());
@@ -74,16 +74,16 @@ void TForm1::Timer1Timer() {
     schieberu->hide();
     stand.frei = true;
     stand.los = true;
-    Timer3.setInterval(uhrTakt);
+    Timer3.setInterval(clockTickMs);
     // The launcher under a resting pointer arms now, not only at the next move.
     refreshHover();
 }
 
 void TForm1::makeenabled(bool b) {
-    platform::Control* wahl[] = {Label9.get(), Label15.get(), Label10.get(), Label11.get(), zahl.get(), zeitb.get()};
+    platform::Control* choices[] = {Label9.get(), Label15.get(), Label10.get(), Label11.get(), zahl.get(), zeitb.get()};
     if (!b) {
-        for (auto* c : wahl) {
-            c->setCursor(zeigerCur4);
+        for (auto* c : choices) {
+            c->setCursor(pointerCur4);
             c->setHint("");
         }
         start->setHint("Level abbrechen");
@@ -111,12 +111,12 @@ void TForm1::levelDoneClosed() {
     makeenabled(true);
     stand.diff = 0;
     L13();
-    Timer2.setInterval(pulsTakt);
+    Timer2.setInterval(pulseTickMs);
 }
 
 void TForm1::infoErrorClosed() {
     Panel1->hide();
-    uhrWeiter();
+    resumeClock();
 }
 
 void TForm1::timeUpClosing() { Panel1->hide(); }

@@ -117,15 +117,15 @@ void TForm1::placeOverBoard(platform::Form& w) const
     w.setTop(top() + hig->top() + (hig->height() - w.height()) / 2);
 }
 
-void TForm1::paintFrame(platform::Form& w, Color Licht, Color Schatten)
+void TForm1::paintFrame(platform::Form& w, Color light, Color shadow)
 {
-    border(w, Licht, Schatten, true, std::uint8_t(rand));
+    border(w, light, shadow, true, std::uint8_t(rand));
 }
 
 // The controls with their stored properties, created in their paint order.
 void TForm1::createDescribedControls()
 {
-    setCursor(zeigerNorm);
+    setCursor(pointerNorm);
     onPaint = [this](platform::Form&) { FormPaint(); };
     onActivate = [this](platform::Form&) { FormActivate(); };
     onKeyDown = [this](platform::Form&, int key, platform::ShiftState s) { keyboard.keyDown(key, s); };
@@ -161,7 +161,7 @@ void TForm1::createTitleControls()
     aus = makeImage(*this, "AUS", false);
     mini = makeImage(*this, "MINI", false);
     Image1 = makeImage(*this, "TITEL", true);
-    Image1->setCursor(zeigerPfl);
+    Image1->setCursor(pointerPfl);
     Image1->setHint("Verschieben");
     Image1->onMouseDown = down(&TForm1::Image1MouseDown);
 
@@ -275,7 +275,7 @@ void TForm1::createEffectControls()
     Panel1->setColor(0x00408000);
     Panel1->hide();
     grau = std::make_unique<platform::Image>(*Panel1);
-    grau->setCursor(zeigerCur4);
+    grau->setCursor(pointerCur4);
 }
 
 // The slider's stored properties; it reports its designed position once when loaded.
@@ -307,12 +307,12 @@ void TForm1::FormCreate()
 {
     findFiles();
     hookActivation();
-    leseEinstellungen();
+    readSettings();
     showSoundSwitch();
     prepareBallPictures();
     platform::app().processMessages();
     hookRestoreAndHints();
-    zeigerLaden();
+    loadPointers();
     placeBoardAndCloseButton();
     prepareLevelDigit();
     makeLaunchers();
@@ -328,7 +328,7 @@ void TForm1::FormCreate()
     prepareCover();
     fak = 65535 / Trackbar1->Max();
     vol = platform::app().waveVolume();
-    leseOptionen();
+    readOptions();
     placeVolumeSlider();
     spiel.grund(false);
     sound("start", 1);

@@ -29,10 +29,10 @@
 namespace window {
 
 // Pointer shapes registered by the main window.
-constexpr int zeigerNorm = 99;  // "norm": the window's own pointer
-constexpr int zeigerPfl = 98;   // "pfl": the title strip
-constexpr int zeigerEi = 96;    // "ei": while the info document is being opened
-constexpr int zeigerCur4 = 95;  // "cur4": the grey cover, locked option controls
+constexpr int pointerNorm = 99;  // "norm": the window's own pointer
+constexpr int pointerPfl = 98;   // "pfl": the title strip
+constexpr int pointerEi = 96;    // "ei": while the info document is being opened
+constexpr int pointerCur4 = 95;  // "cur4": the grey cover, locked option controls
 
 // The caption a second instance looks for: the title and one no-break space.
 inline constexpr std::string_view MyCaption = "Kalotta\xC2\xA0";
@@ -70,7 +70,7 @@ public:
     // Places a message window centred over the board, on the screen.
     void placeOverBoard(platform::Form& w) const;
     // The frame of a message window, in its colours, with the main window's band width.
-    void paintFrame(platform::Form& w, platform::Color Licht, platform::Color Schatten);
+    void paintFrame(platform::Form& w, platform::Color light, platform::Color shadow);
     // The band width of the frames, the margin unit of every game window's layout.
     int frameBand() const { return rand; }
     void sound(std::string_view was, int wie); // wie 0 synchronous, 1 asynchronous
@@ -231,12 +231,12 @@ private:
     void zeitbMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
     void zeitbild();
     void zeithint();
-    void zeitAnsage();     // the expiry: sound "zeit", 200 ms, grey cover, time-up window
-    void uhrWeiter();      // resume after a pause: only with time left and a level in play
-    void zeitNachSchuss(); // from shotFinished: an expiry held back by an explosion is announced now
+    void announceTimeUp();     // the expiry: sound "zeit", 200 ms, grey cover, time-up window
+    void resumeClock();      // resume after a pause: only with time left and a level in play
+    void announceExpiryAfterShot(); // from shotFinished: an expiry held back by an explosion is announced now
 
     // ==== chrome.cpp (chrome): buttons, drag, hints, activation, keys, clean-up ====
-    void zeigerLaden();   // registers the pointer shapes 100, 99, 98, 96, 95
+    void loadPointers();   // registers the pointer shapes 100, 99, 98, 96, 95
     void Image1MouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
     void ausMouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
     void ausMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
@@ -256,12 +256,12 @@ private:
     void Trackbar1MouseUp(controls::TSlider& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
 
     // ==== settings.cpp (chrome): the settings file ====
-    void leseEinstellungen(); // sl from the file at mrk; key "Ton"
-    void leseOptionen();      // keys "Varianz" (then makevarianz(-1)), "Grad", "Level" (then makepunkte), "Zeit", "Laut" (tpos)
+    void readSettings(); // sl from the file at mrk; key "Ton"
+    void readOptions();      // keys "Varianz" (then makevarianz(-1)), "Grad", "Level" (then makepunkte), "Zeit", "Laut" (tpos)
     void dazu(const std::string& Name, const std::string& was); // set key Name in sl
-    void schreibeEinstellungen(); // sl to the file at mrk
-    void zeigeHinweis(const std::string& text); // a word of our own in the hint line
-    flow::SettingsList::ReadResult leseErgebnis = flow::SettingsList::ReadResult::NoFile;
+    void writeSettings(); // sl to the file at mrk
+    void showNote(const std::string& text); // a word of our own in the hint line
+    flow::SettingsList::ReadResult readResult = flow::SettingsList::ReadResult::NoFile;
 
     // ==== stage.cpp: what the rules ask of the window ====
     void drawBall(int row, int col, int value) override;

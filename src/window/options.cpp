@@ -11,13 +11,13 @@ namespace window {
 
 namespace {
 
-bool gewaehlt(const platform::Control& c) {
+bool isChosen(const platform::Control& c) {
     return static_cast<const platform::Label&>(c).font().color == flow::hell;
 }
 
 // Font sizes the way a 96-dpi desktop converts them, rounding to the nearest.
-int pixelZuPunkt(int px) { return (px * 72 + 48) / 96; }
-int punktZuPixel(int pt) { return (pt * 96 + 36) / 72; }
+int pixelsToPoints(int px) { return (px * 72 + 48) / 96; }
+int pointsToPixels(int pt) { return (pt * 96 + 36) / 72; }
 } // namespace
 
 void TForm1::Label9MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
@@ -25,11 +25,11 @@ void TForm1::Label9MouseDown(platform::Control& Sender, platform::MouseButton, p
         sound("no", 1);
         return;
     }
-    if (!gewaehlt(Sender)) platform::showPressed(Sender);
+    if (!isChosen(Sender)) platform::showPressed(Sender);
 }
 
 void TForm1::Label9MouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
-    if (stand.lauf || gewaehlt(Sender)) return;
+    if (stand.lauf || isChosen(Sender)) return;
     sound("blub", 1);
     platform::showReleased(Sender);
     platform::app().processMessages();
@@ -54,7 +54,7 @@ void TForm1::makegrad() {
     platform::Label* c = stand.grad == 0 ? Label9.get() : stand.grad == 1 ? Label10.get() : Label11.get();
     for (auto* l : labels) {
         l->setFontColor(l == c ? flow::hell : flow::dunkel);
-        l->setCursor(l == c ? zeigerNorm : rules::zeigerFinger);
+        l->setCursor(l == c ? pointerNorm : rules::zeigerFinger);
     }
     glow->setLeft(c->left() - 9);
 }
@@ -146,7 +146,7 @@ void TForm1::zahlgr() {
     platform::Canvas& c = zahl->picture().canvas();
     c.font.name = "Arial";
     c.font.bold = true;
-    c.font.height = punktZuPixel(pixelZuPunkt(Label5->font().height) * 4 / 3);
+    c.font.height = pointsToPixels(pixelsToPoints(Label5->font().height) * 4 / 3);
 }
 
 void TForm1::Timer2Timer() {

@@ -30,27 +30,27 @@ std::string env(const char* name)
 
 void setSettingsFolder(std::optional<std::string> exeDir) { folderOverride() = std::move(exeDir); }
 
-void TForm1::zeigeHinweis(const std::string& text)
+void TForm1::showNote(const std::string& text)
 {
     Label3->setCaption(text);
     Label3->setLeft(rightPanelLeft(Label3->width()));
 }
 
-void TForm1::leseEinstellungen()
+void TForm1::readSettings()
 {
     const std::string dir = folderOverride().value_or(platform::executableDir());
     const flow::SettingsPlace place = flow::settingsPlace(dir, env("XDG_CONFIG_HOME"), env("HOME"));
     mrk = place.mrk;
-    leseErgebnis = sl.read(place.readFrom);
-    if (place.readFrom != mrk && leseErgebnis != flow::SettingsList::ReadResult::Read) {
+    readResult = sl.read(place.readFrom);
+    if (place.readFrom != mrk && readResult != flow::SettingsList::ReadResult::Read) {
         // A preset beside an installed program that cannot be read stands in the way of nothing.
         sl.clear();
-        leseErgebnis = flow::SettingsList::ReadResult::NoFile;
+        readResult = flow::SettingsList::ReadResult::NoFile;
     }
     stand.ton = flow::readTon(sl);
 }
 
-void TForm1::leseOptionen()
+void TForm1::readOptions()
 {
     stand.varianz = flow::readVarianz(sl);
     makevarianz(-1);
@@ -60,22 +60,22 @@ void TForm1::leseOptionen()
     stand.zeitein = flow::readZeit(sl);
     tpos = flow::readLaut(sl);
     // The hint line is empty by now; a file we had to leave alone is worth a word.
-    if (leseErgebnis == flow::SettingsList::ReadResult::Unreadable ||
-        leseErgebnis == flow::SettingsList::ReadResult::TooLarge) {
-        zeigeHinweis("Einstellungen konnten nicht gelesen werden");
+    if (readResult == flow::SettingsList::ReadResult::Unreadable ||
+        readResult == flow::SettingsList::ReadResult::TooLarge) {
+        showNote("Einstellungen konnten nicht gelesen werden");
     }
 }
 
 void TForm1::dazu(const std::string& Name, const std::string& was)
 {
     sl.dazu(Name, was);
-    schreibeEinstellungen();
+    writeSettings();
 }
 
-void TForm1::schreibeEinstellungen()
+void TForm1::writeSettings()
 {
     // The change stays in effect and in sl; the next write that succeeds carries it.
-    if (!sl.write(mrk)) zeigeHinweis("Einstellungen konnten nicht gespeichert werden");
+    if (!sl.write(mrk)) showNote("Einstellungen konnten nicht gespeichert werden");
 }
 
 } // namespace window

@@ -224,6 +224,6 @@ void TForm1::advanceLevel() { makelevel(); }
 void TForm1::resetPoints() { makepunkte(); }
 
 // An expiry of the time limit held back by the shot's explosion is announced now.
-void TForm1::shotFinished() { zeitNachSchuss(); }
+void TForm1::shotFinished() { announceExpiryAfterShot(); }
 
 } // namespace window

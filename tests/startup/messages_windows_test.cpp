@@ -34,12 +34,12 @@ TEST_F(Messages, EachWindowHasItsSizeOrderAndPlaces) {
         EXPECT_EQ(c.w->Image1().left(), c.titelLeft);
         EXPECT_EQ(c.w->Image1().top(), c.titelTop);
         EXPECT_EQ(c.w->Image1().width(), 225);
-        EXPECT_EQ(c.w->Image1().cursor(), window::zeigerPfl);
+        EXPECT_EQ(c.w->Image1().cursor(), window::pointerPfl);
         EXPECT_EQ(c.w->Image3().left(), c.emblem.x);
         EXPECT_EQ(c.w->Image3().top(), c.emblem.y);
         EXPECT_EQ(c.w->Image3().width(), c.emblemSize.width);
         EXPECT_EQ(c.w->Image3().height(), c.emblemSize.height);
-        EXPECT_EQ(c.w->cursor(), window::zeigerNorm);
+        EXPECT_EQ(c.w->cursor(), window::pointerNorm);
         // The emblem lies on top of everything.
         EXPECT_EQ(c.w->controls().back(), &c.w->Image3());
     }
@@ -103,14 +103,14 @@ TEST_F(Messages, BackgroundsAreTintedCopiesAndFramesAreDrawn) {
     EXPECT_TRUE(bunt) << "the level-done window keeps its colours";
     EXPECT_EQ(form3().Image1().picture().pixel(100, 16), form2().Image1().picture().pixel(100, 16));
 
-    struct Rahmen {
+    struct FrameColours {
         startup::MessageForm* w;
         window::MessageWindow* m;
         platform::Color licht, schatten;
     };
-    for (const auto& r : {Rahmen{&form2(), &form2(), 0x0000CCCC, 0x00006666},
-                          Rahmen{&form3(), &form3(), 0x000033EE, 0x00000060},
-                          Rahmen{&form4(), &form4(), 0x00EE3300, 0x00004000}}) {
+    for (const auto& r : {FrameColours{&form2(), &form2(), 0x0000CCCC, 0x00006666},
+                          FrameColours{&form3(), &form3(), 0x000033EE, 0x00000060},
+                          FrameColours{&form4(), &form4(), 0x00EE3300, 0x00004000}}) {
         r.m->showOverBoard();
         laufen(5);
         const platform::Bitmap& bild = host.presented(r.w->windowId());

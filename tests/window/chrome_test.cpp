@@ -143,7 +143,7 @@ TEST_F(Chrome, InfoDocumentOpens)
     EXPECT_EQ(gespielt(), std::vector<std::string>{"blub"});
     EXPECT_GT(host.now() - vorher, 1200u); // the document gets its time to come up
     // The busy pointer was shown meanwhile and is gone again.
-    const platform::CursorImage* ei = app->cursorImage(window::zeigerEi);
+    const platform::CursorImage* ei = app->cursorImage(window::pointerEi);
     ASSERT_NE(ei, nullptr);
     EXPECT_TRUE(std::any_of(host.pointerShapes().begin(), host.pointerShapes().end(),
                             [&](const auto& r) { return r.shape == ei; }));
@@ -282,7 +282,7 @@ TEST_F(Chrome, VolumeValueClickAndPointer)
     klick(*ui->Label7);
     EXPECT_TRUE(gespielt().empty()); // at 55 a click does nothing
     zeige(*ui->Label7);
-    EXPECT_EQ(ui->Label7->cursor(), window::zeigerNorm);
+    EXPECT_EQ(ui->Label7->cursor(), window::pointerNorm);
 
     ui->Trackbar1->setPosition(80);
     host.movePointer({mitte(*ui->Label7).x + 1, mitte(*ui->Label7).y});

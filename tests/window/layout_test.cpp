@@ -33,7 +33,7 @@ TEST_F(Layout, WindowOnTheScreen)
     EXPECT_EQ(form->clientWidth(), 993);
     EXPECT_EQ(form->clientHeight(), 981);
     EXPECT_EQ(form->color(), 0x00336600u); // taken from the close button's picture
-    EXPECT_EQ(form->cursor(), window::zeigerNorm);
+    EXPECT_EQ(form->cursor(), window::pointerNorm);
     // The end of the creation: "start" plays and the level digit starts its pulse.
     EXPECT_EQ(host.soundNames(), std::vector<std::string>{"start"});
     EXPECT_EQ(ui->Timer2.interval(), 10u);

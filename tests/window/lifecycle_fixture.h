@@ -44,7 +44,7 @@ protected:
               ("kalotta-flow-" + name + "-" + std::to_string(std::random_device{}()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        schreibeEinstellungen(vorher);
+        writeSettings(vorher);
         window::setSettingsFolder(dir.string() + "/");
         app = std::make_unique<platform::Application>(host);
         app->setTitle("Kalotta");
@@ -69,7 +69,7 @@ protected:
     // Lines of the settings file before the game starts (set in a test's constructor).
     std::vector<std::string> vorher;
 
-    void schreibeEinstellungen(const std::vector<std::string>& zeilen) {
+    void writeSettings(const std::vector<std::string>& zeilen) {
         if (zeilen.empty()) return;
         std::ofstream o(dir / "ktmrk", std::ios::binary);
         for (const auto& z : zeilen) o << z << "\r\n";

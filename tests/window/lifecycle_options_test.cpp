@@ -15,7 +15,7 @@ TEST_F(Options, DifficultyIsShownSavedAndSetsPointsAndTime) {
     EXPECT_EQ(ui->Label9->font().color, flow::dunkel);
     EXPECT_EQ(ui->Label10->font().color, flow::dunkel);
     EXPECT_EQ(ui->glow->left(), ui->Label11->left() - 9);
-    EXPECT_EQ(ui->Label11->cursor(), window::zeigerNorm);
+    EXPECT_EQ(ui->Label11->cursor(), window::pointerNorm);
     EXPECT_EQ(ui->Label9->cursor(), rules::zeigerFinger);
     EXPECT_EQ(ui->Label5->caption(), "120");
     EXPECT_EQ(ui->Label12->caption(), "03:00");
@@ -136,7 +136,7 @@ TEST_F(Options, ARunningLevelRefusesEveryChoice) {
     const std::string vorher = einstellungen();
     std::vector<platform::Control*> wahl = {ui->Label9.get(), ui->Label10.get(), ui->Label11.get(),
                                            ui->Label15.get(), ui->zahl.get(), ui->zeitb.get()};
-    for (auto* c : wahl) EXPECT_EQ(c->cursor(), window::zeigerCur4);
+    for (auto* c : wahl) EXPECT_EQ(c->cursor(), window::pointerCur4);
     const auto stand = ui->stand;
     for (MouseButton b : {MouseButton::Left, MouseButton::Right}) {
         for (auto* c : wahl) {

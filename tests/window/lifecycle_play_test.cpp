@@ -17,7 +17,7 @@ TEST_F(Play, StartSlidesTheFeedRowsInOverFortySteps) {
     EXPECT_FALSE(ui->stand.frei);
     EXPECT_EQ(anzahl("einf"), 1);
     EXPECT_EQ(ui->start->hint(), "Level abbrechen");
-    EXPECT_EQ(ui->zahl->cursor(), window::zeigerCur4);
+    EXPECT_EQ(ui->zahl->cursor(), window::pointerCur4);
     EXPECT_EQ(ui->Label9->hint(), "");
     // The middle rows are there at once, the feed rows only after the slide.
     for (int c = 0; c < rules::spalten; ++c) {
