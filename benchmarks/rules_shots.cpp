@@ -5,6 +5,7 @@
 #include <random>
 
 #include "rules/spiel.h"
+#include "rules/tables.h"
 #include "silent_stage.h"
 
 namespace {
@@ -14,7 +15,7 @@ public:
     rules::Spiel* spiel = nullptr;
     void advanceLevel() override {
         auto& s = spiel->stand();
-        s.level = static_cast<std::uint8_t>(s.level >= rules::maxlevel ? 1 : s.level + 1);
+        s.level = static_cast<std::uint8_t>(rules::naechsterLevel(s.level));
     }
     void resetPoints() override { spiel->stand().pkt = 150; }
 };
@@ -29,10 +30,9 @@ void BM_ZufallsSchuesse(benchmark::State& state) {
     std::mt19937 gen(12345);
     int start = 0, zuege = 0;
     auto neu = [&] {
-        static constexpr std::int32_t zufs[3] = {1350, 222, 155};
         const int v = start % 3, l = 1 + (start / 3) % 3, g = (start / 9) % 3;
         ++start;
-        stand.zuf = zufs[v];
+        stand.zuf = rules::seedBase(v);
         stand.level = static_cast<std::uint8_t>(l);
         stand.grad = static_cast<std::uint8_t>(g);
         stand.pkt = 150;

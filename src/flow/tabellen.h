@@ -1,5 +1,6 @@
-// What the player's choices set: the time limit and the points to clear per difficulty and
-// level, the three board variants, and the colours that mark level and difficulty.
+// What the player's choices show: the three board variants, the colours that mark level and
+// difficulty, and the level choice's buttons. What they set for the level (time limit, points,
+// seed base, next level) is the rules' (rules/tables.h).
 #pragma once
 
 #include <cstdint>
@@ -15,15 +16,10 @@ constexpr std::uint32_t wahlGrund = 0x0000A400;   // background of the choice la
 constexpr std::uint32_t uhrFarbe = 0x00449342;    // the elapsed clock
 constexpr std::uint32_t weiss = 0x00FFFFFF;       // plain grey cover
 
-// Seconds of the time limit; a difficulty above 1 counts as 2, a level other than 1 or 2 as 3.
-std::int32_t zeitlimit(int grad, int level);
-// Points to clear at the start of a level, by the same rule.
-std::int32_t startpunkte(int grad, int level);
-
 struct Variante {
     std::string_view caption; // " A ", " B ", " C "
     std::string_view hint;    // "Variante 1" ...
-    std::int32_t zuf;         // seed base
+    std::int32_t zuf;         // seed base (rules::seedBase)
 };
 // Any value other than 0 or 1 is the third variant.
 Variante variante(std::int32_t varianz);
@@ -33,9 +29,8 @@ std::int32_t naechsteVarianz(std::int32_t varianz, std::int32_t v);
 // The cover tint of a cleared level and the colour of its digit.
 std::uint32_t levelTint(int level);
 std::uint32_t levelZiffernFarbe(int level);
-// Next level after a cleared one (after the last comes the first), and the level choice's
-// left (up) and other (down) buttons.
-int naechsterLevel(int level);
+// The level before, for the level choice's other (down) button; its left (up) button takes
+// rules::naechsterLevel. Before the first comes the last.
 int vorigerLevel(int level);
 
 } // namespace flow

@@ -6,6 +6,7 @@
 #include "flow/tabellen.h"
 #include "flow/uhr.h"
 #include "platform/application.h"
+#include "rules/tables.h"
 #include "window/main_window.h"
 
 namespace window {
@@ -15,7 +16,7 @@ constexpr int clockTickMs = 1000;     // ms per clock tick
 constexpr int expiryPauseMs = 200; // ms between the expiry sound and the cover
 } // namespace
 
-void TForm1::makezeit() { stand.zeit = flow::zeitlimit(stand.grad, stand.level); }
+void TForm1::makezeit() { stand.zeit = rules::zeitlimit(stand.grad, stand.level); }
 
 void TForm1::L12(std::int32_t sk) {
     if (!stand.zeitein) {

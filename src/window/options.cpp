@@ -5,6 +5,7 @@
 #include "flow/puls.h"
 #include "flow/tabellen.h"
 #include "platform/application.h"
+#include "rules/tables.h"
 #include "window/main_window.h"
 
 namespace window {
@@ -102,7 +103,7 @@ void TForm1::zahlMouseUp(platform::Control& Sender, platform::MouseButton Button
     platform::app().processMessages();
     // A start queued behind this release has begun a level meanwhile: its choices stay.
     if (stand.lauf) return;
-    stand.level = static_cast<std::uint8_t>(Button == platform::MouseButton::Left ? flow::naechsterLevel(stand.level)
+    stand.level = static_cast<std::uint8_t>(Button == platform::MouseButton::Left ? rules::naechsterLevel(stand.level)
                                                                                  : flow::vorigerLevel(stand.level));
     makezeit();
     anzeige();
@@ -112,13 +113,13 @@ void TForm1::zahlMouseUp(platform::Control& Sender, platform::MouseButton Button
 }
 
 void TForm1::makelevel() {
-    stand.level = static_cast<std::uint8_t>(flow::naechsterLevel(stand.level));
+    stand.level = static_cast<std::uint8_t>(rules::naechsterLevel(stand.level));
     anzeige();
     dazu("Level", std::to_string(stand.level));
 }
 
 void TForm1::makepunkte() {
-    stand.pkt = flow::startpunkte(stand.grad, stand.level);
+    stand.pkt = rules::startpunkte(stand.grad, stand.level);
     spiel.punkte(0);
 }
 

@@ -6,19 +6,6 @@
 
 namespace {
 
-TEST(Choices, LimitAndPointsByDifficultyAndLevel) {
-    const std::int32_t limits[3][3] = {{120, 150, 210}, {150, 180, 240}, {180, 210, 270}};
-    const std::int32_t punkte[3][3] = {{100, 120, 150}, {110, 130, 160}, {120, 150, 200}};
-    for (int g = 0; g < 3; ++g)
-        for (int l = 1; l <= 3; ++l) {
-            EXPECT_EQ(flow::zeitlimit(g, l), limits[g][l - 1]) << g << l;
-            EXPECT_EQ(flow::startpunkte(g, l), punkte[g][l - 1]) << g << l;
-        }
-    // Out of range: the last row and the last column.
-    EXPECT_EQ(flow::zeitlimit(7, 0), 270);
-    EXPECT_EQ(flow::startpunkte(255, 9), 200);
-}
-
 TEST(Choices, VariantsCycleBothWays) {
     EXPECT_EQ(flow::naechsteVarianz(0, 1), 1);
     EXPECT_EQ(flow::naechsteVarianz(1, 1), 2);
@@ -34,8 +21,7 @@ TEST(Choices, VariantsCycleBothWays) {
 }
 
 TEST(Choices, LevelsWrapAndCarryTheirColours) {
-    EXPECT_EQ(flow::naechsterLevel(2), 3);
-    EXPECT_EQ(flow::naechsterLevel(3), 1);
+    EXPECT_EQ(flow::vorigerLevel(2), 1);
     EXPECT_EQ(flow::vorigerLevel(1), 3);
     EXPECT_EQ(flow::levelZiffernFarbe(1), 0x0000FF00u);
     EXPECT_EQ(flow::levelZiffernFarbe(2), 0x0000FFFFu);

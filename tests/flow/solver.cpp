@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "rules/spiel.h"
+#include "rules/tables.h"
 #include "silent_stage.h"
 
 namespace {
@@ -21,10 +22,10 @@ int main() {
     rules::Spielstand stand;
     StilleBuehne buehne;
     rules::Spiel spiel(stand, buehne);
-    stand.zuf = 1350;
+    stand.zuf = rules::seedBase(0);
     stand.level = 1;
     stand.grad = 0;
-    stand.pkt = 100;
+    stand.pkt = rules::startpunkte(0, 1);
     spiel.grund(true);
     stand.frei = true;
     for (int zug = 0; zug < 400 && !buehne.fertig; ++zug) {

@@ -34,12 +34,11 @@ TEST(Random, StepWrapsAroundAsUnsignedAndStaysInRange) {
 }
 
 TEST(Fuerseed, NineFixedSeeds) {
-    const std::int32_t zuf[3] = {1350, 222, 155};
     const std::int32_t erwartet[3][3] = {{1353, 1363, 1437}, {225, 235, 309}, {158, 168, 242}};
     for (int v = 0; v < 3; ++v)
         for (int l = 1; l <= 3; ++l) {
             Spielstand s;
-            s.zuf = zuf[v];
+            s.zuf = seedBase(v);
             s.level = static_cast<std::uint8_t>(l);
             fuerseed(s);
             EXPECT_EQ(s.RandSeed, erwartet[v][l - 1]) << "variant " << v << " level " << l;
@@ -77,7 +76,7 @@ TEST(Grund, BlackCellsDoNotChangeTheFollowingDraws) {
     Partie p;
     p.starte(1, 3, 1);
     Spielstand s;
-    s.zuf = 222;
+    s.zuf = seedBase(1);
     s.level = 3;
     s.grad = 1;
     fuerseed(s);

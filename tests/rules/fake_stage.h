@@ -9,15 +9,9 @@
 #include <vector>
 
 #include "rules/spiel.h"
+#include "rules/tables.h"
 
 namespace rules::test {
-
-inline std::int32_t startpunkte(int grad, int level) {
-    static constexpr std::int32_t tabelle[3][3] = {{100, 120, 150}, {110, 130, 160}, {120, 150, 200}};
-    const int g = grad == 0 || grad == 1 ? grad : 2;
-    const int l = level == 1 || level == 2 ? level - 1 : 2;
-    return tabelle[g][l];
-}
 
 class FakeStage : public Stage {
 public:
@@ -101,7 +95,7 @@ public:
     void showLevelDoneWindow() override { rec("showLevelDoneWindow"); }
     void advanceLevel() override {
         auto& s = spiel->stand();
-        s.level = static_cast<std::uint8_t>(s.level >= maxlevel ? 1 : s.level + 1);
+        s.level = static_cast<std::uint8_t>(naechsterLevel(s.level));
         rec("advanceLevel");
     }
     void resetPoints() override {
@@ -141,9 +135,8 @@ struct Partie {
 
     // The level start as the flow does it: set-up, start points, and the slide-in's end.
     void starte(int varianz, int level, int grad) {
-        static constexpr std::int32_t zufs[3] = {1350, 222, 155};
         stand.varianz = varianz;
-        stand.zuf = zufs[varianz];
+        stand.zuf = seedBase(varianz);
         stand.level = static_cast<std::uint8_t>(level);
         stand.grad = static_cast<std::uint8_t>(grad);
         stand.pkt = startpunkte(grad, level);

@@ -21,6 +21,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/timer.h"
 #include "rules/spielstand.h"
+#include "rules/tables.h"
 #include "startup/level_done_window.h"
 #include "startup/info_error_window.h"
 #include "startup/time_up_window.h"

@@ -127,7 +127,7 @@ TEST_F(Options, AStartQueuedBehindAChoiceKeepsItsLevelIntact) {
     ASSERT_TRUE(ui->stand.lauf);
     // The start came first inside the release: the difficulty stays and so do the points.
     EXPECT_EQ(ui->stand.grad, 0);
-    EXPECT_EQ(ui->stand.pkt, flow::startpunkte(0, 1));
+    EXPECT_EQ(ui->stand.pkt, rules::startpunkte(0, 1));
     EXPECT_EQ(ui->Label9->font().color, flow::hell);
 }
 

@@ -86,7 +86,7 @@ TEST_F(Play, ClearedLevelShowsItsWindowAndOffersTheNext) {
     ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
     laufen(100);
 
-    EXPECT_EQ(ui->stand.pkt, flow::startpunkte(0, 2));
+    EXPECT_EQ(ui->stand.pkt, rules::startpunkte(0, 2));
     EXPECT_EQ(anzahl("lev"), 1);
     EXPECT_EQ(anzahl("app"), 0);
     EXPECT_EQ(form2().Label1->caption(), "Level 1 geschafft");
@@ -304,7 +304,7 @@ TEST_P(AbortDuringAShot, LeavesACleanIdleBoardUntilTheNextStart) {
     schuss(w);
     laufen(2000);
     EXPECT_TRUE(brettLeer());
-    EXPECT_EQ(ui->stand.pkt, flow::startpunkte(0, 1));
+    EXPECT_EQ(ui->stand.pkt, rules::startpunkte(0, 1));
 
     // The next start plays as usual.
     starten();
@@ -312,7 +312,7 @@ TEST_P(AbortDuringAShot, LeavesACleanIdleBoardUntilTheNextStart) {
     ASSERT_GE(w2, 0);
     schuss(w2);
     schussZuEnde();
-    EXPECT_EQ(ui->stand.pkt, flow::startpunkte(0, 1) + 1);
+    EXPECT_EQ(ui->stand.pkt, rules::startpunkte(0, 1) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, AbortDuringAShot,
