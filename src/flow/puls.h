@@ -4,6 +4,8 @@
 
 namespace flow {
 
+constexpr int pulseTickMs = 10; // ms per tick of the pulse
+
 struct Puls {
     int zhl = 0;     // ticks of this pulse
     bool grs = true; // growing

@@ -9,6 +9,9 @@
 
 namespace flow {
 
+constexpr int clockTickMs = 1000;  // ms per clock tick
+constexpr int expiryPauseMs = 200; // ms between the expiry sound and the cover
+
 // Countdown "mm:ss" (minutes not limited to two digits; 150 gives "02:30").
 std::string countdownText(std::int32_t sekunden);
 // Elapsed "hh:mm:ss" (hours not limited; 3725 gives "01:02:05").

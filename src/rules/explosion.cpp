@@ -6,6 +6,7 @@
 
 #include "rules/laufender_schuss.h"
 #include "rules/spiel.h"
+#include "rules/timings.h"
 
 namespace rules {
 
@@ -22,7 +23,7 @@ bool Spiel::explosion(int s, int r, bool exp) {
         s_.gitter[r][s] = leer;
         stage_.restartBombAnimation();
         feld(s, r);
-        stage_.runEventsFor(1100);
+        stage_.runEventsFor(explosionMs);
         stage_.sendBombToBack();
         // A reset during the explosion already set the points of the next start: leave them.
         if (!wache.aufgegeben()) {

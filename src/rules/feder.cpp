@@ -1,6 +1,7 @@
 // The launchers: hover arms them, a press holds them, the release fires or is refused.
 #include "rules/laufender_schuss.h"
 #include "rules/spiel.h"
+#include "rules/timings.h"
 
 namespace rules {
 
@@ -115,7 +116,7 @@ bool Spiel::mouseUp(Side side, int w, MouseButton button) {
     // The column is full up to the first field row with another colour: refused.
     LaufenderSchuss abgelehnt(s_);
     punkte(+1);
-    stage_.sleep(15);
+    stage_.sleep(refusedReleaseMs);
     stage_.hideSparks();
     if (abgelehnt.aufgegeben()) return false;
     s_.frei = true;

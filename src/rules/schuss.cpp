@@ -3,6 +3,7 @@
 // expired limit). It then gives up at once: the idle board gets no ball and frei stays false.
 #include "rules/laufender_schuss.h"
 #include "rules/spiel.h"
+#include "rules/timings.h"
 #include "rules/zufall.h"
 
 namespace rules {
@@ -60,7 +61,7 @@ void Spiel::vonoben(int w) {
 
     stage_.showFlyingBall(brettLinks + w * bmw, brettOben + (o * bmh) / 2);
     stage_.processEvents();
-    if (!schuss.aufgegeben()) stage_.sleep(o > 5 ? 25 : 15);
+    if (!schuss.aufgegeben()) stage_.sleep(o > flightNearRows ? flightLongMs : flightShortMs);
     stage_.hideFlyingBall();
     stage_.hideSparks();
     if (schuss.aufgegeben()) return;
@@ -77,12 +78,12 @@ void Spiel::vonoben(int w) {
     stage_.fillCellsWhite(0, 0, w);
 
     stage_.setTimer1Tick(Timer1Tick::strip);
-    stage_.setTimer1Interval(33);
+    stage_.setTimer1Interval(stripTickMs);
     stage_.runEventsUntilTimer1Stops();
     if (schuss.aufgegeben()) return;
     stage_.processEvents();
     if (schuss.aufgegeben()) return;
-    stage_.sleep(100);
+    stage_.sleep(afterRefillMs);
     if (schuss.aufgegeben()) return;
 
     schiebeObenRechts(w, r);
@@ -95,7 +96,7 @@ void Spiel::vonoben(int w) {
         stage_.setTimer1Tick(Timer1Tick::strip);
         stage_.raiseBottomStrip();
         stage_.fillCellsWhite(azr, w, spalten - 1);
-        stage_.setTimer1Interval(33);
+        stage_.setTimer1Interval(stripTickMs);
         stage_.runEventsUntilTimer1Stops();
         if (schuss.aufgegeben()) return;
         stage_.processEvents();
@@ -123,7 +124,7 @@ void Spiel::vonunten(int w) {
 
     stage_.showFlyingBall(brettLinks + w * bmw, brettOben + o * bmh + (azr * bmh - o * bmh) / 2);
     stage_.processEvents();
-    if (!schuss.aufgegeben()) stage_.sleep(azr - o > 5 ? 25 : 15);
+    if (!schuss.aufgegeben()) stage_.sleep(azr - o > flightNearRows ? flightLongMs : flightShortMs);
     stage_.hideFlyingBall();
     stage_.hideSparks();
     if (schuss.aufgegeben()) return;
@@ -142,7 +143,7 @@ void Spiel::vonunten(int w) {
         const std::int32_t r = exo(w);
         stage_.fillCellsWhite(0, 0, w);
         stage_.setTimer1Tick(Timer1Tick::strip);
-        stage_.setTimer1Interval(33);
+        stage_.setTimer1Interval(stripTickMs);
         stage_.runEventsUntilTimer1Stops();
         if (schuss.aufgegeben()) return;
         stage_.processEvents();
@@ -164,10 +165,10 @@ std::int32_t Spiel::beiu(int w) {
     schiebeUntenLinks(w, r);
     stage_.raiseBottomStrip();
     stage_.setTimer1Tick(Timer1Tick::strip);
-    stage_.setTimer1Interval(33);
+    stage_.setTimer1Interval(stripTickMs);
     stage_.runEventsUntilTimer1Stops();
     if (schuss.aufgegeben()) return r;
-    stage_.sleep(100);
+    stage_.sleep(afterRefillMs);
     if (schuss.aufgegeben()) return r;
     // extrau stays over the same balls until the next shot from below or set-up hides it.
     zeigeZellen(azr, w, spalten - 1);
@@ -217,14 +218,14 @@ std::int32_t Spiel::exu(int w) {
 
 void Spiel::myTimer() {
     if (stage_.stripVisible(Strip::top)) {
-        const int links = stage_.stripLeft(Strip::top) + 20;
+        const int links = stage_.stripLeft(Strip::top) + stripStepPixels;
         stage_.setStripLeft(Strip::top, links);
         if (links >= brettLinks) {
             stage_.setTimer1Interval(0);
             stage_.setStripLeft(Strip::top, brettLinks);
         }
     } else {
-        const int links = stage_.stripLeft(Strip::bottom) - 20;
+        const int links = stage_.stripLeft(Strip::bottom) - stripStepPixels;
         stage_.setStripLeft(Strip::bottom, links);
         const int ziel = brettRechts - stage_.stripWidth(Strip::bottom);
         if (links < ziel) {

@@ -11,11 +11,6 @@
 
 namespace window {
 
-namespace {
-constexpr int clockTickMs = 1000;     // ms per clock tick
-constexpr int expiryPauseMs = 200; // ms between the expiry sound and the cover
-} // namespace
-
 void TForm1::makezeit() { stand.zeit = rules::zeitlimit(stand.grad, stand.level); }
 
 void TForm1::L12(std::int32_t sk) {
@@ -60,7 +55,7 @@ void TForm1::Timer3Timer() {
 void TForm1::announceTimeUp() {
     const std::uint32_t runde = stand.runde;
     sound("zeit", 1);
-    platform::app().waitUntilTick(platform::app().tickCount() + expiryPauseMs);
+    platform::app().waitUntilTick(platform::app().tickCount() + flow::expiryPauseMs);
     // An abort during the wait has already left the level: no window over the idle board.
     if (stand.runde != runde || !ablauf.abgelaufen) return;
     Farbe = flow::weiss;
@@ -69,7 +64,7 @@ void TForm1::announceTimeUp() {
 }
 
 void TForm1::resumeClock() {
-    if (flow::uhrDarfWeiter(stand, ablauf)) Timer3.setInterval(clockTickMs);
+    if (flow::uhrDarfWeiter(stand, ablauf)) Timer3.setInterval(flow::clockTickMs);
 }
 
 void TForm1::announceExpiryAfterShot() {

@@ -3,18 +3,14 @@
 // effect images.
 #include <string>
 
+#include "flow/puls.h"
+#include "flow/uhr.h"
 #include "platform/application.h"
+#include "rules/timings.h"
 #include "window/main_window.h"
 #include "window/paint.h"
 
 namespace window {
-
-namespace {
-constexpr int slideStep = 20;       // pixels per slide-in tick
-constexpr int slideInTickMs = 25;   // ms per slide-in tick
-constexpr int clockTickMs = 1000;     // ms per clock tick
-constexpr int pulseTickMs = 10;      // ms per pulse tick of the level digit
-} // namespace
 
 void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {
     if (stand.lauf) {
@@ -31,7 +27,7 @@ void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::S
     platform::showReleased(*start);
     start->loadPicture("orange");
     stand.lauf = true;
-    Timer1.setInterval(slideInTickMs);
+    Timer1.setInterval(rules::slideInTickMs);
     Timer2.setInterval(0);
 }
 
@@ -60,8 +56,8 @@ void TForm1::neulevel(bool t) {
 }
 
 void TForm1::Timer1Timer() {
-    schiebero->setLeft(schiebero->left() + slideStep);
-    schieberu->setLeft(schieberu->left() - slideStep);
+    schiebero->setLeft(schiebero->left() + rules::slideInStepPixels);
+    schieberu->setLeft(schieberu->left() - rules::slideInStepPixels);
     if (schiebero->left() < hig->left()) return;
 
     schiebero->setLeft(hig->left());
@@ -74,7 +70,7 @@ void TForm1::Timer1Timer() {
     schieberu->hide();
     stand.frei = true;
     stand.los = true;
-    Timer3.setInterval(clockTickMs);
+    Timer3.setInterval(flow::clockTickMs);
     // The launcher under a resting pointer arms now, not only at the next move.
     refreshHover();
 }
@@ -111,7 +107,7 @@ void TForm1::levelDoneClosed() {
     makeenabled(true);
     stand.diff = 0;
     L13();
-    Timer2.setInterval(pulseTickMs);
+    Timer2.setInterval(flow::pulseTickMs);
 }
 
 void TForm1::infoErrorClosed() {

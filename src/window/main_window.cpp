@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "flow/puls.h"
 #include "platform/application.h"
 #include "platform/services.h"
 #include "window/paint.h"
@@ -344,7 +345,7 @@ void TForm1::FormCreate()
     makegrad();
     Label7->setHint(Trackbar1->hint());
     showClock();
-    Timer2.setInterval(10);
+    Timer2.setInterval(flow::pulseTickMs);
 }
 
 // The executable's folder holds the settings file and the info document.
