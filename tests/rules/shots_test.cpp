@@ -202,7 +202,7 @@ TEST_F(Schuss, ReleasesThatDoNotFire) {
     EXPECT_EQ(s.gitter, vorher);
     // Not armed: no press, no shot, but sparks when a press was held.
     s.frei = true;
-    p.spiel.MouseDownU(5, MouseButton::left); // pointer shape 0
+    p.spiel.MouseDownU(5, MouseButton::left); // not armed
     EXPECT_FALSE(s.unten);
     s.unten = true;
     p.stage.clear();
