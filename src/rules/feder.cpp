@@ -63,14 +63,19 @@ void Spiel::MouseUpO(int col, MouseButton button) { mouseUp(Side::top, col, butt
 void Spiel::MouseUpU(int col, MouseButton button) { mouseUp(Side::bottom, col, button); }
 
 bool Spiel::fire(Side side, int col) {
-    myMouseEnter(side, col);
-    if (side == Side::top) {
-        MouseDownO(col, MouseButton::left);
-        return mouseUp(Side::top, col, MouseButton::left);
-    }
-    MouseDownU(col, MouseButton::left);
-    return mouseUp(Side::bottom, col, MouseButton::left);
+    press(side, col);
+    return release(side, col);
 }
+
+void Spiel::press(Side side, int col) {
+    myMouseEnter(side, col);
+    if (side == Side::top)
+        MouseDownO(col, MouseButton::left);
+    else
+        MouseDownU(col, MouseButton::left);
+}
+
+bool Spiel::release(Side side, int col) { return mouseUp(side, col, MouseButton::left); }
 
 bool Spiel::refused(Side side, int w) const {
     const std::int32_t feed = s_.gitter[feedRow(side)][w];

@@ -50,6 +50,10 @@ public:
     // A launcher as the pointer fires it: enter, left press, left release. True when a ball
     // was shot; false when the launcher did not arm or the release was refused.
     bool fire(Side side, int col);
+    // The two halves of fire, for a press that is held (a key): the pointer's arrival and a
+    // left press; then the left release, with fire's result.
+    void press(Side side, int col);
+    bool release(Side side, int col);
     // The launcher is armed (its pointer shape shows it).
     bool armed(Side side, int col) const;
     // A release on the armed launcher would be refused: the column is full up to its first

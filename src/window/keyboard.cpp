@@ -90,11 +90,7 @@ void KeyboardPlay::press(int key)
     if (pressKey_) return; // auto-repeat, or the other fire key
     pressKey_ = key;
     // What the pointer's arrival and a left press on the selected launcher do.
-    f_.spiel.myMouseEnter(sel_.side, sel_.col);
-    if (sel_.side == Side::top)
-        f_.spiel.MouseDownO(sel_.col, rules::MouseButton::left);
-    else
-        f_.spiel.MouseDownU(sel_.col, rules::MouseButton::left);
+    f_.spiel.press(sel_.side, sel_.col);
 }
 
 void KeyboardPlay::release(int key)
@@ -104,10 +100,7 @@ void KeyboardPlay::release(int key)
     const LauncherRef l = sel_;
     const std::optional<LauncherRef> outer = firing_; // a release inside another one's shot
     firing_ = l;
-    if (l.side == Side::top)
-        f_.spiel.MouseUpO(l.col, rules::MouseButton::left);
-    else
-        f_.spiel.MouseUpU(l.col, rules::MouseButton::left);
+    f_.spiel.release(l.side, l.col);
     firing_ = outer;
 }
 

@@ -184,6 +184,17 @@ TEST_F(Schuss, ReleaseIntoAFullColumnIsRefused) {
     EXPECT_FALSE(gespielt("setLauncherPicture top 3 fed"));
 }
 
+TEST_F(Schuss, AHeldPressFiresOnlyAtItsRelease) {
+    const Gitter vorher = s.gitter;
+    p.spiel.press(Side::top, 1);
+    EXPECT_TRUE(s.oben);
+    EXPECT_TRUE(gespielt("setLauncherPicture top 1 zus"));
+    EXPECT_EQ(s.gitter, vorher);
+    EXPECT_TRUE(p.spiel.release(Side::top, 1));
+    EXPECT_FALSE(s.oben);
+    EXPECT_EQ(s.pkt, 195); // column 1 explodes
+}
+
 TEST_F(Schuss, ReleasesThatDoNotFire) {
     // Other buttons do nothing at all.
     p.spiel.myMouseEnter(Side::top, 0);
