@@ -137,18 +137,37 @@ void TForm1::FormActivate()
     }
 }
 
+bool TForm1::messageWindowShown() const
+{
+    return (Form2 && Form2->isShown()) || (Form3 && Form3->isShown()) || (Form4 && Form4->isShown());
+}
+
+bool TForm1::away() const { return deactivated || platform::app().minimized(); }
+
 void TForm1::mydeactivate()
 {
     keyboard.forgetKeys();
+    deactivated = true;
     Timer3.setInterval(0);
     stand.zeitmerk = stand.zeit;
-    Farbe = weiss;
-    abdecken();
+    // A message window's cover stays as it is (with its tint); laying a new one would take
+    // the old away first.
+    if (!(messageWindowShown() && Panel1->visible())) {
+        Farbe = weiss;
+        abdecken();
+    }
     refreshHover();
 }
 
 void TForm1::myactivate()
 {
+    deactivated = false;
+    // Under an open message window the main window stays covered; that window gets the focus.
+    if (messageWindowShown()) {
+        if (!Panel1->visible()) abdecken();
+        FormActivate();
+        return;
+    }
     Panel1->hide();
     resumeClock(); // time left and a level in play (not while its level-done window is up)
 }
@@ -156,7 +175,8 @@ void TForm1::myactivate()
 void TForm1::myrestore()
 {
     sound("blub", 0);
-    resumeClock();
+    // Under an open message window the level stays where it is until that window closes.
+    if (!messageWindowShown()) resumeClock();
 }
 
 void TForm1::FormKeyUp(int Key, platform::ShiftState Shift)

@@ -64,6 +64,8 @@ void TForm1::announceTimeUp() {
 }
 
 void TForm1::resumeClock() {
+    // Away the level stands still; the activation resumes it.
+    if (away()) return;
     if (flow::uhrDarfWeiter(stand, ablauf)) Timer3.setInterval(flow::clockTickMs);
 }
 

@@ -70,7 +70,12 @@ void TForm1::Timer1Timer() {
     schieberu->hide();
     stand.frei = true;
     stand.los = true;
-    Timer3.setInterval(flow::clockTickMs);
+    if (away()) {
+        // Switched away during the slide-in: the clock starts when the player is back.
+        stand.zeitmerk = stand.zeit;
+    } else {
+        Timer3.setInterval(flow::clockTickMs);
+    }
     // The launcher under a resting pointer arms now, not only at the next move.
     refreshHover();
 }

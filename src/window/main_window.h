@@ -249,6 +249,11 @@ private:
     void myrestore();
     void FormKeyUp(int Key, platform::ShiftState Shift);
     void FormDestroy();
+    // One of the message windows is up: the main window stays covered and takes no input.
+    bool messageWindowShown() const;
+    // The application has lost the focus to another program (or is minimised): no level time passes.
+    bool away() const;
+    bool deactivated = false; // between mydeactivate and myactivate
 
     // ==== sound.cpp (chrome): sound and volume ====
     void stopSound();                          // ends the playing sound, also while ton is off

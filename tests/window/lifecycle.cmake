@@ -1,6 +1,6 @@
 # Whole-game tests of the level lifecycle, the options and the clock on the headless backend.
 # Included by tests/window/CMakeLists.txt.
-foreach(what play options)
+foreach(what play options away)
   add_executable(test_window_lifecycle_${what} ${CMAKE_CURRENT_LIST_DIR}/lifecycle_${what}_test.cpp)
   target_link_libraries(test_window_lifecycle_${what} PRIVATE kalotta_startup kalotta_assets kalotta_headless GTest::gtest_main)
   gtest_discover_tests(test_window_lifecycle_${what} DISCOVERY_TIMEOUT 60)

@@ -1,0 +1,225 @@
+// The level's life against switching away, minimising and the message windows: an open message
+// window keeps the main window covered, no level time passes while the window is away, and no
+// sequence of clicks, activations and closes leaves a state that no button leaves.
+#include "lifecycle_fixture.h"
+
+namespace flowtest {
+namespace {
+
+using Away = Partie;
+
+class AwayTimed : public Partie {
+public:
+    AwayTimed() { vorher = {"Zeit=1"}; }
+};
+
+enum class Which { levelDone, infoError, timeUp };
+
+// Each message window stays over a covered main window through a switch away and back.
+TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt) {
+    host.setOpenDocumentResult([](const std::string&) { return false; });
+    for (Which w : {Which::levelDone, Which::infoError, Which::timeUp}) {
+        SCOPED_TRACE(static_cast<int>(w));
+        starten();
+        platform::Form* fenster = nullptr;
+        if (w == Which::levelDone) {
+            levelMitEinerExplosionBeenden();
+            fenster = &form2();
+        } else if (w == Which::infoError) {
+            klick(*f->frage);
+            ASSERT_TRUE(bis([&] { return form3().visible(); }, 3000));
+            fenster = &form3();
+        } else {
+            f->stand.zeit = 1;
+            ASSERT_TRUE(bis([&] { return form4().visible(); }, 3000));
+            fenster = &form4();
+        }
+        const platform::Color tint = f->grau->picture().pixel(400, 500);
+        host.appDeactivate();
+        laufen(100);
+        host.appActivate();
+        laufen(100);
+        EXPECT_TRUE(f->Panel1->visible());
+        EXPECT_EQ(f->grau->picture().pixel(400, 500), tint) << "the window's own cover stays";
+        EXPECT_EQ(host.activeWindow(), fenster->windowId());
+        EXPECT_EQ(f->Timer3.interval(), 0u);
+
+        // The sequence: two clicks on the start button do nothing under the cover.
+        const int einf = anzahl("einf");
+        const bool lauf = f->stand.lauf;
+        klick(*f->start);
+        klick(*f->start);
+        EXPECT_EQ(anzahl("einf"), einf);
+        EXPECT_EQ(f->stand.lauf, lauf);
+        // Minimised and restored: still covered, the clock still stands.
+        host.minimize();
+        laufen(100);
+        host.restore();
+        laufen(2000);
+        EXPECT_TRUE(f->Panel1->visible());
+        EXPECT_EQ(f->Timer3.interval(), 0u);
+
+        klick(static_cast<startup::MessageForm*>(fenster)->aus());
+        laufen(100);
+        EXPECT_FALSE(fenster->visible());
+        EXPECT_FALSE(f->Panel1->visible());
+        if (f->stand.lauf) {
+            // The info-error window: the level goes on with its clock.
+            EXPECT_EQ(f->Timer3.interval(), 1000u);
+            klick(*f->start);
+        }
+        EXPECT_FALSE(f->stand.lauf);
+        EXPECT_EQ(f->start->hint(), "Level starten");
+    }
+}
+
+// No level time passes while the window is away, also when it went away during the slide-in.
+TEST_F(AwayTimed, NoTimePassesWhileAwayEvenFromTheSlideIn) {
+    struct Fall {
+        const char* was;
+        std::uint32_t nachStart; // ms after the start click
+        bool minimieren;
+    };
+    for (const Fall& c : {Fall{"switched away in the slide-in", 200, false},
+                          Fall{"minimised in the slide-in", 200, true},
+                          Fall{"switched away while playing", 1500, false}}) {
+        SCOPED_TRACE(c.was);
+        klick(*f->start);
+        laufen(c.nachStart);
+        const std::int32_t vorher = f->stand.zeit;
+        if (c.minimieren)
+            host.minimize();
+        else
+            host.appDeactivate();
+        laufen(6000);
+        EXPECT_EQ(f->stand.zeit, vorher);
+        EXPECT_TRUE(f->stand.frei) << "the slide-in itself has ended";
+        if (c.minimieren)
+            host.restore();
+        else
+            host.appActivate();
+        laufen(1);
+        EXPECT_EQ(f->stand.zeit, vorher);
+        EXPECT_EQ(f->Timer3.interval(), 1000u);
+        laufen(1000);
+        EXPECT_EQ(f->stand.zeit, vorher - 1);
+        klick(*f->start); // abort
+        ASSERT_FALSE(f->stand.lauf);
+    }
+}
+
+// Random play: clicks on every kind of control, switches away and back, minimising, the
+// message windows closed by their button or by the desktop, time passing. After every step the
+// lifecycle's invariants hold, and whenever the game has come to rest it is in one of the
+// states a button leaves.
+class RandomPlay : public Partie, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
+    std::mt19937 rng(GetParam());
+    auto zahl = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    host.setOpenDocumentResult([](const std::string&) { return false; });
+    std::vector<std::string> schritte;
+
+    auto nachricht = [&] { return form2().visible() || form3().visible() || form4().visible(); };
+    auto immer = [&] {
+        const auto& s = f->stand;
+        if (nachricht()) {
+            EXPECT_TRUE(f->Panel1->visible()) << "a message window over an open main window";
+        }
+        if (form2().visible() || form4().visible()) {
+            EXPECT_TRUE(s.lauf);
+        }
+        if (f->Timer3.running()) {
+            EXPECT_TRUE(flow::imSpiel(s, f->ablauf)) << "the clock runs outside a level";
+            EXPECT_FALSE(nachricht()) << "the clock runs under a message window";
+            EXPECT_TRUE(host.appActive() && !app->minimized()) << "the clock runs while away";
+        }
+        if (s.lauf) {
+            EXPECT_EQ(f->start->hint(), "Level abbrechen");
+            EXPECT_EQ(f->zeitb->hint(), "") << "options unlocked in a level";
+        } else {
+            EXPECT_EQ(f->start->hint(), "Level starten");
+            EXPECT_EQ(f->zeitb->cursor(), rules::zeigerFinger) << "options locked while idle";
+        }
+    };
+    auto inRuhe = [&] {
+        const auto& s = f->stand;
+        const bool da = host.appActive() && !app->minimized();
+        if (!s.lauf) {
+            EXPECT_FALSE(f->Timer3.running());
+            EXPECT_FALSE(f->Timer1.running());
+            EXPECT_FALSE(s.frei);
+            EXPECT_TRUE(brettLeer());
+        }
+        if (da && !nachricht()) {
+            EXPECT_FALSE(f->Panel1->visible()) << "a cover nobody takes away";
+            if (flow::imSpiel(s, f->ablauf)) {
+                EXPECT_TRUE(s.frei) << "launchers that never arm";
+                EXPECT_TRUE(s.los);
+                EXPECT_EQ(f->Timer3.interval(), 1000u) << "a level whose clock stands";
+            }
+        }
+    };
+
+    for (int i = 0; i < 250 && !HasFailure(); ++i) {
+        const bool weg = app->minimized();
+        const int art = weg ? 6 + zahl(3) : zahl(14);
+        schritte.push_back(std::to_string(art));
+        switch (art) {
+        case 0:
+        case 1: klick(*f->start); break;
+        case 2:
+        case 3: {
+            const auto w = static_cast<std::size_t>(zahl(rules::spalten));
+            klick(zahl(2) ? *f->federo[w] : *f->federu[w]);
+            break;
+        }
+        case 4: {
+            platform::Control* wahl[] = {f->Label9.get(), f->Label10.get(), f->Label11.get(),
+                                         f->Label15.get(), f->zahl.get(), f->zeitb.get()};
+            klick(*wahl[zahl(6)]);
+            break;
+        }
+        case 5: klick(*f->frage); break;
+        case 6: host.appDeactivate(); break;
+        case 7: host.appActivate(); break;
+        case 8: zahl(2) ? host.minimize() : host.restore(); break;
+        case 9:
+        case 10: {
+            startup::MessageForm* m[] = {&form2(), &form3(), &form4()};
+            for (auto* w : m) {
+                if (!w->visible()) continue;
+                if (art == 9)
+                    klick(w->aus());
+                else
+                    host.closeRequest(w->windowId());
+                break;
+            }
+            break;
+        }
+        case 11:
+            // Near the end of the level, so that both ends come often.
+            if (f->stand.lauf && f->stand.pkt > 1) f->stand.pkt = 1;
+            if (f->stand.lauf && f->stand.zeitein && f->stand.zeit > 3) f->stand.zeit = 3;
+            break;
+        default: laufen(static_cast<std::uint32_t>(zahl(1500))); break;
+        }
+        laufen(static_cast<std::uint32_t>(1 + zahl(400)));
+        immer();
+        if (i % 10 == 9) {
+            if (app->minimized()) host.restore();
+            laufen(6000);
+            if (f->stand.schuesse == 0 && host.pendingInput() == 0) inRuhe();
+        }
+    }
+    if (HasFailure()) {
+        std::string s;
+        for (const auto& x : schritte) s += x + " ";
+        ADD_FAILURE() << "steps: " << s;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Range(1u, 25u));
+
+} // namespace
+} // namespace flowtest
