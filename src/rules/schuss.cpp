@@ -107,6 +107,8 @@ void Spiel::vonoben(int w) {
     }
 
     s_.frei = true;
+    // The launcher under a resting pointer arms again, so the next click fires without a move.
+    Kursor();
     stage_.shotFinished();
 }
 
@@ -154,6 +156,8 @@ void Spiel::vonunten(int w) {
     }
 
     s_.frei = true;
+    // The launcher under a resting pointer arms again, so the next click fires without a move.
+    Kursor();
     stage_.shotFinished();
 }
 

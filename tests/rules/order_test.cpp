@@ -38,7 +38,9 @@ TEST_F(Ablauf, ShotFromAboveThatStops) {
         "fillCellsWhite 0 0 0", "setTimer1Tick strip", "setTimer1Interval 33", "runEventsUntilTimer1Stops",
         "setStripLeft top -28", "setStripLeft top -8", "setStripLeft top 12", "setStripLeft top 32",
         "setTimer1Interval 0", "setStripLeft top 13", "processEvents", "sleep 100",
-        "drawBall 0 0 4", "hideStrip top", "shotFinished"};
+        "drawBall 0 0 4", "hideStrip top",
+        // the launcher under the resting pointer arms again
+        "refreshHover", "shotFinished"};
     EXPECT_EQ(p.stage.log, erwartet);
 }
 
@@ -65,7 +67,7 @@ TEST_F(Ablauf, ShotFromBelowThatExplodes) {
         "setStripLeft bottom 258", "setStripLeft bottom 238", "setTimer1Interval 0", "setStripLeft bottom 257",
         "sleep 100", "drawBall 11 4 6", "drawBall 11 5 3", "drawBall 11 6 2", "drawBall 11 7 1",
         "drawBall 11 8 6", "drawBall 11 9 0", "drawBall 11 10 3", "drawBall 11 11 7", "drawBall 11 12 6",
-        "shotFinished"};
+        "refreshHover", "shotFinished"};
     EXPECT_EQ(p.stage.log, erwartet);
 }
 

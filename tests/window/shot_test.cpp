@@ -199,6 +199,23 @@ TEST_F(Shots, PresentOnlyWhatChanged)
     EXPECT_EQ(w->looseRects - before, 0) << "loose:" << examples;
 }
 
+// After a shot the launcher under the resting pointer is armed again: the next click, without
+// a move of the mouse, fires once more.
+TEST_F(Shots, LauncherUnderTheRestingPointerFiresAgain)
+{
+    startLevel();
+    for (const platform::Image* launcher : {form->federo[2].get(), form->federu[7].get()}) {
+        shoot(*launcher);
+        EXPECT_EQ(launcher->cursor(), rules::zeigerFinger) << "not armed after the shot";
+        const std::int32_t pkt = form->stand.pkt;
+        host.press();
+        host.runFor(*app, 20);
+        host.release();
+        ASSERT_TRUE(host.runUntil(*app, [&] { return form->stand.frei && !form->spiel.schussLaeuft(); }, 10000));
+        EXPECT_NE(form->stand.pkt, pkt) << "the second click did not fire";
+    }
+}
+
 TEST_F(Shots, LaunchersStayInertOnTheIdleBoard)
 {
     const platform::Point p = centre(*ui->federo[3]);
