@@ -110,6 +110,7 @@ void Control::setEnabled(bool v)
 {
     if (enabled_ == v) return;
     enabled_ = v;
+    invalidate(); // a control may look different when disabled (the slider drops its thumb)
     if (hasApp()) app().updatePointerShape();
 }
 

@@ -97,7 +97,23 @@ TEST_F(Chrome, SoundButtonSwitchesEverythingThatFollowsTheSound)
 {
     starte();
     host.clearSounds();
+    // The slider as presented on the screen (not recomposed): it must follow its enabled state.
+    auto slider = [&] {
+        const platform::Point o = ui->Trackbar1->originInForm();
+        const platform::Bitmap& shown = host.presented(ui->windowId());
+        const platform::Bitmap whole = ui->windowImage();
+        std::vector<platform::Color> px;
+        for (int y = 0; y < ui->Trackbar1->height(); ++y)
+            for (int x = 0; x < ui->Trackbar1->width(); ++x) {
+                EXPECT_EQ(shown.pixel(o.x + x, o.y + y), whole.pixel(o.x + x, o.y + y)) << "stale at " << x << "," << y;
+                px.push_back(shown.pixel(o.x + x, o.y + y));
+                if (::testing::Test::HasFailure()) return px;
+            }
+        return px;
+    };
+    const std::vector<platform::Color> mitDaumen = slider();
     klick(*ui->tonb);
+    EXPECT_NE(slider(), mitDaumen) << "the disabled slider still shows its thumb";
     EXPECT_FALSE(ui->stand.ton);
     EXPECT_EQ(host.stopRequests().size(), 1u);
     EXPECT_TRUE(gespielt().empty());
@@ -112,6 +128,7 @@ TEST_F(Chrome, SoundButtonSwitchesEverythingThatFollowsTheSound)
     EXPECT_EQ(gespielt(), std::vector<std::string>{"blub"}); // played once the sound is on
     EXPECT_TRUE(ui->Label7->visible());
     EXPECT_TRUE(ui->Trackbar1->enabled());
+    EXPECT_EQ(slider(), mitDaumen) << "the thumb is back";
     EXPECT_EQ(ui->tonb->hint(), "Ton abstellen");
     EXPECT_TRUE(samePicture(ui->tonb->picture(), "TON"));
     EXPECT_EQ(datei(), "Ton=ein\r\n");
