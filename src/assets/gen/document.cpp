@@ -61,7 +61,7 @@ const Block guide[] = {
     {Block::Heading, "Die Schaltflächen"},
     {Block::Item, "„Start“ beginnt einen Level: Die Kugeln rollen ein, dann sind die Federn bereit. Während des "
                   "Spiels heißt die Schaltfläche „Ende“ und bricht den Level ab."},
-    {Block::Item, "Der Lautsprecher schaltet die Töne ein und aus; der Schieberegler darüber stellt die "
+    {Block::Item, "Der Lautsprecher schaltet die Töne ein und aus; der Schieberegler darunter stellt die "
                   "Lautstärke des Spiels ein."},
     {Block::Item, "„?“ öffnet diese Anleitung, der Strich verkleinert das Fenster, das rote Kreuz beendet das "
                   "Spiel (ebenso die Taste Esc)."},
