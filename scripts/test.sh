@@ -7,16 +7,28 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
+# The tests get a temporary folder of their own: whatever a test leaves behind there fails the run.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+nothing_left() {
+  if [ -n "$(ls -A "$scratch")" ]; then
+    echo "Tests left these behind in the temporary folder:" >&2
+    ls -A "$scratch" >&2
+    exit 1
+  fi
+}
 
 echo "== Build (warnings as errors)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 echo "== Tests"
-ctest --preset ci -j "$jobs"
+TMPDIR=$scratch ctest --preset ci -j "$jobs"
+nothing_left
 
 echo "== Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 echo "== Tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --preset asan -j "$jobs" -E '^packaging_debian_package$' # a package of this build is none to ship
+  TMPDIR=$scratch ctest --preset asan -j "$jobs" -E '^packaging_debian_package$' # a package of this build is none to ship
+nothing_left

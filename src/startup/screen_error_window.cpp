@@ -29,6 +29,7 @@ std::unique_ptr<platform::Label> makeLabel(platform::Container& parent, int heig
 
 TFormy::TFormy()
 {
+    setCaption("Kalotta"); // what task switchers show for it
     setColor(keyColour);
     setAlwaysOnTop(true);
     setCursor(platform::cursorDefault);

@@ -2,6 +2,7 @@
 // creates and their order, and a second instance that only hands over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <random>
@@ -23,8 +24,9 @@ using startup::Outcome;
 // A guard name of the test's own, so the tests run beside each other and beside a real game.
 std::string uniqueName()
 {
-    return "kalotta-test-" + std::to_string(std::random_device{}()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_'); // parameterised names carry a slash
+    return "kalotta-test-" + std::to_string(std::random_device{}()) + "-" + test;
 }
 
 class Entry : public ::testing::Test {
@@ -99,7 +101,8 @@ TEST_P(ScreenCheck, Outcome)
         EXPECT_EQ(w[0]->bounds.left, (c.width - 422) / 2);
         EXPECT_EQ(w[0]->bounds.top, (c.height - 231) / 2);
         EXPECT_EQ(w[0]->shapeKey, std::optional<platform::Color>(0x0000FFFFu));
-        EXPECT_NE(w[0]->caption, std::string(window::MyCaption));
+        // Task switchers show its caption; a second instance looks for the main window's only.
+        EXPECT_EQ(w[0]->caption, "Kalotta");
     } else {
         // The main window first, then the level-done, info-error and time-up windows.
         EXPECT_EQ(w[0]->caption, std::string(window::MyCaption));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -27,9 +28,10 @@ protected:
 
     void SetUp() override
     {
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '_'); // a parameterised name would make two folders
         folder = std::filesystem::temp_directory_path() /
-                 ("kalotta-window-" + std::to_string(std::random_device{}()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("kalotta-window-" + std::to_string(std::random_device{}()) + "-" + test);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         const std::string s = settings();
