@@ -8,7 +8,7 @@ set -euo pipefail
 # Building: compiler, CMake, the libraries, and the fonts that are compiled into the game.
 play_packages=(
   build-essential cmake pkg-config fontconfig
-  libsdl2-dev
+  libsdl2-dev libx11-dev
   libgif-dev libcairo2-dev libfreetype-dev fonts-liberation2
   # playing: the info button opens KT_INFO.pdf with the desktop's document opener
   xdg-utils

@@ -19,6 +19,8 @@ id=$(error_window)
 sleep 0.3
 geometry "$id"
 [ "$WW,$WH" = "422,231" ] || fail "error window size ${WW}x$WH"
+# Task switchers show its caption.
+[ "$(xdotool getwindowname "$id")" = Kalotta ] || fail "error window caption '$(xdotool getwindowname "$id")'"
 [ "$WX,$WY" = "$(((992 - 422) / 2)),$(((1080 - 231) / 2))" ] || fail "error window at $WX,$WY"
 # The plate's corner is cut away: the black root shows there.
 expect_pixel "$WX" "$WY" 000000 "cut-away corner"

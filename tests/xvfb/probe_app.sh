@@ -16,6 +16,14 @@ wait_log app '^ready' 10 || fail "no start: $(cat "$WORK/app.err")"
 id=$(wait_caption "$caption") || fail "no form with the caption"
 geometry "$id"
 [ "$WX,$WY,$WW,$WH" = "100,100,300,200" ] || fail "form at $WX,$WY size ${WW}x$WH"
+# Both title properties read the caption: the legacy WM_NAME as Latin-1 STRING (0xa0 for the
+# no-break space), _NET_WM_NAME as UTF-8.
+legacy=$(xprop -id "$id" -f WM_NAME 8x WM_NAME)
+[ "$legacy" = "WM_NAME(STRING) = 0x41, 0x70, 0x70, 0x20, 0x50, 0x72, 0x6f, 0x62, 0x65, 0xa0" ] \
+  || fail "legacy title: $legacy"
+modern=$(xprop -id "$id" -f _NET_WM_NAME 8x _NET_WM_NAME)
+[ "$modern" = "_NET_WM_NAME(UTF8_STRING) = 0x41, 0x70, 0x70, 0x20, 0x50, 0x72, 0x6f, 0x62, 0x65, 0xc2, 0xa0" ] \
+  || fail "title: $modern"
 wait_pixel 130 150 ff0000 "left panel"
 expect_pixel 190 150 0000ff "right panel"
 

@@ -49,4 +49,20 @@ for _ in $(seq 50); do [ "$(count_log main '^WindowActivated w=1')" -gt "$active
 [ "$(count_log main '^WindowActivated w=1')" -gt "$actives" ] || fail "the first window did not get the focus back"
 sleep 0.3
 [ "$(count_log main '^AppDeactivated')" = "$before" ] || fail "closing one of its windows deactivated the program"
+
+# Shown again (a message window's second showing), the later window still has no taskbar entry
+# of its own: a window manager drops the state of a hidden window.
+for round in 1 2; do
+  xdotool windowfocus --sync "$a"
+  shown=$(count_log main '^second shown')
+  xdotool key s
+  for _ in $(seq 100); do [ "$(count_log main '^second shown')" -gt "$shown" ] && break; sleep 0.02; done
+  wait_window '^Probe 2$' >/dev/null || fail "second window not shown again ($round)"
+  for _ in $(seq 50); do xprop -id "$b" _NET_WM_STATE | grep -q SKIP_TASKBAR && break; sleep 0.02; done
+  xprop -id "$b" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "shown again ($round), the later window has a taskbar entry"
+  xdotool windowfocus --sync "$b"
+  hidden=$(count_log main '^second hidden')
+  xdotool key x
+  for _ in $(seq 100); do [ "$(count_log main '^second hidden')" -gt "$hidden" ] && break; sleep 0.02; done
+done
 echo ok

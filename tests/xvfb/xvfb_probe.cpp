@@ -10,7 +10,7 @@
 // (20,40)-(60,80) and a "blue" one at (80,40)-(120,80); a click turns the button green. With
 // --shape the four 10 x 10 corners are yellow, the shape key. Releasing W moves the pointer one
 // pixel and back; C shows a red square pointer (hot spot 5, 7), H hides the pointer, N shows
-// the system arrow; X hides the second window.
+// the system arrow; X hides the second window, S shows it again.
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <time.h>
@@ -280,6 +280,10 @@ int main(int argc, char** argv)
                 if (e.key == 'X' && wins.size() > 1) { // close the second window
                     host->showWindow(wins.back().id, false);
                     log("second hidden");
+                }
+                if (e.key == 'S' && wins.size() > 1) { // show the second window again
+                    host->showWindow(wins.back().id, true);
+                    log("second shown");
                 }
                 if (e.key == 'H') {
                     host->setPointerShape(nullptr, true);

@@ -12,6 +12,7 @@
 
 #include "platform/sdl/document.h"
 #include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/sdl_x11.h"
 
 namespace platform {
 
@@ -441,6 +442,7 @@ std::uint32_t SdlHost::createWindow(const WindowSpec& spec)
     w.taskbar = !madeWindow_;
     w.sdl = makeSdlWindow(w, false);
     if (!w.sdl) return 0;
+    sdlx11::setLegacyTitle(w.sdl, w.caption);
     madeWindow_ = true;
     const std::uint32_t id = nextId_++;
     windows_.emplace(id, std::move(w));
@@ -491,6 +493,7 @@ void SdlHost::setWindowCaption(std::uint32_t id, const std::string& caption)
     if (!w) return;
     w->caption = caption;
     SDL_SetWindowTitle(w->sdl, caption.c_str());
+    sdlx11::setLegacyTitle(w->sdl, caption);
 }
 
 void SdlHost::showWindow(std::uint32_t id, bool visible)
@@ -500,6 +503,8 @@ void SdlHost::showWindow(std::uint32_t id, bool visible)
     w->visible = visible;
     if (visible) {
         if (w->shaped && w->mask.empty()) applyShape(*w, nullptr, {});
+        // Window managers forget the state of a hidden window: ask for it at every showing.
+        if (!w->taskbar) sdlx11::keepOffTaskbar(w->sdl);
         SDL_ShowWindow(w->sdl);
         SDL_SetWindowPosition(w->sdl, w->bounds.left, w->bounds.top);
         SDL_RaiseWindow(w->sdl);
@@ -565,8 +570,10 @@ void SdlHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
         w->sdl = shaped;
         w->shaped = true;
         w->surface = nullptr;
+        sdlx11::setLegacyTitle(w->sdl, w->caption);
         applyShape(*w, nullptr, {});
         if (w->visible) {
+            if (!w->taskbar) sdlx11::keepOffTaskbar(w->sdl);
             SDL_ShowWindow(w->sdl);
             SDL_SetWindowPosition(w->sdl, w->bounds.left, w->bounds.top);
         }
