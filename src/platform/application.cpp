@@ -109,11 +109,13 @@ std::optional<std::uint32_t> Application::nextDeadline(std::optional<std::uint32
 
 void Application::idleWait(std::optional<std::uint32_t> limit) { host_.waitEvent(nextDeadline(limit)); }
 
+// A wait ends early once the main form has closed: the program is ending, and a handler that
+// waits (an explosion, the info document's pause) must not hold the exit up.
 void Application::waitUntilTick(std::uint32_t tick)
 {
     for (;;) {
         processMessages();
-        if (std::int32_t(host_.tickCount() - tick) > 0) return;
+        if (terminated_ || std::int32_t(host_.tickCount() - tick) > 0) return;
         idleWait(tick + 1);
     }
 }
@@ -122,7 +124,7 @@ void Application::waitUntil(const std::function<bool()>& done)
 {
     for (;;) {
         processMessages();
-        if (done()) return;
+        if (terminated_ || done()) return;
         idleWait();
     }
 }
@@ -338,6 +340,7 @@ bool Application::minimized() { return host_.appMinimized(); }
 
 void Application::playSound(std::string_view waveName, bool synchronous)
 {
+    if (terminated_) return; // the rest of a handler cut short by the end plays nothing
     const Resource* r = findResource(ResourceType::Wave, waveName);
     if (!r) return;
     host_.playSound(std::string(waveName), r->data, synchronous);

@@ -40,6 +40,7 @@ public:
     void terminate();
     bool terminated() const { return terminated_; }
     // Pump until the tick count has passed `tick` (tickCount() > tick), blocking in between.
+    // Both waits also end once the application has terminated (its main form closed).
     void waitUntilTick(std::uint32_t tick);
     // Pump until `done()` is true, blocking in between (e.g. until a timer stopped itself).
     void waitUntil(const std::function<bool()>& done);
@@ -74,7 +75,7 @@ public:
     Size screenSize() { return host_.screenSize(); }
 
     // Sound from the embedded WAVE resources (names without regard to case); unknown names and
-    // missing sound devices are silently skipped.
+    // missing sound devices are silently skipped, and so is everything after terminate().
     void playSound(std::string_view waveName, bool synchronous);
     void stopSound();
     std::uint32_t waveVolume() { return host_.waveVolume(); }

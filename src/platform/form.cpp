@@ -201,6 +201,8 @@ void Form::setAlwaysOnTop(bool on) { alwaysOnTop_ = on; }
 
 void Form::show()
 {
+    // What a handler cut short by the program's end still asks for is not shown any more.
+    if (hasApp() && app().terminated()) return;
     if (visible_) {
         bringToFront();
         return;

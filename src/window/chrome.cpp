@@ -91,6 +91,7 @@ void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platfo
         sound("blub", 1);
         // A level that is sliding in finishes first.
         a.waitUntil([this] { return stand.los; });
+        if (a.terminated()) return; // closed meanwhile: no document any more
         if (!a.openDocument(pdf)) {
             Timer3.setInterval(0);
             if (stand.zeit > 0) {

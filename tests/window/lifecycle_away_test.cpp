@@ -1,7 +1,10 @@
 // The level's life against switching away, minimising and the message windows: an open message
 // window keeps the main window covered, no level time passes while the window is away, and no
-// sequence of clicks, activations and closes leaves a state that no button leaves.
+// sequence of clicks, activations and closes leaves a state that no button leaves; closing the
+// window inside one of the game's waits ends the program at once.
 #include "lifecycle_fixture.h"
+
+#include "platform/input.h"
 
 namespace flowtest {
 namespace {
@@ -107,6 +110,39 @@ TEST_F(AwayTimed, NoTimePassesWhileAwayEvenFromTheSlideIn) {
         ASSERT_FALSE(f->stand.lauf);
     }
 }
+
+// Escape inside a wait of the game (an explosion of the level's last points, the pause after
+// the info document was opened): the wait ends there, and nothing of the cut-off handler shows.
+enum class Warten { explosion, info };
+class CloseInsideAWait : public Partie, public ::testing::WithParamInterface<Warten> {};
+
+TEST_P(CloseInsideAWait, EndsAtOnce) {
+    starten();
+    host.clearSounds();
+    host.setOpenDocumentResult([](const std::string&) { return true; });
+    const std::uint32_t ende = host.now() + 300;
+    host.keyUp(platform::keyEscape, 0, ende);
+    if (GetParam() == Warten::explosion) {
+        f->stand.pkt = 1;
+        const int knallt = spalteOben(true);
+        ASSERT_GE(knallt, 0);
+        host.click(mitte(*f->federo[static_cast<std::size_t>(knallt)]));
+    } else {
+        host.click(mitte(*f->frage));
+    }
+    app->run(*f); // as the program runs: until its main window has closed
+    EXPECT_FALSE(f->visible());
+    EXPECT_TRUE(app->terminated());
+    EXPECT_LT(host.now() - ende, 50u) << "the handler's wait held the end up";
+    EXPECT_FALSE(form2().visible());
+    for (const auto& s : host.showLog()) EXPECT_FALSE(s.visible && s.tick >= ende) << "shown after the end: " << s.id;
+    EXPECT_EQ(anzahl("lev"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, CloseInsideAWait, ::testing::Values(Warten::explosion, Warten::info),
+                         [](const ::testing::TestParamInfo<Warten>& i) {
+                             return i.param == Warten::explosion ? std::string("explosion") : std::string("info");
+                         });
 
 // Random play: clicks on every kind of control, switches away and back, minimising, the
 // message windows closed by their button or by the desktop, time passing. After every step the
