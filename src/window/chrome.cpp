@@ -150,6 +150,7 @@ void TForm1::mydeactivate()
     keyboard.forgetKeys();
     deactivated = true;
     Timer3.setInterval(0);
+    noticeTimer.setInterval(0); // a message of ours counts only the time it can be seen
     stand.zeitmerk = stand.zeit;
     // A message window's cover stays as it is (with its tint); laying a new one would take
     // the old away first.
@@ -163,6 +164,7 @@ void TForm1::mydeactivate()
 void TForm1::myactivate()
 {
     deactivated = false;
+    if (!notice.empty()) noticeTimer.setInterval(noticeShownMs);
     // Under an open message window the main window stays covered; that window gets the focus.
     if (messageWindowShown()) {
         if (!Panel1->visible()) abdecken();

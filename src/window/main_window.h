@@ -37,6 +37,8 @@ constexpr int pointerCur4 = 95;  // "cur4": the grey cover, locked option contro
 // The caption a second instance looks for: the title and one no-break space.
 inline constexpr std::string_view MyCaption = "Kalotta\xC2\xA0";
 inline constexpr std::string_view appTitle = "Kalotta";
+// How long a message of ours stays in the hint line's place, counted while the window is active.
+inline constexpr unsigned noticeShownMs = 10000;
 
 // Major and minor number of the version record of the executable at FileName, "X.X" if none.
 std::string Getvers(const std::string& FileName);
@@ -265,8 +267,13 @@ private:
     void readOptions();      // keys "Varianz" (then makevarianz(-1)), "Grad", "Level" (then makepunkte), "Zeit", "Laut" (tpos)
     void dazu(const std::string& Name, const std::string& was); // set key Name in sl
     void writeSettings(); // sl to the file at mrk
-    void showNote(const std::string& text); // a word of our own in the hint line
+    void showNote(const std::string& text); // a word of our own in the hint line's place
     flow::SettingsList::ReadResult readResult = flow::SettingsList::ReadResult::NoFile;
+    // That word, in short lines that fit the panel, over the hidden hint line for a while.
+    std::vector<std::unique_ptr<platform::Label>> notice;
+    platform::Timer noticeTimer; // runs only while the window is active: the time it is seen
+    std::string noticeText() const; // its lines joined by spaces, empty when none is shown
+    void endNotice();
 
     // ==== stage.cpp: what the rules ask of the window ====
     void drawBall(int row, int col, int value) override;

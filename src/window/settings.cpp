@@ -2,6 +2,7 @@
 // setting a key and writing the file after every change, and telling the player when that fails.
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "flow/settings.h"
@@ -30,10 +31,74 @@ std::string env(const char* name)
 
 void setSettingsFolder(std::optional<std::string> exeDir) { folderOverride() = std::move(exeDir); }
 
+namespace {
+constexpr int noticeFont = 13;                  // px: two lines of it fit where the hint line is
+constexpr platform::Color noticeColour = 0x0084D7FB; // light orange, as the info-error text
+constexpr int noticeMargin = 4;                 // px kept free at both ends of a line
+} // namespace
+
 void TForm1::showNote(const std::string& text)
 {
+    // The hint line holds one line of the panel's width (175 px) and every hint replaces it;
+    // a message of ours is longer and must be read whole. It gets lines of a smaller font in
+    // the hint line's place and stays there, hints or not, until it has been seen a while.
     Label3->setCaption(text);
-    Label3->setLeft(rightPanelLeft(Label3->width()));
+    notice.clear();
+    const int panel = clientWidth() - 2 * rand - hig->right();
+    auto line = [&](const std::string& caption) {
+        auto l = std::make_unique<platform::Label>(*this);
+        platform::Font f = Label3->font();
+        f.height = noticeFont;
+        f.color = noticeColour;
+        l->setFont(f);
+        l->setTransparent(true);
+        l->setCaption(caption);
+        return l;
+    };
+    std::vector<std::string> lines;
+    {
+        auto probe = line("");
+        std::istringstream words(text);
+        std::string word, current;
+        while (words >> word) {
+            const std::string longer = current.empty() ? word : current + " " + word;
+            probe->setCaption(longer);
+            if (!current.empty() && probe->width() > panel - 2 * noticeMargin) {
+                lines.push_back(current);
+                current = word;
+            } else {
+                current = longer;
+            }
+        }
+        if (!current.empty()) lines.push_back(current);
+    }
+    int top = Label3->top();
+    for (const std::string& s : lines) {
+        auto l = line(s);
+        l->setLeft(rightPanelLeft(l->width()));
+        l->setTop(top);
+        top += l->height();
+        notice.push_back(std::move(l));
+    }
+    Label3->hide();
+    noticeTimer.onTimer = [this] { endNotice(); };
+    noticeTimer.setInterval(0);
+    if (!away()) noticeTimer.setInterval(noticeShownMs);
+}
+
+std::string TForm1::noticeText() const
+{
+    std::string t;
+    for (const auto& l : notice) t += (t.empty() ? "" : " ") + l->caption();
+    return t;
+}
+
+void TForm1::endNotice()
+{
+    noticeTimer.setInterval(0);
+    notice.clear();
+    Label3->show();
+    DisplayHint(); // the hint of the control under the pointer, not the message
 }
 
 void TForm1::readSettings()

@@ -64,7 +64,9 @@ public:
           rand(f.rand),
           mrk(f.mrk),
           pdf(f.pdf),
-          sl(f.sl)
+          sl(f.sl),
+          notice(f.notice),
+          ablauf(f.ablauf)
     {
     }
 
@@ -127,6 +129,10 @@ public:
     const std::string& mrk;
     const std::string& pdf;
     const flow::SettingsList& sl;
+    const std::vector<std::unique_ptr<platform::Label>>& notice; // a message of ours, line by line
+    const flow::Ablauf& ablauf;
+
+    std::string noticeText() const { return f_.noticeText(); }
 
     // Lays the grey cover, white-tinted as the game lays it before a message window.
     void abdecken()

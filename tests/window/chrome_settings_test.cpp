@@ -54,9 +54,7 @@ TEST_F(Einstellungen, AFailedSaveSaysSoAndTheNextOneCatchesUp)
     starte();
     klick(*ui->Label11);
     EXPECT_EQ(ui->stand.grad, 2); // the choice is in effect anyway
-    EXPECT_EQ(ui->Label3->caption(), "Einstellungen konnten nicht gespeichert werden");
-    const int rechts = ui->hig->right();
-    EXPECT_EQ(ui->Label3->left(), rechts + (f->clientWidth() - 2 * ui->rand - rechts - ui->Label3->width()) / 2);
+    EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gespeichert werden");
 
     std::filesystem::remove(dir / "blocker");
     std::filesystem::create_directory(dir / "blocker"); // a save makes no folder along a link
@@ -68,12 +66,60 @@ TEST_F(Einstellungen, AFileThatCannotBeReadIsLeftAlone)
 {
     std::filesystem::create_directories(dir / "ktmrk"); // not a file
     starte();
-    EXPECT_EQ(ui->Label3->caption(), "Einstellungen konnten nicht gelesen werden");
+    EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gelesen werden");
     EXPECT_EQ(ui->Trackbar1->Position(), 55);
     klick(*ui->Label10);
     EXPECT_EQ(ui->stand.grad, 1);
-    EXPECT_EQ(ui->Label3->caption(), "Einstellungen konnten nicht gespeichert werden");
+    EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gespeichert werden");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "ktmrk"));
+}
+
+// Both messages are read whole: short lines inside the panel right of the board, on the
+// screen, untouched by the hints of the controls the pointer passes, for ten seconds of the
+// window being active; then the hint line is back with the hint under the pointer.
+TEST_F(Einstellungen, MessagesFitTheirPlaceAndStayUntilSeen)
+{
+    std::filesystem::create_directories(dir / "ktmrk"); // unreadable, and every save fails
+    starte();
+    for (const char* was : {"gelesen", "gespeichert"}) {
+        SCOPED_TRACE(was);
+        if (std::string(was) == "gespeichert") klick(*ui->Label11);
+        EXPECT_EQ(ui->noticeText(), std::string("Einstellungen konnten nicht ") + was + " werden");
+        ASSERT_GE(ui->notice.size(), 2u);
+        EXPECT_FALSE(ui->Label3->visible());
+        laufen(1);
+        const platform::Bitmap& shown = host.presented(f->windowId());
+        const platform::Bitmap whole = f->windowImage();
+        int unten = ui->Label3->top();
+        for (const auto& l : ui->notice) {
+            EXPECT_GE(l->left(), ui->hig->right());
+            EXPECT_LE(l->left() + l->width(), f->clientWidth() - 2 * ui->rand);
+            EXPECT_EQ(l->top(), unten);
+            unten += l->height();
+            bool farbe = false;
+            for (int y = l->top(); y < l->top() + l->height(); ++y)
+                for (int x = l->left(); x < l->left() + l->width(); ++x) {
+                    farbe = farbe || shown.pixel(x, y) == l->font().color;
+                    ASSERT_EQ(shown.pixel(x, y), whole.pixel(x, y)) << "not on the screen at " << x << "," << y;
+                }
+            EXPECT_TRUE(farbe) << l->caption();
+        }
+        EXPECT_LT(unten, ui->Label7->top()) << "the lines run into the volume value";
+
+        // Hints do not replace it; time away from the window does not count.
+        zeige(*ui->start);
+        zeige(*ui->Label9);
+        laufen(window::noticeShownMs - 2000);
+        host.appDeactivate();
+        laufen(30000);
+        host.appActivate();
+        laufen(window::noticeShownMs - 1000);
+        EXPECT_EQ(ui->noticeText(), std::string("Einstellungen konnten nicht ") + was + " werden");
+        laufen(1100);
+        EXPECT_EQ(ui->noticeText(), "");
+        EXPECT_TRUE(ui->Label3->visible());
+        EXPECT_EQ(ui->Label3->caption(), "Niedrig"); // the hint of " N ", under the pointer
+    }
 }
 
 TEST_F(Einstellungen, UnicodeFileKeepsItsMark)
