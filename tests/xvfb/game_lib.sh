@@ -52,17 +52,15 @@ start_x() {
   Xvfb -displayfd 7 -screen 0 "${w}x${h}x24" -nolisten tcp -br 7>"$WORK/display" 2>/dev/null &
   PIDS+=($!)
   guard $!
-  for _ in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$WORK/display" ] || fail "Xvfb did not start"
+  wait_until 10 test -s "$WORK/display" || fail "Xvfb did not start"
   export DISPLAY=:$(head -1 "$WORK/display")
   if [ "${3:-}" = wm ]; then
     openbox --sm-disable >/dev/null 2>&1 &
     PIDS+=($!)
     guard $!
-    sleep 0.5
+    # openbox is ready when it has claimed the screen's window-manager selection.
+    wait_until 10 eval "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" \
+      || fail "openbox did not start"
   fi
 }
 
@@ -84,18 +82,7 @@ start_game() {
 }
 
 # wait_exit PID [seconds]: waits for the process to end; its exit code in EXIT_CODE.
-wait_exit() {
-  local t=${2:-10}
-  for _ in $(seq $((t * 20))); do
-    if ! kill -0 "$1" 2>/dev/null; then
-      EXIT_CODE=0
-      wait "$1" || EXIT_CODE=$?
-      return 0
-    fi
-    sleep 0.05
-  done
-  return 1
-}
+wait_exit() { wait_gone "$1" "${2:-10}"; }
 
 # Window geometry: sets WX WY WW WH.
 geometry() {
@@ -103,19 +90,3 @@ geometry() {
   WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
 }
 
-# pixel X Y: the screen pixel as rrggbb.
-pixel() {
-  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr -d '#' | tr 'A-F' 'a-f'
-}
-
-# expect_pixel X Y RRGGBB WHAT: the pixel shows the colour, or takes it within a few seconds (a
-# window can be on the screen a moment before it is painted, longer in a sanitizer build).
-expect_pixel() {
-  local got
-  for _ in $(seq 30); do
-    got=$(pixel "$1" "$2")
-    [ "$got" = "$3" ] && return 0
-    sleep 0.1
-  done
-  fail "pixel ($1, $2) is $got, expected $3 ($4)"
-}

@@ -34,11 +34,15 @@ wait_pixel 190 150 00ff00 "right panel after its click"
 expect_pixel 130 150 ff0000 "left panel, untouched"
 
 xdotool mousemove 250 110 mousedown 1
-for _ in 1 2 3; do xdotool mousemove_relative --sync 10 10; sleep 0.05; done
+wait_log app '^strip pressed' || fail "the press on the strip did not arrive"
+for _ in 1 2 3; do xdotool mousemove_relative --sync 10 10; done
 xdotool mouseup 1
-# The window follows the pointer as the events arrive: give a loaded machine time for that.
-for _ in $(seq 40); do geometry "$id"; [ "$WX,$WY" = "130,130" ] && break; sleep 0.05; done
-[ "$WX,$WY" = "130,130" ] || fail "dragging the strip put the form at $WX,$WY, expected 130,130"
+# First what the program did with the drag, then what the window manager made of it; on a
+# loaded machine either can come late, so each is waited for, not timed.
+wait_log app '^strip released' 10 || fail "the release on the strip did not arrive"
+grep -q '^strip released at 130 130$' "$WORK/app.log" || fail "the drag ended at $(grep '^strip released' "$WORK/app.log")"
+at_130() { geometry "$id"; [ "$WX,$WY" = "130,130" ]; }
+wait_until 10 at_130 || fail "dragging the strip put the form at $WX,$WY, expected 130,130"
 
 if [ "$wm" = yes ]; then
   xdotool windowactivate --sync "$id"
@@ -52,13 +56,14 @@ wait_exit "$second" 10 || fail "the second start did not end"
 grep -q '^second instance: asked ok' "$WORK/second.log" || fail "second start: $(cat "$WORK/second.log")"
 if [ "$wm" = yes ]; then
   wait_log app '^restore' 3 || fail "the first was not restored"
-  for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] && break; sleep 0.05; done
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] || fail "the first form is not the active window"
+  active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]; }
+  wait_until 10 active || fail "the first form is not the active window"
 fi
 wait_caption "$caption" 3 >/dev/null || fail "the first form is not visible"
 
 xdotool windowfocus --sync "$id"
-sleep 0.2
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]; }
+wait_until 10 focused || fail "the first form did not get the focus"
 xdotool key Escape
 wait_exit "$PROBE_PID" 3 || fail "Escape did not end the loop"
 grep -q '^closed' "$WORK/app.log" || fail "the loop did not end normally"

@@ -13,25 +13,30 @@ o=$(wait_window '^Other$') || fail "no other program's window"
 xprop -id "$a" _NET_WM_STATE | grep -q SKIP_TASKBAR && fail "the main window has no taskbar entry"
 xprop -id "$b" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "a later window has a taskbar entry of its own"
 
-xdotool windowfocus --sync "$a"
-wait_log main '^WindowActivated w=1' || fail "first window not activated"
+# A window manager may hand the focus to the other program's window when it appears: count
+# from the moment the first window holds the focus and the program has said so last.
+settled_on_a() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$a" ] || xdotool windowfocus --sync "$a" 2>/dev/null || true
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$a" ] \
+    && [ "$(grep -E '^(AppActivated|AppDeactivated|WindowActivated)' "$WORK/main.log" | tail -1 | cut -d' ' -f1,2)" = "WindowActivated w=1" ]
+}
+wait_until 10 settled_on_a || fail "first window not activated"
 grep -q '^AppActivated' "$WORK/main.log" || fail "no AppActivated at the first focus"
-# A window manager may hand the focus to the other program's window when it appears, and a
-# loss of focus is reported late: count from here, once that has settled.
-sleep 0.4
 deact0=$(count_log main '^AppDeactivated')
 act0=$(count_log main '^AppActivated')
 xdotool windowfocus --sync "$b"
 wait_log main '^WindowActivated w=2' || fail "second window not activated"
-sleep 0.4
-[ "$(count_log main '^AppDeactivated')" = "$deact0" ] || fail "switching between own windows deactivated the application"
-[ "$(count_log main '^AppActivated')" = "$act0" ] || fail "switching between own windows activated it again"
 
+# Then to another program: exactly one deactivation since the count, so the switch between
+# the program's own windows (which came first) made none, nor an activation.
+deactivated_more() { [ "$(count_log main '^AppDeactivated')" -gt "$1" ]; }
 xdotool windowfocus --sync "$o"
-for _ in $(seq 100); do [ "$(count_log main '^AppDeactivated')" -gt "$deact0" ] && break; sleep 0.02; done
-[ "$(count_log main '^AppDeactivated')" -gt "$deact0" ] || fail "focus to another program did not deactivate"
+wait_until 10 deactivated_more "$deact0" || fail "focus to another program did not deactivate"
+[ "$(count_log main '^AppDeactivated')" = $((deact0 + 1)) ] || fail "switching between own windows deactivated the application"
+[ "$(count_log main '^AppActivated')" = "$act0" ] || fail "switching between own windows activated it again"
+activated_more() { [ "$(count_log main '^AppActivated')" -gt "$1" ]; }
 xdotool windowfocus --sync "$a"
-for _ in $(seq 100); do [ "$(count_log main '^AppActivated')" -gt "$act0" ] && break; sleep 0.02; done
+wait_until 10 activated_more "$act0" || true
 [ "$(count_log main '^AppActivated')" = $((act0 + 1)) ] || fail "coming back did not activate"
 # The application's activation comes before the window's own.
 app=$(grep -nE '^AppActivated' "$WORK/main.log" | tail -1 | cut -d: -f1)
@@ -45,24 +50,25 @@ before=$(count_log main '^AppDeactivated')
 actives=$(count_log main '^WindowActivated w=1')
 xdotool key x
 wait_log main '^second hidden' || fail "second window not hidden"
-for _ in $(seq 50); do [ "$(count_log main '^WindowActivated w=1')" -gt "$actives" ] && break; sleep 0.02; done
-[ "$(count_log main '^WindowActivated w=1')" -gt "$actives" ] || fail "the first window did not get the focus back"
-sleep 0.3
-[ "$(count_log main '^AppDeactivated')" = "$before" ] || fail "closing one of its windows deactivated the program"
+first_active_more() { [ "$(count_log main '^WindowActivated w=1')" -gt "$1" ]; }
+wait_until 10 first_active_more "$actives" || fail "the first window did not get the focus back"
 
 # Shown again (a message window's second showing), the later window still has no taskbar entry
 # of its own: a window manager drops the state of a hidden window.
 for round in 1 2; do
   xdotool windowfocus --sync "$a"
-  shown=$(count_log main '^second shown')
   xdotool key s
-  for _ in $(seq 100); do [ "$(count_log main '^second shown')" -gt "$shown" ] && break; sleep 0.02; done
+  wait_log main "^second shown \\($round\\)" || fail "second window not asked to show again ($round)"
   wait_window '^Probe 2$' >/dev/null || fail "second window not shown again ($round)"
-  for _ in $(seq 50); do xprop -id "$b" _NET_WM_STATE | grep -q SKIP_TASKBAR && break; sleep 0.02; done
-  xprop -id "$b" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "shown again ($round), the later window has a taskbar entry"
+  off_taskbar() { xprop -id "$b" _NET_WM_STATE | grep -q SKIP_TASKBAR; }
+  wait_until 10 off_taskbar || fail "shown again ($round), the later window has a taskbar entry"
   xdotool windowfocus --sync "$b"
-  hidden=$(count_log main '^second hidden')
   xdotool key x
-  for _ in $(seq 100); do [ "$(count_log main '^second hidden')" -gt "$hidden" ] && break; sleep 0.02; done
+  wait_log main "^second hidden \\($((round + 1))\\)" || fail "second window not hidden again ($round)"
 done
+
+# None of this deactivated the program: the next deactivation is the first since the count.
+xdotool windowfocus --sync "$o"
+wait_until 10 deactivated_more "$before" || fail "focus to another program did not deactivate"
+[ "$(count_log main '^AppDeactivated')" = $((before + 1)) ] || fail "closing or showing one of its windows deactivated the program"
 echo ok

@@ -19,8 +19,8 @@ wait_exit "$second" 5 || fail "the second start did not end"
 grep -q '^second instance: asked ok' "$WORK/second.log" || fail "second start: $(cat "$WORK/second.log")"
 wait_log first "^RaiseRequest .*text=$caption\$" 3 || fail "the first got no raise request"
 wait_log first '^Restored' 3 || fail "the first did not restore"
-for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] && break; sleep 0.05; done
-[ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] || fail "the first window is not the active one"
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]; }
+wait_until 10 active || fail "the first window is not the active one"
 [ "$(xdotool search --name '^Probe' | wc -l)" = 1 ] || fail "more than one window"
 
 kill -9 "$PROBE_PID"

@@ -23,10 +23,12 @@ wait_log main '^MouseMove w=1 x=100 y=70 ' || fail "pointer not seen in the wind
 moves=$(count_log main '^MouseMove')
 xdotool key w
 wait_log main '^nudged 150 120$' || fail "nudge not at the pointer: $(grep nudged "$WORK/main.log")"
-sleep 0.3
-[ "$(count_log main '^MouseMove')" = "$moves" ] || fail "the program's own pointer moves came back as moves"
+# A move of the player's own after the nudge: once it is in, the nudge's moves would be too.
+xdotool mousemove_relative --sync 1 0
+wait_log main '^MouseMove w=1 x=101 y=70 ' || fail "the player's move after the nudge did not arrive"
+[ "$(count_log main '^MouseMove')" = $((moves + 1)) ] || fail "the program's own pointer moves came back as moves"
 eval "$(xdotool getmouselocation --shell)"
-[ "$X,$Y" = "150,120" ] || fail "pointer left at $X,$Y"
+[ "$X,$Y" = "151,120" ] || fail "pointer left at $X,$Y"
 
 xdotool key Escape
 wait_exit "$PROBE_PID" 3 || fail "Escape alone did not close the window"

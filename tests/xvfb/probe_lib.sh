@@ -37,14 +37,8 @@ start_probe() {
 }
 
 # wait_log NAME REGEX [seconds]: waits until the probe's log has a line matching REGEX.
-wait_log() {
-  local t=${3:-5}
-  for _ in $(seq $((t * 50))); do
-    grep -qE "$2" "$WORK/$1.log" 2>/dev/null && return 0
-    sleep 0.02
-  done
-  return 1
-}
+log_has() { grep -qE "$2" "$WORK/$1.log" 2>/dev/null; }
+wait_log() { wait_until "${3:-10}" log_has "$1" "$2"; }
 
 # count_log NAME REGEX: how many lines of the log match.
 count_log() { grep -cE "$2" "$WORK/$1.log" 2>/dev/null || true; }
@@ -52,15 +46,16 @@ count_log() { grep -cE "$2" "$WORK/$1.log" 2>/dev/null || true; }
 # wait_caption CAPTION [seconds]: id of the visible window whose caption is exactly CAPTION.
 # (xdotool's --name regex sees WM_NAME converted to the C locale, where a caption with a
 # non-ASCII character such as the no-break space cannot match; getwindowname gives it whole.)
-wait_caption() {
-  local id t=${2:-5}
-  for _ in $(seq $((t * 20))); do
-    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
-      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
-    done
-    sleep 0.05
+caption_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { WINDOW_ID=$id; return 0; }
   done
   return 1
+}
+wait_caption() {
+  wait_until "${2:-10}" caption_window "$1" || return 1
+  echo "$WINDOW_ID"
 }
 
 # geometry ID: sets WX WY (absolute upper-left) and WW WH (size) from xwininfo.
@@ -73,37 +68,5 @@ geometry() {
   WH=$(sed -n 's/.*Height: *//p' <<<"$info")
 }
 
-# pixel X Y: the screen pixel at (X, Y) as rrggbb.
-pixel() {
-  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -1 \
-    | grep -o '#[0-9A-Fa-f]\{6\}' | head -1 | tr -d '#' | tr 'A-F' 'a-f'
-}
-
-expect_pixel() {
-  local got
-  got=$(pixel "$1" "$2")
-  [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3 ($4)"
-}
-
-# wait_pixel X Y RRGGBB WHAT: the pixel takes the colour within a second or two.
-wait_pixel() {
-  for _ in $(seq 40); do
-    [ "$(pixel "$1" "$2")" = "$3" ] && return 0
-    sleep 0.05
-  done
-  expect_pixel "$@"
-}
-
 # wait_exit PID [seconds]: waits for the process to end; its exit code in EXIT_CODE.
-wait_exit() {
-  local t=${2:-5}
-  for _ in $(seq $((t * 50))); do
-    if ! kill -0 "$1" 2>/dev/null; then
-      EXIT_CODE=0
-      wait "$1" || EXIT_CODE=$?
-      return 0
-    fi
-    sleep 0.02
-  done
-  return 1
-}
+wait_exit() { wait_gone "$1" "${2:-10}"; }

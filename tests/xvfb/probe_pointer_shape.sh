@@ -10,24 +10,23 @@ xdotool windowfocus --sync "$id"
 xdotool mousemove 200 150
 wait_log main '^MouseMove' || fail "pointer not over the window"
 
+# shape_is TEST: reads the pointer shown now (into w h hx hy opaque hot) until TEST holds.
+shape_is() { read -r w h hx hy opaque hot <<<"$("$CURSOR_SHOT")"; eval "$1"; }
 xdotool key c
 wait_log main '^shape red' || fail "no shape asked"
-sleep 0.1
-read -r w h hx hy opaque hot <<<"$("$CURSOR_SHOT")"
+wait_until 10 shape_is '[ "$w,$h,$hx,$hy" = "32,32,5,7" ]' || true
 [ "$w,$h,$hx,$hy" = "32,32,5,7" ] || fail "shape ${w}x$h hot spot ($hx, $hy), expected 32x32 (5, 7)"
 [ "$opaque" = 64 ] || fail "$opaque visible pixels, expected the 8 x 8 square"
 [ "$hot" = ffff0000 ] || fail "hot spot pixel $hot, expected opaque red"
 
 xdotool key h
 wait_log main '^shape hidden' || fail "no hiding asked"
-sleep 0.1
-read -r w h hx hy opaque hot <<<"$("$CURSOR_SHOT")"
+wait_until 10 shape_is '[ "$opaque" = 0 ]' || true
 [ "$opaque" = 0 ] || fail "the hidden pointer still shows $opaque pixels"
 
 xdotool key n
 wait_log main '^shape arrow' || fail "no arrow asked"
-sleep 0.1
-read -r w h hx hy opaque hot <<<"$("$CURSOR_SHOT")"
+wait_until 10 shape_is '[ "$opaque" -gt 0 ]' || true
 [ "$opaque" -gt 0 ] || fail "no pointer visible after the arrow came back"
 [ "$w,$h,$hx,$hy" != "32,32,5,7" ] || fail "the red shape is still shown"
 echo ok

@@ -14,8 +14,8 @@ for p in "102 102" "397 102" "102 297" "397 297"; do
 done
 expect_pixel 111 135 808080 "just inside the corner"
 xdotool mousemove 102 297 click 1
-sleep 0.3
-[ "$(count_log main '^MouseDown')" = 0 ] || fail "a click on a see-through corner reached the window"
 xdotool mousemove 112 290 click 1
 wait_log main '^MouseDown w=1 x=12 y=190' || fail "a click beside the corner did not reach the window"
+# That click came after the one on the corner: had the corner's reached the window, it would be in.
+[ "$(count_log main '^MouseDown')" = 1 ] || fail "a click on a see-through corner reached the window"
 echo ok

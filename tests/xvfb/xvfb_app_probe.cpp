@@ -109,7 +109,14 @@ int main(int argc, char** argv)
     rechts.setBounds(80, 40, 40, 40);
     rechts.setColor(rgb(0, 0, 0xFF));
     strip.onMouseDown = [&](Control&, MouseButton b, ShiftState, int, int) {
-        if (b == MouseButton::Left) form.startMoveByPointer();
+        if (b != MouseButton::Left) return;
+        form.startMoveByPointer();
+        log("strip pressed");
+    };
+    // Where the drag put the form, as the program sees it once the button is up.
+    strip.onMouseUp = [&](Control&, MouseButton, ShiftState, int, int) {
+        const Rect r = app.host().windowBounds(form.windowId());
+        log("strip released at %d %d", r.left, r.top);
     };
     for (Panel* p : {&links, &rechts}) {
         p->onClick = [p, &links](Control&) {

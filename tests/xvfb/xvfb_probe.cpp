@@ -230,6 +230,7 @@ int main(int argc, char** argv)
     const std::uint32_t start = host->tickCount();
     const double cpuStart = cpuMs();
     const int runFor = idleMs >= 0 ? idleMs : pumpMs;
+    int hiddenCount = 0, shownCount = 0;
     for (;;) {
         HostEvent e;
         while (host->pollEvent(e)) {
@@ -279,11 +280,11 @@ int main(int argc, char** argv)
                 }
                 if (e.key == 'X' && wins.size() > 1) { // close the second window
                     host->showWindow(wins.back().id, false);
-                    log("second hidden");
+                    log("second hidden (%d)", ++hiddenCount);
                 }
                 if (e.key == 'S' && wins.size() > 1) { // show the second window again
                     host->showWindow(wins.back().id, true);
-                    log("second shown");
+                    log("second shown (%d)", ++shownCount);
                 }
                 if (e.key == 'H') {
                     host->setPointerShape(nullptr, true);

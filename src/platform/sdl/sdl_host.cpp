@@ -180,6 +180,9 @@ unsigned SdlHost::modifiers() const { return mods_; }
 Point SdlHost::globalPointer()
 {
     int x = 0, y = 0;
+    // On X11 the server's answer: SDL's own can miss the last move before a release, and a
+    // drag that reads it would stop one step short.
+    if (!windows_.empty() && sdlx11::pointerOnScreen(windows_.begin()->second.sdl, x, y)) return {x, y};
     SDL_GetGlobalMouseState(&x, &y);
     return {x, y};
 }

@@ -90,4 +90,14 @@ void setLegacyTitle(SDL_Window* window, const std::string& utf8)
     XFlush(x->display);
 }
 
+bool pointerOnScreen(SDL_Window* window, int& x, int& y)
+{
+    const auto w = x11Of(window);
+    if (!w) return false;
+    ::Window root = 0, child = 0;
+    int wx = 0, wy = 0;
+    unsigned int mask = 0;
+    return XQueryPointer(w->display, DefaultRootWindow(w->display), &root, &child, &x, &y, &wx, &wy, &mask);
+}
+
 } // namespace platform::sdlx11

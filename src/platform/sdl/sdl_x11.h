@@ -1,6 +1,6 @@
-// What SDL leaves wrong on X11 and we set on the window ourselves: the skip-taskbar state of a
-// window that is shown again, and the legacy title WM_NAME in the encoding its type names.
-// Both do nothing on other video drivers.
+// What SDL leaves wrong on X11 and we do ourselves: the skip-taskbar state of a window that is
+// shown again, the legacy title WM_NAME in the encoding its type names, and the pointer's
+// place on the screen as it is now. All do nothing on other video drivers.
 #pragma once
 
 #include <string>
@@ -13,5 +13,9 @@ namespace platform::sdlx11 {
 void keepOffTaskbar(SDL_Window* window);
 // Call after every SDL_SetWindowTitle (and window creation), which types UTF-8 bytes as STRING.
 void setLegacyTitle(SDL_Window* window, const std::string& utf8);
+
+// The pointer on the screen, asked of the X server (through any window of ours). SDL's global
+// mouse state is updated from raw motion events and lags behind when those come late.
+bool pointerOnScreen(SDL_Window* window, int& x, int& y);
 
 } // namespace platform::sdlx11
