@@ -11,18 +11,16 @@ prepare_game
 # click X Y: a left click at a point of the main window.
 click() {
   xdotool mousemove $((OX + $1 - 1)) $((OY + $2))
-  sleep 0.05
   xdotool mousemove_relative 1 0 # a real motion, so the pointer's place is fresh
-  sleep 0.1
   xdotool click 1
-  sleep 0.4
 }
 crlf() { printf '%s\r\n' "$@"; }
+file_is() { [ -f "$1" ] && [ "$(od -An -c <"$1")" = "$(crlf "${@:2}" | od -An -c)" ]; }
+# expect_file FILE LINES...: the file comes to hold exactly these lines.
 expect_file() {
-  local want
-  want=$(crlf "${@:2}" | od -An -c)
+  wait_until 10 file_is "$@" && return 0
   [ -f "$1" ] || fail "no file $1 (expected: ${*:2})"
-  [ "$(od -An -c <"$1")" = "$want" ] || fail "$1 holds: $(od -An -c <"$1" | tr -s ' '), expected: ${*:2}"
+  fail "$1 holds: $(od -An -c <"$1" | tr -s ' '), expected: ${*:2}"
 }
 run() { # run FOLDER: start the game with that working folder and wait for its window
   (cd "$1" && exec "$WORK/game/kalotta" >"$WORK/game.out" 2>&1) &
@@ -30,11 +28,11 @@ run() { # run FOLDER: start the game with that working folder and wait for its w
   PIDS+=($GAME_PID)
   guard $GAME_PID
   WID=$(wait_window "$MAIN_NAME") || fail "no main window: $(cat "$WORK/game.out")"
-  sleep 0.6
+  wait_drawn "$WID"
 }
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WID" ] || { xdotool windowfocus "$WID" 2>/dev/null; false; }; }
 quit() { # Escape ends the program
-  xdotool windowfocus "$WID" 2>/dev/null || true
-  sleep 0.2
+  wait_until 10 focused || fail "the main window did not get the focus"
   xdotool key Escape
   wait_exit "$GAME_PID" 10 || fail "Escape did not end the game"
 }
@@ -76,7 +74,7 @@ if command -v setpriv >/dev/null && [ "$(id -u)" = 0 ]; then
   PIDS+=($GAME_PID)
   guard $GAME_PID
   WID=$(wait_window "$MAIN_NAME") || fail "no main window for the installed program"
-  sleep 0.6
+  wait_drawn "$WID"
   click "${M[@]}"
   expect_file "$WORK/nhome/cfg/kalotta/ktmrk" "Grad=1"
   [ -e "$WORK/inst/ktmrk" ] && fail "settings written beside the installed program"

@@ -22,7 +22,10 @@ play() {
   PIDS+=($GAME_PID)
   guard $GAME_PID
   wait_window "$MAIN_NAME" >/dev/null || fail "no main window: $(cat "$WORK/game.out")"
-  sleep 2 # the start sound is well over by then
+  # The disk driver writes the output as it is played, 44100 frames of 4 bytes a second: once
+  # two seconds are in the file the start sound is well over.
+  two_seconds() { [ "$(stat -c %s "$WORK/out.raw" 2>/dev/null || echo 0)" -ge $((2 * 44100 * 4)) ]; }
+  wait_until 30 two_seconds || fail "the sound output stopped short: $(stat -c %s "$WORK/out.raw" 2>/dev/null)"
   kill "$GAME_PID" 2>/dev/null || fail "the game ended by itself: $(cat "$WORK/game.out")"
   wait "$GAME_PID" 2>/dev/null || true
 }

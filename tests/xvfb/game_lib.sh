@@ -90,3 +90,8 @@ geometry() {
   WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
 }
 
+# wait_drawn ID: the main window with this id is on the screen with its picture (its frame's
+# light outer corner), and active (not greyed by a cover). Sets WX WY WW WH.
+main_drawn() { geometry "$1" && pixel_is "$WX" "$WY" 00bb00; }
+wait_drawn() { wait_until 10 main_drawn "$1" || fail "the main window was not drawn (corner $(pixel "$WX" "$WY"))"; }
+

@@ -8,10 +8,10 @@ prepare_game
 start_game
 first=$GAME_PID
 id=$(wait_window "$MAIN_NAME") || fail "no main window"
-sleep 0.5
+wait_drawn "$id"
 xdotool windowminimize --sync "$id"
-sleep 0.3
-if xdotool search --onlyvisible --name "$MAIN_NAME" >/dev/null 2>&1; then fail "window not minimised"; fi
+minimised() { ! xdotool search --onlyvisible --name "$MAIN_NAME" >/dev/null 2>&1; }
+wait_until 10 minimised || fail "window not minimised"
 
 start_game
 second=$GAME_PID

@@ -16,15 +16,14 @@ error_window() {
 # Escape, with Shift held: any modifiers.
 start_game
 id=$(error_window)
-sleep 0.3
 geometry "$id"
 [ "$WW,$WH" = "422,231" ] || fail "error window size ${WW}x$WH"
+wait_pixel $((WX + 211)) $((WY + 200)) ffc0c0 "plate"
 # Task switchers show its caption.
 [ "$(xdotool getwindowname "$id")" = Kalotta ] || fail "error window caption '$(xdotool getwindowname "$id")'"
 [ "$WX,$WY" = "$(((992 - 422) / 2)),$(((1080 - 231) / 2))" ] || fail "error window at $WX,$WY"
 # The plate's corner is cut away: the black root shows there.
 expect_pixel "$WX" "$WY" 000000 "cut-away corner"
-expect_pixel $((WX + 211)) $((WY + 200)) ffc0c0 "plate"
 if xdotool search --name "$MAIN_NAME" >/dev/null 2>&1; then fail "main window created"; fi
 xdotool windowfocus --sync "$id"
 xdotool keydown shift key Escape keyup shift
@@ -34,13 +33,9 @@ wait_exit "$GAME_PID" 5 || fail "Escape did not close the error window"
 # The close button: press and release on it, the program ends.
 start_game
 id=$(error_window)
-sleep 0.3
 geometry "$id"
-xdotool mousemove $((WX + 365 + 20)) $((WY + 17 + 20))
-sleep 0.2
-xdotool mousedown 1
-sleep 0.1
-xdotool mouseup 1
+wait_pixel $((WX + 211)) $((WY + 200)) ffc0c0 "plate"
+xdotool mousemove $((WX + 365 + 20)) $((WY + 17 + 20)) mousedown 1 mouseup 1
 wait_exit "$GAME_PID" 5 || fail "the close button did not close the error window"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after the close button"
 echo "ok"

@@ -9,8 +9,7 @@ start_x 1920 1080
 prepare_game
 start_game
 id=$(wait_window "$MAIN_NAME") || fail "no main window"
-sleep 0.5
-geometry "$id"
+wait_drawn "$id"
 [ "$WX,$WY,$WW,$WH" = "463,49,993,981" ] || fail "main window at $WX,$WY size ${WW}x$WH"
 
 # Frame: light outside at top and left, shadow at bottom and right; inner band swapped.
