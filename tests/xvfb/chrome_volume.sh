@@ -21,11 +21,20 @@ play() {
   GAME_PID=$!
   PIDS+=($GAME_PID)
   guard $GAME_PID
-  wait_window "$MAIN_NAME" >/dev/null || fail "no main window: $(cat "$WORK/game.out")"
-  # The disk driver writes the output as it is played, 44100 frames of 4 bytes a second: once
-  # two seconds are in the file the start sound is well over.
-  two_seconds() { [ "$(stat -c %s "$WORK/out.raw" 2>/dev/null || echo 0)" -ge $((2 * 44100 * 4)) ]; }
-  wait_until 30 two_seconds || fail "the sound output stopped short: $(stat -c %s "$WORK/out.raw" 2>/dev/null)"
+  local id
+  id=$(wait_window "$MAIN_NAME") || fail "no main window: $(cat "$WORK/game.out")"
+  if [[ " $* " == *" Ton=aus "* ]]; then
+    # Silent: the start sound would have been asked for before the window showed. A click on
+    # " M " (saved at once) shows that the game has gone on past its start.
+    wait_drawn "$id"
+    xdotool mousemove $((WX + 893)) $((WY + 614)) click 1
+    saved_m() { grep -q '^Grad=1' "$WORK/game/ktmrk" 2>/dev/null; }
+    wait_until 10 saved_m || fail "the click on M was not saved"
+  else
+    # The sound is over when the game has closed its output: the device goes once it is quiet.
+    output_closed() { [ -s "$WORK/out.raw" ] && ! ls -l "/proc/$GAME_PID/fd" 2>/dev/null | grep -q out.raw; }
+    wait_until 30 output_closed || fail "the sound output was not written and closed"
+  fi
   kill "$GAME_PID" 2>/dev/null || fail "the game ended by itself: $(cat "$WORK/game.out")"
   wait "$GAME_PID" 2>/dev/null || true
 }

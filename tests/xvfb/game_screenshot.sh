@@ -12,39 +12,29 @@ start_game
 WID=$(wait_window "$MAIN_NAME") || fail "no main window: $(cat "$WORK/game.out")"
 # The idle board is empty: the middle of a feed cell shows the board's own dark background.
 empty=191010
-for _ in $(seq 100); do [ "$(pixel $((OX + 43)) $((OY + 191)))" = $empty ] && break; sleep 0.05; done
-expect_pixel $((OX + 43)) $((OY + 191)) $empty "empty feed cell before the start"
+wait_pixel $((OX + 43)) $((OY + 191)) $empty "empty feed cell before the start"
 
 # Start (client 893, 238).
 xdotool mousemove $((OX + 892)) $((OY + 238))
-sleep 0.05
 xdotool mousemove_relative 1 0
-sleep 0.1
 xdotool click 1
 # Off the controls, so that no hint stands in the picture.
-sleep 0.1
 xdotool mousemove $((OX + 900)) $((OY + 300))
 
 # The board is dealt and the feed rows have slid in when the corner cells of both feed rows and
 # the board stands still between two looks.
 board() { import -window root -crop "793x708+$((OX + 13))+$((OY + 162))" -depth 8 rgb:- 2>/dev/null | md5sum; }
-settled=no
-last=""
-for _ in $(seq 200); do
-  ok=yes
+at_rest() {
+  local cell first
   for cell in "43 191" "775 191" "43 840" "775 840"; do
     set -- $cell
-    [ "$(pixel $((OX + $1)) $((OY + $2)))" != $empty ] || ok=no
+    [ "$(pixel $((OX + $1)) $((OY + $2)))" != $empty ] || return 1
   done
-  if [ $ok = yes ]; then
-    now=$(board)
-    [ "$now" = "$last" ] && { settled=yes; break; }
-    last=$now
-    sleep 0.25 # two looks further apart than a moment's stall of a busy machine
-  fi
-  sleep 0.05
-done
-[ $settled = yes ] || fail "the feed rows did not come to rest with balls in them"
+  first=$(board)
+  sleep 0.25 # the two looks of a stillness check: further apart than a busy machine's stall
+  [ "$(board)" = "$first" ]
+}
+wait_until 20 at_rest || fail "the feed rows did not come to rest with balls in them"
 kill -0 "$GAME_PID" || fail "the game ended by itself"
 
 # A small file: no time stamps, so an unchanged picture gives the same bytes.

@@ -58,8 +58,7 @@ while [ $SECONDS -lt $end ]; do
 done
 echo "$batches batches of 25 actions; settings file: $(tr -d '\r' <"$WORK/game/ktmrk" 2>/dev/null | tr '\n' ' ')"
 
-# Let what the last clicks started settle, then Escape on the main window ends the game.
-sleep 1
+# Escape on the main window ends the game, also while what the last clicks started still runs.
 xdotool mousemove $((OX + 900)) $((OY + 700)) 2>/dev/null || true
 for _ in 1 2 3; do
   xdotool windowfocus "$WID" 2>/dev/null || true
