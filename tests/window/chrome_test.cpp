@@ -100,8 +100,8 @@ TEST_F(Chrome, SoundButtonSwitchesEverythingThatFollowsTheSound)
     // The slider as presented on the screen (not recomposed): it must follow its enabled state.
     auto slider = [&] {
         const platform::Point o = ui->Trackbar1->originInForm();
-        const platform::Bitmap& shown = host.presented(ui->windowId());
-        const platform::Bitmap whole = ui->windowImage();
+        const platform::Bitmap& shown = host.presented(f->windowId());
+        const platform::Bitmap whole = f->windowImage();
         std::vector<platform::Color> px;
         for (int y = 0; y < ui->Trackbar1->height(); ++y)
             for (int x = 0; x < ui->Trackbar1->width(); ++x) {

@@ -29,50 +29,50 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt) {
             levelMitEinerExplosionBeenden();
             fenster = &form2();
         } else if (w == Which::infoError) {
-            klick(*f->frage);
+            klick(*ui->frage);
             ASSERT_TRUE(bis([&] { return form3().visible(); }, 3000));
             fenster = &form3();
         } else {
-            f->stand.zeit = 1;
+            ui->stand.zeit = 1;
             ASSERT_TRUE(bis([&] { return form4().visible(); }, 3000));
             fenster = &form4();
         }
-        const platform::Color tint = f->grau->picture().pixel(400, 500);
+        const platform::Color tint = ui->grau->picture().pixel(400, 500);
         host.appDeactivate();
         laufen(100);
         host.appActivate();
         laufen(100);
-        EXPECT_TRUE(f->Panel1->visible());
-        EXPECT_EQ(f->grau->picture().pixel(400, 500), tint) << "the window's own cover stays";
+        EXPECT_TRUE(ui->Panel1->visible());
+        EXPECT_EQ(ui->grau->picture().pixel(400, 500), tint) << "the window's own cover stays";
         EXPECT_EQ(host.activeWindow(), fenster->windowId());
-        EXPECT_EQ(f->Timer3.interval(), 0u);
+        EXPECT_EQ(ui->Timer3.interval(), 0u);
 
         // The sequence: two clicks on the start button do nothing under the cover.
         const int einf = anzahl("einf");
-        const bool lauf = f->stand.lauf;
-        klick(*f->start);
-        klick(*f->start);
+        const bool lauf = ui->stand.lauf;
+        klick(*ui->start);
+        klick(*ui->start);
         EXPECT_EQ(anzahl("einf"), einf);
-        EXPECT_EQ(f->stand.lauf, lauf);
+        EXPECT_EQ(ui->stand.lauf, lauf);
         // Minimised and restored: still covered, the clock still stands.
         host.minimize();
         laufen(100);
         host.restore();
         laufen(2000);
-        EXPECT_TRUE(f->Panel1->visible());
-        EXPECT_EQ(f->Timer3.interval(), 0u);
+        EXPECT_TRUE(ui->Panel1->visible());
+        EXPECT_EQ(ui->Timer3.interval(), 0u);
 
         klick(static_cast<startup::MessageForm*>(fenster)->aus());
         laufen(100);
         EXPECT_FALSE(fenster->visible());
-        EXPECT_FALSE(f->Panel1->visible());
-        if (f->stand.lauf) {
+        EXPECT_FALSE(ui->Panel1->visible());
+        if (ui->stand.lauf) {
             // The info-error window: the level goes on with its clock.
-            EXPECT_EQ(f->Timer3.interval(), 1000u);
-            klick(*f->start);
+            EXPECT_EQ(ui->Timer3.interval(), 1000u);
+            klick(*ui->start);
         }
-        EXPECT_FALSE(f->stand.lauf);
-        EXPECT_EQ(f->start->hint(), "Level starten");
+        EXPECT_FALSE(ui->stand.lauf);
+        EXPECT_EQ(ui->start->hint(), "Level starten");
     }
 }
 
@@ -87,27 +87,27 @@ TEST_F(AwayTimed, NoTimePassesWhileAwayEvenFromTheSlideIn) {
                           Fall{"minimised in the slide-in", 200, true},
                           Fall{"switched away while playing", 1500, false}}) {
         SCOPED_TRACE(c.was);
-        klick(*f->start);
+        klick(*ui->start);
         laufen(c.nachStart);
-        const std::int32_t vorher = f->stand.zeit;
+        const std::int32_t vorher = ui->stand.zeit;
         if (c.minimieren)
             host.minimize();
         else
             host.appDeactivate();
         laufen(6000);
-        EXPECT_EQ(f->stand.zeit, vorher);
-        EXPECT_TRUE(f->stand.frei) << "the slide-in itself has ended";
+        EXPECT_EQ(ui->stand.zeit, vorher);
+        EXPECT_TRUE(ui->stand.frei) << "the slide-in itself has ended";
         if (c.minimieren)
             host.restore();
         else
             host.appActivate();
         laufen(1);
-        EXPECT_EQ(f->stand.zeit, vorher);
-        EXPECT_EQ(f->Timer3.interval(), 1000u);
+        EXPECT_EQ(ui->stand.zeit, vorher);
+        EXPECT_EQ(ui->Timer3.interval(), 1000u);
         laufen(1000);
-        EXPECT_EQ(f->stand.zeit, vorher - 1);
-        klick(*f->start); // abort
-        ASSERT_FALSE(f->stand.lauf);
+        EXPECT_EQ(ui->stand.zeit, vorher - 1);
+        klick(*ui->start); // abort
+        ASSERT_FALSE(ui->stand.lauf);
     }
 }
 
@@ -123,12 +123,12 @@ TEST_P(CloseInsideAWait, EndsAtOnce) {
     const std::uint32_t ende = host.now() + 300;
     host.keyUp(platform::keyEscape, 0, ende);
     if (GetParam() == Warten::explosion) {
-        f->stand.pkt = 1;
+        ui->stand.pkt = 1;
         const int knallt = spalteOben(true);
         ASSERT_GE(knallt, 0);
-        host.click(mitte(*f->federo[static_cast<std::size_t>(knallt)]));
+        host.click(mitte(*ui->federo[static_cast<std::size_t>(knallt)]));
     } else {
-        host.click(mitte(*f->frage));
+        host.click(mitte(*ui->frage));
     }
     app->run(*f); // as the program runs: until its main window has closed
     EXPECT_FALSE(f->visible());
@@ -158,41 +158,41 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
 
     auto nachricht = [&] { return form2().visible() || form3().visible() || form4().visible(); };
     auto immer = [&] {
-        const auto& s = f->stand;
+        const auto& s = ui->stand;
         if (nachricht()) {
-            EXPECT_TRUE(f->Panel1->visible()) << "a message window over an open main window";
+            EXPECT_TRUE(ui->Panel1->visible()) << "a message window over an open main window";
         }
         if (form2().visible() || form4().visible()) {
             EXPECT_TRUE(s.lauf);
         }
-        if (f->Timer3.running()) {
-            EXPECT_TRUE(flow::imSpiel(s, f->ablauf)) << "the clock runs outside a level";
+        if (ui->Timer3.running()) {
+            EXPECT_TRUE(flow::imSpiel(s, ui->ablauf)) << "the clock runs outside a level";
             EXPECT_FALSE(nachricht()) << "the clock runs under a message window";
             EXPECT_TRUE(host.appActive() && !app->minimized()) << "the clock runs while away";
         }
         if (s.lauf) {
-            EXPECT_EQ(f->start->hint(), "Level abbrechen");
-            EXPECT_EQ(f->zeitb->hint(), "") << "options unlocked in a level";
+            EXPECT_EQ(ui->start->hint(), "Level abbrechen");
+            EXPECT_EQ(ui->zeitb->hint(), "") << "options unlocked in a level";
         } else {
-            EXPECT_EQ(f->start->hint(), "Level starten");
-            EXPECT_EQ(f->zeitb->cursor(), rules::zeigerFinger) << "options locked while idle";
+            EXPECT_EQ(ui->start->hint(), "Level starten");
+            EXPECT_EQ(ui->zeitb->cursor(), rules::zeigerFinger) << "options locked while idle";
         }
     };
     auto inRuhe = [&] {
-        const auto& s = f->stand;
+        const auto& s = ui->stand;
         const bool da = host.appActive() && !app->minimized();
         if (!s.lauf) {
-            EXPECT_FALSE(f->Timer3.running());
-            EXPECT_FALSE(f->Timer1.running());
+            EXPECT_FALSE(ui->Timer3.running());
+            EXPECT_FALSE(ui->Timer1.running());
             EXPECT_FALSE(s.frei);
             EXPECT_TRUE(brettLeer());
         }
         if (da && !nachricht()) {
-            EXPECT_FALSE(f->Panel1->visible()) << "a cover nobody takes away";
-            if (flow::imSpiel(s, f->ablauf)) {
+            EXPECT_FALSE(ui->Panel1->visible()) << "a cover nobody takes away";
+            if (flow::imSpiel(s, ui->ablauf)) {
                 EXPECT_TRUE(s.frei) << "launchers that never arm";
                 EXPECT_TRUE(s.los);
-                EXPECT_EQ(f->Timer3.interval(), 1000u) << "a level whose clock stands";
+                EXPECT_EQ(ui->Timer3.interval(), 1000u) << "a level whose clock stands";
             }
         }
     };
@@ -203,20 +203,20 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
         schritte.push_back(std::to_string(art));
         switch (art) {
         case 0:
-        case 1: klick(*f->start); break;
+        case 1: klick(*ui->start); break;
         case 2:
         case 3: {
             const auto w = static_cast<std::size_t>(zahl(rules::spalten));
-            klick(zahl(2) ? *f->federo[w] : *f->federu[w]);
+            klick(zahl(2) ? *ui->federo[w] : *ui->federu[w]);
             break;
         }
         case 4: {
-            platform::Control* wahl[] = {f->Label9.get(), f->Label10.get(), f->Label11.get(),
-                                         f->Label15.get(), f->zahl.get(), f->zeitb.get()};
+            platform::Control* wahl[] = {ui->Label9.get(), ui->Label10.get(), ui->Label11.get(),
+                                         ui->Label15.get(), ui->zahl.get(), ui->zeitb.get()};
             klick(*wahl[zahl(6)]);
             break;
         }
-        case 5: klick(*f->frage); break;
+        case 5: klick(*ui->frage); break;
         case 6: host.appDeactivate(); break;
         case 7: host.appActivate(); break;
         case 8: zahl(2) ? host.minimize() : host.restore(); break;
@@ -235,8 +235,8 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
         }
         case 11:
             // Near the end of the level, so that both ends come often.
-            if (f->stand.lauf && f->stand.pkt > 1) f->stand.pkt = 1;
-            if (f->stand.lauf && f->stand.zeitein && f->stand.zeit > 3) f->stand.zeit = 3;
+            if (ui->stand.lauf && ui->stand.pkt > 1) ui->stand.pkt = 1;
+            if (ui->stand.lauf && ui->stand.zeitein && ui->stand.zeit > 3) ui->stand.zeit = 3;
             break;
         default: laufen(static_cast<std::uint32_t>(zahl(1500))); break;
         }
@@ -245,7 +245,7 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
         if (i % 10 == 9) {
             if (app->minimized()) host.restore();
             laufen(6000);
-            if (f->stand.schuesse == 0 && host.pendingInput() == 0) inRuhe();
+            if (ui->stand.schuesse == 0 && host.pendingInput() == 0) inRuhe();
         }
     }
     if (HasFailure()) {

@@ -204,15 +204,15 @@ TEST_F(Shots, PresentOnlyWhatChanged)
 TEST_F(Shots, LauncherUnderTheRestingPointerFiresAgain)
 {
     startLevel();
-    for (const platform::Image* launcher : {form->federo[2].get(), form->federu[7].get()}) {
+    for (const platform::Image* launcher : {ui->federo[2].get(), ui->federu[7].get()}) {
         shoot(*launcher);
         EXPECT_EQ(launcher->cursor(), rules::zeigerFinger) << "not armed after the shot";
-        const std::int32_t pkt = form->stand.pkt;
+        const std::int32_t pkt = ui->stand.pkt;
         host.press();
         host.runFor(*app, 20);
         host.release();
-        ASSERT_TRUE(host.runUntil(*app, [&] { return form->stand.frei && !form->spiel.schussLaeuft(); }, 10000));
-        EXPECT_NE(form->stand.pkt, pkt) << "the second click did not fire";
+        ASSERT_TRUE(host.runUntil(*app, [&] { return ui->stand.frei && !ui->spiel.schussLaeuft(); }, 10000));
+        EXPECT_NE(ui->stand.pkt, pkt) << "the second click did not fire";
     }
 }
 
