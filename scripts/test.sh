@@ -9,6 +9,7 @@ bash scripts/setup.sh
 jobs=$(nproc)
 # The tests get a temporary folder of their own: whatever a test leaves behind there fails the run.
 scratch=$(mktemp -d)
+chmod 755 "$scratch" # the installed-game test runs a copy as another user, who must reach its folder
 trap 'rm -rf "$scratch"' EXIT
 nothing_left() {
   if [ -n "$(ls -A "$scratch")" ]; then
