@@ -28,7 +28,8 @@ dpkg-deb --field "$DEB" Package Version Architecture Section Depends Recommends
 
 echo "== lintian"
 # Errors fail the test; warnings and hints are shown for the packager.
-lintian --fail-on error --tag-display-limit 0 "$DEB" >"$WORK/lintian.log" 2>&1 || {
+mkdir -p "$WORK/lintian-tmp" # lintian may leave its ELF cache files in the temporary folder
+TMPDIR=$WORK/lintian-tmp lintian --fail-on error --tag-display-limit 0 "$DEB" >"$WORK/lintian.log" 2>&1 || {
   cat "$WORK/lintian.log"
   fail "lintian reports errors"
 }
