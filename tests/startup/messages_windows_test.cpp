@@ -2,10 +2,10 @@
 // close button and close effects.
 #include "../window/lifecycle_fixture.h"
 
-namespace flowtest {
+namespace windowtest {
 namespace {
 
-using Messages = Partie;
+using Messages = GameTest;
 
 TEST_F(Messages, EachWindowHasItsSizeOrderAndPlaces) {
     struct Fall {
@@ -112,7 +112,7 @@ TEST_F(Messages, BackgroundsAreTintedCopiesAndFramesAreDrawn) {
                           FrameColours{&form3(), &form3(), 0x000033EE, 0x00000060},
                           FrameColours{&form4(), &form4(), 0x00EE3300, 0x00004000}}) {
         r.m->showOverBoard();
-        laufen(5);
+        run(5);
         const platform::Bitmap& bild = host.presented(r.w->windowId());
         ASSERT_EQ(bild.width(), r.w->clientWidth());
         const int W = bild.width() - 1, H = bild.height() - 1;
@@ -129,29 +129,29 @@ TEST_F(Messages, ShownOverTheBoardEachTimeAndDraggedByTheTitle) {
     auto& g = form2();
     g.prepare(1);
     g.showOverBoard();
-    laufen(5);
+    run(5);
     const int left = f->left() + 12 + (793 - 495) / 2, top = f->top() + 162 + (708 - 258) / 2;
     EXPECT_EQ(g.left(), left);
     EXPECT_EQ(g.top(), top);
 
     // The right button does not drag.
-    drueck(g.Image1(), MouseButton::Right);
-    host.movePointer({mitte(g.Image1()).x + 40, mitte(g.Image1()).y + 30});
-    laufen(5);
-    loslassen(MouseButton::Right);
+    press(g.Image1(), MouseButton::Right);
+    host.movePointer({centreOf(g.Image1()).x + 40, centreOf(g.Image1()).y + 30});
+    run(5);
+    release(MouseButton::Right);
     EXPECT_EQ(host.window(g.windowId())->bounds.left, left);
 
-    drueck(g.Image1());
-    host.movePointer({mitte(g.Image1()).x + 40, mitte(g.Image1()).y + 30});
-    laufen(5);
-    loslassen();
+    press(g.Image1());
+    host.movePointer({centreOf(g.Image1()).x + 40, centreOf(g.Image1()).y + 30});
+    run(5);
+    release();
     EXPECT_EQ(host.window(g.windowId())->bounds.left, left + 40);
     EXPECT_EQ(host.window(g.windowId())->bounds.top, top + 30);
 
     g.hideWindow();
-    laufen(5);
+    run(5);
     g.showOverBoard();
-    laufen(5);
+    run(5);
     EXPECT_EQ(host.window(g.windowId())->bounds.left, left);
     EXPECT_EQ(host.window(g.windowId())->bounds.top, top);
 }
@@ -160,14 +160,14 @@ TEST_F(Messages, CloseButtonMovesBackSoundsToItsEndAndCloses) {
     auto& w = form3();
     ui->abdecken();
     w.showOverBoard();
-    laufen(5);
+    run(5);
     const int left = w.aus().left(), top = w.aus().top();
-    drueck(w.aus(), MouseButton::Right);
+    press(w.aus(), MouseButton::Right);
     EXPECT_EQ(w.aus().left(), left + 1);
     EXPECT_EQ(w.aus().top(), top + 1);
     host.clearSounds();
     const std::uint32_t t = host.now();
-    loslassen(MouseButton::Right);
+    release(MouseButton::Right);
     EXPECT_EQ(w.aus().left(), left);
     EXPECT_FALSE(w.visible()) << "a right click closes it too";
     EXPECT_FALSE(ui->Panel1->visible());
@@ -177,22 +177,22 @@ TEST_F(Messages, CloseButtonMovesBackSoundsToItsEndAndCloses) {
 
     // A left release away from the button still closes it.
     w.showOverBoard();
-    laufen(5);
-    drueck(w.aus());
-    host.movePointer({mitte(w.aus()).x + 100, mitte(w.aus()).y + 100});
-    laufen(5);
-    loslassen();
+    run(5);
+    press(w.aus());
+    host.movePointer({centreOf(w.aus()).x + 100, centreOf(w.aus()).y + 100});
+    run(5);
+    release();
     EXPECT_FALSE(w.visible());
 }
 
 TEST_F(Messages, SilentCloseWithTheSoundOff) {
-    klick(*ui->tonb);
+    click(*ui->tonb);
     ASSERT_FALSE(ui->stand.ton);
     form4().showOverBoard();
-    laufen(5);
+    run(5);
     host.clearSounds();
     const std::uint32_t t = host.now();
-    klick(form4().aus());
+    click(form4().aus());
     EXPECT_FALSE(form4().visible());
     EXPECT_TRUE(host.sounds().empty());
     EXPECT_LT(host.now(), t + 20);
@@ -211,9 +211,9 @@ TEST_F(Messages, EachWindowClosedByTheDesktopLeavesTheMainWindowUsable) {
     for (const auto& c : faelle) {
         ui->abdecken();
         c.zeigen.showOverBoard();
-        laufen(5);
+        run(5);
         host.closeRequest(c.w.windowId());
-        laufen(5);
+        run(5);
         EXPECT_FALSE(c.w.visible()) << c.was;
         EXPECT_FALSE(ui->Panel1->visible()) << c.was;
         EXPECT_FALSE(ui->stand.lauf) << c.was;
@@ -221,15 +221,15 @@ TEST_F(Messages, EachWindowClosedByTheDesktopLeavesTheMainWindowUsable) {
 }
 
 TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel) {
-    klick(*ui->zeitb);
+    click(*ui->zeitb);
     // Idle: nothing resumes.
     ui->stand.zeitmerk = 100;
     form3().showOverBoard();
-    laufen(5);
-    klick(form3().aus());
+    run(5);
+    click(form3().aus());
     EXPECT_EQ(ui->Timer3.interval(), 0u);
 
-    starten();
+    startLevel();
     struct Fall {
         std::int32_t zeitmerk;
         unsigned timer;
@@ -239,25 +239,25 @@ TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel) {
         ui->stand.zeitmerk = c.zeitmerk;
         ui->abdecken();
         form3().showOverBoard();
-        laufen(5);
-        klick(form3().aus());
+        run(5);
+        click(form3().aus());
         EXPECT_FALSE(ui->Panel1->visible());
         EXPECT_EQ(ui->Timer3.interval(), c.timer) << c.zeitmerk;
     }
 }
 
 TEST_F(Messages, InfoErrorHiddenByTheLevelEndDoesNotResumeTheClock) {
-    starten();
+    startLevel();
     ui->stand.pkt = 1;
-    const int knallt = spalteOben(true);
+    const int knallt = columnAbove(true);
     ASSERT_GE(knallt, 0);
     // The info button fails during the explosion.
     host.setOpenDocumentResult([](const std::string&) { return false; });
     bool gezeigt = false;
     form3().onShow = [&](platform::Form&) { gezeigt = true; };
-    klickBei(*ui->frage, host.now() + 300);
-    schuss(knallt);
-    ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
+    clickAt(*ui->frage, host.now() + 300);
+    shootAbove(knallt);
+    ASSERT_TRUE(runUntil([&] { return form2().visible(); }, 5000));
     EXPECT_TRUE(gezeigt);
     EXPECT_FALSE(form3().visible());
     EXPECT_TRUE(ui->Panel1->visible());
@@ -265,4 +265,4 @@ TEST_F(Messages, InfoErrorHiddenByTheLevelEndDoesNotResumeTheClock) {
 }
 
 } // namespace
-} // namespace flowtest
+} // namespace windowtest

@@ -1,19 +1,19 @@
 // The settings file as the main window reads and writes it: the first start, the first choice,
 // hand-written lines, files that cannot be read or written, and where the file is looked for.
-#include "chrome_fixture.h"
+#include "main_window_fixture.h"
 
 #include <cstdlib>
 
 #include "platform/services.h"
 
-namespace chrometest {
+namespace windowtest {
 namespace {
 
-using Einstellungen = Fenster;
+using Einstellungen = MainWindowTest;
 
 TEST_F(Einstellungen, FirstStartWithoutAFile)
 {
-    starte();
+    startGame();
     EXPECT_TRUE(ui->stand.ton);
     EXPECT_EQ(ui->stand.varianz, 0);
     EXPECT_EQ(ui->Label15->caption(), " A ");
@@ -22,28 +22,28 @@ TEST_F(Einstellungen, FirstStartWithoutAFile)
     EXPECT_FALSE(ui->stand.zeitein);
     EXPECT_EQ(ui->Trackbar1->Position(), 55);
     EXPECT_EQ(ui->mrk, settingsFolder + "ktmrk");
-    laufen(2000);
-    EXPECT_FALSE(dateiDa()); // nothing is written until a choice changes
+    run(2000);
+    EXPECT_FALSE(settingsFileExists()); // nothing is written until a choice changes
 
-    klick(*ui->Label11); // " H "
+    click(*ui->Label11); // " H "
     EXPECT_EQ(ui->stand.grad, 2);
-    EXPECT_EQ(datei(), "Grad=2\r\n");
+    EXPECT_EQ(settingsFileText(), "Grad=2\r\n");
 }
 
 TEST_F(Einstellungen, HandWrittenLines)
 {
-    schreibeDatei({"; from the player", "ton=aus", "Level=2", "Level=3", "Zeit=1 ", "Varianz=2", "Grad=1"});
-    starte();
+    writeSettingsFile({"; from the player", "ton=aus", "Level=2", "Level=3", "Zeit=1 ", "Varianz=2", "Grad=1"});
+    startGame();
     EXPECT_FALSE(ui->stand.ton);
     EXPECT_EQ(ui->stand.level, 2);
     EXPECT_FALSE(ui->stand.zeitein);
     EXPECT_EQ(ui->stand.varianz, 2);
     EXPECT_EQ(ui->stand.grad, 1);
 
-    klick(*ui->tonb); // on again: a new line, the small-t one stays first
-    klick(*ui->zahl); // level 3: replaces the first "Level" line
+    click(*ui->tonb); // on again: a new line, the small-t one stays first
+    click(*ui->zahl); // level 3: replaces the first "Level" line
     EXPECT_EQ(ui->stand.level, 3);
-    EXPECT_EQ(datei(), "; from the player\r\nton=aus\r\nLevel=3\r\nLevel=3\r\nZeit=1 \r\nVarianz=2\r\nGrad=1\r\nTon=ein\r\n");
+    EXPECT_EQ(settingsFileText(), "; from the player\r\nton=aus\r\nLevel=3\r\nLevel=3\r\nZeit=1 \r\nVarianz=2\r\nGrad=1\r\nTon=ein\r\n");
 }
 
 TEST_F(Einstellungen, AFailedSaveSaysSoAndTheNextOneCatchesUp)
@@ -51,24 +51,24 @@ TEST_F(Einstellungen, AFailedSaveSaysSoAndTheNextOneCatchesUp)
     // The settings file is a link into a folder that cannot be made (a file stands in its way).
     std::ofstream(dir / "blocker") << "x";
     std::filesystem::create_symlink(dir / "blocker" / "ktmrk", dir / "ktmrk");
-    starte();
-    klick(*ui->Label11);
+    startGame();
+    click(*ui->Label11);
     EXPECT_EQ(ui->stand.grad, 2); // the choice is in effect anyway
     EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gespeichert werden");
 
     std::filesystem::remove(dir / "blocker");
     std::filesystem::create_directory(dir / "blocker"); // a save makes no folder along a link
-    klick(*ui->tonb);
-    EXPECT_EQ(datei(dir / "blocker" / "ktmrk"), "Grad=2\r\nTon=aus\r\n");
+    click(*ui->tonb);
+    EXPECT_EQ(fileText(dir / "blocker" / "ktmrk"), "Grad=2\r\nTon=aus\r\n");
 }
 
 TEST_F(Einstellungen, AFileThatCannotBeReadIsLeftAlone)
 {
     std::filesystem::create_directories(dir / "ktmrk"); // not a file
-    starte();
+    startGame();
     EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gelesen werden");
     EXPECT_EQ(ui->Trackbar1->Position(), 55);
-    klick(*ui->Label10);
+    click(*ui->Label10);
     EXPECT_EQ(ui->stand.grad, 1);
     EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gespeichert werden");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "ktmrk"));
@@ -80,42 +80,42 @@ TEST_F(Einstellungen, AFileThatCannotBeReadIsLeftAlone)
 TEST_F(Einstellungen, MessagesFitTheirPlaceAndStayUntilSeen)
 {
     std::filesystem::create_directories(dir / "ktmrk"); // unreadable, and every save fails
-    starte();
-    for (const char* was : {"gelesen", "gespeichert"}) {
-        SCOPED_TRACE(was);
-        if (std::string(was) == "gespeichert") klick(*ui->Label11);
-        EXPECT_EQ(ui->noticeText(), std::string("Einstellungen konnten nicht ") + was + " werden");
+    startGame();
+    for (const char* which : {"gelesen", "gespeichert"}) {
+        SCOPED_TRACE(which);
+        if (std::string(which) == "gespeichert") click(*ui->Label11);
+        EXPECT_EQ(ui->noticeText(), std::string("Einstellungen konnten nicht ") + which + " werden");
         ASSERT_GE(ui->notice.size(), 2u);
         EXPECT_FALSE(ui->Label3->visible());
-        laufen(1);
+        run(1);
         const platform::Bitmap& shown = host.presented(f->windowId());
         const platform::Bitmap whole = f->windowImage();
-        int unten = ui->Label3->top();
+        int nextTop = ui->Label3->top();
         for (const auto& l : ui->notice) {
             EXPECT_GE(l->left(), ui->hig->right());
             EXPECT_LE(l->left() + l->width(), f->clientWidth() - 2 * ui->rand);
-            EXPECT_EQ(l->top(), unten);
-            unten += l->height();
-            bool farbe = false;
+            EXPECT_EQ(l->top(), nextTop);
+            nextTop += l->height();
+            bool coloured = false;
             for (int y = l->top(); y < l->top() + l->height(); ++y)
                 for (int x = l->left(); x < l->left() + l->width(); ++x) {
-                    farbe = farbe || shown.pixel(x, y) == l->font().color;
+                    coloured = coloured || shown.pixel(x, y) == l->font().color;
                     ASSERT_EQ(shown.pixel(x, y), whole.pixel(x, y)) << "not on the screen at " << x << "," << y;
                 }
-            EXPECT_TRUE(farbe) << l->caption();
+            EXPECT_TRUE(coloured) << l->caption();
         }
-        EXPECT_LT(unten, ui->Label7->top()) << "the lines run into the volume value";
+        EXPECT_LT(nextTop, ui->Label7->top()) << "the lines run into the volume value";
 
         // Hints do not replace it; time away from the window does not count.
-        zeige(*ui->start);
-        zeige(*ui->Label9);
-        laufen(window::noticeShownMs - 2000);
+        pointAt(*ui->start);
+        pointAt(*ui->Label9);
+        run(window::noticeShownMs - 2000);
         host.appDeactivate();
-        laufen(30000);
+        run(30000);
         host.appActivate();
-        laufen(window::noticeShownMs - 1000);
-        EXPECT_EQ(ui->noticeText(), std::string("Einstellungen konnten nicht ") + was + " werden");
-        laufen(1100);
+        run(window::noticeShownMs - 1000);
+        EXPECT_EQ(ui->noticeText(), std::string("Einstellungen konnten nicht ") + which + " werden");
+        run(1100);
         EXPECT_EQ(ui->noticeText(), "");
         EXPECT_TRUE(ui->Label3->visible());
         EXPECT_EQ(ui->Label3->caption(), "Niedrig"); // the hint of " N ", under the pointer
@@ -129,23 +129,23 @@ TEST_F(Einstellungen, UnicodeFileKeepsItsMark)
         const char le[] = "\xFF\xFE" "G\0r\0a\0d\0=\0" "1\0\r\0\n\0";
         o.write(le, sizeof le - 1);
     }
-    starte();
+    startGame();
     EXPECT_EQ(ui->stand.grad, 1);
-    klick(*ui->Label11);
+    click(*ui->Label11);
     const std::string erwartet("\xFF\xFE" "G\0r\0a\0d\0=\0" "2\0\r\0\n\0", 18);
-    EXPECT_EQ(datei(), erwartet);
+    EXPECT_EQ(settingsFileText(), erwartet);
 }
 
 TEST_F(Einstellungen, BesideTheExecutableWhateverTheWorkingFolder)
 {
-    const std::filesystem::path vorher = std::filesystem::current_path();
+    const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     settingsFolder.clear();
     window::setSettingsFolder(std::nullopt);
     app = std::make_unique<platform::Application>(host);
     f = std::make_unique<window::TForm1>();
     ui.emplace(*f);
-    std::filesystem::current_path(vorher);
+    std::filesystem::current_path(before);
     const std::string exe = platform::executableDir();
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     // Beside the executable, or (where that folder may not be written) in the config folder.
@@ -159,4 +159,4 @@ TEST_F(Einstellungen, BesideTheExecutableWhateverTheWorkingFolder)
 }
 
 } // namespace
-} // namespace chrometest
+} // namespace windowtest

@@ -1,17 +1,17 @@
 // The main window's own window handling on the headless backend: the title-bar buttons, the
 // info document, dragging by the title strip, Escape, the hint line, the volume value,
 // activation with the grey cover, the version caption and the clean-up.
-#include "chrome_fixture.h"
+#include "main_window_fixture.h"
 
 #include "platform/services.h"
 #include "startup/info_error_window.h"
 
-namespace chrometest {
+namespace windowtest {
 namespace {
 
 using platform::ShiftState;
 
-using Chrome = Fenster;
+using Chrome = MainWindowTest;
 
 bool samePicture(const platform::Bitmap& a, std::string_view resource)
 {
@@ -25,17 +25,17 @@ bool samePicture(const platform::Bitmap& a, std::string_view resource)
 
 TEST_F(Chrome, ButtonPressEffectAndTheClockMark)
 {
-    starte();
+    startGame();
     for (platform::Image* b : {ui->mini.get(), ui->tonb.get(), ui->frage.get(), ui->aus.get()}) {
         const int l = b->left(), t = b->top();
-        drueck(*b, MouseButton::Right); // any button
+        press(*b, MouseButton::Right); // any button
         EXPECT_EQ(b->left(), l + 1);
         EXPECT_EQ(b->top(), t + 1);
         ui->stand.zeitmerk = 7;
         if (b == ui->aus.get()) break; // its release would end the program
         host.setOpenDocumentResult([](const std::string&) { return true; });
-        loslassen(MouseButton::Right);
-        laufen(1300);
+        release(MouseButton::Right);
+        run(1300);
         EXPECT_EQ(b->left(), l);
         EXPECT_EQ(b->top(), t);
         if (b != ui->mini.get()) {
@@ -43,59 +43,59 @@ TEST_F(Chrome, ButtonPressEffectAndTheClockMark)
         }
         if (b == ui->mini.get()) {
             host.restore();
-            laufen(200);
+            run(200);
         }
     }
 }
 
 TEST_F(Chrome, CloseButtonStopsPlaysEndeAndCloses)
 {
-    starte();
+    startGame();
     host.clearSounds();
-    klick(*ui->aus);
+    click(*ui->aus);
     EXPECT_EQ(host.stopRequests().size(), 1u);
-    EXPECT_EQ(gespielt(), std::vector<std::string>{"ende!"});
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"ende!"});
     EXPECT_FALSE(f->visible());
 }
 
 TEST_F(Chrome, CloseButtonWithTheSoundOff)
 {
-    schreibeDatei({"Ton=aus"});
-    starte();
+    writeSettingsFile({"Ton=aus"});
+    startGame();
     host.clearSounds();
-    klick(*ui->aus);
+    click(*ui->aus);
     EXPECT_EQ(host.stopRequests().size(), 1u); // the stop is made also while the sound is off
-    EXPECT_TRUE(gespielt().empty());
+    EXPECT_TRUE(soundsPlayed().empty());
     EXPECT_FALSE(f->visible());
 }
 
 TEST_F(Chrome, MinimiseAndRestoreDuringALevel)
 {
-    schreibeDatei({"Zeit=1"});
-    starte();
-    starteLevel();
+    writeSettingsFile({"Zeit=1"});
+    startGame();
+    startLevel();
     ASSERT_EQ(ui->Timer3.interval(), 1000u);
     host.clearSounds();
-    klick(*ui->mini);
+    click(*ui->mini);
     EXPECT_TRUE(host.appMinimized());
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_EQ(ui->stand.zeitmerk, ui->stand.zeit);
-    EXPECT_EQ(gespielt(), std::vector<std::string>{"blub!"});
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub!"});
     const std::int32_t zeit = ui->stand.zeit;
-    laufen(5000);
+    run(5000);
     EXPECT_EQ(ui->stand.zeit, zeit); // the clock stands while minimised
 
     host.clearSounds();
     host.restore();
-    laufen(10);
-    EXPECT_EQ(gespielt(), std::vector<std::string>{"blub!"});
+    run(10);
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub!"});
     EXPECT_EQ(ui->Timer3.interval(), 1000u);
     EXPECT_FALSE(ui->Panel1->visible()); // the activation that follows removes the cover
 }
 
 TEST_F(Chrome, SoundButtonSwitchesEverythingThatFollowsTheSound)
 {
-    starte();
+    startGame();
     host.clearSounds();
     // The slider as presented on the screen (not recomposed): it must follow its enabled state.
     auto slider = [&] {
@@ -111,54 +111,54 @@ TEST_F(Chrome, SoundButtonSwitchesEverythingThatFollowsTheSound)
             }
         return px;
     };
-    const std::vector<platform::Color> mitDaumen = slider();
-    klick(*ui->tonb);
-    EXPECT_NE(slider(), mitDaumen) << "the disabled slider still shows its thumb";
+    const std::vector<platform::Color> withThumb = slider();
+    click(*ui->tonb);
+    EXPECT_NE(slider(), withThumb) << "the disabled slider still shows its thumb";
     EXPECT_FALSE(ui->stand.ton);
     EXPECT_EQ(host.stopRequests().size(), 1u);
-    EXPECT_TRUE(gespielt().empty());
+    EXPECT_TRUE(soundsPlayed().empty());
     EXPECT_FALSE(ui->Label7->visible());
     EXPECT_FALSE(ui->Trackbar1->enabled());
     EXPECT_EQ(ui->tonb->hint(), "Ton einschalten");
     EXPECT_TRUE(samePicture(ui->tonb->picture(), "TONA"));
-    EXPECT_EQ(datei(), "Ton=aus\r\n");
+    EXPECT_EQ(settingsFileText(), "Ton=aus\r\n");
 
-    klick(*ui->tonb);
+    click(*ui->tonb);
     EXPECT_TRUE(ui->stand.ton);
-    EXPECT_EQ(gespielt(), std::vector<std::string>{"blub"}); // played once the sound is on
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub"}); // played once the sound is on
     EXPECT_TRUE(ui->Label7->visible());
     EXPECT_TRUE(ui->Trackbar1->enabled());
-    EXPECT_EQ(slider(), mitDaumen) << "the thumb is back";
+    EXPECT_EQ(slider(), withThumb) << "the thumb is back";
     EXPECT_EQ(ui->tonb->hint(), "Ton abstellen");
     EXPECT_TRUE(samePicture(ui->tonb->picture(), "TON"));
-    EXPECT_EQ(datei(), "Ton=ein\r\n");
+    EXPECT_EQ(settingsFileText(), "Ton=ein\r\n");
 }
 
 TEST_F(Chrome, SwitchingTheSoundOffCutsThePlayingSound)
 {
-    starte();
+    startGame();
     host.setOpenDocumentResult([](const std::string&) { return true; });
     f->sound("lev", 1);
     ASSERT_EQ(host.playingSound(), "lev");
-    klick(*ui->tonb);
+    click(*ui->tonb);
     EXPECT_EQ(host.playingSound(), "");
 }
 
 TEST_F(Chrome, InfoDocumentOpens)
 {
-    starte();
+    startGame();
     std::vector<std::string> asked;
     host.setOpenDocumentResult([&](const std::string& p) {
         asked.push_back(p);
         return true;
     });
     host.clearSounds();
-    const std::uint32_t vorher = host.now();
-    klick(*ui->frage);
+    const std::uint32_t before = host.now();
+    click(*ui->frage);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], platform::executableDir() + "KT_INFO.pdf");
-    EXPECT_EQ(gespielt(), std::vector<std::string>{"blub"});
-    EXPECT_GT(host.now() - vorher, 1200u); // the document gets its time to come up
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub"});
+    EXPECT_GT(host.now() - before, 1200u); // the document gets its time to come up
     // The busy pointer was shown meanwhile and is gone again.
     const platform::CursorImage* ei = app->cursorImage(window::pointerEi);
     ASSERT_NE(ei, nullptr);
@@ -171,15 +171,15 @@ TEST_F(Chrome, InfoDocumentOpens)
 
 TEST_F(Chrome, InfoButtonWaitsForTheSlideIn)
 {
-    starte();
+    startGame();
     bool losBeimOeffnen = false;
     host.setOpenDocumentResult([&](const std::string&) {
         losBeimOeffnen = ui->stand.los;
         return true;
     });
-    klick(*ui->start);
+    click(*ui->start);
     ASSERT_FALSE(ui->stand.los);
-    klick(*ui->frage);
+    click(*ui->frage);
     EXPECT_EQ(host.documentsOpened().size(), 1u);
     EXPECT_TRUE(losBeimOeffnen);
 }
@@ -192,17 +192,17 @@ struct Fehlt {
 };
 // Test listings name the case, not the bytes of the table row.
 void PrintTo(const Fehlt& f, std::ostream* os) { *os << f.wann; }
-class InfoFehlt : public Fenster, public ::testing::WithParamInterface<Fehlt> {};
+class InfoFehlt : public MainWindowTest, public ::testing::WithParamInterface<Fehlt> {};
 
 TEST_P(InfoFehlt, ErrorWindowOnlyWithTimeLeft)
 {
     const Fehlt fall = GetParam();
-    schreibeDatei({"Zeit=1"});
-    starte();
+    writeSettingsFile({"Zeit=1"});
+    startGame();
     host.setOpenDocumentResult([](const std::string&) { return false; });
-    if (fall.level) starteLevel();
+    if (fall.level) startLevel();
     if (fall.zeitNull) ui->stand.zeit = 0;
-    klick(*ui->frage);
+    click(*ui->frage);
     EXPECT_EQ(host.documentsOpened().size(), 1u);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_EQ(mw.Form3->visible(), fall.fenster);
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Chrome, InfoFehlt,
 
 TEST_F(Chrome, EscapeClosesOnlyWithoutModifiers)
 {
-    starte();
+    startGame();
     struct Fall {
         int key;
         ShiftState shift;
@@ -228,36 +228,36 @@ TEST_F(Chrome, EscapeClosesOnlyWithoutModifiers)
                             Fall{'Q', 0}, Fall{platform::keyReturn, 0}}) {
         host.keyDown(fall.key, fall.shift);
         host.keyUp(fall.key, fall.shift);
-        laufen(5);
+        run(5);
         EXPECT_TRUE(f->visible()) << "key " << fall.key << " shift " << fall.shift;
     }
     // A modifier held down from before counts too.
     host.keyDown(platform::keyShift);
     host.keyDown(platform::keyEscape);
     host.keyUp(platform::keyEscape);
-    laufen(5);
+    run(5);
     EXPECT_TRUE(f->visible());
     host.keyUp(platform::keyShift);
-    laufen(5);
+    run(5);
 
     host.keyDown(platform::keyEscape);
     host.keyUp(platform::keyEscape);
-    laufen(5);
+    run(5);
     EXPECT_FALSE(f->visible());
 }
 
 TEST_F(Chrome, DraggingByTheTitleStrip)
 {
-    starte();
+    startGame();
     auto ziehen = [&](MouseButton b) {
         const int l = f->left(), t = f->top();
-        host.movePointer(mitte(*ui->Image1));
+        host.movePointer(centreOf(*ui->Image1));
         host.press(b);
-        laufen(5);
-        host.movePointer({mitte(*ui->Image1).x + 30, mitte(*ui->Image1).y + 20});
-        laufen(5);
+        run(5);
+        host.movePointer({centreOf(*ui->Image1).x + 30, centreOf(*ui->Image1).y + 20});
+        run(5);
         host.release(b);
-        laufen(5);
+        run(5);
         return std::pair{f->left() - l, f->top() - t};
     };
     EXPECT_EQ(ziehen(MouseButton::Left), (std::pair{30, 20}));
@@ -270,7 +270,7 @@ TEST_F(Chrome, DraggingByTheTitleStrip)
 
 TEST_F(Chrome, HintLine)
 {
-    starte();
+    startGame();
     auto mittig = [&] {
         const int rechts = ui->hig->right();
         return rechts + (f->clientWidth() - 2 * ui->rand - rechts - ui->Label3->width()) / 2;
@@ -284,7 +284,7 @@ TEST_F(Chrome, HintLine)
                             Fall{ui->Image1.get(), "Verschieben"},
                             Fall{ui->Trackbar1.get(), "Interne Lautst\xC3\xA4rke"},
                             Fall{ui->Label7.get(), "Interne Lautst\xC3\xA4rke"}, Fall{ui->hig.get(), ""}}) {
-        zeige(*fall.c);
+        pointAt(*fall.c);
         EXPECT_EQ(ui->Label3->caption(), fall.text);
         EXPECT_EQ(ui->Label3->left(), mittig()) << fall.text;
         EXPECT_EQ(ui->Label3->top(), 94);
@@ -293,76 +293,76 @@ TEST_F(Chrome, HintLine)
 
 TEST_F(Chrome, VolumeValueClickAndPointer)
 {
-    starte();
+    startGame();
     ASSERT_EQ(ui->Trackbar1->Position(), 55);
     host.clearSounds();
-    klick(*ui->Label7);
-    EXPECT_TRUE(gespielt().empty()); // at 55 a click does nothing
-    zeige(*ui->Label7);
+    click(*ui->Label7);
+    EXPECT_TRUE(soundsPlayed().empty()); // at 55 a click does nothing
+    pointAt(*ui->Label7);
     EXPECT_EQ(ui->Label7->cursor(), window::pointerNorm);
 
     ui->Trackbar1->setPosition(80);
-    host.movePointer({mitte(*ui->Label7).x + 1, mitte(*ui->Label7).y});
-    laufen(5);
+    host.movePointer({centreOf(*ui->Label7).x + 1, centreOf(*ui->Label7).y});
+    run(5);
     EXPECT_EQ(ui->Label7->cursor(), rules::zeigerFinger);
     EXPECT_EQ(host.pointerShape(), app->cursorImage(rules::zeigerFinger));
-    klick(*ui->Label7);
-    EXPECT_EQ(gespielt(), std::vector<std::string>{"blub"});
+    click(*ui->Label7);
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub"});
     EXPECT_EQ(ui->Trackbar1->Position(), 55);
     EXPECT_EQ(ui->Label7->caption(), "55");
     EXPECT_EQ(host.waveVolume(), 36025u * 65536u + 36025u);
-    EXPECT_FALSE(dateiDa()); // only the slider's own release saves the loudness
+    EXPECT_FALSE(settingsFileExists()); // only the slider's own release saves the loudness
 }
 
 TEST_F(Chrome, DeactivationCoversAndPausesActivationResumes)
 {
-    schreibeDatei({"Zeit=1"});
-    starte();
-    starteLevel();
+    writeSettingsFile({"Zeit=1"});
+    startGame();
+    startLevel();
     host.appDeactivate();
-    laufen(5);
+    run(5);
     EXPECT_TRUE(ui->Panel1->visible());
     EXPECT_EQ(ui->Farbe, 0x00FFFFFFu);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_EQ(ui->stand.zeitmerk, ui->stand.zeit);
     const std::int32_t zeit = ui->stand.zeit;
-    laufen(3000);
+    run(3000);
     EXPECT_EQ(ui->stand.zeit, zeit);
 
     host.appActivate();
-    laufen(5);
+    run(5);
     EXPECT_FALSE(ui->Panel1->visible());
     EXPECT_EQ(ui->Timer3.interval(), 1000u);
-    laufen(1000);
+    run(1000);
     EXPECT_EQ(ui->stand.zeit, zeit - 1);
 }
 
 TEST_F(Chrome, ActivationWhileIdleLeavesTheClockAlone)
 {
-    starte();
+    startGame();
     host.appDeactivate();
-    laufen(5);
+    run(5);
     EXPECT_TRUE(ui->Panel1->visible());
     host.appActivate();
-    laufen(5);
+    run(5);
     EXPECT_FALSE(ui->Panel1->visible());
     EXPECT_EQ(ui->Timer3.interval(), 0u);
 }
 
 TEST_F(Chrome, ActivatedWindowHandsTheFocusToAMessageWindow)
 {
-    starte();
+    startGame();
     host.setOpenDocumentResult([](const std::string&) { return false; });
-    klick(*ui->frage);
+    click(*ui->frage);
     ASSERT_TRUE(mw.Form3->visible());
     f->setFocus();
-    laufen(5);
+    run(5);
     EXPECT_EQ(host.activeWindow(), mw.Form3->windowId());
 }
 
 TEST_F(Chrome, VersionCaption)
 {
-    starte();
+    startGame();
     EXPECT_EQ(ui->Label2->caption().rfind("Version ", 0), 0u);
 
     const std::filesystem::path mit = dir / "mit", ohne = dir / "ohne";
@@ -386,8 +386,8 @@ TEST_F(Chrome, VersionCaption)
 
 TEST_F(Chrome, CleanUpFreesTheRunTimeControls)
 {
-    schreibeDatei({"Grad=1"});
-    starte();
+    writeSettingsFile({"Grad=1"});
+    startGame();
     ui->FormDestroy();
     for (int i = 0; i < rules::spalten; ++i) {
         EXPECT_EQ(ui->federo[std::size_t(i)], nullptr);
@@ -401,4 +401,4 @@ TEST_F(Chrome, CleanUpFreesTheRunTimeControls)
 }
 
 } // namespace
-} // namespace chrometest
+} // namespace windowtest

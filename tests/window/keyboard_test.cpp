@@ -7,7 +7,7 @@
 
 #include "lifecycle_fixture.h"
 
-namespace flowtest {
+namespace windowtest {
 namespace {
 
 using platform::keyDown;
@@ -31,7 +31,7 @@ bool samePicture(const platform::Bitmap& a, std::string_view resource) {
     return true;
 }
 
-class Keys : public Partie {
+class Keys : public GameTest {
 public:
     window::TestView& form() { return *ui; }
 
@@ -41,13 +41,13 @@ protected:
         TearDown();
         SetUp();
         host.movePointer({2, 2});
-        laufen(1);
+        run(1);
     }
 
     void taste(int key, platform::ShiftState shift = 0) {
         host.keyDown(key, shift);
         host.keyUp(key, shift);
-        laufen(1);
+        run(1);
     }
 
     platform::Image& feder(LauncherRef l) {
@@ -122,7 +122,7 @@ protected:
         o << "\ncover " << ui->Panel1->visible() << " pointer hidden " << host.pointerHidden() << " level done "
           << form2().visible() << "\nsounds";
         for (const auto& n : host.soundNames()) o << ' ' << n;
-        o << "\nsettings " << einstellungen() << '\n';
+        o << "\nsettings " << settingsFileText() << '\n';
         return o.str();
     }
 };
@@ -140,7 +140,7 @@ struct Fall {
     std::function<platform::Control&(Keys&)> ziel;
     MouseButton knopf;
     bool wirkt; // the click changes something (a refusal's "no" counts)
-    std::function<void(Keys&)> vorher = {};
+    std::function<void(Keys&)> before = {};
 };
 
 std::ostream& operator<<(std::ostream& o, const Fall& c) { return o << c.name; }
@@ -150,15 +150,15 @@ protected:
     // Brings the fresh game into the case's situation; the keys that move the cursor (when the
     // click is on a launcher) come afterwards and cost the mouse run the same time.
     void lage(const Fall& c) {
-        if (c.lage != Lage::idle) klick(*ui->start);
+        if (c.lage != Lage::idle) click(*ui->start);
         if (c.lage == Lage::playing || c.lage == Lage::covered) {
-            ASSERT_TRUE(bis([&] { return ui->stand.frei; }, 2000));
+            ASSERT_TRUE(runUntil([&] { return ui->stand.frei; }, 2000));
         }
         if (c.lage == Lage::covered) {
             ui->abdecken();
         }
-        if (c.vorher) c.vorher(*this);
-        laufen(5);
+        if (c.before) c.before(*this);
+        run(5);
     }
     std::optional<LauncherRef> launcherOf(const platform::Control& c) const {
         for (int i = 0; i < rules::spalten; ++i) {
@@ -177,18 +177,18 @@ protected:
             if (art == Art::tasten) {
                 waehle(*l);
             } else {
-                laufen(std::uint32_t(keys.size()));
+                run(std::uint32_t(keys.size()));
             }
         }
         host.clearSounds();
-        const std::string vorher = zustand();
+        const std::string before = zustand();
         switch (art) {
-        case Art::maus: klick(ziel, c.knopf); break;
+        case Art::maus: click(ziel, c.knopf); break;
         case Art::tasten: taste(c.key, c.shift); break;
-        case Art::nichts: laufen(1); break;
+        case Art::nichts: run(1); break;
         }
-        laufen(3000);
-        return {vorher, zustand()};
+        run(3000);
+        return {before, zustand()};
     }
 };
 
@@ -280,14 +280,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Keys, LevelPlayedByKeysMatchesTheSameShotsByMouse) {
     host.movePointer({2, 2});
-    starten();
+    startLevel();
     std::vector<LauncherRef> schuesse;
     std::vector<std::string> spurMaus;
     for (int n = 0; n < 400 && !form2().visible(); ++n) {
         const LauncherRef l = naechsterSchuss();
         schuesse.push_back(l);
-        klick(feder(l));
-        ASSERT_TRUE(bis([&] { return ui->stand.frei || form2().visible(); }, 10000));
+        click(feder(l));
+        ASSERT_TRUE(runUntil([&] { return ui->stand.frei || form2().visible(); }, 10000));
         spurMaus.push_back(brett());
     }
     ASSERT_TRUE(form2().visible()) << "the level was not cleared by mouse";
@@ -295,18 +295,18 @@ TEST_F(Keys, LevelPlayedByKeysMatchesTheSameShotsByMouse) {
 
     neuesSpiel();
     taste(keyF2);
-    ASSERT_TRUE(bis([&] { return ui->stand.frei; }, 2000));
+    ASSERT_TRUE(runUntil([&] { return ui->stand.frei; }, 2000));
     std::vector<std::string> spurTasten;
     for (const LauncherRef& l : schuesse) {
         ASSERT_FALSE(form2().visible());
         waehle(l);
         taste(keySpace);
-        ASSERT_TRUE(bis([&] { return ui->stand.frei || form2().visible(); }, 10000));
+        ASSERT_TRUE(runUntil([&] { return ui->stand.frei || form2().visible(); }, 10000));
         spurTasten.push_back(brett());
     }
     EXPECT_EQ(spurTasten, spurMaus);
     EXPECT_TRUE(form2().visible());
-    // The start sound, "start" and "einf", and every shot's "klick", "expl", "lev" alike.
+    // The start sound, "start" and "einf", and every shot's "click", "expl", "lev" alike.
     EXPECT_EQ(host.soundNames(), toeneMaus);
 }
 
@@ -348,15 +348,15 @@ TEST_F(Keys, CursorMovesAndItsFrameFollows) {
 
 TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
     host.movePointer({2, 2});
-    laufen(1);
+    run(1);
     auto zeigt = [&](LauncherRef l, std::string_view bild) { return samePicture(feder(l).picture(), bild); };
     const LauncherRef erste{Side::top, 0};
     EXPECT_TRUE(zeigt(erste, "FED")) << "idle: nothing can fire";
 
     taste(keyF2);
     EXPECT_TRUE(zeigt(erste, "FED")) << "during the slide-in";
-    ASSERT_TRUE(bis([&] { return ui->stand.frei; }, 2000));
-    laufen(1);
+    ASSERT_TRUE(runUntil([&] { return ui->stand.frei; }, 2000));
+    run(1);
     EXPECT_TRUE(zeigt(erste, "FEDG"));
 
     // Moving on leaves the old launcher at rest; below, the new one arms at its resting place.
@@ -368,7 +368,7 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
 
     // Held, it shows pressed and the pointer hides, as under a held mouse button.
     host.keyDown(keySpace);
-    laufen(1);
+    run(1);
     EXPECT_TRUE(zeigt(unten, "ZUS"));
     EXPECT_EQ(feder(unten).top(), rules::brettUnten + rules::federDruck);
     EXPECT_TRUE(host.pointerHidden());
@@ -377,9 +377,9 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
     EXPECT_EQ(ui->keyboard.selected(), unten);
     const int pkt = ui->stand.pkt;
     host.keyUp(keySpace);
-    laufen(1);
-    ASSERT_TRUE(bis([&] { return ui->stand.frei; }, 10000));
-    laufen(1);
+    run(1);
+    ASSERT_TRUE(runUntil([&] { return ui->stand.frei; }, 10000));
+    run(1);
     EXPECT_NE(ui->stand.pkt, pkt) << "the release fired";
     EXPECT_FALSE(host.pointerHidden());
     EXPECT_TRUE(zeigt(unten, "FEDG")) << "armed again after its shot";
@@ -387,7 +387,7 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
     // While a shot by mouse runs elsewhere, the selected launcher cannot fire and shows so.
     taste(keyUp);
     ASSERT_TRUE(zeigt(erste, "FEDG"));
-    const int w = spalteOben(true);
+    const int w = columnAbove(true);
     ASSERT_GT(w, 0);
     std::vector<bool> unterwegs;
     platform::Timer probe;
@@ -395,29 +395,29 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
         if (!ui->stand.frei) unterwegs.push_back(zeigt(erste, "FED"));
     };
     probe.setInterval(100);
-    schuss(w);
-    schussZuEnde();
+    shootAbove(w);
+    waitForShotEnd();
     probe.setInterval(0);
     ASSERT_FALSE(unterwegs.empty());
     EXPECT_EQ(std::count(unterwegs.begin(), unterwegs.end(), false), 0);
-    laufen(1);
+    run(1);
     EXPECT_TRUE(zeigt(erste, "FEDG"));
 
     // A pointer resting on the launcher the cursor leaves keeps it armed by its own rules.
     taste(keyRight);
-    host.movePointer(mitte(*ui->federo[1]));
-    laufen(1);
+    host.movePointer(centreOf(*ui->federo[1]));
+    run(1);
     taste(keyRight);
-    laufen(1);
+    run(1);
     EXPECT_TRUE(zeigt({Side::top, 1}, "FEDG"));
     EXPECT_TRUE(zeigt({Side::top, 2}, "FEDG"));
 
     // Aborted: nothing can fire any more.
     taste(keyF2);
-    laufen(1);
+    run(1);
     EXPECT_TRUE(zeigt({Side::top, 2}, "FED"));
     EXPECT_EQ(ui->keyboard.selected(), (LauncherRef{Side::top, 2}));
 }
 
 } // namespace
-} // namespace flowtest
+} // namespace windowtest

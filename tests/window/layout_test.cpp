@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "window_fixture.h"
+#include "main_window_fixture.h"
 
 namespace {
 
-using testing_window::WindowFixture;
+using windowtest::BuiltWindowTest;
 
-class Layout : public WindowFixture {};
+class Layout : public BuiltWindowTest {};
 
 struct Place {
     const char* name;
@@ -28,12 +28,12 @@ platform::Size textSize(const platform::Label& l) { return platform::textExtent(
 
 TEST_F(Layout, WindowOnTheScreen)
 {
-    EXPECT_EQ(form->left(), 463);
-    EXPECT_EQ(form->top(), 49);
-    EXPECT_EQ(form->clientWidth(), 993);
-    EXPECT_EQ(form->clientHeight(), 981);
-    EXPECT_EQ(form->color(), 0x00336600u); // taken from the close button's picture
-    EXPECT_EQ(form->cursor(), window::pointerNorm);
+    EXPECT_EQ(f->left(), 463);
+    EXPECT_EQ(f->top(), 49);
+    EXPECT_EQ(f->clientWidth(), 993);
+    EXPECT_EQ(f->clientHeight(), 981);
+    EXPECT_EQ(f->color(), 0x00336600u); // taken from the close button's picture
+    EXPECT_EQ(f->cursor(), window::pointerNorm);
     // The end of the creation: "start" plays and the level digit starts its pulse.
     EXPECT_EQ(host.soundNames(), std::vector<std::string>{"start"});
     EXPECT_EQ(ui->Timer2.interval(), 10u);
@@ -70,30 +70,30 @@ TEST_F(Layout, LaunchersAndRows)
 
 TEST_F(Layout, FixedPlaces)
 {
-    const auto& f = *ui;
+    const auto& v = *ui;
     const Place places[] = {
-        {"hig", f.hig.get(), 13, 162, 793, 708},
-        {"aus", f.aus.get(), 934, 19, 38, 36},
-        {"mini", f.mini.get(), 894, 19, 38, 36},
-        {"tonb", f.tonb.get(), 854, 19, 38, 36},
-        {"frage", f.frage.get(), 814, 19, 38, 36},
-        {"Image1", f.Image1.get(), 289, 18, 265, 38},
-        {"Label1", f.Label1.get(), 33, 30, -1, -1},
-        {"Label3", f.Label3.get(), -1, 94, -1, -1}, // from the info button's designed place
-        {"start", f.start.get(), 824, 221, 139, 35},
-        {"zeitb", f.zeitb.get(), 824, 703, 139, 35},
-        {"Label4", f.Label4.get(), -1, 347, -1, -1}, // from the start button's designed height
-        {"Label15", f.Label15.get(), -1, 876, -1, -1},
-        {"schiebero", f.schiebero.get(), -1, 162, 793, 59},
-        {"schieberu", f.schieberu.get(), -1, 811, 793, 59},
-        {"extra", f.extra.get(), -1, 162, -1, 59},
-        {"extrau", f.extrau.get(), -1, 811, -1, 59},
-        {"decko", f.decko.get(), 0, 157, 13, 69},
-        {"decku", f.decku.get(), 806, 806, 187, 69},
-        {"Trackbar1", f.Trackbar1.get(), 814, 177, 155, 10},
-        {"Label12", f.Label12.get(), -1, 748, -1, -1},
-        {"Label13", f.Label13.get(), -1, 748, -1, -1},
-        {"Panel1", f.Panel1.get(), 0, 0, 993, 981},
+        {"hig", v.hig.get(), 13, 162, 793, 708},
+        {"aus", v.aus.get(), 934, 19, 38, 36},
+        {"mini", v.mini.get(), 894, 19, 38, 36},
+        {"tonb", v.tonb.get(), 854, 19, 38, 36},
+        {"frage", v.frage.get(), 814, 19, 38, 36},
+        {"Image1", v.Image1.get(), 289, 18, 265, 38},
+        {"Label1", v.Label1.get(), 33, 30, -1, -1},
+        {"Label3", v.Label3.get(), -1, 94, -1, -1}, // from the info button's designed place
+        {"start", v.start.get(), 824, 221, 139, 35},
+        {"zeitb", v.zeitb.get(), 824, 703, 139, 35},
+        {"Label4", v.Label4.get(), -1, 347, -1, -1}, // from the start button's designed height
+        {"Label15", v.Label15.get(), -1, 876, -1, -1},
+        {"schiebero", v.schiebero.get(), -1, 162, 793, 59},
+        {"schieberu", v.schieberu.get(), -1, 811, 793, 59},
+        {"extra", v.extra.get(), -1, 162, -1, 59},
+        {"extrau", v.extrau.get(), -1, 811, -1, 59},
+        {"decko", v.decko.get(), 0, 157, 13, 69},
+        {"decku", v.decku.get(), 806, 806, 187, 69},
+        {"Trackbar1", v.Trackbar1.get(), 814, 177, 155, 10},
+        {"Label12", v.Label12.get(), -1, 748, -1, -1},
+        {"Label13", v.Label13.get(), -1, 748, -1, -1},
+        {"Panel1", v.Panel1.get(), 0, 0, 993, 981},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.name);
@@ -107,53 +107,53 @@ TEST_F(Layout, FixedPlaces)
 // Places that follow the captions' sizes, with the sizes the embedded font really gives.
 TEST_F(Layout, CaptionPlaces)
 {
-    const auto& f = *ui;
+    const auto& v = *ui;
     const auto w = [](const platform::Label& l) { return textSize(l).width; };
     const auto h = [](const platform::Label& l) { return textSize(l).height; };
 
-    EXPECT_EQ(f.Label2->top(), 30);
-    EXPECT_EQ(f.Label2->left(), 806 - 33 - w(*f.Label2));
-    EXPECT_EQ(f.Label5->top(), 347 + h(*f.Label4) + 7);
-    EXPECT_EQ(f.Label6->top(), f.Label5->bottom() + 40);
-    EXPECT_EQ(f.Label8->top(), f.Label6->bottom() + 70);
-    EXPECT_EQ(f.Label14->top(), 876 - h(*f.Label14) - 7);
-    for (const platform::Label* l : {f.Label4.get(), f.Label6.get(), f.Label8.get(), f.Label14.get()}) {
+    EXPECT_EQ(v.Label2->top(), 30);
+    EXPECT_EQ(v.Label2->left(), 806 - 33 - w(*v.Label2));
+    EXPECT_EQ(v.Label5->top(), 347 + h(*v.Label4) + 7);
+    EXPECT_EQ(v.Label6->top(), v.Label5->bottom() + 40);
+    EXPECT_EQ(v.Label8->top(), v.Label6->bottom() + 70);
+    EXPECT_EQ(v.Label14->top(), 876 - h(*v.Label14) - 7);
+    for (const platform::Label* l : {v.Label4.get(), v.Label6.get(), v.Label8.get(), v.Label14.get()}) {
         SCOPED_TRACE(l->caption());
         EXPECT_EQ(l->width(), w(*l));
         EXPECT_EQ(l->left(), panelCentre(w(*l)));
     }
-    EXPECT_EQ(f.Label7->top(), 177 - h(*f.Label7) - 3);
-    EXPECT_EQ(f.Label9->left(), f.Label8->left() + 6);
-    EXPECT_EQ(f.Label10->left(), f.Label9->left() + 46);
-    EXPECT_EQ(f.Label11->left(), f.Label10->left() + 46);
-    EXPECT_EQ(f.Label15->left(), f.Label10->left());
-    EXPECT_EQ(f.Label9->top(), f.Label8->bottom() + 7);
-    EXPECT_EQ(f.Label10->top(), f.Label9->top());
-    EXPECT_EQ(f.Label11->top(), f.Label9->top());
-    EXPECT_EQ(f.glow->top(), f.Label9->top() - 9);
-    EXPECT_EQ(f.Label7->hint(), "Interne Lautst\xC3\xA4rke");
-    EXPECT_EQ(f.Label2->caption().rfind("Version ", 0), 0u);
+    EXPECT_EQ(v.Label7->top(), 177 - h(*v.Label7) - 3);
+    EXPECT_EQ(v.Label9->left(), v.Label8->left() + 6);
+    EXPECT_EQ(v.Label10->left(), v.Label9->left() + 46);
+    EXPECT_EQ(v.Label11->left(), v.Label10->left() + 46);
+    EXPECT_EQ(v.Label15->left(), v.Label10->left());
+    EXPECT_EQ(v.Label9->top(), v.Label8->bottom() + 7);
+    EXPECT_EQ(v.Label10->top(), v.Label9->top());
+    EXPECT_EQ(v.Label11->top(), v.Label9->top());
+    EXPECT_EQ(v.glow->top(), v.Label9->top() - 9);
+    EXPECT_EQ(v.Label7->hint(), "Interne Lautst\xC3\xA4rke");
+    EXPECT_EQ(v.Label2->caption().rfind("Version ", 0), 0u);
 }
 
 TEST_F(Layout, StackingOrder)
 {
-    const auto& f = *ui;
+    const auto& v = *ui;
     std::vector<const platform::Control*> want = {
-        f.glow.get(), f.hig.get(), f.aus.get(), f.mini.get(), f.Image1.get(), f.Label1.get(),
-        f.Label2.get(), f.frage.get(), f.schiebero.get(), f.schieberu.get(), f.start.get(),
-        f.tonb.get(), f.Label3.get(), f.Label4.get(), f.Label5.get(), f.bomb.get(), f.extrau.get(),
-        f.Label6.get(), f.Trackbar1.get(), f.Label7.get(), f.Label8.get(), f.Label9.get(),
-        f.Label10.get(), f.Label11.get(), f.zahl.get(), f.zeitb.get(), f.Label12.get(),
-        f.Label13.get(), f.Label14.get(), f.Label15.get()};
-    for (const auto& c : f.federo) want.push_back(c.get());
-    for (const auto& c : f.federu) want.push_back(c.get());
-    for (const auto& c : f.reihe) want.push_back(c.get());
-    want.push_back(f.keyboard.frame()); // the launcher cursor: over the launchers, under the shot's effects
-    for (const platform::Control* c : {f.extra.get(), f.decko.get(), f.decku.get(), f.hlp.get(), f.Funken.get()})
+        v.glow.get(), v.hig.get(), v.aus.get(), v.mini.get(), v.Image1.get(), v.Label1.get(),
+        v.Label2.get(), v.frage.get(), v.schiebero.get(), v.schieberu.get(), v.start.get(),
+        v.tonb.get(), v.Label3.get(), v.Label4.get(), v.Label5.get(), v.bomb.get(), v.extrau.get(),
+        v.Label6.get(), v.Trackbar1.get(), v.Label7.get(), v.Label8.get(), v.Label9.get(),
+        v.Label10.get(), v.Label11.get(), v.zahl.get(), v.zeitb.get(), v.Label12.get(),
+        v.Label13.get(), v.Label14.get(), v.Label15.get()};
+    for (const auto& c : v.federo) want.push_back(c.get());
+    for (const auto& c : v.federu) want.push_back(c.get());
+    for (const auto& c : v.reihe) want.push_back(c.get());
+    want.push_back(v.keyboard.frame()); // the launcher cursor: over the launchers, under the shot's effects
+    for (const platform::Control* c : {v.extra.get(), v.decko.get(), v.decku.get(), v.hlp.get(), v.Funken.get()})
         want.push_back(c);
 
     std::vector<const platform::Control*> got;
-    for (const platform::Control* c : form->controls())
+    for (const platform::Control* c : f->controls())
         if (!c->isPanel()) got.push_back(c);
     EXPECT_EQ(got, want);
 }
@@ -203,7 +203,7 @@ TEST_F(Layout, CoversShowTheWindowAsItWas)
 
 TEST_F(Layout, PresentedFrame)
 {
-    const platform::Bitmap& img = host.presented(form->windowId());
+    const platform::Bitmap& img = host.presented(f->windowId());
     ASSERT_EQ(img.width(), 993);
     ASSERT_EQ(img.height(), 981);
     EXPECT_EQ(img.pixel(0, 0), 0x0000BB00u);

@@ -6,14 +6,14 @@
 
 #include "platform/input.h"
 
-namespace flowtest {
+namespace windowtest {
 namespace {
 
-using Away = Partie;
+using Away = GameTest;
 
-class AwayTimed : public Partie {
+class AwayTimed : public GameTest {
 public:
-    AwayTimed() { vorher = {"Zeit=1"}; }
+    AwayTimed() { settingsBefore = {"Zeit=1"}; }
 };
 
 enum class Which { levelDone, infoError, timeUp };
@@ -23,53 +23,53 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt) {
     host.setOpenDocumentResult([](const std::string&) { return false; });
     for (Which w : {Which::levelDone, Which::infoError, Which::timeUp}) {
         SCOPED_TRACE(static_cast<int>(w));
-        starten();
+        startLevel();
         platform::Form* fenster = nullptr;
         if (w == Which::levelDone) {
-            levelMitEinerExplosionBeenden();
+            clearLevelWithOneExplosion();
             fenster = &form2();
         } else if (w == Which::infoError) {
-            klick(*ui->frage);
-            ASSERT_TRUE(bis([&] { return form3().visible(); }, 3000));
+            click(*ui->frage);
+            ASSERT_TRUE(runUntil([&] { return form3().visible(); }, 3000));
             fenster = &form3();
         } else {
             ui->stand.zeit = 1;
-            ASSERT_TRUE(bis([&] { return form4().visible(); }, 3000));
+            ASSERT_TRUE(runUntil([&] { return form4().visible(); }, 3000));
             fenster = &form4();
         }
         const platform::Color tint = ui->grau->picture().pixel(400, 500);
         host.appDeactivate();
-        laufen(100);
+        run(100);
         host.appActivate();
-        laufen(100);
+        run(100);
         EXPECT_TRUE(ui->Panel1->visible());
         EXPECT_EQ(ui->grau->picture().pixel(400, 500), tint) << "the window's own cover stays";
         EXPECT_EQ(host.activeWindow(), fenster->windowId());
         EXPECT_EQ(ui->Timer3.interval(), 0u);
 
         // The sequence: two clicks on the start button do nothing under the cover.
-        const int einf = anzahl("einf");
+        const int einf = countOf("einf");
         const bool lauf = ui->stand.lauf;
-        klick(*ui->start);
-        klick(*ui->start);
-        EXPECT_EQ(anzahl("einf"), einf);
+        click(*ui->start);
+        click(*ui->start);
+        EXPECT_EQ(countOf("einf"), einf);
         EXPECT_EQ(ui->stand.lauf, lauf);
         // Minimised and restored: still covered, the clock still stands.
         host.minimize();
-        laufen(100);
+        run(100);
         host.restore();
-        laufen(2000);
+        run(2000);
         EXPECT_TRUE(ui->Panel1->visible());
         EXPECT_EQ(ui->Timer3.interval(), 0u);
 
-        klick(static_cast<startup::MessageForm*>(fenster)->aus());
-        laufen(100);
+        click(static_cast<startup::MessageForm*>(fenster)->aus());
+        run(100);
         EXPECT_FALSE(fenster->visible());
         EXPECT_FALSE(ui->Panel1->visible());
         if (ui->stand.lauf) {
             // The info-error window: the level goes on with its clock.
             EXPECT_EQ(ui->Timer3.interval(), 1000u);
-            klick(*ui->start);
+            click(*ui->start);
         }
         EXPECT_FALSE(ui->stand.lauf);
         EXPECT_EQ(ui->start->hint(), "Level starten");
@@ -87,26 +87,26 @@ TEST_F(AwayTimed, NoTimePassesWhileAwayEvenFromTheSlideIn) {
                           Fall{"minimised in the slide-in", 200, true},
                           Fall{"switched away while playing", 1500, false}}) {
         SCOPED_TRACE(c.was);
-        klick(*ui->start);
-        laufen(c.nachStart);
-        const std::int32_t vorher = ui->stand.zeit;
+        click(*ui->start);
+        run(c.nachStart);
+        const std::int32_t settingsBefore = ui->stand.zeit;
         if (c.minimieren)
             host.minimize();
         else
             host.appDeactivate();
-        laufen(6000);
-        EXPECT_EQ(ui->stand.zeit, vorher);
+        run(6000);
+        EXPECT_EQ(ui->stand.zeit, settingsBefore);
         EXPECT_TRUE(ui->stand.frei) << "the slide-in itself has ended";
         if (c.minimieren)
             host.restore();
         else
             host.appActivate();
-        laufen(1);
-        EXPECT_EQ(ui->stand.zeit, vorher);
+        run(1);
+        EXPECT_EQ(ui->stand.zeit, settingsBefore);
         EXPECT_EQ(ui->Timer3.interval(), 1000u);
-        laufen(1000);
-        EXPECT_EQ(ui->stand.zeit, vorher - 1);
-        klick(*ui->start); // abort
+        run(1000);
+        EXPECT_EQ(ui->stand.zeit, settingsBefore - 1);
+        click(*ui->start); // abort
         ASSERT_FALSE(ui->stand.lauf);
     }
 }
@@ -114,21 +114,21 @@ TEST_F(AwayTimed, NoTimePassesWhileAwayEvenFromTheSlideIn) {
 // Escape inside a wait of the game (an explosion of the level's last points, the pause after
 // the info document was opened): the wait ends there, and nothing of the cut-off handler shows.
 enum class Warten { explosion, info };
-class CloseInsideAWait : public Partie, public ::testing::WithParamInterface<Warten> {};
+class CloseInsideAWait : public GameTest, public ::testing::WithParamInterface<Warten> {};
 
 TEST_P(CloseInsideAWait, EndsAtOnce) {
-    starten();
+    startLevel();
     host.clearSounds();
     host.setOpenDocumentResult([](const std::string&) { return true; });
     const std::uint32_t ende = host.now() + 300;
     host.keyUp(platform::keyEscape, 0, ende);
     if (GetParam() == Warten::explosion) {
         ui->stand.pkt = 1;
-        const int knallt = spalteOben(true);
+        const int knallt = columnAbove(true);
         ASSERT_GE(knallt, 0);
-        host.click(mitte(*ui->federo[static_cast<std::size_t>(knallt)]));
+        host.click(centreOf(*ui->federo[static_cast<std::size_t>(knallt)]));
     } else {
-        host.click(mitte(*ui->frage));
+        host.click(centreOf(*ui->frage));
     }
     app->run(*f); // as the program runs: until its main window has closed
     EXPECT_FALSE(f->visible());
@@ -136,7 +136,7 @@ TEST_P(CloseInsideAWait, EndsAtOnce) {
     EXPECT_LT(host.now() - ende, 50u) << "the handler's wait held the end up";
     EXPECT_FALSE(form2().visible());
     for (const auto& s : host.showLog()) EXPECT_FALSE(s.visible && s.tick >= ende) << "shown after the end: " << s.id;
-    EXPECT_EQ(anzahl("lev"), 0);
+    EXPECT_EQ(countOf("lev"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, CloseInsideAWait, ::testing::Values(Warten::explosion, Warten::info),
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Waits, CloseInsideAWait, ::testing::Values(Warten::expl
 // message windows closed by their button or by the desktop, time passing. After every step the
 // lifecycle's invariants hold, and whenever the game has come to rest it is in one of the
 // states a button leaves.
-class RandomPlay : public Partie, public ::testing::WithParamInterface<unsigned> {};
+class RandomPlay : public GameTest, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
     std::mt19937 rng(GetParam());
@@ -185,7 +185,7 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
             EXPECT_FALSE(ui->Timer3.running());
             EXPECT_FALSE(ui->Timer1.running());
             EXPECT_FALSE(s.frei);
-            EXPECT_TRUE(brettLeer());
+            EXPECT_TRUE(boardEmpty());
         }
         if (da && !nachricht()) {
             EXPECT_FALSE(ui->Panel1->visible()) << "a cover nobody takes away";
@@ -203,20 +203,20 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
         schritte.push_back(std::to_string(art));
         switch (art) {
         case 0:
-        case 1: klick(*ui->start); break;
+        case 1: click(*ui->start); break;
         case 2:
         case 3: {
             const auto w = static_cast<std::size_t>(zahl(rules::spalten));
-            klick(zahl(2) ? *ui->federo[w] : *ui->federu[w]);
+            click(zahl(2) ? *ui->federo[w] : *ui->federu[w]);
             break;
         }
         case 4: {
             platform::Control* wahl[] = {ui->Label9.get(), ui->Label10.get(), ui->Label11.get(),
                                          ui->Label15.get(), ui->zahl.get(), ui->zeitb.get()};
-            klick(*wahl[zahl(6)]);
+            click(*wahl[zahl(6)]);
             break;
         }
-        case 5: klick(*ui->frage); break;
+        case 5: click(*ui->frage); break;
         case 6: host.appDeactivate(); break;
         case 7: host.appActivate(); break;
         case 8: zahl(2) ? host.minimize() : host.restore(); break;
@@ -226,7 +226,7 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
             for (auto* w : m) {
                 if (!w->visible()) continue;
                 if (art == 9)
-                    klick(w->aus());
+                    click(w->aus());
                 else
                     host.closeRequest(w->windowId());
                 break;
@@ -238,13 +238,13 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
             if (ui->stand.lauf && ui->stand.pkt > 1) ui->stand.pkt = 1;
             if (ui->stand.lauf && ui->stand.zeitein && ui->stand.zeit > 3) ui->stand.zeit = 3;
             break;
-        default: laufen(static_cast<std::uint32_t>(zahl(1500))); break;
+        default: run(static_cast<std::uint32_t>(zahl(1500))); break;
         }
-        laufen(static_cast<std::uint32_t>(1 + zahl(400)));
+        run(static_cast<std::uint32_t>(1 + zahl(400)));
         immer();
         if (i % 10 == 9) {
             if (app->minimized()) host.restore();
-            laufen(6000);
+            run(6000);
             if (ui->stand.schuesse == 0 && host.pendingInput() == 0) inRuhe();
         }
     }
@@ -258,4 +258,4 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Range(1u, 25u));
 
 } // namespace
-} // namespace flowtest
+} // namespace windowtest

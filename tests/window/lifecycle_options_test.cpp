@@ -2,14 +2,14 @@
 // sounds and saves while idle, and that a running level refuses them all.
 #include "lifecycle_fixture.h"
 
-namespace flowtest {
+namespace windowtest {
 namespace {
 
-using Options = Partie;
+using Options = GameTest;
 
 TEST_F(Options, DifficultyIsShownSavedAndSetsPointsAndTime) {
-    klick(*ui->zeitb);
-    klick(*ui->Label11);
+    click(*ui->zeitb);
+    click(*ui->Label11);
     EXPECT_EQ(ui->stand.grad, 2);
     EXPECT_EQ(ui->Label11->font().color, flow::hell);
     EXPECT_EQ(ui->Label9->font().color, flow::dunkel);
@@ -19,11 +19,11 @@ TEST_F(Options, DifficultyIsShownSavedAndSetsPointsAndTime) {
     EXPECT_EQ(ui->Label9->cursor(), rules::zeigerFinger);
     EXPECT_EQ(ui->Label5->caption(), "120");
     EXPECT_EQ(ui->Label12->caption(), "03:00");
-    EXPECT_NE(einstellungen().find("Grad=2\r\n"), std::string::npos);
-    EXPECT_EQ(anzahl("blub"), 2);
+    EXPECT_NE(settingsFileText().find("Grad=2\r\n"), std::string::npos);
+    EXPECT_EQ(countOf("blub"), 2);
 
     // Level 3 on high: 200 points, 04:30.
-    klick(*ui->zahl, MouseButton::Right);
+    click(*ui->zahl, MouseButton::Right);
     EXPECT_EQ(ui->stand.level, 3);
     EXPECT_EQ(ui->Label5->caption(), "200");
     EXPECT_EQ(ui->Label12->caption(), "04:30");
@@ -32,10 +32,10 @@ TEST_F(Options, DifficultyIsShownSavedAndSetsPointsAndTime) {
     host.clearSounds();
     std::filesystem::remove(dir / "ktmrk");
     const int left = ui->Label11->left(), top = ui->Label11->top();
-    drueck(*ui->Label11);
+    press(*ui->Label11);
     EXPECT_EQ(ui->Label11->left(), left);
     EXPECT_EQ(ui->Label11->top(), top);
-    loslassen();
+    release();
     EXPECT_TRUE(host.sounds().empty());
     EXPECT_FALSE(std::filesystem::exists(dir / "ktmrk"));
 }
@@ -50,10 +50,10 @@ TEST_F(Options, PressMovesAChoiceAndTheReleaseMovesItBack) {
     for (const auto& fall : faelle) {
         ui->Timer2.setInterval(0);
         const int left = fall.c->left(), top = fall.c->top();
-        drueck(*fall.c);
+        press(*fall.c);
         EXPECT_EQ(fall.c->left(), left + 1) << fall.was;
         EXPECT_EQ(fall.c->top(), top + 1) << fall.was;
-        loslassen();
+        release();
         EXPECT_EQ(fall.c->left(), left) << fall.was;
         EXPECT_EQ(fall.c->top(), top) << fall.was;
     }
@@ -63,36 +63,36 @@ TEST_F(Options, VariantCyclesBothWaysAndIsSaved) {
     const char* captions[] = {" B ", " C ", " A "};
     const char* hints[] = {"Variante 2", "Variante 3", "Variante 1"};
     for (int i = 0; i < 3; ++i) {
-        klick(*ui->Label15);
+        click(*ui->Label15);
         EXPECT_EQ(ui->Label15->caption(), captions[i]);
         EXPECT_EQ(ui->Label15->hint(), hints[i]);
-        EXPECT_NE(einstellungen().find("Varianz=" + std::to_string((i + 1) % 3) + "\r\n"), std::string::npos);
+        EXPECT_NE(settingsFileText().find("Varianz=" + std::to_string((i + 1) % 3) + "\r\n"), std::string::npos);
     }
     EXPECT_EQ(ui->stand.zuf, 1350);
-    klick(*ui->Label15, MouseButton::Right);
+    click(*ui->Label15, MouseButton::Right);
     EXPECT_EQ(ui->Label15->caption(), " C ");
     EXPECT_EQ(ui->stand.zuf, 155);
-    EXPECT_NE(einstellungen().find("Varianz=2\r\n"), std::string::npos);
-    EXPECT_EQ(anzahl("blub"), 4);
-    EXPECT_TRUE(brettLeer()) << "the idle board does not change";
+    EXPECT_NE(settingsFileText().find("Varianz=2\r\n"), std::string::npos);
+    EXPECT_EQ(countOf("blub"), 4);
+    EXPECT_TRUE(boardEmpty()) << "the idle board does not change";
 }
 
 TEST_F(Options, LevelDigitCyclesAndRedrawsAtRest) {
-    klick(*ui->zahl, MouseButton::Right);
+    click(*ui->zahl, MouseButton::Right);
     EXPECT_EQ(ui->stand.level, 3);
     EXPECT_EQ(ui->Timer2.interval(), 0u) << "a choice ends the pulse";
     EXPECT_EQ(ui->zahl->width(), 32);
     EXPECT_EQ(ui->zahl->picture().height(), 42);
-    EXPECT_TRUE(hatFarbe(ui->zahl->picture(), flow::labf));
+    EXPECT_TRUE(hasColour(ui->zahl->picture(), flow::labf));
     EXPECT_EQ(ui->zahl->picture().pixel(0, 0), flow::wahlGrund);
     EXPECT_EQ(ui->Label5->caption(), "150");
-    EXPECT_NE(einstellungen().find("Level=3\r\n"), std::string::npos);
-    klick(*ui->zahl);
+    EXPECT_NE(settingsFileText().find("Level=3\r\n"), std::string::npos);
+    click(*ui->zahl);
     EXPECT_EQ(ui->stand.level, 1);
-    EXPECT_TRUE(hatFarbe(ui->zahl->picture(), 0x0000FF00u));
+    EXPECT_TRUE(hasColour(ui->zahl->picture(), 0x0000FF00u));
     EXPECT_EQ(ui->zahl->left(), ui->hig->right() + (f->clientWidth() - 12 - ui->hig->right() - 32) / 2);
     EXPECT_EQ(ui->zahl->top(), ui->Label6->bottom() + 4);
-    EXPECT_NE(einstellungen().find("Level=1\r\n"), std::string::npos);
+    EXPECT_NE(settingsFileText().find("Level=1\r\n"), std::string::npos);
 }
 
 TEST_F(Options, TimeSwitchShowsTheOtherClockAndIsSaved) {
@@ -100,8 +100,8 @@ TEST_F(Options, TimeSwitchShowsTheOtherClockAndIsSaved) {
     EXPECT_TRUE(ui->Label13->visible());
     EXPECT_EQ(ui->Label13->caption(), "00:00:00");
     EXPECT_EQ(ui->zeitb->hint(), "Zeitlimit einschalten");
-    klick(*ui->zahl); // level 2: 150 s
-    klick(*ui->zeitb);
+    click(*ui->zahl); // level 2: 150 s
+    click(*ui->zeitb);
     EXPECT_TRUE(ui->stand.zeitein);
     EXPECT_TRUE(ui->Label12->visible());
     EXPECT_FALSE(ui->Label13->visible());
@@ -110,20 +110,20 @@ TEST_F(Options, TimeSwitchShowsTheOtherClockAndIsSaved) {
     platform::Bitmap an;
     an.loadFromResource("zeita");
     EXPECT_EQ(ui->zeitb->picture().pixel(20, 17), an.pixel(20, 17));
-    EXPECT_NE(einstellungen().find("Zeit=1\r\n"), std::string::npos);
-    klick(*ui->zeitb);
+    EXPECT_NE(settingsFileText().find("Zeit=1\r\n"), std::string::npos);
+    click(*ui->zeitb);
     EXPECT_FALSE(ui->stand.zeitein);
     EXPECT_EQ(ui->zeitb->hint(), "Zeitlimit einschalten");
-    EXPECT_NE(einstellungen().find("Zeit=0\r\n"), std::string::npos);
-    EXPECT_EQ(anzahl("blub"), 3);
+    EXPECT_NE(settingsFileText().find("Zeit=0\r\n"), std::string::npos);
+    EXPECT_EQ(countOf("blub"), 3);
 }
 
 TEST_F(Options, AStartQueuedBehindAChoiceKeepsItsLevelIntact) {
-    drueck(*ui->Label11);
+    press(*ui->Label11);
     const std::uint32_t t = host.now() + 10;
     host.release(MouseButton::Left, t);
-    klickBei(*ui->start, t);
-    laufen(20);
+    clickAt(*ui->start, t);
+    run(20);
     ASSERT_TRUE(ui->stand.lauf);
     // The start came first inside the release: the difficulty stays and so do the points.
     EXPECT_EQ(ui->stand.grad, 0);
@@ -132,8 +132,8 @@ TEST_F(Options, AStartQueuedBehindAChoiceKeepsItsLevelIntact) {
 }
 
 TEST_F(Options, ARunningLevelRefusesEveryChoice) {
-    starten();
-    const std::string vorher = einstellungen();
+    startLevel();
+    const std::string before = settingsFileText();
     std::vector<platform::Control*> wahl = {ui->Label9.get(), ui->Label10.get(), ui->Label11.get(),
                                            ui->Label15.get(), ui->zahl.get(), ui->zeitb.get()};
     for (auto* c : wahl) EXPECT_EQ(c->cursor(), window::pointerCur4);
@@ -142,15 +142,15 @@ TEST_F(Options, ARunningLevelRefusesEveryChoice) {
         for (auto* c : wahl) {
             host.clearSounds();
             const int left = c->left(), top = c->top(), width = c->width();
-            drueck(*c, b);
+            press(*c, b);
             EXPECT_EQ(c->left(), left);
             EXPECT_EQ(c->top(), top);
-            loslassen(b);
+            release(b);
             EXPECT_EQ(c->left(), left);
             EXPECT_EQ(c->top(), top);
             EXPECT_EQ(c->width(), width);
             EXPECT_EQ(host.soundNames().size(), 1u);
-            EXPECT_EQ(anzahl("no"), 1);
+            EXPECT_EQ(countOf("no"), 1);
         }
     }
     EXPECT_EQ(ui->stand.grad, stand.grad);
@@ -158,106 +158,106 @@ TEST_F(Options, ARunningLevelRefusesEveryChoice) {
     EXPECT_EQ(ui->stand.varianz, stand.varianz);
     EXPECT_EQ(ui->stand.zeitein, stand.zeitein);
     EXPECT_EQ(ui->stand.pkt, stand.pkt);
-    EXPECT_EQ(einstellungen(), vorher);
+    EXPECT_EQ(settingsFileText(), before);
 }
 
 // --- the clock ---
 
-using Clock = Partie;
+using Clock = GameTest;
 
 TEST_F(Clock, ElapsedClockCountsAndShowsHoursMinutesSeconds) {
-    starten();
-    laufen(3725 * 1000);
+    startLevel();
+    run(3725 * 1000);
     EXPECT_EQ(ui->Label13->caption(), "01:02:05");
     EXPECT_TRUE(ui->stand.lauf);
     EXPECT_FALSE(form4().visible());
     // An abort shows the zero clock again.
-    klick(*ui->start);
+    click(*ui->start);
     EXPECT_EQ(ui->Label13->caption(), "00:00:00");
 }
 
 TEST_F(Clock, DeactivationPausesAndActivationResumes) {
-    klick(*ui->zeitb);
-    starten();
-    laufen(3000);
+    click(*ui->zeitb);
+    startLevel();
+    run(3000);
     ASSERT_EQ(ui->stand.zeit, 117);
     host.appDeactivate();
-    laufen(10);
+    run(10);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_TRUE(ui->Panel1->visible());
-    laufen(10000);
+    run(10000);
     EXPECT_EQ(ui->stand.zeit, 117);
     host.appActivate();
-    laufen(10);
+    run(10);
     EXPECT_FALSE(ui->Panel1->visible());
     EXPECT_EQ(ui->Timer3.interval(), 1000u);
-    laufen(985);
+    run(985);
     EXPECT_EQ(ui->stand.zeit, 117);
-    laufen(10);
+    run(10);
     EXPECT_EQ(ui->stand.zeit, 116);
 }
 
 TEST_F(Clock, NoActivationStartsTheClockWithoutALevelInPlay) {
     // Idle.
     host.appDeactivate();
-    laufen(10);
+    run(10);
     host.appActivate();
-    laufen(10);
+    run(10);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
 
     // The level-done window is up: neither activation nor restoring starts the clock, and the
     // next level's clock stays at zero after the window is closed.
-    starten();
-    laufen(2500);
-    levelMitEinerExplosionBeenden();
+    startLevel();
+    run(2500);
+    clearLevelWithOneExplosion();
     if (HasFatalFailure()) return;
     const std::string endzeit = ui->Label13->caption();
     EXPECT_NE(endzeit, "00:00:00") << "the final time stays up";
     host.appDeactivate();
-    laufen(10);
+    run(10);
     host.appActivate();
-    laufen(10);
+    run(10);
     host.minimize();
-    laufen(10);
+    run(10);
     host.restore();
-    laufen(10);
+    run(10);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
-    laufen(5000);
+    run(5000);
     EXPECT_EQ(ui->Label13->caption(), endzeit);
     // Closing it.
     form2().close();
-    laufen(10000);
+    run(10000);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_EQ(ui->Label13->caption(), "00:00:00");
     EXPECT_EQ(ui->stand.diff, 0u);
 }
 
-class ClockTimed : public Partie {
+class ClockTimed : public GameTest {
 public:
-    ClockTimed() { vorher = {"Zeit=1"}; }
+    ClockTimed() { settingsBefore = {"Zeit=1"}; }
 };
 
 TEST_F(ClockTimed, NoExpiryOnTheIdleBoardAfterALevelWasCleared) {
-    starten();
-    levelMitEinerExplosionBeenden();
+    startLevel();
+    clearLevelWithOneExplosion();
     if (HasFatalFailure()) return;
     host.appDeactivate();
-    laufen(10);
+    run(10);
     host.appActivate();
-    laufen(10);
-    klick(form2().aus());
-    laufen(300 * 1000);
+    run(10);
+    click(form2().aus());
+    run(300 * 1000);
     EXPECT_FALSE(form4().visible());
-    EXPECT_EQ(anzahl("zeit"), 0);
+    EXPECT_EQ(countOf("zeit"), 0);
     EXPECT_EQ(ui->Label12->caption(), "02:30");
 }
 
 TEST_F(ClockTimed, AnAbortDuringTheExpiryWaitShowsNoTimeUpWindow) {
-    starten();
+    startLevel();
     ui->stand.zeit = 1; // expires on the first tick, 1000 ms after the slide-in
-    klickBei(*ui->start, host.now() + 1050);
-    laufen(2000);
-    EXPECT_EQ(anzahl("zeit"), 1);
+    clickAt(*ui->start, host.now() + 1050);
+    run(2000);
+    EXPECT_EQ(countOf("zeit"), 1);
     EXPECT_FALSE(ui->stand.lauf);
     EXPECT_FALSE(form4().visible());
     EXPECT_FALSE(ui->Panel1->visible());
@@ -265,4 +265,4 @@ TEST_F(ClockTimed, AnAbortDuringTheExpiryWaitShowsNoTimeUpWindow) {
 }
 
 } // namespace
-} // namespace flowtest
+} // namespace windowtest

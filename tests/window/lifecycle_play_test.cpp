@@ -2,20 +2,20 @@
 // that land, a cleared level, a time-up, aborts in the middle of things.
 #include "lifecycle_fixture.h"
 
-namespace flowtest {
+namespace windowtest {
 namespace {
 
-using Play = Partie;
+using Play = GameTest;
 
 TEST_F(Play, StartSlidesTheFeedRowsInOverFortySteps) {
     const int startLeft = ui->start->left(), startTop = ui->start->top();
-    klick(*ui->start);
+    click(*ui->start);
     EXPECT_EQ(ui->start->left(), startLeft);
     EXPECT_EQ(ui->start->top(), startTop);
     EXPECT_TRUE(ui->stand.lauf);
     EXPECT_FALSE(ui->stand.los);
     EXPECT_FALSE(ui->stand.frei);
-    EXPECT_EQ(anzahl("einf"), 1);
+    EXPECT_EQ(countOf("einf"), 1);
     EXPECT_EQ(ui->start->hint(), "Level abbrechen");
     EXPECT_EQ(ui->zahl->cursor(), window::pointerCur4);
     EXPECT_EQ(ui->Label9->hint(), "");
@@ -28,14 +28,14 @@ TEST_F(Play, StartSlidesTheFeedRowsInOverFortySteps) {
     EXPECT_TRUE(ui->schiebero->visible());
 
     // Launcher clicks are ignored during the slide.
-    schuss(0);
-    EXPECT_EQ(anzahl("klick"), 0);
+    shootAbove(0);
+    EXPECT_EQ(countOf("klick"), 0);
 
-    laufen(39 * 25 - 2);
+    run(39 * 25 - 2);
     EXPECT_FALSE(ui->stand.los);
     EXPECT_EQ(ui->schiebero->left(), ui->hig->left() - 13);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
-    laufen(25);
+    run(25);
     EXPECT_TRUE(ui->stand.los);
     EXPECT_TRUE(ui->stand.frei);
     EXPECT_FALSE(ui->schiebero->visible());
@@ -47,48 +47,48 @@ TEST_F(Play, StartSlidesTheFeedRowsInOverFortySteps) {
 }
 
 TEST_F(Play, ShotsThatExplodeAndThatLand) {
-    starten();
+    startLevel();
     const int pkt = ui->stand.pkt;
 
-    const int landet = spalteOben(false);
+    const int landet = columnAbove(false);
     ASSERT_GE(landet, 0);
     const int farbe = ui->stand.gitter[0][landet];
     const int ziel = ui->spiel.findo(landet).o - 1;
-    schuss(landet);
-    schussZuEnde();
+    shootAbove(landet);
+    waitForShotEnd();
     EXPECT_EQ(ui->stand.pkt, pkt + 1);
     EXPECT_EQ(ui->stand.gitter[ziel][landet], farbe);
-    EXPECT_EQ(anzahl("klick"), 1);
-    EXPECT_EQ(anzahl("expl"), 0);
+    EXPECT_EQ(countOf("klick"), 1);
+    EXPECT_EQ(countOf("expl"), 0);
     EXPECT_NE(ui->stand.gitter[0][landet], rules::leer) << "a new ball is dealt";
 
-    const int knallt = spalteOben(true);
+    const int knallt = columnAbove(true);
     ASSERT_GE(knallt, 0);
     const int getroffen = ui->spiel.findo(knallt).o;
     const std::uint32_t t0 = host.now();
-    schuss(knallt);
-    schussZuEnde();
+    shootAbove(knallt);
+    waitForShotEnd();
     EXPECT_GE(host.now() - t0, 1100u) << "the explosion is shown for 1.1 s";
     EXPECT_FALSE(ui->stand.drine);
     EXPECT_EQ(ui->stand.pkt, pkt + 1 - 5);
     EXPECT_EQ(ui->stand.gitter[getroffen][knallt], rules::leer);
-    EXPECT_EQ(anzahl("expl"), 1);
+    EXPECT_EQ(countOf("expl"), 1);
     EXPECT_TRUE(ui->stand.lauf);
     EXPECT_EQ(ui->Timer3.interval(), 1000u);
 }
 
 TEST_F(Play, ClearedLevelShowsItsWindowAndOffersTheNext) {
-    starten();
+    startLevel();
     ui->stand.pkt = 3;
-    const int knallt = spalteOben(true);
+    const int knallt = columnAbove(true);
     ASSERT_GE(knallt, 0);
-    schuss(knallt);
-    ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
-    laufen(100);
+    shootAbove(knallt);
+    ASSERT_TRUE(runUntil([&] { return form2().visible(); }, 5000));
+    run(100);
 
     EXPECT_EQ(ui->stand.pkt, rules::startpunkte(0, 2));
-    EXPECT_EQ(anzahl("lev"), 1);
-    EXPECT_EQ(anzahl("app"), 0);
+    EXPECT_EQ(countOf("lev"), 1);
+    EXPECT_EQ(countOf("app"), 0);
     EXPECT_EQ(form2().Label1->caption(), "Level 1 geschafft");
     EXPECT_EQ(form2().Label2->caption(), "Level 1 geschafft");
     EXPECT_EQ(form2().Label4->font().color, 0x00000000u);
@@ -101,19 +101,19 @@ TEST_F(Play, ClearedLevelShowsItsWindowAndOffersTheNext) {
     EXPECT_TRUE(ui->stand.lauf);
     EXPECT_FALSE(ui->stand.frei);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
-    EXPECT_TRUE(brettLeer());
+    EXPECT_TRUE(boardEmpty());
     EXPECT_EQ(ui->stand.level, 2);
-    EXPECT_NE(einstellungen().find("Level=2\r\n"), std::string::npos);
+    EXPECT_NE(settingsFileText().find("Level=2\r\n"), std::string::npos);
     // The digit shows 2 in yellow.
-    EXPECT_TRUE(hatFarbe(ui->zahl->picture(), 0x0000FFFFu));
+    EXPECT_TRUE(hasColour(ui->zahl->picture(), 0x0000FFFFu));
 
     // Nothing on the main window can be used under the cover.
-    klick(*ui->start);
+    click(*ui->start);
     EXPECT_TRUE(ui->stand.lauf);
-    EXPECT_EQ(anzahl("einf"), 1);
+    EXPECT_EQ(countOf("einf"), 1);
 
     // Close it: idle with level 2 offered, and the digit pulses.
-    klick(form2().aus());
+    click(form2().aus());
     EXPECT_FALSE(form2().visible());
     EXPECT_FALSE(ui->Panel1->visible());
     EXPECT_FALSE(ui->stand.lauf);
@@ -121,49 +121,49 @@ TEST_F(Play, ClearedLevelShowsItsWindowAndOffersTheNext) {
     EXPECT_EQ(ui->zahl->cursor(), rules::zeigerFinger);
     EXPECT_EQ(ui->Timer2.interval(), 10u);
     const int left = ui->zahl->left(), top = ui->zahl->top();
-    laufen(16 * 10);
+    run(16 * 10);
     EXPECT_EQ(ui->zahl->width(), 64);
     EXPECT_EQ(ui->zahl->left(), left - 16);
     EXPECT_EQ(ui->zahl->top(), top);
-    laufen(128 * 10);
+    run(128 * 10);
     EXPECT_EQ(ui->Timer2.interval(), 0u);
     EXPECT_EQ(ui->zahl->width(), 32);
     EXPECT_EQ(ui->zahl->height(), 32);
     EXPECT_EQ(ui->zahl->left(), left);
 }
 
-class PlayLevel3 : public Partie {
+class PlayLevel3 : public GameTest {
 public:
-    PlayLevel3() { vorher = {"Level=3"}; }
+    PlayLevel3() { settingsBefore = {"Level=3"}; }
 };
 
 TEST_F(PlayLevel3, ClearingTheLastLevelIsRedAndStartsOver) {
-    starten();
-    levelMitEinerExplosionBeenden();
+    startLevel();
+    clearLevelWithOneExplosion();
     if (HasFatalFailure()) return;
-    EXPECT_EQ(anzahl("app"), 1);
+    EXPECT_EQ(countOf("app"), 1);
     EXPECT_EQ(form2().Label1->caption(), "Level 3 geschafft");
     EXPECT_EQ(form2().Label4->font().color, 0x000000FFu);
     EXPECT_EQ(ui->stand.level, 1);
-    EXPECT_NE(einstellungen().find("Level=1\r\n"), std::string::npos);
-    EXPECT_TRUE(hatFarbe(ui->zahl->picture(), 0x0000FF00u));
+    EXPECT_NE(settingsFileText().find("Level=1\r\n"), std::string::npos);
+    EXPECT_TRUE(hasColour(ui->zahl->picture(), 0x0000FF00u));
 }
 
-class PlayTimed : public Partie {
+class PlayTimed : public GameTest {
 public:
-    PlayTimed() { vorher = {"Zeit=1"}; }
+    PlayTimed() { settingsBefore = {"Zeit=1"}; }
 };
 
 TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
     EXPECT_TRUE(ui->Label12->visible());
     EXPECT_EQ(ui->Label12->caption(), "02:00");
-    starten();
+    startLevel();
     const std::uint32_t ende = host.now() + 120 * 1000; // the 120th tick
-    laufen(1000);
+    run(1000);
     EXPECT_EQ(ui->Label12->caption(), "01:59");
     // Inside the 200 ms after the expiry sound: a launcher click, and a look at the window.
-    const int w = spalteOben(true) >= 0 ? spalteOben(true) : 0;
-    klickBei(*ui->federo[static_cast<std::size_t>(w)], ende + 50);
+    const int w = columnAbove(true) >= 0 ? columnAbove(true) : 0;
+    clickAt(*ui->federo[static_cast<std::size_t>(w)], ende + 50);
     bool gedeckt = true, fenster = true;
     std::string text;
     platform::Timer probe;
@@ -174,12 +174,12 @@ TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
         text = ui->Label12->caption();
     };
     probe.setInterval(ende + 150 - host.now());
-    ASSERT_TRUE(bis([&] { return form4().visible(); }, 130000));
+    ASSERT_TRUE(runUntil([&] { return form4().visible(); }, 130000));
     EXPECT_FALSE(gedeckt);
     EXPECT_FALSE(fenster);
     EXPECT_EQ(text, "00:00");
-    EXPECT_EQ(anzahl("klick"), 0) << "launcher clicks are ignored";
-    ASSERT_EQ(anzahl("zeit"), 1);
+    EXPECT_EQ(countOf("klick"), 0) << "launcher clicks are ignored";
+    ASSERT_EQ(countOf("zeit"), 1);
     EXPECT_EQ(host.sounds().back().tick, ende);
     EXPECT_GT(host.now(), ende + 200);
     EXPECT_FALSE(ui->stand.frei);
@@ -191,30 +191,30 @@ TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
     EXPECT_TRUE(ui->stand.lauf);
 
     host.clearSounds();
-    klick(form4().aus());
+    click(form4().aus());
     EXPECT_FALSE(form4().visible());
     EXPECT_FALSE(ui->Panel1->visible());
     EXPECT_FALSE(ui->stand.lauf);
     EXPECT_EQ(ui->stand.level, 1);
     EXPECT_EQ(ui->Label12->caption(), "02:00");
-    EXPECT_TRUE(brettLeer());
+    EXPECT_TRUE(boardEmpty());
     // Only the close button's own sound, played to its end.
     ASSERT_EQ(host.sounds().size(), 1u);
     EXPECT_TRUE(host.sounds()[0].synchronous);
 }
 
 TEST_F(PlayTimed, ExpiryDuringAnExplosionIsAnnouncedWhenItIsOver) {
-    starten();
-    laufen(1000);
+    startLevel();
+    run(1000);
     ASSERT_EQ(ui->stand.zeit, 119);
     ui->stand.zeit = 1; // the next tick, in 1000 ms, ends the limit
-    const int knallt = spalteOben(true);
+    const int knallt = columnAbove(true);
     ASSERT_GE(knallt, 0);
     const std::uint32_t t0 = host.now();
-    schuss(knallt); // the explosion (1.1 s) covers the next tick
-    ASSERT_TRUE(bis([&] { return form4().visible(); }, 5000));
-    ASSERT_EQ(anzahl("zeit"), 1);
-    ASSERT_EQ(anzahl("expl"), 1);
+    shootAbove(knallt); // the explosion (1.1 s) covers the next tick
+    ASSERT_TRUE(runUntil([&] { return form4().visible(); }, 5000));
+    ASSERT_EQ(countOf("zeit"), 1);
+    ASSERT_EQ(countOf("expl"), 1);
     const auto& s = host.sounds();
     const auto zeit = std::find_if(s.begin(), s.end(), [](const auto& r) { return r.name == "zeit" || r.name == "ZEIT"; });
     EXPECT_GE(zeit->tick, t0 + 1100) << "announced when the explosion is over";
@@ -223,51 +223,51 @@ TEST_F(PlayTimed, ExpiryDuringAnExplosionIsAnnouncedWhenItIsOver) {
     EXPECT_FALSE(ui->stand.frei);
     EXPECT_TRUE(ui->Panel1->visible());
     // The shot's end does not arm the launchers again.
-    laufen(2000);
+    run(2000);
     EXPECT_FALSE(ui->stand.frei);
-    klick(form4().aus());
+    click(form4().aus());
     EXPECT_FALSE(ui->stand.lauf);
     EXPECT_EQ(ui->Label12->caption(), "02:00");
 }
 
 TEST_F(PlayTimed, ExpiryDuringTheClearingExplosionGivesTheLevelDone) {
-    starten();
-    laufen(1000);
+    startLevel();
+    run(1000);
     ui->stand.zeit = 1;
     ui->stand.pkt = 2;
-    const int knallt = spalteOben(true);
+    const int knallt = columnAbove(true);
     ASSERT_GE(knallt, 0);
-    schuss(knallt);
-    ASSERT_TRUE(bis([&] { return form2().visible(); }, 5000));
-    laufen(3000);
+    shootAbove(knallt);
+    ASSERT_TRUE(runUntil([&] { return form2().visible(); }, 5000));
+    run(3000);
     EXPECT_FALSE(form4().visible());
-    EXPECT_EQ(anzahl("zeit"), 0);
+    EXPECT_EQ(countOf("zeit"), 0);
     EXPECT_EQ(ui->stand.level, 2);
 }
 
 TEST_F(Play, AbortDuringTheSlideInLeavesAnIdleBoard) {
     const int startLeft = ui->start->left();
-    klick(*ui->start);
-    laufen(500);
-    klick(*ui->start);
+    click(*ui->start);
+    run(500);
+    click(*ui->start);
     EXPECT_FALSE(ui->stand.lauf);
     EXPECT_TRUE(ui->stand.los);
     EXPECT_FALSE(ui->stand.frei);
     EXPECT_EQ(ui->Timer1.interval(), 0u);
     EXPECT_EQ(ui->schiebero->left(), ui->hig->left() - rules::brettBreite);
     EXPECT_EQ(ui->schieberu->left(), ui->hig->right());
-    EXPECT_TRUE(brettLeer());
+    EXPECT_TRUE(boardEmpty());
     EXPECT_EQ(ui->start->left(), startLeft);
     EXPECT_EQ(ui->start->hint(), "Level starten");
     EXPECT_EQ(ui->zahl->cursor(), rules::zeigerFinger);
     EXPECT_EQ(ui->Label9->hint(), "Niedrig");
     // "blub" after stopping what still played (the start sound).
     ASSERT_FALSE(host.stopRequests().empty());
-    EXPECT_EQ(anzahl("blub"), 1);
+    EXPECT_EQ(countOf("blub"), 1);
     EXPECT_LE(host.stopRequests().back(), host.sounds().back().tick);
-    laufen(3000);
+    run(3000);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
-    EXPECT_TRUE(brettLeer());
+    EXPECT_TRUE(boardEmpty());
 }
 
 struct AbortFall {
@@ -276,19 +276,19 @@ struct AbortFall {
     std::uint32_t nach; // ms after the launcher click
 };
 
-class AbortDuringAShot : public Partie, public ::testing::WithParamInterface<AbortFall> {};
+class AbortDuringAShot : public GameTest, public ::testing::WithParamInterface<AbortFall> {};
 
 TEST_P(AbortDuringAShot, LeavesACleanIdleBoardUntilTheNextStart) {
-    starten();
-    const int w = spalteOben(GetParam().explodiert);
+    startLevel();
+    const int w = columnAbove(GetParam().explodiert);
     ASSERT_GE(w, 0);
-    klickBei(*ui->federo[static_cast<std::size_t>(w)], host.now());
-    klickBei(*ui->start, host.now() + GetParam().nach);
-    laufen(3000);
+    clickAt(*ui->federo[static_cast<std::size_t>(w)], host.now());
+    clickAt(*ui->start, host.now() + GetParam().nach);
+    run(3000);
     EXPECT_FALSE(ui->stand.lauf);
     EXPECT_FALSE(ui->stand.frei);
     EXPECT_FALSE(ui->stand.drine);
-    EXPECT_TRUE(brettLeer()) << "no ball dealt onto the idle board";
+    EXPECT_TRUE(boardEmpty()) << "no ball dealt onto the idle board";
     EXPECT_FALSE(ui->hlp->visible());
     EXPECT_FALSE(ui->Funken->visible());
     EXPECT_FALSE(ui->extra->visible());
@@ -297,21 +297,21 @@ TEST_P(AbortDuringAShot, LeavesACleanIdleBoardUntilTheNextStart) {
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     // No launcher arms under the pointer, nor fires.
     for (int c : {0, 6, 12}) {
-        host.movePointer(mitte(*ui->federo[static_cast<std::size_t>(c)]));
-        laufen(5);
+        host.movePointer(centreOf(*ui->federo[static_cast<std::size_t>(c)]));
+        run(5);
         EXPECT_NE(ui->federo[static_cast<std::size_t>(c)]->cursor(), rules::zeigerFinger) << c;
     }
-    schuss(w);
-    laufen(2000);
-    EXPECT_TRUE(brettLeer());
+    shootAbove(w);
+    run(2000);
+    EXPECT_TRUE(boardEmpty());
     EXPECT_EQ(ui->stand.pkt, rules::startpunkte(0, 1));
 
     // The next start plays as usual.
-    starten();
-    const int w2 = spalteOben(false);
+    startLevel();
+    const int w2 = columnAbove(false);
     ASSERT_GE(w2, 0);
-    schuss(w2);
-    schussZuEnde();
+    shootAbove(w2);
+    waitForShotEnd();
     EXPECT_EQ(ui->stand.pkt, rules::startpunkte(0, 1) + 1);
 }
 
@@ -322,4 +322,4 @@ INSTANTIATE_TEST_SUITE_P(Shots, AbortDuringAShot,
                          [](const auto& i) { return std::to_string(i.index); });
 
 } // namespace
-} // namespace flowtest
+} // namespace windowtest

@@ -9,20 +9,20 @@
 
 #include "platform/timer.h"
 
-#include "window_fixture.h"
+#include "main_window_fixture.h"
 
 namespace {
 
-using testing_window::WindowFixture;
+using windowtest::BuiltWindowTest;
 
 // Variant 0, level 3, difficulty 2: the start position whose shots the rules' examples give.
-class Shots : public WindowFixture {
+class Shots : public BuiltWindowTest {
 protected:
-    std::string settings() const override { return "Varianz=0\r\nGrad=2\r\nLevel=3\r\n"; }
+    std::vector<std::string> settings() const override { return {"Varianz=0", "Grad=2", "Level=3"}; }
 
     void startLevel()
     {
-        host.click(centre(*ui->start));
+        host.click(centreOf(*ui->start));
         ASSERT_TRUE(host.runUntil(*app, [&] { return ui->stand.frei; }, 5000)) << "the slide-in never ended";
         host.runFor(*app, 50);
     }
@@ -30,7 +30,7 @@ protected:
     // Over the launcher, press, release; then until the shot has finished.
     void shoot(const platform::Image& launcher)
     {
-        const platform::Point p = centre(launcher);
+        const platform::Point p = centreOf(launcher);
         host.movePointer({p.x - 3, p.y - 3});
         host.movePointer(p);
         host.runFor(*app, 20);
@@ -62,7 +62,7 @@ protected:
     }
     platform::Color shownCentre(int r, int c) const
     {
-        return host.presented(form->windowId())
+        return host.presented(f->windowId())
             .pixel(13 + c * rules::bmw + rules::bmw / 2, 162 + r * rules::bmh + rules::bmh / 2);
     }
 };
@@ -145,7 +145,7 @@ TEST_F(Shots, ExplosionAndRefillStripAsTheyRun)
     platform::Timer probe;
     // The explosion counts as shown while it is visible above the board picture.
     const auto bombShown = [&] {
-        const auto& list = form->controls();
+        const auto& list = f->controls();
         const auto at = [&](const platform::Control* c) { return std::find(list.begin(), list.end(), c) - list.begin(); };
         return ui->bomb->visible() && at(ui->bomb.get()) > at(ui->hig.get());
     };
@@ -185,7 +185,7 @@ TEST_F(Shots, ExplosionAndRefillStripAsTheyRun)
 // is mostly pixels that changed (no full-width strips for one column, no unchanged button).
 TEST_F(Shots, PresentOnlyWhatChanged)
 {
-    const platform::HeadlessHost::WindowRecord* w = host.window(form->windowId());
+    const platform::HeadlessHost::WindowRecord* w = host.window(f->windowId());
     ASSERT_NE(w, nullptr);
     const int before = w->looseRects;
     startLevel();
@@ -218,7 +218,7 @@ TEST_F(Shots, LauncherUnderTheRestingPointerFiresAgain)
 
 TEST_F(Shots, LaunchersStayInertOnTheIdleBoard)
 {
-    const platform::Point p = centre(*ui->federo[3]);
+    const platform::Point p = centreOf(*ui->federo[3]);
     host.movePointer(p);
     host.runFor(*app, 20);
     EXPECT_EQ(ui->federo[3]->cursor(), rules::zeigerStandard);

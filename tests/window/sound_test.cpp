@@ -1,9 +1,9 @@
 // Sound and volume through the real main window: the saved loudness at start, the volume
 // value of a position, saving on the slider's release, which sound each window event asks
 // for and how, and silence while the sound is off.
-#include "chrome_fixture.h"
+#include "main_window_fixture.h"
 
-namespace chrometest {
+namespace windowtest {
 namespace {
 
 constexpr std::uint32_t beideKanaele(std::uint32_t i) { return i * 65536u + i; }
@@ -19,12 +19,12 @@ struct Laut {
 };
 // Test listings name the case, not the bytes of the table row.
 void PrintTo(const Laut& l, std::ostream* os) { *os << l.name; }
-class StartLautstaerke : public Fenster, public ::testing::WithParamInterface<Laut> {};
+class StartLautstaerke : public MainWindowTest, public ::testing::WithParamInterface<Laut> {};
 
 TEST_P(StartLautstaerke, SliderVolumeAndValue)
 {
-    if (!GetParam().datei.empty()) schreibeDatei(GetParam().datei);
-    starte();
+    if (!GetParam().datei.empty()) writeSettingsFile(GetParam().datei);
+    startGame();
     const int p = GetParam().position;
     EXPECT_EQ(ui->Trackbar1->Position(), p);
     EXPECT_EQ(host.waveVolume(), beideKanaele(std::uint32_t(p) * 655u));
@@ -34,13 +34,13 @@ TEST_P(StartLautstaerke, SliderVolumeAndValue)
     EXPECT_EQ(ui->Label7->top(), ui->Trackbar1->top() - ui->Label7->height() - 3);
     std::vector<std::uint32_t> gesetzt;
     for (const std::uint32_t v : GetParam().folge) gesetzt.push_back(beideKanaele(v));
-    EXPECT_EQ(host.lautstaerken, gesetzt);
+    EXPECT_EQ(host.volumesSet, gesetzt);
     // The start sound comes after the volume is set, and nothing was saved.
-    EXPECT_EQ(gespielt(), std::vector<std::string>{"start"});
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"start"});
     if (GetParam().datei.empty()) {
-        EXPECT_FALSE(dateiDa());
+        EXPECT_FALSE(settingsFileExists());
     } else {
-        EXPECT_EQ(datei(), GetParam().datei[0] + "\r\n");
+        EXPECT_EQ(settingsFileText(), GetParam().datei[0] + "\r\n");
     }
 }
 
@@ -53,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Laut{"seventy", {"laut=70"}, 70, {0, 6550, 45850}}, Laut{"negative", {"Laut=-20"}, 10, {0, 6550}}),
     [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(Fenster, PositionToVolume)
+TEST_F(MainWindowTest, PositionToVolume)
 {
-    starte();
+    startGame();
     struct Fall {
         int position;
         std::uint32_t kanal;
@@ -67,76 +67,76 @@ TEST_F(Fenster, PositionToVolume)
     }
 }
 
-TEST_F(Fenster, SliderReleaseSavesTheLoudness)
+TEST_F(MainWindowTest, SliderReleaseSavesTheLoudness)
 {
-    starte();
+    startGame();
     host.clearSounds();
     // Press at the start of the track, drag to its end, let go.
-    host.movePointer(bei(*ui->Trackbar1, 1, 5));
+    host.movePointer(pointIn(*ui->Trackbar1, 1, 5));
     host.press();
-    laufen(5);
+    run(5);
     EXPECT_EQ(ui->Trackbar1->Position(), 10);
-    EXPECT_FALSE(dateiDa());
-    host.movePointer(bei(*ui->Trackbar1, ui->Trackbar1->width() + 40, 5));
-    laufen(5);
+    EXPECT_FALSE(settingsFileExists());
+    host.movePointer(pointIn(*ui->Trackbar1, ui->Trackbar1->width() + 40, 5));
+    run(5);
     EXPECT_EQ(ui->Trackbar1->Position(), 100);
     EXPECT_EQ(host.waveVolume(), beideKanaele(65500));
     host.release();
-    laufen(5);
-    EXPECT_EQ(gespielt(), std::vector<std::string>{"blub"});
-    EXPECT_EQ(datei(), "Laut=100\r\n");
+    run(5);
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub"});
+    EXPECT_EQ(settingsFileText(), "Laut=100\r\n");
 }
 
-TEST_F(Fenster, CatalogueOfTheWindowsOwnEvents)
+TEST_F(MainWindowTest, CatalogueOfTheWindowsOwnEvents)
 {
-    starte();
+    startGame();
     host.setOpenDocumentResult([](const std::string&) { return true; });
     struct Schritt {
         const char* was;
         std::function<void()> tun;
-        std::vector<std::string> gespielt; // "!" marks a synchronous sound
+        std::vector<std::string> soundsPlayed; // "!" marks a synchronous sound
         bool stopp;
     };
     const std::vector<Schritt> schritte = {
-        {"sound off", [&] { klick(*ui->tonb); }, {}, true},
-        {"sound on", [&] { klick(*ui->tonb); }, {"blub"}, false},
-        {"info", [&] { klick(*ui->frage); }, {"blub"}, false},
-        {"minimise", [&] { klick(*ui->mini); }, {"blub!"}, false},
-        {"restore", [&] { host.restore(); laufen(10); }, {"blub!"}, false},
-        {"volume value", [&] { ui->Trackbar1->setPosition(70); klick(*ui->Label7); }, {"blub"}, false},
-        {"slider release", [&] { klick(*ui->Trackbar1); }, {"blub"}, false},
-        {"close", [&] { klick(*ui->aus); }, {"ende!"}, true},
+        {"sound off", [&] { click(*ui->tonb); }, {}, true},
+        {"sound on", [&] { click(*ui->tonb); }, {"blub"}, false},
+        {"info", [&] { click(*ui->frage); }, {"blub"}, false},
+        {"minimise", [&] { click(*ui->mini); }, {"blub!"}, false},
+        {"restore", [&] { host.restore(); run(10); }, {"blub!"}, false},
+        {"volume value", [&] { ui->Trackbar1->setPosition(70); click(*ui->Label7); }, {"blub"}, false},
+        {"slider release", [&] { click(*ui->Trackbar1); }, {"blub"}, false},
+        {"close", [&] { click(*ui->aus); }, {"ende!"}, true},
     };
     for (const Schritt& s : schritte) {
         host.clearSounds();
         s.tun();
-        EXPECT_EQ(gespielt(), s.gespielt) << s.was;
+        EXPECT_EQ(soundsPlayed(), s.soundsPlayed) << s.was;
         EXPECT_EQ(!host.stopRequests().empty(), s.stopp) << s.was;
     }
 }
 
-TEST_F(Fenster, NothingIsHeardWhileTheSoundIsOff)
+TEST_F(MainWindowTest, NothingIsHeardWhileTheSoundIsOff)
 {
-    schreibeDatei({"Ton=aus"});
-    starte();
+    writeSettingsFile({"Ton=aus"});
+    startGame();
     EXPECT_FALSE(ui->stand.ton);
-    EXPECT_TRUE(gespielt().empty()); // not even "start"
+    EXPECT_TRUE(soundsPlayed().empty()); // not even "start"
     EXPECT_FALSE(ui->Label7->visible());
     EXPECT_FALSE(ui->Trackbar1->enabled());
     EXPECT_EQ(ui->tonb->hint(), "Ton einschalten");
     host.setOpenDocumentResult([](const std::string&) { return true; });
 
-    klick(*ui->frage);
-    klick(*ui->mini);
+    click(*ui->frage);
+    click(*ui->mini);
     host.restore();
-    laufen(10);
-    klick(*ui->Trackbar1); // disabled: no release handler either
-    starteLevel();
-    klick(*ui->start); // abandon the level
-    laufen(10);
-    EXPECT_TRUE(gespielt().empty());
-    EXPECT_EQ(datei(), "Ton=aus\r\n");
+    run(10);
+    click(*ui->Trackbar1); // disabled: no release handler either
+    startLevel();
+    click(*ui->start); // abandon the level
+    run(10);
+    EXPECT_TRUE(soundsPlayed().empty());
+    EXPECT_EQ(settingsFileText(), "Ton=aus\r\n");
 }
 
 } // namespace
-} // namespace chrometest
+} // namespace windowtest

@@ -1,0 +1,208 @@
+// The real main window on the headless backend, built when a test says so (after it has laid
+// out the settings file it wants) the way the program builds it, in a settings folder of its
+// own, and a player's actions on it: point at, press, release and click controls, let time
+// pass on the virtual clock; afterwards the sounds, volumes and settings file to look at.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/assets.h"
+#include "platform/application.h"
+#include "platform/headless/headless_host.h"
+#include "startup/info_error_window.h"
+#include "startup/level_done_window.h"
+#include "startup/message_windows.h"
+#include "startup/time_up_window.h"
+#include "window/main_window.h"
+#include "window/settings_place.h"
+#include "window/test_view.h"
+
+namespace windowtest {
+
+using platform::MouseButton;
+
+// The headless desktop, also keeping every volume the program set, in order.
+class RecordingHost : public platform::HeadlessHost {
+public:
+    void setWaveVolume(std::uint32_t value) override
+    {
+        volumesSet.push_back(value);
+        HeadlessHost::setWaveVolume(value);
+    }
+    std::vector<std::uint32_t> volumesSet;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        assets::registerAll();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_'); // parameterised names carry a slash
+        dir = std::filesystem::temp_directory_path() /
+              ("kalotta-window-" + name + "-" + std::to_string(std::random_device{}()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        settingsFolder = dir.string() + "/";
+    }
+
+    void TearDown() override
+    {
+        mw = {};
+        ui.reset();
+        f.reset();
+        app.reset();
+        window::setSettingsFolder(std::nullopt);
+        std::filesystem::remove_all(dir);
+    }
+
+    // Builds the window as the program does (the application titled, the main window with its
+    // caption, then the message windows), shows it and lets it settle for settleMs. The sounds
+    // and volumes of the start stay in the records until the test clears them.
+    void startGame(bool messageWindows = true, std::uint32_t settleMs = 50)
+    {
+        window::setSettingsFolder(settingsFolder);
+        app = std::make_unique<platform::Application>(host);
+        app->setTitle("Kalotta");
+        f = std::make_unique<window::TForm1>();
+        ui.emplace(*f);
+        f->setCaption(std::string(window::MyCaption));
+        if (messageWindows) mw = startup::createMessageWindows(*f);
+        f->show();
+        run(settleMs);
+    }
+
+    // --- the settings file ---
+    void writeSettingsFile(const std::vector<std::string>& lines)
+    {
+        std::ofstream o(dir / "ktmrk", std::ios::binary);
+        for (const auto& l : lines) o << l << "\r\n";
+    }
+    std::string fileText(const std::filesystem::path& p) const
+    {
+        std::ifstream i(p, std::ios::binary);
+        std::stringstream s;
+        s << i.rdbuf();
+        return s.str();
+    }
+    std::string settingsFileText() const { return fileText(dir / "ktmrk"); }
+    bool settingsFileExists() const { return std::filesystem::exists(dir / "ktmrk"); }
+
+    // --- the player ---
+    // A point of a control (its centre, or x, y inside it), on the screen.
+    platform::Point pointIn(const platform::Control& c, int x, int y) const
+    {
+        const platform::Point o = c.originInForm();
+        const platform::Form& w = c.form();
+        return {w.left() + o.x + x, w.top() + o.y + y};
+    }
+    platform::Point centreOf(const platform::Control& c) const { return pointIn(c, c.width() / 2, c.height() / 2); }
+    void click(const platform::Control& c, MouseButton b = MouseButton::Left)
+    {
+        host.click(centreOf(c), b);
+        run(1);
+    }
+    // A click at a later moment of the virtual clock, performed inside whatever waits then.
+    void clickAt(const platform::Control& c, std::uint32_t at, MouseButton b = MouseButton::Left)
+    {
+        host.click(centreOf(c), b, at);
+    }
+    void pointAt(const platform::Control& c)
+    {
+        host.movePointer(centreOf(c));
+        run(1);
+    }
+    void press(const platform::Control& c, MouseButton b = MouseButton::Left)
+    {
+        host.movePointer(centreOf(c));
+        host.press(b);
+        run(1);
+    }
+    void release(MouseButton b = MouseButton::Left)
+    {
+        host.release(b);
+        run(1);
+    }
+    void run(std::uint32_t ms) { host.runFor(*app, ms); }
+    bool runUntil(const std::function<bool()>& goal, std::uint32_t limitMs = 60000)
+    {
+        return host.runUntil(*app, goal, limitMs);
+    }
+
+    // Starts a level and waits until its feed rows are in.
+    void startLevel(std::uint32_t limitMs = 3000)
+    {
+        click(*ui->start);
+        ASSERT_TRUE(runUntil([&] { return ui->stand.frei; }, limitMs));
+    }
+
+    // --- what it recorded ---
+    // The sounds played since the last clearSounds(), as "name" or "name!" for synchronous ones.
+    std::vector<std::string> soundsPlayed() const
+    {
+        std::vector<std::string> out;
+        for (const platform::HeadlessHost::SoundRecord& t : host.sounds()) {
+            std::string n = t.name;
+            std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+            out.push_back(t.synchronous ? n + "!" : n);
+        }
+        return out;
+    }
+    // How often a sound was played since the last clearSounds(), whatever its case.
+    int countOf(const std::string& sound) const
+    {
+        const auto n = host.soundNames();
+        return static_cast<int>(std::count_if(n.begin(), n.end(), [&](const std::string& s) {
+            return s.size() == sound.size() &&
+                   std::equal(s.begin(), s.end(), sound.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+        }));
+    }
+
+    startup::TForm2& form2() { return static_cast<startup::TForm2&>(*mw.Form2); }
+    startup::TForm3& form3() { return static_cast<startup::TForm3&>(*mw.Form3); }
+    startup::TForm4& form4() { return static_cast<startup::TForm4&>(*mw.Form4); }
+
+    std::filesystem::path dir;
+    std::string settingsFolder;
+    RecordingHost host;
+    std::unique_ptr<platform::Application> app;
+    std::unique_ptr<window::TForm1> f;
+    std::optional<window::TestView> ui;
+    startup::MessageWindows mw;
+};
+
+} // namespace windowtest
+
+namespace windowtest {
+
+// The window built in SetUp, without the message windows, from the settings lines settings()
+// gives (none: no file).
+class BuiltWindowTest : public MainWindowTest {
+protected:
+    virtual std::vector<std::string> settings() const { return {}; }
+
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        if (!settings().empty()) writeSettingsFile(settings());
+        startGame(false, 1);
+    }
+
+    // A screen point of a client point of the main window.
+    platform::Point screen(int x, int y) const { return {f->left() + x, f->top() + y}; }
+};
+
+} // namespace windowtest
