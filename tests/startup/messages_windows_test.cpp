@@ -8,25 +8,25 @@ namespace {
 using Messages = GameTest;
 
 TEST_F(Messages, EachWindowHasItsSizeOrderAndPlaces) {
-    struct Fall {
-        const char* was;
+    struct Case {
+        const char* what;
         startup::MessageForm* w;
-        int breite, hoehe, ausLeft, titelLeft, titelTop;
+        int width, height, ausLeft, titelLeft, titelTop;
         platform::Point emblem;
         platform::Size emblemSize;
     };
-    const Fall faelle[] = {
+    const Case cases[] = {
         {"level done", &form2(), 495, 258, 436, 145, 36, {24, 25}, {79, 79}},
         {"info error", &form3(), 630, 294, 571, 202, 56, {22, 20}, {75, 68}},
         {"time up", &form4(), 521, 270, 462, 148, 32, {24, 32}, {100, 100}},
     };
-    for (const auto& c : faelle) {
-        SCOPED_TRACE(c.was);
-        EXPECT_EQ(c.w->clientWidth(), c.breite);
-        EXPECT_EQ(c.w->clientHeight(), c.hoehe);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.w->clientWidth(), c.width);
+        EXPECT_EQ(c.w->clientHeight(), c.height);
         EXPECT_EQ(c.w->caption(), "Kalotta");
         EXPECT_FALSE(c.w->visible());
-        EXPECT_EQ(c.w->Image2().boundsRect(), platform::Rect::ofSize(12, 12, c.breite - 24, c.hoehe - 24));
+        EXPECT_EQ(c.w->Image2().boundsRect(), platform::Rect::ofSize(12, 12, c.width - 24, c.height - 24));
         EXPECT_EQ(c.w->aus().left(), c.ausLeft);
         EXPECT_EQ(c.w->aus().top(), 19);
         EXPECT_EQ(c.w->aus().width(), 38);
@@ -106,21 +106,21 @@ TEST_F(Messages, BackgroundsAreTintedCopiesAndFramesAreDrawn) {
     struct FrameColours {
         startup::MessageForm* w;
         window::MessageWindow* m;
-        platform::Color licht, schatten;
+        platform::Color light, shadow;
     };
     for (const auto& r : {FrameColours{&form2(), &form2(), 0x0000CCCC, 0x00006666},
                           FrameColours{&form3(), &form3(), 0x000033EE, 0x00000060},
                           FrameColours{&form4(), &form4(), 0x00EE3300, 0x00004000}}) {
         r.m->showOverBoard();
         run(5);
-        const platform::Bitmap& bild = host.presented(r.w->windowId());
-        ASSERT_EQ(bild.width(), r.w->clientWidth());
-        const int W = bild.width() - 1, H = bild.height() - 1;
-        EXPECT_EQ(bild.pixel(0, 0), r.licht);
-        EXPECT_EQ(bild.pixel(W, H), r.schatten);
-        EXPECT_EQ(bild.pixel(6, 40), r.schatten) << "the inner band is sunken";
-        EXPECT_EQ(bild.pixel(W - 6, 40), r.licht);
-        EXPECT_EQ(bild.pixel(11, 40), r.schatten);
+        const platform::Bitmap& picture = host.presented(r.w->windowId());
+        ASSERT_EQ(picture.width(), r.w->clientWidth());
+        const int W = picture.width() - 1, H = picture.height() - 1;
+        EXPECT_EQ(picture.pixel(0, 0), r.light);
+        EXPECT_EQ(picture.pixel(W, H), r.shadow);
+        EXPECT_EQ(picture.pixel(6, 40), r.shadow) << "the inner band is sunken";
+        EXPECT_EQ(picture.pixel(W - 6, 40), r.light);
+        EXPECT_EQ(picture.pixel(11, 40), r.shadow);
         r.w->hide();
     }
 }
@@ -201,22 +201,22 @@ TEST_F(Messages, SilentCloseWithTheSoundOff) {
 TEST_F(Messages, EachWindowClosedByTheDesktopLeavesTheMainWindowUsable) {
     // Alt+F4 or the window manager closes a window past its close button: the close effects
     // alone must still take the cover away.
-    struct Fall {
-        const char* was;
+    struct Case {
+        const char* what;
         startup::MessageForm& w;
-        window::MessageWindow& zeigen;
+        window::MessageWindow& asShown;
     };
-    const Fall faelle[] = {{"level done", form2(), form2()}, {"info error", form3(), form3()},
+    const Case cases[] = {{"level done", form2(), form2()}, {"info error", form3(), form3()},
                            {"time up", form4(), form4()}};
-    for (const auto& c : faelle) {
+    for (const auto& c : cases) {
         ui->abdecken();
-        c.zeigen.showOverBoard();
+        c.asShown.showOverBoard();
         run(5);
         host.closeRequest(c.w.windowId());
         run(5);
-        EXPECT_FALSE(c.w.visible()) << c.was;
-        EXPECT_FALSE(ui->Panel1->visible()) << c.was;
-        EXPECT_FALSE(ui->stand.lauf) << c.was;
+        EXPECT_FALSE(c.w.visible()) << c.what;
+        EXPECT_FALSE(ui->Panel1->visible()) << c.what;
+        EXPECT_FALSE(ui->stand.lauf) << c.what;
     }
 }
 
@@ -230,11 +230,11 @@ TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel) {
     EXPECT_EQ(ui->Timer3.interval(), 0u);
 
     startLevel();
-    struct Fall {
+    struct Case {
         std::int32_t zeitmerk;
         unsigned timer;
     };
-    for (const auto& c : {Fall{0, 0}, Fall{-1, 0}, Fall{50, 1000}}) {
+    for (const auto& c : {Case{0, 0}, Case{-1, 0}, Case{50, 1000}}) {
         ui->Timer3.setInterval(0);
         ui->stand.zeitmerk = c.zeitmerk;
         ui->abdecken();
@@ -249,16 +249,16 @@ TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel) {
 TEST_F(Messages, InfoErrorHiddenByTheLevelEndDoesNotResumeTheClock) {
     startLevel();
     ui->stand.pkt = 1;
-    const int knallt = columnAbove(true);
-    ASSERT_GE(knallt, 0);
+    const int exploding = columnAbove(true);
+    ASSERT_GE(exploding, 0);
     // The info button fails during the explosion.
     host.setOpenDocumentResult([](const std::string&) { return false; });
-    bool gezeigt = false;
-    form3().onShow = [&](platform::Form&) { gezeigt = true; };
+    bool shown = false;
+    form3().onShow = [&](platform::Form&) { shown = true; };
     clickAt(*ui->frage, host.now() + 300);
-    shootAbove(knallt);
+    shootAbove(exploding);
     ASSERT_TRUE(runUntil([&] { return form2().visible(); }, 5000));
-    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(shown);
     EXPECT_FALSE(form3().visible());
     EXPECT_TRUE(ui->Panel1->visible());
     EXPECT_EQ(ui->Timer3.interval(), 0u);

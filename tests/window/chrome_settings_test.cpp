@@ -9,9 +9,9 @@
 namespace windowtest {
 namespace {
 
-using Einstellungen = MainWindowTest;
+using SettingsFile = MainWindowTest;
 
-TEST_F(Einstellungen, FirstStartWithoutAFile)
+TEST_F(SettingsFile, FirstStartWithoutAFile)
 {
     startGame();
     EXPECT_TRUE(ui->stand.ton);
@@ -30,7 +30,7 @@ TEST_F(Einstellungen, FirstStartWithoutAFile)
     EXPECT_EQ(settingsFileText(), "Grad=2\r\n");
 }
 
-TEST_F(Einstellungen, HandWrittenLines)
+TEST_F(SettingsFile, HandWrittenLines)
 {
     writeSettingsFile({"; from the player", "ton=aus", "Level=2", "Level=3", "Zeit=1 ", "Varianz=2", "Grad=1"});
     startGame();
@@ -46,7 +46,7 @@ TEST_F(Einstellungen, HandWrittenLines)
     EXPECT_EQ(settingsFileText(), "; from the player\r\nton=aus\r\nLevel=3\r\nLevel=3\r\nZeit=1 \r\nVarianz=2\r\nGrad=1\r\nTon=ein\r\n");
 }
 
-TEST_F(Einstellungen, AFailedSaveSaysSoAndTheNextOneCatchesUp)
+TEST_F(SettingsFile, AFailedSaveSaysSoAndTheNextOneCatchesUp)
 {
     // The settings file is a link into a folder that cannot be made (a file stands in its way).
     std::ofstream(dir / "blocker") << "x";
@@ -62,7 +62,7 @@ TEST_F(Einstellungen, AFailedSaveSaysSoAndTheNextOneCatchesUp)
     EXPECT_EQ(fileText(dir / "blocker" / "ktmrk"), "Grad=2\r\nTon=aus\r\n");
 }
 
-TEST_F(Einstellungen, AFileThatCannotBeReadIsLeftAlone)
+TEST_F(SettingsFile, AFileThatCannotBeReadIsLeftAlone)
 {
     std::filesystem::create_directories(dir / "ktmrk"); // not a file
     startGame();
@@ -77,7 +77,7 @@ TEST_F(Einstellungen, AFileThatCannotBeReadIsLeftAlone)
 // Both messages are read whole: short lines inside the panel right of the board, on the
 // screen, untouched by the hints of the controls the pointer passes, for ten seconds of the
 // window being active; then the hint line is back with the hint under the pointer.
-TEST_F(Einstellungen, MessagesFitTheirPlaceAndStayUntilSeen)
+TEST_F(SettingsFile, MessagesFitTheirPlaceAndStayUntilSeen)
 {
     std::filesystem::create_directories(dir / "ktmrk"); // unreadable, and every save fails
     startGame();
@@ -122,7 +122,7 @@ TEST_F(Einstellungen, MessagesFitTheirPlaceAndStayUntilSeen)
     }
 }
 
-TEST_F(Einstellungen, UnicodeFileKeepsItsMark)
+TEST_F(SettingsFile, UnicodeFileKeepsItsMark)
 {
     {
         std::ofstream o(dir / "ktmrk", std::ios::binary);
@@ -132,11 +132,11 @@ TEST_F(Einstellungen, UnicodeFileKeepsItsMark)
     startGame();
     EXPECT_EQ(ui->stand.grad, 1);
     click(*ui->Label11);
-    const std::string erwartet("\xFF\xFE" "G\0r\0a\0d\0=\0" "2\0\r\0\n\0", 18);
-    EXPECT_EQ(settingsFileText(), erwartet);
+    const std::string expected("\xFF\xFE" "G\0r\0a\0d\0=\0" "2\0\r\0\n\0", 18);
+    EXPECT_EQ(settingsFileText(), expected);
 }
 
-TEST_F(Einstellungen, BesideTheExecutableWhateverTheWorkingFolder)
+TEST_F(SettingsFile, BesideTheExecutableWhateverTheWorkingFolder)
 {
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(dir);

@@ -172,64 +172,64 @@ TEST_F(Chrome, InfoDocumentOpens)
 TEST_F(Chrome, InfoButtonWaitsForTheSlideIn)
 {
     startGame();
-    bool losBeimOeffnen = false;
+    bool settledWhenOpened = false;
     host.setOpenDocumentResult([&](const std::string&) {
-        losBeimOeffnen = ui->stand.los;
+        settledWhenOpened = ui->stand.los;
         return true;
     });
     click(*ui->start);
     ASSERT_FALSE(ui->stand.los);
     click(*ui->frage);
     EXPECT_EQ(host.documentsOpened().size(), 1u);
-    EXPECT_TRUE(losBeimOeffnen);
+    EXPECT_TRUE(settledWhenOpened);
 }
 
-struct Fehlt {
+struct Missing {
     const char* wann;
     bool level;    // a level runs
-    bool zeitNull; // its time has just run out
-    bool fenster;  // the info-error window and the cover come up
+    bool timeUp; // its time has just run out
+    bool window;  // the info-error window and the cover come up
 };
 // Test listings name the case, not the bytes of the table row.
-void PrintTo(const Fehlt& f, std::ostream* os) { *os << f.wann; }
-class InfoFehlt : public MainWindowTest, public ::testing::WithParamInterface<Fehlt> {};
+void PrintTo(const Missing& f, std::ostream* os) { *os << f.wann; }
+class InfoMissing : public MainWindowTest, public ::testing::WithParamInterface<Missing> {};
 
-TEST_P(InfoFehlt, ErrorWindowOnlyWithTimeLeft)
+TEST_P(InfoMissing, ErrorWindowOnlyWithTimeLeft)
 {
-    const Fehlt fall = GetParam();
+    const Missing tc = GetParam();
     writeSettingsFile({"Zeit=1"});
     startGame();
     host.setOpenDocumentResult([](const std::string&) { return false; });
-    if (fall.level) startLevel();
-    if (fall.zeitNull) ui->stand.zeit = 0;
+    if (tc.level) startLevel();
+    if (tc.timeUp) ui->stand.zeit = 0;
     click(*ui->frage);
     EXPECT_EQ(host.documentsOpened().size(), 1u);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
-    EXPECT_EQ(mw.Form3->visible(), fall.fenster);
-    EXPECT_EQ(ui->Panel1->visible(), fall.fenster);
-    EXPECT_EQ(ui->stand.zeitmerk, fall.fenster ? ui->stand.zeit : -1);
+    EXPECT_EQ(mw.Form3->visible(), tc.window);
+    EXPECT_EQ(ui->Panel1->visible(), tc.window);
+    EXPECT_EQ(ui->stand.zeitmerk, tc.window ? ui->stand.zeit : -1);
     EXPECT_EQ(app->screenCursor(), platform::cursorDefault);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chrome, InfoFehlt,
-                         ::testing::Values(Fehlt{"idle", false, false, true}, Fehlt{"level", true, false, true},
-                                           Fehlt{"zeit0", true, true, false}),
+INSTANTIATE_TEST_SUITE_P(Chrome, InfoMissing,
+                         ::testing::Values(Missing{"idle", false, false, true}, Missing{"level", true, false, true},
+                                           Missing{"zeit0", true, true, false}),
                          [](const auto& i) { return std::string(i.param.wann); });
 
 TEST_F(Chrome, EscapeClosesOnlyWithoutModifiers)
 {
     startGame();
-    struct Fall {
+    struct Case {
         int key;
         ShiftState shift;
     };
-    for (const Fall fall : {Fall{platform::keyEscape, platform::ssShift}, Fall{platform::keyEscape, platform::ssCtrl},
-                            Fall{platform::keyEscape, platform::ssAlt}, Fall{platform::keyEscape, platform::ssLeft},
-                            Fall{'Q', 0}, Fall{platform::keyReturn, 0}}) {
-        host.keyDown(fall.key, fall.shift);
-        host.keyUp(fall.key, fall.shift);
+    for (const Case tc : {Case{platform::keyEscape, platform::ssShift}, Case{platform::keyEscape, platform::ssCtrl},
+                            Case{platform::keyEscape, platform::ssAlt}, Case{platform::keyEscape, platform::ssLeft},
+                            Case{'Q', 0}, Case{platform::keyReturn, 0}}) {
+        host.keyDown(tc.key, tc.shift);
+        host.keyUp(tc.key, tc.shift);
         run(5);
-        EXPECT_TRUE(f->visible()) << "key " << fall.key << " shift " << fall.shift;
+        EXPECT_TRUE(f->visible()) << "key " << tc.key << " shift " << tc.shift;
     }
     // A modifier held down from before counts too.
     host.keyDown(platform::keyShift);
@@ -249,7 +249,7 @@ TEST_F(Chrome, EscapeClosesOnlyWithoutModifiers)
 TEST_F(Chrome, DraggingByTheTitleStrip)
 {
     startGame();
-    auto ziehen = [&](MouseButton b) {
+    auto drag = [&](MouseButton b) {
         const int l = f->left(), t = f->top();
         host.movePointer(centreOf(*ui->Image1));
         host.press(b);
@@ -260,33 +260,33 @@ TEST_F(Chrome, DraggingByTheTitleStrip)
         run(5);
         return std::pair{f->left() - l, f->top() - t};
     };
-    EXPECT_EQ(ziehen(MouseButton::Left), (std::pair{30, 20}));
-    EXPECT_EQ(ziehen(MouseButton::Right), (std::pair{0, 0}));
-    EXPECT_EQ(ziehen(MouseButton::Middle), (std::pair{0, 0}));
+    EXPECT_EQ(drag(MouseButton::Left), (std::pair{30, 20}));
+    EXPECT_EQ(drag(MouseButton::Right), (std::pair{0, 0}));
+    EXPECT_EQ(drag(MouseButton::Middle), (std::pair{0, 0}));
     // Not while the pointer is hidden (a launcher is held).
     app->setScreenCursor(platform::cursorNone);
-    EXPECT_EQ(ziehen(MouseButton::Left), (std::pair{0, 0}));
+    EXPECT_EQ(drag(MouseButton::Left), (std::pair{0, 0}));
 }
 
 TEST_F(Chrome, HintLine)
 {
     startGame();
-    auto mittig = [&] {
-        const int rechts = ui->hig->right();
-        return rechts + (f->clientWidth() - 2 * ui->rand - rechts - ui->Label3->width()) / 2;
+    auto centred = [&] {
+        const int rightEdge = ui->hig->right();
+        return rightEdge + (f->clientWidth() - 2 * ui->rand - rightEdge - ui->Label3->width()) / 2;
     };
-    struct Fall {
+    struct Case {
         platform::Control* c;
         const char* text;
     };
-    for (const Fall fall : {Fall{ui->aus.get(), "Programm beenden"}, Fall{ui->mini.get(), "Minimieren"},
-                            Fall{ui->frage.get(), "Info anzeigen"}, Fall{ui->tonb.get(), "Ton abstellen"},
-                            Fall{ui->Image1.get(), "Verschieben"},
-                            Fall{ui->Trackbar1.get(), "Interne Lautst\xC3\xA4rke"},
-                            Fall{ui->Label7.get(), "Interne Lautst\xC3\xA4rke"}, Fall{ui->hig.get(), ""}}) {
-        pointAt(*fall.c);
-        EXPECT_EQ(ui->Label3->caption(), fall.text);
-        EXPECT_EQ(ui->Label3->left(), mittig()) << fall.text;
+    for (const Case tc : {Case{ui->aus.get(), "Programm beenden"}, Case{ui->mini.get(), "Minimieren"},
+                            Case{ui->frage.get(), "Info anzeigen"}, Case{ui->tonb.get(), "Ton abstellen"},
+                            Case{ui->Image1.get(), "Verschieben"},
+                            Case{ui->Trackbar1.get(), "Interne Lautst\xC3\xA4rke"},
+                            Case{ui->Label7.get(), "Interne Lautst\xC3\xA4rke"}, Case{ui->hig.get(), ""}}) {
+        pointAt(*tc.c);
+        EXPECT_EQ(ui->Label3->caption(), tc.text);
+        EXPECT_EQ(ui->Label3->left(), centred()) << tc.text;
         EXPECT_EQ(ui->Label3->top(), 94);
     }
 }
@@ -365,7 +365,7 @@ TEST_F(Chrome, VersionCaption)
     startGame();
     EXPECT_EQ(ui->Label2->caption().rfind("Version ", 0), 0u);
 
-    const std::filesystem::path mit = dir / "mit", ohne = dir / "ohne";
+    const std::filesystem::path withRecord = dir / "mit", withoutRecord = dir / "ohne";
     {
         // A version record of 1.4.0.0: magic, four numbers, checksum, no fields.
         std::vector<std::uint8_t> r = {'K', 'A', 'L', 'V', 'E', 'R', 'S', '1', 1, 0, 4, 0, 0, 0, 0, 0};
@@ -374,13 +374,13 @@ TEST_F(Chrome, VersionCaption)
         sum ^= 0x5A5A5A5Au;
         for (int i = 0; i < 4; ++i) r.push_back(std::uint8_t(sum >> (8 * i)));
         r.push_back(0);
-        std::ofstream o(mit, std::ios::binary);
+        std::ofstream o(withRecord, std::ios::binary);
         o << "\x7F" "ELF and other bytes";
         o.write(reinterpret_cast<const char*>(r.data()), std::streamsize(r.size()));
-        std::ofstream(ohne, std::ios::binary) << "no record here";
+        std::ofstream(withoutRecord, std::ios::binary) << "no record here";
     }
-    EXPECT_EQ(window::Getvers(mit.string()), "1.4");
-    EXPECT_EQ(window::Getvers(ohne.string()), "X.X");
+    EXPECT_EQ(window::Getvers(withRecord.string()), "1.4");
+    EXPECT_EQ(window::Getvers(withoutRecord.string()), "X.X");
     EXPECT_EQ(window::Getvers((dir / "fehlt").string()), "X.X");
 }
 

@@ -37,47 +37,47 @@ public:
 
 protected:
     // A fresh program on the same desktop, the pointer away from its window.
-    void neuesSpiel() {
+    void freshGame() {
         TearDown();
         SetUp();
         host.movePointer({2, 2});
         run(1);
     }
 
-    void taste(int key, platform::ShiftState shift = 0) {
+    void tap(int key, platform::ShiftState shift = 0) {
         host.keyDown(key, shift);
         host.keyUp(key, shift);
         run(1);
     }
 
-    platform::Image& feder(LauncherRef l) {
+    platform::Image& launcher(LauncherRef l) {
         return *(l.side == Side::top ? ui->federo : ui->federu)[std::size_t(l.col)];
     }
     // The keys that take the cursor from where it is to l: Up or Down, then Home or End, or
     // the shorter way round with Left or Right.
-    std::vector<int> weg(LauncherRef l) const {
-        const LauncherRef von = ui->keyboard.selected();
+    std::vector<int> keysTo(LauncherRef l) const {
+        const LauncherRef from = ui->keyboard.selected();
         std::vector<int> keys;
-        if (von.side != l.side) keys.push_back(l.side == Side::top ? keyUp : keyDown);
-        if (l.col == 0 && von.col != 0) return keys.push_back(keyHome), keys;
-        if (l.col == rules::spalten - 1 && von.col != l.col) return keys.push_back(keyEnd), keys;
-        const int rechts = (l.col - von.col + rules::spalten) % rules::spalten;
-        const int links = rules::spalten - rechts;
-        if (rechts <= links)
-            keys.insert(keys.end(), std::size_t(rechts), keyRight);
+        if (from.side != l.side) keys.push_back(l.side == Side::top ? keyUp : keyDown);
+        if (l.col == 0 && from.col != 0) return keys.push_back(keyHome), keys;
+        if (l.col == rules::spalten - 1 && from.col != l.col) return keys.push_back(keyEnd), keys;
+        const int rightEdge = (l.col - from.col + rules::spalten) % rules::spalten;
+        const int leftEdge = rules::spalten - rightEdge;
+        if (rightEdge <= leftEdge)
+            keys.insert(keys.end(), std::size_t(rightEdge), keyRight);
         else
-            keys.insert(keys.end(), std::size_t(links), keyLeft);
+            keys.insert(keys.end(), std::size_t(leftEdge), keyLeft);
         return keys;
     }
-    void waehle(LauncherRef l) {
-        for (int k : weg(l)) taste(k);
+    void select(LauncherRef l) {
+        for (int k : keysTo(l)) tap(k);
         ASSERT_EQ(ui->keyboard.selected(), l);
     }
 
     // An explosion if there is one, else a landing in the emptiest column.
-    LauncherRef naechsterSchuss() const {
+    LauncherRef nextShot() const {
         LauncherRef best{};
-        int wert = -1000;
+        int value = -1000;
         for (Side side : {Side::top, Side::bottom})
             for (int w = 0; w < rules::spalten; ++w) {
                 const LauncherRef l{side, w};
@@ -85,22 +85,22 @@ protected:
                 const rules::Treffer t = side == Side::top ? ui->spiel.findo(w) : ui->spiel.findu(w);
                 const int platz = side == Side::top ? t.o - 1 : rules::azr - 1 - t.o;
                 const int v = t.exp ? 100 + platz : platz;
-                if (v > wert) wert = v, best = l;
+                if (v > value) value = v, best = l;
             }
         return best;
     }
 
     std::string brett() const {
         std::ostringstream o;
-        for (const auto& zeile : ui->stand.gitter) {
-            for (auto v : zeile) o << v << ' ';
+        for (const auto& row : ui->stand.gitter) {
+            for (auto v : row) o << v << ' ';
             o << '\n';
         }
         o << "pkt " << ui->stand.pkt << " mu " << ui->stand.mu << '\n';
         return o.str();
     }
     // Everything a click or a key may change, in one text so that a difference reads plainly.
-    std::string zustand() {
+    std::string state() {
         std::ostringstream o;
         const auto& s = ui->stand;
         o << brett() << "grad " << int(s.grad) << " varianz " << s.varianz << " level " << int(s.level)
@@ -129,32 +129,32 @@ protected:
 
 // ---- every key against its click ----
 
-enum class Lage { idle, slideIn, playing, covered };
+enum class Situation { idle, slideIn, playing, covered };
 
-struct Fall {
+struct Case {
     const char* name;
-    Lage lage;
+    Situation situation;
     int key;
     platform::ShiftState shift;
     // What the mouse clicks instead, and with which button.
-    std::function<platform::Control&(Keys&)> ziel;
-    MouseButton knopf;
-    bool wirkt; // the click changes something (a refusal's "no" counts)
+    std::function<platform::Control&(Keys&)> target;
+    MouseButton button;
+    bool hasEffect; // the click changes something (a refusal's "no" counts)
     std::function<void(Keys&)> before = {};
 };
 
-std::ostream& operator<<(std::ostream& o, const Fall& c) { return o << c.name; }
+std::ostream& operator<<(std::ostream& o, const Case& c) { return o << c.name; }
 
-class KeyAsClick : public Keys, public ::testing::WithParamInterface<Fall> {
+class KeyAsClick : public Keys, public ::testing::WithParamInterface<Case> {
 protected:
     // Brings the fresh game into the case's situation; the keys that move the cursor (when the
     // click is on a launcher) come afterwards and cost the mouse run the same time.
-    void lage(const Fall& c) {
-        if (c.lage != Lage::idle) click(*ui->start);
-        if (c.lage == Lage::playing || c.lage == Lage::covered) {
+    void situation(const Case& c) {
+        if (c.situation != Situation::idle) click(*ui->start);
+        if (c.situation == Situation::playing || c.situation == Situation::covered) {
             ASSERT_TRUE(runUntil([&] { return ui->stand.frei; }, 2000));
         }
-        if (c.lage == Lage::covered) {
+        if (c.situation == Situation::covered) {
             ui->abdecken();
         }
         if (c.before) c.before(*this);
@@ -167,75 +167,75 @@ protected:
         }
         return std::nullopt;
     }
-    enum class Art { maus, tasten, nichts };
+    enum class Way { mouse, keys, nothing };
     // Runs the case once by mouse, by key or with neither; the state before and after.
-    std::pair<std::string, std::string> spiele(const Fall& c, Art art) {
-        lage(c);
-        platform::Control& ziel = c.ziel(*this);
-        if (auto l = launcherOf(ziel)) {
-            const std::vector<int> keys = weg(*l);
-            if (art == Art::tasten) {
-                waehle(*l);
+    std::pair<std::string, std::string> play(const Case& c, Way way) {
+        situation(c);
+        platform::Control& target = c.target(*this);
+        if (auto l = launcherOf(target)) {
+            const std::vector<int> keys = keysTo(*l);
+            if (way == Way::keys) {
+                select(*l);
             } else {
                 run(std::uint32_t(keys.size()));
             }
         }
         host.clearSounds();
-        const std::string before = zustand();
-        switch (art) {
-        case Art::maus: click(ziel, c.knopf); break;
-        case Art::tasten: taste(c.key, c.shift); break;
-        case Art::nichts: run(1); break;
+        const std::string before = state();
+        switch (way) {
+        case Way::mouse: click(target, c.button); break;
+        case Way::keys: tap(c.key, c.shift); break;
+        case Way::nothing: run(1); break;
         }
         run(3000);
-        return {before, zustand()};
+        return {before, state()};
     }
 };
 
 TEST_P(KeyAsClick, SameOutcomeAsTheMouse) {
-    const Fall& c = GetParam();
-    const auto [vorMaus, maus] = spiele(c, Art::maus);
-    neuesSpiel();
-    const auto [vorTasten, tasten] = spiele(c, Art::tasten);
-    EXPECT_EQ(vorTasten, vorMaus);
-    EXPECT_EQ(tasten, maus);
+    const Case& c = GetParam();
+    const auto [beforeMouse, mouse] = play(c, Way::mouse);
+    freshGame();
+    const auto [beforeKeys, keys] = play(c, Way::keys);
+    EXPECT_EQ(beforeKeys, beforeMouse);
+    EXPECT_EQ(keys, mouse);
     // Against the same time passing without either: the case shows what it claims.
-    neuesSpiel();
-    const auto [vorNichts, nichts] = spiele(c, Art::nichts);
-    if (c.wirkt) {
-        EXPECT_NE(maus, nichts) << "the click changes nothing here: the case tests nothing";
+    freshGame();
+    const auto [beforeNothing, nothing] = play(c, Way::nothing);
+    if (c.hasEffect) {
+        EXPECT_NE(mouse, nothing) << "the click changes nothing here: the case tests nothing";
     } else {
-        EXPECT_EQ(maus, nichts);
+        EXPECT_EQ(mouse, nothing);
     }
 }
 
 // The named control of the main window, looked up when the case runs.
 #define CONTROL(name) [](Keys& k) -> platform::Control& { return *k.form().name; }
-std::function<platform::Control&(Keys&)> oben(std::function<int(window::TestView&)> col) {
+std::function<platform::Control&(Keys&)> above(std::function<int(window::TestView&)> col) {
     return [col](Keys& k) -> platform::Control& {
         auto& f = k.form();
         return *f.federo[std::size_t(col(f))];
     };
 }
-std::function<platform::Control&(Keys&)> unten(std::function<int(window::TestView&)> col) {
+std::function<platform::Control&(Keys&)> below(std::function<int(window::TestView&)> col) {
     return [col](Keys& k) -> platform::Control& {
         auto& f = k.form();
         return *f.federu[std::size_t(col(f))];
     };
 }
-int fest(int c) { return c; }
+int fixed(int c) { return c; }
 // The first column whose shot from above (below) explodes or lands, as asked.
-std::function<int(window::TestView&)> spalte(Side side, bool explodiert) {
-    return [side, explodiert](window::TestView& f) {
+std::function<int(window::TestView&)> column(Side side, bool explodes) {
+    return [side, explodes](window::TestView& f) {
         for (int w = 0; w < rules::spalten; ++w) {
             const rules::Treffer t = side == Side::top ? f.spiel.findo(w) : f.spiel.findu(w);
-            if (t.gefunden && t.exp == explodiert) return w;
+            if (t.gefunden && t.exp == explodes) return w;
         }
         return 0;
     };
 }
 // Column 2 full up to the first field row with another colour: the release is refused.
-void verstopft(Keys& k) {
+void blocked(Keys& k) {
     auto& g = k.form().stand.gitter;
     g[1][2] = (g[0][2] + 1) % 4;
 }
@@ -247,77 +247,77 @@ constexpr platform::ShiftState S = platform::ssShift;
 INSTANTIATE_TEST_SUITE_P(
     Keyboard, KeyAsClick,
     ::testing::Values(
-        Fall{"M_chooses_medium", Lage::idle, 'M', 0, CONTROL(Label10), L, true},
-        Fall{"H_chooses_high", Lage::idle, 'H', 0, CONTROL(Label11), L, true},
-        Fall{"N_already_chosen_does_nothing", Lage::idle, 'N', 0, CONTROL(Label9), L, false},
-        Fall{"V_next_variant", Lage::idle, 'V', 0, CONTROL(Label15), L, true},
-        Fall{"ShiftV_previous_variant", Lage::idle, 'V', S, CONTROL(Label15), R, true},
-        Fall{"L_next_level", Lage::idle, 'L', 0, CONTROL(zahl), L, true},
-        Fall{"ShiftL_previous_level", Lage::idle, 'L', S, CONTROL(zahl), R, true},
-        Fall{"Z_time_limit", Lage::idle, 'Z', 0, CONTROL(zeitb), L, true},
-        Fall{"T_sound_off", Lage::idle, 'T', 0, CONTROL(tonb), L, true},
-        Fall{"F2_starts", Lage::idle, keyF2, 0, CONTROL(start), L, true},
-        Fall{"Space_while_idle", Lage::idle, keySpace, 0, oben([](W&) { return fest(0); }), L, false},
-        Fall{"F2_aborts_the_slide_in", Lage::slideIn, keyF2, 0, CONTROL(start), L, true},
-        Fall{"Space_during_the_slide_in", Lage::slideIn, keySpace, 0, oben([](W&) { return fest(3); }), L, false},
-        Fall{"F2_aborts_the_level", Lage::playing, keyF2, 0, CONTROL(start), L, true},
-        Fall{"N_refused_while_playing", Lage::playing, 'N', 0, CONTROL(Label9), L, true},
-        Fall{"M_refused_while_playing", Lage::playing, 'M', 0, CONTROL(Label10), L, true},
-        Fall{"V_refused_while_playing", Lage::playing, 'V', 0, CONTROL(Label15), L, true},
-        Fall{"L_refused_while_playing", Lage::playing, 'L', 0, CONTROL(zahl), L, true},
-        Fall{"Z_refused_while_playing", Lage::playing, 'Z', 0, CONTROL(zeitb), L, true},
-        Fall{"T_while_playing", Lage::playing, 'T', 0, CONTROL(tonb), L, true},
-        Fall{"Space_lands_from_above", Lage::playing, keySpace, 0, oben(spalte(Side::top, false)), L, true},
-        Fall{"Return_explodes_from_above", Lage::playing, platform::keyReturn, 0, oben(spalte(Side::top, true)), L, true},
-        Fall{"Space_from_below", Lage::playing, keySpace, 0, unten([](W&) { return fest(7); }), L, true},
-        Fall{"Space_refused", Lage::playing, keySpace, 0, oben([](W&) { return fest(2); }), L, true, verstopft},
-        Fall{"M_under_the_cover", Lage::covered, 'M', 0, CONTROL(Label10), L, false},
-        Fall{"F2_under_the_cover", Lage::covered, keyF2, 0, CONTROL(start), L, false},
-        Fall{"Space_under_the_cover", Lage::covered, keySpace, 0, oben([](W&) { return fest(0); }), L, false}),
-    [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+        Case{"M_chooses_medium", Situation::idle, 'M', 0, CONTROL(Label10), L, true},
+        Case{"H_chooses_high", Situation::idle, 'H', 0, CONTROL(Label11), L, true},
+        Case{"N_already_chosen_does_nothing", Situation::idle, 'N', 0, CONTROL(Label9), L, false},
+        Case{"V_next_variant", Situation::idle, 'V', 0, CONTROL(Label15), L, true},
+        Case{"ShiftV_previous_variant", Situation::idle, 'V', S, CONTROL(Label15), R, true},
+        Case{"L_next_level", Situation::idle, 'L', 0, CONTROL(zahl), L, true},
+        Case{"ShiftL_previous_level", Situation::idle, 'L', S, CONTROL(zahl), R, true},
+        Case{"Z_time_limit", Situation::idle, 'Z', 0, CONTROL(zeitb), L, true},
+        Case{"T_sound_off", Situation::idle, 'T', 0, CONTROL(tonb), L, true},
+        Case{"F2_starts", Situation::idle, keyF2, 0, CONTROL(start), L, true},
+        Case{"Space_while_idle", Situation::idle, keySpace, 0, above([](W&) { return fixed(0); }), L, false},
+        Case{"F2_aborts_the_slide_in", Situation::slideIn, keyF2, 0, CONTROL(start), L, true},
+        Case{"Space_during_the_slide_in", Situation::slideIn, keySpace, 0, above([](W&) { return fixed(3); }), L, false},
+        Case{"F2_aborts_the_level", Situation::playing, keyF2, 0, CONTROL(start), L, true},
+        Case{"N_refused_while_playing", Situation::playing, 'N', 0, CONTROL(Label9), L, true},
+        Case{"M_refused_while_playing", Situation::playing, 'M', 0, CONTROL(Label10), L, true},
+        Case{"V_refused_while_playing", Situation::playing, 'V', 0, CONTROL(Label15), L, true},
+        Case{"L_refused_while_playing", Situation::playing, 'L', 0, CONTROL(zahl), L, true},
+        Case{"Z_refused_while_playing", Situation::playing, 'Z', 0, CONTROL(zeitb), L, true},
+        Case{"T_while_playing", Situation::playing, 'T', 0, CONTROL(tonb), L, true},
+        Case{"Space_lands_from_above", Situation::playing, keySpace, 0, above(column(Side::top, false)), L, true},
+        Case{"Return_explodes_from_above", Situation::playing, platform::keyReturn, 0, above(column(Side::top, true)), L, true},
+        Case{"Space_from_below", Situation::playing, keySpace, 0, below([](W&) { return fixed(7); }), L, true},
+        Case{"Space_refused", Situation::playing, keySpace, 0, above([](W&) { return fixed(2); }), L, true, blocked},
+        Case{"M_under_the_cover", Situation::covered, 'M', 0, CONTROL(Label10), L, false},
+        Case{"F2_under_the_cover", Situation::covered, keyF2, 0, CONTROL(start), L, false},
+        Case{"Space_under_the_cover", Situation::covered, keySpace, 0, above([](W&) { return fixed(0); }), L, false}),
+    [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 // ---- a level to its end ----
 
 TEST_F(Keys, LevelPlayedByKeysMatchesTheSameShotsByMouse) {
     host.movePointer({2, 2});
     startLevel();
-    std::vector<LauncherRef> schuesse;
+    std::vector<LauncherRef> shots;
     std::vector<std::string> spurMaus;
     for (int n = 0; n < 400 && !form2().visible(); ++n) {
-        const LauncherRef l = naechsterSchuss();
-        schuesse.push_back(l);
-        click(feder(l));
+        const LauncherRef l = nextShot();
+        shots.push_back(l);
+        click(launcher(l));
         ASSERT_TRUE(runUntil([&] { return ui->stand.frei || form2().visible(); }, 10000));
         spurMaus.push_back(brett());
     }
     ASSERT_TRUE(form2().visible()) << "the level was not cleared by mouse";
-    const std::vector<std::string> toeneMaus = host.soundNames();
+    const std::vector<std::string> mouseSounds = host.soundNames();
 
-    neuesSpiel();
-    taste(keyF2);
+    freshGame();
+    tap(keyF2);
     ASSERT_TRUE(runUntil([&] { return ui->stand.frei; }, 2000));
     std::vector<std::string> spurTasten;
-    for (const LauncherRef& l : schuesse) {
+    for (const LauncherRef& l : shots) {
         ASSERT_FALSE(form2().visible());
-        waehle(l);
-        taste(keySpace);
+        select(l);
+        tap(keySpace);
         ASSERT_TRUE(runUntil([&] { return ui->stand.frei || form2().visible(); }, 10000));
         spurTasten.push_back(brett());
     }
     EXPECT_EQ(spurTasten, spurMaus);
     EXPECT_TRUE(form2().visible());
     // The start sound, "start" and "einf", and every shot's "click", "expl", "lev" alike.
-    EXPECT_EQ(host.soundNames(), toeneMaus);
+    EXPECT_EQ(host.soundNames(), mouseSounds);
 }
 
 // ---- the cursor ----
 
 TEST_F(Keys, CursorMovesAndItsFrameFollows) {
-    struct Weg {
+    struct Path {
         std::vector<int> keys;
-        LauncherRef ziel;
+        LauncherRef target;
     };
-    const std::vector<Weg> wege = {
+    const std::vector<Path> paths = {
         {{}, {Side::top, 0}},
         {{keyLeft}, {Side::top, 12}}, // round from the first column to the last
         {{keyRight, keyRight}, {Side::top, 2}},
@@ -328,20 +328,20 @@ TEST_F(Keys, CursorMovesAndItsFrameFollows) {
         {{keyDown, keyRight, keyUp}, {Side::top, 1}},
         {{keyUp, keyUp}, {Side::top, 0}},
     };
-    for (const Weg& w : wege) {
-        neuesSpiel();
-        for (int k : w.keys) taste(k);
+    for (const Path& w : paths) {
+        freshGame();
+        for (int k : w.keys) tap(k);
         const LauncherRef l = ui->keyboard.selected();
-        EXPECT_EQ(l, w.ziel) << "after " << w.keys.size() << " keys";
+        EXPECT_EQ(l, w.target) << "after " << w.keys.size() << " keys";
         const platform::Image* frame = ui->keyboard.frame();
         ASSERT_TRUE(frame && frame->visible());
-        EXPECT_EQ(frame->left(), feder(w.ziel).left());
-        EXPECT_EQ(frame->top(), w.ziel.side == Side::top ? feder(w.ziel).top() : rules::brettUnten);
+        EXPECT_EQ(frame->left(), launcher(w.target).left());
+        EXPECT_EQ(frame->top(), w.target.side == Side::top ? launcher(w.target).top() : rules::brettUnten);
     }
     // Keys with Ctrl or Alt belong to the desktop.
-    neuesSpiel();
-    taste(keyRight, platform::ssCtrl);
-    taste('M', platform::ssAlt);
+    freshGame();
+    tap(keyRight, platform::ssCtrl);
+    tap('M', platform::ssAlt);
     EXPECT_EQ(ui->keyboard.selected(), (LauncherRef{Side::top, 0}));
     EXPECT_EQ(ui->stand.grad, 0);
 }
@@ -349,32 +349,32 @@ TEST_F(Keys, CursorMovesAndItsFrameFollows) {
 TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
     host.movePointer({2, 2});
     run(1);
-    auto zeigt = [&](LauncherRef l, std::string_view bild) { return samePicture(feder(l).picture(), bild); };
+    auto shows = [&](LauncherRef l, std::string_view picture) { return samePicture(launcher(l).picture(), picture); };
     const LauncherRef erste{Side::top, 0};
-    EXPECT_TRUE(zeigt(erste, "FED")) << "idle: nothing can fire";
+    EXPECT_TRUE(shows(erste, "FED")) << "idle: nothing can fire";
 
-    taste(keyF2);
-    EXPECT_TRUE(zeigt(erste, "FED")) << "during the slide-in";
+    tap(keyF2);
+    EXPECT_TRUE(shows(erste, "FED")) << "during the slide-in";
     ASSERT_TRUE(runUntil([&] { return ui->stand.frei; }, 2000));
     run(1);
-    EXPECT_TRUE(zeigt(erste, "FEDG"));
+    EXPECT_TRUE(shows(erste, "FEDG"));
 
     // Moving on leaves the old launcher at rest; below, the new one arms at its resting place.
-    taste(keyDown);
-    const LauncherRef unten{Side::bottom, 0};
-    EXPECT_TRUE(zeigt(erste, "FED"));
-    EXPECT_TRUE(zeigt(unten, "FEDG"));
-    EXPECT_EQ(feder(unten).top(), rules::brettUnten);
+    tap(keyDown);
+    const LauncherRef below{Side::bottom, 0};
+    EXPECT_TRUE(shows(erste, "FED"));
+    EXPECT_TRUE(shows(below, "FEDG"));
+    EXPECT_EQ(launcher(below).top(), rules::brettUnten);
 
     // Held, it shows pressed and the pointer hides, as under a held mouse button.
     host.keyDown(keySpace);
     run(1);
-    EXPECT_TRUE(zeigt(unten, "ZUS"));
-    EXPECT_EQ(feder(unten).top(), rules::brettUnten + rules::federDruck);
+    EXPECT_TRUE(shows(below, "ZUS"));
+    EXPECT_EQ(launcher(below).top(), rules::brettUnten + rules::federDruck);
     EXPECT_TRUE(host.pointerHidden());
     // The cursor stays with the held launcher.
-    taste(keyRight);
-    EXPECT_EQ(ui->keyboard.selected(), unten);
+    tap(keyRight);
+    EXPECT_EQ(ui->keyboard.selected(), below);
     const int pkt = ui->stand.pkt;
     host.keyUp(keySpace);
     run(1);
@@ -382,17 +382,17 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
     run(1);
     EXPECT_NE(ui->stand.pkt, pkt) << "the release fired";
     EXPECT_FALSE(host.pointerHidden());
-    EXPECT_TRUE(zeigt(unten, "FEDG")) << "armed again after its shot";
+    EXPECT_TRUE(shows(below, "FEDG")) << "armed again after its shot";
 
     // While a shot by mouse runs elsewhere, the selected launcher cannot fire and shows so.
-    taste(keyUp);
-    ASSERT_TRUE(zeigt(erste, "FEDG"));
+    tap(keyUp);
+    ASSERT_TRUE(shows(erste, "FEDG"));
     const int w = columnAbove(true);
     ASSERT_GT(w, 0);
     std::vector<bool> unterwegs;
     platform::Timer probe;
     probe.onTimer = [&] {
-        if (!ui->stand.frei) unterwegs.push_back(zeigt(erste, "FED"));
+        if (!ui->stand.frei) unterwegs.push_back(shows(erste, "FED"));
     };
     probe.setInterval(100);
     shootAbove(w);
@@ -401,21 +401,21 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
     ASSERT_FALSE(unterwegs.empty());
     EXPECT_EQ(std::count(unterwegs.begin(), unterwegs.end(), false), 0);
     run(1);
-    EXPECT_TRUE(zeigt(erste, "FEDG"));
+    EXPECT_TRUE(shows(erste, "FEDG"));
 
     // A pointer resting on the launcher the cursor leaves keeps it armed by its own rules.
-    taste(keyRight);
+    tap(keyRight);
     host.movePointer(centreOf(*ui->federo[1]));
     run(1);
-    taste(keyRight);
+    tap(keyRight);
     run(1);
-    EXPECT_TRUE(zeigt({Side::top, 1}, "FEDG"));
-    EXPECT_TRUE(zeigt({Side::top, 2}, "FEDG"));
+    EXPECT_TRUE(shows({Side::top, 1}, "FEDG"));
+    EXPECT_TRUE(shows({Side::top, 2}, "FEDG"));
 
     // Aborted: nothing can fire any more.
-    taste(keyF2);
+    tap(keyF2);
     run(1);
-    EXPECT_TRUE(zeigt({Side::top, 2}, "FED"));
+    EXPECT_TRUE(shows({Side::top, 2}, "FED"));
     EXPECT_EQ(ui->keyboard.selected(), (LauncherRef{Side::top, 2}));
 }
 

@@ -41,21 +41,21 @@ TEST_F(Options, DifficultyIsShownSavedAndSetsPointsAndTime) {
 }
 
 TEST_F(Options, PressMovesAChoiceAndTheReleaseMovesItBack) {
-    struct Fall {
-        const char* was;
+    struct Case {
+        const char* what;
         platform::Control* c;
     };
-    const Fall faelle[] = {{"difficulty", ui->Label10.get()}, {"variant", ui->Label15.get()},
+    const Case cases[] = {{"difficulty", ui->Label10.get()}, {"variant", ui->Label15.get()},
                            {"level", ui->zahl.get()}, {"time switch", ui->zeitb.get()}};
-    for (const auto& fall : faelle) {
+    for (const auto& tc : cases) {
         ui->Timer2.setInterval(0);
-        const int left = fall.c->left(), top = fall.c->top();
-        press(*fall.c);
-        EXPECT_EQ(fall.c->left(), left + 1) << fall.was;
-        EXPECT_EQ(fall.c->top(), top + 1) << fall.was;
+        const int left = tc.c->left(), top = tc.c->top();
+        press(*tc.c);
+        EXPECT_EQ(tc.c->left(), left + 1) << tc.what;
+        EXPECT_EQ(tc.c->top(), top + 1) << tc.what;
         release();
-        EXPECT_EQ(fall.c->left(), left) << fall.was;
-        EXPECT_EQ(fall.c->top(), top) << fall.was;
+        EXPECT_EQ(tc.c->left(), left) << tc.what;
+        EXPECT_EQ(tc.c->top(), top) << tc.what;
     }
 }
 
@@ -134,12 +134,12 @@ TEST_F(Options, AStartQueuedBehindAChoiceKeepsItsLevelIntact) {
 TEST_F(Options, ARunningLevelRefusesEveryChoice) {
     startLevel();
     const std::string before = settingsFileText();
-    std::vector<platform::Control*> wahl = {ui->Label9.get(), ui->Label10.get(), ui->Label11.get(),
+    std::vector<platform::Control*> choice = {ui->Label9.get(), ui->Label10.get(), ui->Label11.get(),
                                            ui->Label15.get(), ui->zahl.get(), ui->zeitb.get()};
-    for (auto* c : wahl) EXPECT_EQ(c->cursor(), window::pointerCur4);
+    for (auto* c : choice) EXPECT_EQ(c->cursor(), window::pointerCur4);
     const auto stand = ui->stand;
     for (MouseButton b : {MouseButton::Left, MouseButton::Right}) {
-        for (auto* c : wahl) {
+        for (auto* c : choice) {
             host.clearSounds();
             const int left = c->left(), top = c->top(), width = c->width();
             press(*c, b);
@@ -211,8 +211,8 @@ TEST_F(Clock, NoActivationStartsTheClockWithoutALevelInPlay) {
     run(2500);
     clearLevelWithOneExplosion();
     if (HasFatalFailure()) return;
-    const std::string endzeit = ui->Label13->caption();
-    EXPECT_NE(endzeit, "00:00:00") << "the final time stays up";
+    const std::string endTime = ui->Label13->caption();
+    EXPECT_NE(endTime, "00:00:00") << "the final time stays up";
     host.appDeactivate();
     run(10);
     host.appActivate();
@@ -223,7 +223,7 @@ TEST_F(Clock, NoActivationStartsTheClockWithoutALevelInPlay) {
     run(10);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     run(5000);
-    EXPECT_EQ(ui->Label13->caption(), endzeit);
+    EXPECT_EQ(ui->Label13->caption(), endTime);
     // Closing it.
     form2().close();
     run(10000);

@@ -52,26 +52,26 @@ TEST_F(Play, ShotsThatExplodeAndThatLand) {
 
     const int landet = columnAbove(false);
     ASSERT_GE(landet, 0);
-    const int farbe = ui->stand.gitter[0][landet];
-    const int ziel = ui->spiel.findo(landet).o - 1;
+    const int colour = ui->stand.gitter[0][landet];
+    const int target = ui->spiel.findo(landet).o - 1;
     shootAbove(landet);
     waitForShotEnd();
     EXPECT_EQ(ui->stand.pkt, pkt + 1);
-    EXPECT_EQ(ui->stand.gitter[ziel][landet], farbe);
+    EXPECT_EQ(ui->stand.gitter[target][landet], colour);
     EXPECT_EQ(countOf("klick"), 1);
     EXPECT_EQ(countOf("expl"), 0);
     EXPECT_NE(ui->stand.gitter[0][landet], rules::leer) << "a new ball is dealt";
 
-    const int knallt = columnAbove(true);
-    ASSERT_GE(knallt, 0);
-    const int getroffen = ui->spiel.findo(knallt).o;
+    const int exploding = columnAbove(true);
+    ASSERT_GE(exploding, 0);
+    const int getroffen = ui->spiel.findo(exploding).o;
     const std::uint32_t t0 = host.now();
-    shootAbove(knallt);
+    shootAbove(exploding);
     waitForShotEnd();
     EXPECT_GE(host.now() - t0, 1100u) << "the explosion is shown for 1.1 s";
     EXPECT_FALSE(ui->stand.drine);
     EXPECT_EQ(ui->stand.pkt, pkt + 1 - 5);
-    EXPECT_EQ(ui->stand.gitter[getroffen][knallt], rules::leer);
+    EXPECT_EQ(ui->stand.gitter[getroffen][exploding], rules::leer);
     EXPECT_EQ(countOf("expl"), 1);
     EXPECT_TRUE(ui->stand.lauf);
     EXPECT_EQ(ui->Timer3.interval(), 1000u);
@@ -80,9 +80,9 @@ TEST_F(Play, ShotsThatExplodeAndThatLand) {
 TEST_F(Play, ClearedLevelShowsItsWindowAndOffersTheNext) {
     startLevel();
     ui->stand.pkt = 3;
-    const int knallt = columnAbove(true);
-    ASSERT_GE(knallt, 0);
-    shootAbove(knallt);
+    const int exploding = columnAbove(true);
+    ASSERT_GE(exploding, 0);
+    shootAbove(exploding);
     ASSERT_TRUE(runUntil([&] { return form2().visible(); }, 5000));
     run(100);
 
@@ -164,19 +164,19 @@ TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
     // Inside the 200 ms after the expiry sound: a launcher click, and a look at the window.
     const int w = columnAbove(true) >= 0 ? columnAbove(true) : 0;
     clickAt(*ui->federo[static_cast<std::size_t>(w)], ende + 50);
-    bool gedeckt = true, fenster = true;
+    bool gedeckt = true, window = true;
     std::string text;
     platform::Timer probe;
     probe.onTimer = [&] {
         probe.setInterval(0);
         gedeckt = ui->Panel1->visible();
-        fenster = form4().visible();
+        window = form4().visible();
         text = ui->Label12->caption();
     };
     probe.setInterval(ende + 150 - host.now());
     ASSERT_TRUE(runUntil([&] { return form4().visible(); }, 130000));
     EXPECT_FALSE(gedeckt);
-    EXPECT_FALSE(fenster);
+    EXPECT_FALSE(window);
     EXPECT_EQ(text, "00:00");
     EXPECT_EQ(countOf("klick"), 0) << "launcher clicks are ignored";
     ASSERT_EQ(countOf("zeit"), 1);
@@ -208,10 +208,10 @@ TEST_F(PlayTimed, ExpiryDuringAnExplosionIsAnnouncedWhenItIsOver) {
     run(1000);
     ASSERT_EQ(ui->stand.zeit, 119);
     ui->stand.zeit = 1; // the next tick, in 1000 ms, ends the limit
-    const int knallt = columnAbove(true);
-    ASSERT_GE(knallt, 0);
+    const int exploding = columnAbove(true);
+    ASSERT_GE(exploding, 0);
     const std::uint32_t t0 = host.now();
-    shootAbove(knallt); // the explosion (1.1 s) covers the next tick
+    shootAbove(exploding); // the explosion (1.1 s) covers the next tick
     ASSERT_TRUE(runUntil([&] { return form4().visible(); }, 5000));
     ASSERT_EQ(countOf("zeit"), 1);
     ASSERT_EQ(countOf("expl"), 1);
@@ -235,9 +235,9 @@ TEST_F(PlayTimed, ExpiryDuringTheClearingExplosionGivesTheLevelDone) {
     run(1000);
     ui->stand.zeit = 1;
     ui->stand.pkt = 2;
-    const int knallt = columnAbove(true);
-    ASSERT_GE(knallt, 0);
-    shootAbove(knallt);
+    const int exploding = columnAbove(true);
+    ASSERT_GE(exploding, 0);
+    shootAbove(exploding);
     ASSERT_TRUE(runUntil([&] { return form2().visible(); }, 5000));
     run(3000);
     EXPECT_FALSE(form4().visible());
@@ -271,19 +271,19 @@ TEST_F(Play, AbortDuringTheSlideInLeavesAnIdleBoard) {
 }
 
 struct AbortFall {
-    const char* was;
-    bool explodiert;
-    std::uint32_t nach; // ms after the launcher click
+    const char* what;
+    bool explodes;
+    std::uint32_t to; // ms after the launcher click
 };
 
 class AbortDuringAShot : public GameTest, public ::testing::WithParamInterface<AbortFall> {};
 
 TEST_P(AbortDuringAShot, LeavesACleanIdleBoardUntilTheNextStart) {
     startLevel();
-    const int w = columnAbove(GetParam().explodiert);
+    const int w = columnAbove(GetParam().explodes);
     ASSERT_GE(w, 0);
     clickAt(*ui->federo[static_cast<std::size_t>(w)], host.now());
-    clickAt(*ui->start, host.now() + GetParam().nach);
+    clickAt(*ui->start, host.now() + GetParam().to);
     run(3000);
     EXPECT_FALSE(ui->stand.lauf);
     EXPECT_FALSE(ui->stand.frei);

@@ -9,14 +9,14 @@ namespace {
 using platform::Bitmap;
 using platform::Color;
 
-constexpr Color licht = 0x0000BB00;
-constexpr Color schatten = 0x00004400;
+constexpr Color light = 0x0000BB00;
+constexpr Color shadow = 0x00004400;
 constexpr Color grund = 0x00336600;
 
-Bitmap framed(int w, int h, bool innen, int breite)
+Bitmap framed(int w, int h, bool innen, int width)
 {
     Bitmap b(w, h, grund);
-    window::border(b.canvas(), w, h, licht, schatten, innen, std::uint8_t(breite));
+    window::border(b.canvas(), w, h, light, shadow, innen, std::uint8_t(width));
     return b;
 }
 
@@ -25,21 +25,21 @@ TEST(Border, MainWindowFrame)
     const Bitmap b = framed(993, 981, true, 6);
     struct Case { int x, y; Color c; const char* what; };
     const Case cases[] = {
-        {0, 0, licht, "outer top-left corner"},
-        {500, 0, licht, "outer top edge"},
-        {0, 500, licht, "outer left edge"},
-        {5, 500, licht, "outer left band, innermost"},
-        {992, 980, schatten, "outer bottom-right corner"},
-        {992, 0, schatten, "top-right corner belongs to the right edge"},
-        {0, 980, schatten, "bottom-left corner belongs to the bottom edge"},
-        {987, 500, schatten, "outer right band, innermost"},
-        {500, 975, schatten, "outer bottom band, innermost"},
-        {6, 6, schatten, "inner band top-left"},
-        {11, 500, schatten, "inner left band"},
-        {500, 11, schatten, "inner top band"},
-        {986, 974, licht, "inner band bottom-right"},
-        {981, 500, licht, "inner right band"},
-        {500, 969, licht, "inner bottom band"},
+        {0, 0, light, "outer top-left corner"},
+        {500, 0, light, "outer top edge"},
+        {0, 500, light, "outer left edge"},
+        {5, 500, light, "outer left band, innermost"},
+        {992, 980, shadow, "outer bottom-right corner"},
+        {992, 0, shadow, "top-right corner belongs to the right edge"},
+        {0, 980, shadow, "bottom-left corner belongs to the bottom edge"},
+        {987, 500, shadow, "outer right band, innermost"},
+        {500, 975, shadow, "outer bottom band, innermost"},
+        {6, 6, shadow, "inner band top-left"},
+        {11, 500, shadow, "inner left band"},
+        {500, 11, shadow, "inner top band"},
+        {986, 974, light, "inner band bottom-right"},
+        {981, 500, light, "inner right band"},
+        {500, 969, light, "inner bottom band"},
         {12, 12, grund, "inside the frame"},
         {980, 968, grund, "inside the frame, bottom right"},
     };
@@ -56,15 +56,15 @@ TEST(Border, WidthZeroPaintsNothing)
 TEST(Border, WithoutInnerBandOnlyTheOuterBand)
 {
     const Bitmap b = framed(40, 30, false, 6);
-    EXPECT_EQ(b.pixel(5, 15), licht);
-    EXPECT_EQ(b.pixel(34, 15), schatten);
+    EXPECT_EQ(b.pixel(5, 15), light);
+    EXPECT_EQ(b.pixel(34, 15), shadow);
     EXPECT_EQ(b.pixel(6, 15), grund);
     EXPECT_EQ(b.pixel(6, 6), grund);
     EXPECT_EQ(b.pixel(33, 23), grund);
 }
 
 struct TintCase {
-    Color farbe;
+    Color colour;
     Color in;
     Color out;
 };
@@ -76,7 +76,7 @@ TEST_P(Graustufen, Pixel)
     const TintCase c = GetParam();
     // Odd width: the loop must reach the last pixel of each row, and no byte beyond it.
     Bitmap b(3, 2, c.in);
-    window::graustufen(b, c.farbe);
+    window::graustufen(b, c.colour);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) EXPECT_EQ(b.pixel(x, y), c.out) << x << ", " << y;
 }

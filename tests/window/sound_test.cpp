@@ -6,35 +6,35 @@
 namespace windowtest {
 namespace {
 
-constexpr std::uint32_t beideKanaele(std::uint32_t i) { return i * 65536u + i; }
+constexpr std::uint32_t bothChannels(std::uint32_t i) { return i * 65536u + i; }
 
-struct Laut {
+struct Loudness {
     const char* name;
     std::vector<std::string> datei;
     int position;
     // The channel values set while the window is built: the designed 50 before the factor is
     // known (0), then what the volume read back gives (clamped to 10), then the saved loudness
     // when that moves the slider.
-    std::vector<std::uint32_t> folge;
+    std::vector<std::uint32_t> sequence;
 };
 // Test listings name the case, not the bytes of the table row.
-void PrintTo(const Laut& l, std::ostream* os) { *os << l.name; }
-class StartLautstaerke : public MainWindowTest, public ::testing::WithParamInterface<Laut> {};
+void PrintTo(const Loudness& l, std::ostream* os) { *os << l.name; }
+class StartLoudness : public MainWindowTest, public ::testing::WithParamInterface<Loudness> {};
 
-TEST_P(StartLautstaerke, SliderVolumeAndValue)
+TEST_P(StartLoudness, SliderVolumeAndValue)
 {
     if (!GetParam().datei.empty()) writeSettingsFile(GetParam().datei);
     startGame();
     const int p = GetParam().position;
     EXPECT_EQ(ui->Trackbar1->Position(), p);
-    EXPECT_EQ(host.waveVolume(), beideKanaele(std::uint32_t(p) * 655u));
+    EXPECT_EQ(host.waveVolume(), bothChannels(std::uint32_t(p) * 655u));
     EXPECT_EQ(ui->Label7->caption(), std::to_string(p));
-    const int rechts = ui->hig->right();
-    EXPECT_EQ(ui->Label7->left(), rechts + (f->clientWidth() - 2 * ui->rand - rechts - ui->Label7->width()) / 2);
+    const int rightEdge = ui->hig->right();
+    EXPECT_EQ(ui->Label7->left(), rightEdge + (f->clientWidth() - 2 * ui->rand - rightEdge - ui->Label7->width()) / 2);
     EXPECT_EQ(ui->Label7->top(), ui->Trackbar1->top() - ui->Label7->height() - 3);
-    std::vector<std::uint32_t> gesetzt;
-    for (const std::uint32_t v : GetParam().folge) gesetzt.push_back(beideKanaele(v));
-    EXPECT_EQ(host.volumesSet, gesetzt);
+    std::vector<std::uint32_t> volumes;
+    for (const std::uint32_t v : GetParam().sequence) volumes.push_back(bothChannels(v));
+    EXPECT_EQ(host.volumesSet, volumes);
     // The start sound comes after the volume is set, and nothing was saved.
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"start"});
     if (GetParam().datei.empty()) {
@@ -45,25 +45,25 @@ TEST_P(StartLautstaerke, SliderVolumeAndValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sound, StartLautstaerke,
-    ::testing::Values(Laut{"none", {}, 55, {0, 6550, 36025}}, Laut{"five", {"Laut=5"}, 10, {0, 6550}},
-                      Laut{"ten", {"Laut=10"}, 10, {0, 6550}}, Laut{"hundred", {"Laut=100"}, 100, {0, 6550, 65500}},
-                      Laut{"twohundredfifty", {"Laut=250"}, 100, {0, 6550, 65500}},
-                      Laut{"abc", {"Laut=abc"}, 55, {0, 6550, 36025}}, Laut{"empty", {"Laut="}, 55, {0, 6550, 36025}},
-                      Laut{"seventy", {"laut=70"}, 70, {0, 6550, 45850}}, Laut{"negative", {"Laut=-20"}, 10, {0, 6550}}),
+    Sound, StartLoudness,
+    ::testing::Values(Loudness{"none", {}, 55, {0, 6550, 36025}}, Loudness{"five", {"Laut=5"}, 10, {0, 6550}},
+                      Loudness{"ten", {"Laut=10"}, 10, {0, 6550}}, Loudness{"hundred", {"Laut=100"}, 100, {0, 6550, 65500}},
+                      Loudness{"twohundredfifty", {"Laut=250"}, 100, {0, 6550, 65500}},
+                      Loudness{"abc", {"Laut=abc"}, 55, {0, 6550, 36025}}, Loudness{"empty", {"Laut="}, 55, {0, 6550, 36025}},
+                      Loudness{"seventy", {"laut=70"}, 70, {0, 6550, 45850}}, Loudness{"negative", {"Laut=-20"}, 10, {0, 6550}}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(MainWindowTest, PositionToVolume)
 {
     startGame();
-    struct Fall {
+    struct Case {
         int position;
-        std::uint32_t kanal;
+        std::uint32_t channel;
     };
-    for (const Fall fall : {Fall{55, 36025}, Fall{100, 65500}, Fall{10, 6550}, Fall{11, 7205}}) {
-        ui->Trackbar1->setPosition(fall.position);
-        EXPECT_EQ(host.waveVolume(), beideKanaele(fall.kanal)) << fall.position;
-        EXPECT_EQ(ui->Label7->caption(), std::to_string(fall.position));
+    for (const Case tc : {Case{55, 36025}, Case{100, 65500}, Case{10, 6550}, Case{11, 7205}}) {
+        ui->Trackbar1->setPosition(tc.position);
+        EXPECT_EQ(host.waveVolume(), bothChannels(tc.channel)) << tc.position;
+        EXPECT_EQ(ui->Label7->caption(), std::to_string(tc.position));
     }
 }
 
@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, SliderReleaseSavesTheLoudness)
     host.movePointer(pointIn(*ui->Trackbar1, ui->Trackbar1->width() + 40, 5));
     run(5);
     EXPECT_EQ(ui->Trackbar1->Position(), 100);
-    EXPECT_EQ(host.waveVolume(), beideKanaele(65500));
+    EXPECT_EQ(host.waveVolume(), bothChannels(65500));
     host.release();
     run(5);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub"});
@@ -92,12 +92,12 @@ TEST_F(MainWindowTest, CatalogueOfTheWindowsOwnEvents)
     startGame();
     host.setOpenDocumentResult([](const std::string&) { return true; });
     struct Schritt {
-        const char* was;
+        const char* what;
         std::function<void()> tun;
         std::vector<std::string> soundsPlayed; // "!" marks a synchronous sound
         bool stopp;
     };
-    const std::vector<Schritt> schritte = {
+    const std::vector<Schritt> steps = {
         {"sound off", [&] { click(*ui->tonb); }, {}, true},
         {"sound on", [&] { click(*ui->tonb); }, {"blub"}, false},
         {"info", [&] { click(*ui->frage); }, {"blub"}, false},
@@ -107,11 +107,11 @@ TEST_F(MainWindowTest, CatalogueOfTheWindowsOwnEvents)
         {"slider release", [&] { click(*ui->Trackbar1); }, {"blub"}, false},
         {"close", [&] { click(*ui->aus); }, {"ende!"}, true},
     };
-    for (const Schritt& s : schritte) {
+    for (const Schritt& s : steps) {
         host.clearSounds();
         s.tun();
-        EXPECT_EQ(soundsPlayed(), s.soundsPlayed) << s.was;
-        EXPECT_EQ(!host.stopRequests().empty(), s.stopp) << s.was;
+        EXPECT_EQ(soundsPlayed(), s.soundsPlayed) << s.what;
+        EXPECT_EQ(!host.stopRequests().empty(), s.stopp) << s.what;
     }
 }
 
