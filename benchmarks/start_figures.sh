@@ -11,11 +11,9 @@ game=$build/kalotta
 [ -x "$tool" ] && [ -x "$game" ] || { echo "build kalotta and kalotta_start_figures first" >&2; exit 2; }
 
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -1 "$work/display")
+. "$(dirname "$0")/../scripts/xvfb_lib.sh"
+trap 'kill "${XVFB_PIDS[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+start_xvfb 1920x1080
 mkdir -p "$work/game" "$work/home"
 cp "$game" "$work/game/kalotta"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config SDL_AUDIODRIVER=dummy

@@ -10,10 +10,11 @@ if [ -z "${KALOTTA_TEST_NETNS:-}" ] && unshare -n true 2>/dev/null; then
   export KALOTTA_TEST_NETNS=1
   exec unshare -n bash "$0" "$@"
 fi
-for tool in Xvfb xdotool import; do
+for tool in xdotool import; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
 . "$(dirname "${BASH_SOURCE[0]}")/x_lib.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb_lib.sh"
 WORK=$(mktemp -d)
 # The main window's caption: "Kalotta" and a no-break space (the window title bytes vary with the property read).
 MAIN_NAME='^Kalotta.+$'
@@ -48,20 +49,14 @@ fail() {
 
 # start_x WIDTH HEIGHT [wm]: a server of its own (free display number), optionally openbox.
 start_x() {
-  local w=$1 h=$2
-  Xvfb -displayfd 7 -screen 0 "${w}x${h}x24" -nolisten tcp -br 7>"$WORK/display" 2>/dev/null &
-  PIDS+=($!)
-  guard $!
-  wait_until 10 test -s "$WORK/display" || fail "Xvfb did not start"
-  export DISPLAY=:$(head -1 "$WORK/display")
-  if [ "${3:-}" = wm ]; then
-    openbox --sm-disable >/dev/null 2>&1 &
-    PIDS+=($!)
-    guard $!
-    # openbox is ready when it has claimed the screen's window-manager selection.
-    wait_until 10 eval "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" \
-      || fail "openbox did not start"
-  fi
+  local rc=0 p
+  start_xvfb "$1x$2" "${3:-}" || rc=$?
+  for p in "${XVFB_PIDS[@]}"; do
+    PIDS+=("$p")
+    guard "$p"
+  done
+  [ "$rc" = 77 ] && exit 77
+  [ "$rc" = 0 ] || fail "the X server or its window manager did not start"
 }
 
 # A scratch home with its own settings place, and a copy of the game beside its document.
