@@ -31,7 +31,7 @@ public:
     explicit TSlider(platform::Container& parent);
     ~TSlider() override;
 
-    // A window description applies its stored properties between these two calls. In between,
+    // The owning window sets the slider's designed properties between these two calls. In between,
     // the setters skip their cross-checks and size changes leave the geometry alone; loaded()
     // then reports the position once, whether or not it changed. A slider that is configured
     // in code without these calls is simply used as it is.

@@ -34,7 +34,7 @@ TFormy::TFormy()
     setAlwaysOnTop(true);
     setCursor(platform::cursorDefault);
 
-    // As stored in the window's description.
+    // The controls with their designed properties, bottom to top.
     schild = std::make_unique<platform::Image>(*this);
     schild->setAutoSize(true);
     schild->loadPicture("SCHILD");

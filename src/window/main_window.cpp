@@ -1,4 +1,4 @@
-// The main window's construction: the controls of its description, then FormCreate, which
+// The main window's construction: the controls with their designed properties, then FormCreate, which
 // lays everything out from a few anchors, makes the run-time pictures and stacks them.
 #include "window/main_window.h"
 

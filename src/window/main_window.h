@@ -81,7 +81,7 @@ private:
     friend class TestView;
     friend class KeyboardPlay; // keyboard play works the launchers and choices as the mouse does
 
-    // ---- Controls of the window description, in the order they are painted ----
+    // ---- The controls with their designed properties, in the order they are painted ----
     std::unique_ptr<platform::Image> glow;
     std::unique_ptr<platform::Image> hig;       // board picture 793 x 708
     std::unique_ptr<platform::Image> aus;       // close button
