@@ -15,7 +15,7 @@ namespace {
 constexpr int zeigerFinger = rules::zeigerFinger;
 constexpr int normalLoudness = 55;          // the volume a click on its value returns to
 constexpr std::uint32_t infoPauseMs = 1200; // ms the opened document gets to come up
-constexpr platform::Color weiss = 0x00FFFFFF;
+constexpr platform::Color coverWhite = 0x00FFFFFF;
 
 } // namespace
 
@@ -96,7 +96,7 @@ void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platfo
             Timer3.setInterval(0);
             if (stand.zeit > 0) {
                 stand.zeitmerk = stand.zeit;
-                Farbe = weiss;
+                Farbe = coverWhite;
                 abdecken();
                 if (Form3) Form3->showOverBoard();
             }
@@ -155,7 +155,7 @@ void TForm1::mydeactivate()
     // A message window's cover stays as it is (with its tint); laying a new one would take
     // the old away first.
     if (!(messageWindowShown() && Panel1->visible())) {
-        Farbe = weiss;
+        Farbe = coverWhite;
         abdecken();
     }
     refreshHover();

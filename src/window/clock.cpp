@@ -3,8 +3,8 @@
 // resuming the clock after a pause.
 #include <string>
 
-#include "flow/tabellen.h"
-#include "flow/uhr.h"
+#include "flow/choices.h"
+#include "flow/clock.h"
 #include "platform/application.h"
 #include "rules/tables.h"
 #include "window/main_window.h"
@@ -28,16 +28,16 @@ void TForm1::L13() {
 }
 
 void TForm1::Timer3Timer() {
-    switch (flow::uhrTick(stand, ablauf)) {
-    case flow::Tick::ruht:
+    switch (flow::clockTick(stand, outcome)) {
+    case flow::Tick::idle:
         // Nothing is in play: a clock left running has nothing to count.
         Timer3.setInterval(0);
         return;
-    case flow::Tick::gezaehlt:
+    case flow::Tick::counted:
         L12(stand.zeit);
         return;
-    case flow::Tick::abgelaufen:
-    case flow::Tick::aufgeschoben:
+    case flow::Tick::expired:
+    case flow::Tick::deferred:
         break;
     }
     L12(stand.zeit);
@@ -48,7 +48,7 @@ void TForm1::Timer3Timer() {
     bomb->hide();
     // Inside an explosion the announcement waits for the end of the shot (shotFinished): the
     // explosion may still clear the level.
-    if (ablauf.ablaufOffen) return;
+    if (outcome.expiryPending) return;
     announceTimeUp();
 }
 
@@ -57,8 +57,8 @@ void TForm1::announceTimeUp() {
     sound("zeit", 1);
     platform::app().waitUntilTick(platform::app().tickCount() + flow::expiryPauseMs);
     // An abort during the wait has already left the level: no window over the idle board.
-    if (stand.runde != runde || !ablauf.abgelaufen) return;
-    Farbe = flow::weiss;
+    if (stand.runde != runde || !outcome.timeUp) return;
+    Farbe = flow::coverWhite;
     abdecken();
     if (Form4) Form4->showOverBoard();
 }
@@ -66,11 +66,11 @@ void TForm1::announceTimeUp() {
 void TForm1::resumeClock() {
     // Away the level stands still; the activation resumes it.
     if (away()) return;
-    if (flow::uhrDarfWeiter(stand, ablauf)) Timer3.setInterval(flow::clockTickMs);
+    if (flow::clockMayResume(stand, outcome)) Timer3.setInterval(flow::clockTickMs);
 }
 
 void TForm1::announceExpiryAfterShot() {
-    if (flow::nachDemSchuss(stand, ablauf)) announceTimeUp();
+    if (flow::afterShot(stand, outcome)) announceTimeUp();
 }
 
 void TForm1::zeitbMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {

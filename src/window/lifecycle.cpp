@@ -3,8 +3,8 @@
 // effect images.
 #include <string>
 
-#include "flow/puls.h"
-#include "flow/uhr.h"
+#include "flow/pulse.h"
+#include "flow/clock.h"
 #include "platform/application.h"
 #include "rules/timings.h"
 #include "window/main_window.h"
@@ -19,7 +19,7 @@ void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::S
         return;
     }
     stand.los = false;
-    ablauf = {};
+    outcome = {};
     spiel.grund(true);
     makeenabled(false);
     sound("einf", 1);
@@ -45,7 +45,7 @@ void TForm1::neulevel(bool t) {
     stand.lauf = false;
     stand.frei = false;
     stand.los = true;
-    ablauf = {};
+    outcome = {};
     makezeit();
     L12(stand.zeit);
     spiel.grund(false);
@@ -107,7 +107,7 @@ void TForm1::levelDoneClosed() {
     Panel1->hide();
     stand.lauf = false;
     stand.frei = false;
-    ablauf = {};
+    outcome = {};
     Timer3.setInterval(0);
     makeenabled(true);
     stand.diff = 0;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "flow/puls.h"
+#include "flow/pulse.h"
 #include "platform/application.h"
 #include "platform/services.h"
 #include "window/paint.h"

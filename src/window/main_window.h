@@ -13,7 +13,7 @@
 
 #include "controls/slider.h"
 #include "flow/settings.h"
-#include "flow/uhr.h"
+#include "flow/clock.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/controls.h"
@@ -110,7 +110,7 @@ private:
     std::unique_ptr<platform::Image> zeitb;     // time-limit switch
     std::unique_ptr<platform::Label> Label12;   // countdown
     std::unique_ptr<platform::Label> Label13;   // elapsed time
-    std::unique_ptr<platform::Label> Label14;   // "Variante:"
+    std::unique_ptr<platform::Label> Label14;   // "VariantChoice:"
     std::unique_ptr<platform::Label> Label15;   // " A ", " B ", " C "
     std::unique_ptr<platform::Image> extra;     // top refill strip
     std::unique_ptr<platform::Image> decko;     // cover left of the top feed row
@@ -151,7 +151,7 @@ private:
     // ---- The game ----
     rules::Spielstand stand;
     rules::Spiel spiel{stand, *this};
-    flow::Ablauf ablauf; // cleared, time up, or an expiry still to be announced
+    flow::LevelOutcome outcome; // cleared, time up, or an expiry still to be announced
 
     // ---- Message windows (owned by the entry routine) ----
     LevelDoneWindow* Form2 = nullptr;

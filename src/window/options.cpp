@@ -2,8 +2,8 @@
 // the level digit and its pulse. Each choice is saved at once and refused while a level runs.
 #include <string>
 
-#include "flow/puls.h"
-#include "flow/tabellen.h"
+#include "flow/pulse.h"
+#include "flow/choices.h"
 #include "platform/application.h"
 #include "rules/tables.h"
 #include "window/main_window.h"
@@ -80,8 +80,8 @@ void TForm1::Label15MouseUp(platform::Control& Sender, platform::MouseButton But
 }
 
 void TForm1::makevarianz(std::int32_t v) {
-    stand.varianz = flow::naechsteVarianz(stand.varianz, v);
-    const flow::Variante var = flow::variante(stand.varianz);
+    stand.varianz = flow::nextVarianz(stand.varianz, v);
+    const flow::VariantChoice var = flow::variantChoice(stand.varianz);
     Label15->setCaption(std::string(var.caption));
     Label15->setHint(std::string(var.hint));
     stand.zuf = var.zuf;
@@ -104,7 +104,7 @@ void TForm1::zahlMouseUp(platform::Control& Sender, platform::MouseButton Button
     // A start queued behind this release has begun a level meanwhile: its choices stay.
     if (stand.lauf) return;
     stand.level = static_cast<std::uint8_t>(Button == platform::MouseButton::Left ? rules::naechsterLevel(stand.level)
-                                                                                 : flow::vorigerLevel(stand.level));
+                                                                                 : flow::previousLevel(stand.level));
     makezeit();
     anzeige();
     makepunkte();
@@ -133,14 +133,14 @@ void TForm1::anzeige() {
     zahl->setTop(Label6->bottom() + 4);
     platform::Bitmap& bild = zahl->picture();
     platform::Canvas& c = bild.canvas();
-    c.font.color = flow::levelZiffernFarbe(stand.level);
+    c.font.color = flow::levelDigitColour(stand.level);
     c.brushStyle = platform::BrushStyle::Clear;
     c.textOut((mass - c.textWidth(s)) / 2, 1, s);
     bild.touch();
 }
 
 void TForm1::zahlgr() {
-    platform::Bitmap bild(mass, mass + mass / 3, flow::wahlGrund);
+    platform::Bitmap bild(mass, mass + mass / 3, flow::choiceBackground);
     zahl->setPicture(bild);
     zahl->setWidth(mass);
     zahl->setHeight(mass);
@@ -151,11 +151,11 @@ void TForm1::zahlgr() {
 }
 
 void TForm1::Timer2Timer() {
-    flow::Puls puls{zhl, grs};
-    const flow::Puls::Schritt s = puls.tick();
-    zhl = puls.zhl;
-    grs = puls.grs;
-    if (s.ende) Timer2.setInterval(0);
+    flow::Pulse pulse{zhl, grs};
+    const flow::Pulse::Step s = pulse.tick();
+    zhl = pulse.zhl;
+    grs = pulse.grs;
+    if (s.done) Timer2.setInterval(0);
     zahl->setLeft(zahl->left() - s.a);
     zahl->setWidth(zahl->width() + 2 * s.a);
     zahl->setHeight(zahl->height() + 2 * s.a);

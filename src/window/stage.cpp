@@ -215,8 +215,8 @@ void TForm1::showLevelDoneWindow()
 {
     if (!Form2) return;
     // From here until the window is closed the level is over, whatever its clock did.
-    ablauf = {};
-    ablauf.geschafft = true;
+    outcome = {};
+    outcome.cleared = true;
     Form2->showOverBoard();
 }
 

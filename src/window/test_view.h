@@ -66,7 +66,7 @@ public:
           pdf(f.pdf),
           sl(f.sl),
           notice(f.notice),
-          ablauf(f.ablauf)
+          outcome(f.outcome)
     {
     }
 
@@ -130,7 +130,7 @@ public:
     const std::string& pdf;
     const flow::SettingsList& sl;
     const std::vector<std::unique_ptr<platform::Label>>& notice; // a message of ours, line by line
-    const flow::Ablauf& ablauf;
+    const flow::LevelOutcome& outcome;
 
     std::string noticeText() const { return f_.noticeText(); }
 

@@ -1,11 +1,11 @@
 // The clock's texts, its tick with the expiry, and when it may run again.
 #include <gtest/gtest.h>
 
-#include "flow/uhr.h"
+#include "flow/clock.h"
 
 namespace {
 
-using flow::Ablauf;
+using flow::LevelOutcome;
 using flow::Tick;
 
 TEST(ClockText, CountdownAndElapsed) {
@@ -32,23 +32,23 @@ rules::Spielstand playing(bool zeitein, std::int32_t zeit) {
 
 TEST(ClockTick, CountdownExpiresOnTheTickThatShowsZero) {
     auto s = playing(true, 270);
-    Ablauf a;
-    for (int i = 1; i < 270; ++i) ASSERT_EQ(flow::uhrTick(s, a), Tick::gezaehlt) << i;
+    LevelOutcome a;
+    for (int i = 1; i < 270; ++i) ASSERT_EQ(flow::clockTick(s, a), Tick::counted) << i;
     EXPECT_EQ(s.zeit, 1);
     EXPECT_TRUE(s.frei);
-    EXPECT_EQ(flow::uhrTick(s, a), Tick::abgelaufen);
+    EXPECT_EQ(flow::clockTick(s, a), Tick::expired);
     EXPECT_EQ(s.zeit, 0);
     EXPECT_FALSE(s.frei);
-    EXPECT_TRUE(a.abgelaufen);
+    EXPECT_TRUE(a.timeUp);
     // Whatever ticks after that counts nothing more.
-    EXPECT_EQ(flow::uhrTick(s, a), Tick::ruht);
+    EXPECT_EQ(flow::clockTick(s, a), Tick::idle);
     EXPECT_EQ(s.zeit, 0);
 }
 
 TEST(ClockTick, ElapsedClockNeverExpires) {
     auto s = playing(false, 120);
-    Ablauf a;
-    for (int i = 0; i < 3600; ++i) ASSERT_EQ(flow::uhrTick(s, a), Tick::gezaehlt);
+    LevelOutcome a;
+    for (int i = 0; i < 3600; ++i) ASSERT_EQ(flow::clockTick(s, a), Tick::counted);
     EXPECT_EQ(s.diff, 3600u);
     EXPECT_EQ(s.zeit, 120);
     EXPECT_TRUE(s.frei);
@@ -58,7 +58,7 @@ TEST(ClockTick, NothingCountsWithoutALevelInPlay) {
     struct Fall {
         const char* was;
         bool lauf;
-        Ablauf a;
+        LevelOutcome a;
     };
     const Fall faelle[] = {
         {"idle board", false, {}},
@@ -69,8 +69,8 @@ TEST(ClockTick, NothingCountsWithoutALevelInPlay) {
         for (bool zeitein : {false, true}) {
             auto s = playing(zeitein, 150);
             s.lauf = f.lauf;
-            Ablauf a = f.a;
-            EXPECT_EQ(flow::uhrTick(s, a), Tick::ruht) << f.was;
+            LevelOutcome a = f.a;
+            EXPECT_EQ(flow::clockTick(s, a), Tick::idle) << f.was;
             EXPECT_EQ(s.zeit, 150) << f.was;
             EXPECT_EQ(s.diff, 0u) << f.was;
             EXPECT_TRUE(s.frei) << f.was;
@@ -81,30 +81,30 @@ TEST(ClockTick, NothingCountsWithoutALevelInPlay) {
 TEST(ClockTick, ExpiryDuringAnExplosionIsAnnouncedAfterTheShot) {
     auto s = playing(true, 1);
     s.drine = true;
-    Ablauf a;
-    EXPECT_EQ(flow::uhrTick(s, a), Tick::aufgeschoben);
+    LevelOutcome a;
+    EXPECT_EQ(flow::clockTick(s, a), Tick::deferred);
     EXPECT_FALSE(s.frei);
-    EXPECT_TRUE(a.ablaufOffen);
-    EXPECT_FALSE(a.abgelaufen);
+    EXPECT_TRUE(a.expiryPending);
+    EXPECT_FALSE(a.timeUp);
 
     // The shot re-allows launchers when it is over; the announcement takes them away again.
     s.drine = false;
     s.frei = true;
-    EXPECT_TRUE(flow::nachDemSchuss(s, a));
+    EXPECT_TRUE(flow::afterShot(s, a));
     EXPECT_FALSE(s.frei);
-    EXPECT_TRUE(a.abgelaufen);
-    EXPECT_FALSE(a.ablaufOffen);
+    EXPECT_TRUE(a.timeUp);
+    EXPECT_FALSE(a.expiryPending);
 
     // A shot that still finishes under the time-up window leaves the launchers off.
     s.frei = true;
-    EXPECT_FALSE(flow::nachDemSchuss(s, a));
+    EXPECT_FALSE(flow::afterShot(s, a));
     EXPECT_FALSE(s.frei);
 }
 
 TEST(ClockTick, AShotWithoutExpiryLeavesTheLaunchersOn) {
     auto s = playing(true, 100);
-    Ablauf a;
-    EXPECT_FALSE(flow::nachDemSchuss(s, a));
+    LevelOutcome a;
+    EXPECT_FALSE(flow::afterShot(s, a));
     EXPECT_TRUE(s.frei);
 }
 
@@ -113,7 +113,7 @@ TEST(ClockResume, NeedsTimeLeftAndALevelInPlay) {
         const char* was;
         bool lauf;
         std::int32_t zeitmerk;
-        Ablauf a;
+        LevelOutcome a;
         bool weiter;
     };
     const Fall faelle[] = {
@@ -128,7 +128,7 @@ TEST(ClockResume, NeedsTimeLeftAndALevelInPlay) {
         rules::Spielstand s;
         s.lauf = f.lauf;
         s.zeitmerk = f.zeitmerk;
-        EXPECT_EQ(flow::uhrDarfWeiter(s, f.a), f.weiter) << f.was;
+        EXPECT_EQ(flow::clockMayResume(s, f.a), f.weiter) << f.was;
     }
 }
 

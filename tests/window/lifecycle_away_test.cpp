@@ -166,7 +166,7 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
             EXPECT_TRUE(s.lauf);
         }
         if (ui->Timer3.running()) {
-            EXPECT_TRUE(flow::imSpiel(s, ui->ablauf)) << "the clock runs outside a level";
+            EXPECT_TRUE(flow::inPlay(s, ui->outcome)) << "the clock runs outside a level";
             EXPECT_FALSE(nachricht()) << "the clock runs under a message window";
             EXPECT_TRUE(host.appActive() && !app->minimized()) << "the clock runs while away";
         }
@@ -189,7 +189,7 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
         }
         if (da && !nachricht()) {
             EXPECT_FALSE(ui->Panel1->visible()) << "a cover nobody takes away";
-            if (flow::imSpiel(s, ui->ablauf)) {
+            if (flow::inPlay(s, ui->outcome)) {
                 EXPECT_TRUE(s.frei) << "launchers that never arm";
                 EXPECT_TRUE(s.los);
                 EXPECT_EQ(ui->Timer3.interval(), 1000u) << "a level whose clock stands";

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "main_window_fixture.h"
-#include "flow/tabellen.h"
+#include "flow/choices.h"
 #include "platform/timer.h"
 #include "rules/spielstand.h"
 #include "rules/tables.h"

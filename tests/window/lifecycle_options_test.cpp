@@ -84,7 +84,7 @@ TEST_F(Options, LevelDigitCyclesAndRedrawsAtRest) {
     EXPECT_EQ(ui->zahl->width(), 32);
     EXPECT_EQ(ui->zahl->picture().height(), 42);
     EXPECT_TRUE(hasColour(ui->zahl->picture(), flow::labf));
-    EXPECT_EQ(ui->zahl->picture().pixel(0, 0), flow::wahlGrund);
+    EXPECT_EQ(ui->zahl->picture().pixel(0, 0), flow::choiceBackground);
     EXPECT_EQ(ui->Label5->caption(), "150");
     EXPECT_NE(settingsFileText().find("Level=3\r\n"), std::string::npos);
     click(*ui->zahl);

@@ -158,12 +158,12 @@ TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
     EXPECT_TRUE(ui->Label12->visible());
     EXPECT_EQ(ui->Label12->caption(), "02:00");
     startLevel();
-    const std::uint32_t ende = host.now() + 120 * 1000; // the 120th tick
+    const std::uint32_t endTime = host.now() + 120 * 1000; // the 120th tick
     run(1000);
     EXPECT_EQ(ui->Label12->caption(), "01:59");
     // Inside the 200 ms after the expiry sound: a launcher click, and a look at the window.
     const int w = columnAbove(true) >= 0 ? columnAbove(true) : 0;
-    clickAt(*ui->federo[static_cast<std::size_t>(w)], ende + 50);
+    clickAt(*ui->federo[static_cast<std::size_t>(w)], endTime + 50);
     bool gedeckt = true, window = true;
     std::string text;
     platform::Timer probe;
@@ -173,15 +173,15 @@ TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
         window = form4().visible();
         text = ui->Label12->caption();
     };
-    probe.setInterval(ende + 150 - host.now());
+    probe.setInterval(endTime + 150 - host.now());
     ASSERT_TRUE(runUntil([&] { return form4().visible(); }, 130000));
     EXPECT_FALSE(gedeckt);
     EXPECT_FALSE(window);
     EXPECT_EQ(text, "00:00");
     EXPECT_EQ(countOf("klick"), 0) << "launcher clicks are ignored";
     ASSERT_EQ(countOf("zeit"), 1);
-    EXPECT_EQ(host.sounds().back().tick, ende);
-    EXPECT_GT(host.now(), ende + 200);
+    EXPECT_EQ(host.sounds().back().tick, endTime);
+    EXPECT_GT(host.now(), endTime + 200);
     EXPECT_FALSE(ui->stand.frei);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_TRUE(ui->Panel1->visible());

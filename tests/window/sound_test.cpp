@@ -91,13 +91,13 @@ TEST_F(MainWindowTest, CatalogueOfTheWindowsOwnEvents)
 {
     startGame();
     host.setOpenDocumentResult([](const std::string&) { return true; });
-    struct Schritt {
+    struct Step {
         const char* what;
         std::function<void()> tun;
         std::vector<std::string> soundsPlayed; // "!" marks a synchronous sound
         bool stopp;
     };
-    const std::vector<Schritt> steps = {
+    const std::vector<Step> steps = {
         {"sound off", [&] { click(*ui->tonb); }, {}, true},
         {"sound on", [&] { click(*ui->tonb); }, {"blub"}, false},
         {"info", [&] { click(*ui->frage); }, {"blub"}, false},
@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, CatalogueOfTheWindowsOwnEvents)
         {"slider release", [&] { click(*ui->Trackbar1); }, {"blub"}, false},
         {"close", [&] { click(*ui->aus); }, {"ende!"}, true},
     };
-    for (const Schritt& s : steps) {
+    for (const Step& s : steps) {
         host.clearSounds();
         s.tun();
         EXPECT_EQ(soundsPlayed(), s.soundsPlayed) << s.what;

@@ -6,25 +6,25 @@ namespace flow {
 
 constexpr int pulseTickMs = 10; // ms per tick of the pulse
 
-struct Puls {
+struct Pulse {
     int zhl = 0;     // ticks of this pulse
     bool grs = true; // growing
 
-    void vonVorn() { zhl = 0; grs = true; }
+    void restart() { zhl = 0; grs = true; }
 
-    struct Schritt {
+    struct Step {
         int a;     // +1 grow, -1 shrink: Left -= a, Width += 2a, Height += 2a
-        bool ende; // the pulse is over: stop its timer
+        bool done; // the pulse is over: stop its timer
     };
-    Schritt tick() {
+    Step tick() {
         const int a = grs ? 1 : -1;
         ++zhl;
-        bool ende = false;
+        bool done = false;
         if (zhl > 127)
-            ende = true;
+            done = true;
         else if (zhl % 16 == 0)
             grs = !grs;
-        return {a, ende};
+        return {a, done};
     }
 };
 

@@ -1,12 +1,12 @@
 // Tables of the game's choices.
-#include "flow/tabellen.h"
+#include "flow/choices.h"
 
 #include "rules/spielstand.h"
 #include "rules/tables.h"
 
 namespace flow {
 
-Variante variante(std::int32_t varianz) {
+VariantChoice variantChoice(std::int32_t varianz) {
     const std::int32_t zuf = rules::seedBase(varianz);
     switch (varianz) {
     case 0: return {" A ", "Variante 1", zuf};
@@ -15,7 +15,7 @@ Variante variante(std::int32_t varianz) {
     }
 }
 
-std::int32_t naechsteVarianz(std::int32_t varianz, std::int32_t v) {
+std::int32_t nextVarianz(std::int32_t varianz, std::int32_t v) {
     if (v == 1) return varianz + 1 > 2 ? 0 : varianz + 1;
     if (v == 2) return varianz - 1 < 0 ? 2 : varianz - 1;
     return varianz;
@@ -25,10 +25,10 @@ std::uint32_t levelTint(int level) {
     return level == 1 ? 0x006680FFu : level == 2 ? 0x0080FF66u : 0x008066FFu;
 }
 
-std::uint32_t levelZiffernFarbe(int level) {
+std::uint32_t levelDigitColour(int level) {
     return level == 1 ? 0x0000FF00u : level == 2 ? 0x0000FFFFu : labf;
 }
 
-int vorigerLevel(int level) { return level - 1 < 1 ? rules::maxlevel : level - 1; }
+int previousLevel(int level) { return level - 1 < 1 ? rules::maxlevel : level - 1; }
 
 } // namespace flow

@@ -13,35 +13,35 @@ constexpr int clockTickMs = 1000;  // ms per clock tick
 constexpr int expiryPauseMs = 200; // ms between the expiry sound and the cover
 
 // Countdown "mm:ss" (minutes not limited to two digits; 150 gives "02:30").
-std::string countdownText(std::int32_t sekunden);
+std::string countdownText(std::int32_t seconds);
 // Elapsed "hh:mm:ss" (hours not limited; 3725 gives "01:02:05").
-std::string elapsedText(std::uint32_t sekunden);
+std::string elapsedText(std::uint32_t seconds);
 
 // Where a started level stands beyond the shared flags: its window after the end is up, or
 // its time ran out during an explosion and is still to be announced.
-struct Ablauf {
-    bool geschafft = false;        // cleared; the level-done window is up
-    bool abgelaufen = false;       // the time-up has been announced
-    bool ablaufOffen = false;      // the limit expired during an explosion, not yet announced
+struct LevelOutcome {
+    bool cleared = false;        // cleared; the level-done window is up
+    bool timeUp = false;       // the time-up has been announced
+    bool expiryPending = false;      // the limit expired during an explosion, not yet announced
 };
 
 // A level is in play from the start click until it is cleared, its time is up or it is reset.
-bool imSpiel(const rules::Spielstand& s, const Ablauf& a);
+bool inPlay(const rules::Spielstand& s, const LevelOutcome& a);
 // The clock may be started again after a pause.
-bool uhrDarfWeiter(const rules::Spielstand& s, const Ablauf& a);
+bool clockMayResume(const rules::Spielstand& s, const LevelOutcome& a);
 
 enum class Tick {
-    ruht,          // no level in play: nothing counted (the caller stops the clock)
-    gezaehlt,      // one second counted
-    abgelaufen,    // the limit has just expired: announce it now
-    aufgeschoben,  // it expired during an explosion: announce it when the shot is over
+    idle,          // no level in play: nothing counted (the caller stops the clock)
+    counted,      // one second counted
+    expired,   // the limit has just expired: announce it now
+    deferred,  // it expired during an explosion: announce it when the shot is over
 };
 // One second: counts up diff or down zeit; on expiry frei := false and, inside an
 // explosion, marks the announcement as pending.
-Tick uhrTick(rules::Spielstand& s, Ablauf& a);
+Tick clockTick(rules::Spielstand& s, LevelOutcome& a);
 
 // Called when a shot is over and frei was set again: true when a pending expiry is to be
 // announced now. Once the time is up, launchers stay off (frei := false).
-bool nachDemSchuss(rules::Spielstand& s, Ablauf& a);
+bool afterShot(rules::Spielstand& s, LevelOutcome& a);
 
 } // namespace flow
