@@ -17,8 +17,8 @@
 
 namespace {
 
-struct Spiel {
-    Spiel() {
+struct Game {
+    Game() {
         assets::registerAll();
         dir = std::filesystem::temp_directory_path() / "kalotta-bench-flow";
         std::filesystem::create_directories(dir);
@@ -32,7 +32,7 @@ struct Spiel {
         f->show();
         host.runFor(*app, 50);
     }
-    ~Spiel() {
+    ~Game() {
         mw = {};
         ui.reset();
         f.reset();
@@ -54,7 +54,7 @@ struct Spiel {
 };
 
 void BM_Abdecken(benchmark::State& state) {
-    Spiel s;
+    Game s;
     for (auto _ : state) {
         s.ui->abdecken();
         benchmark::DoNotOptimize(s.ui->grau->picture().scanLine(0));
@@ -63,21 +63,21 @@ void BM_Abdecken(benchmark::State& state) {
 BENCHMARK(BM_Abdecken)->Unit(benchmark::kMillisecond);
 
 // Its parts: the window's snapshot, and the tint of that snapshot.
-void BM_Fensterbild(benchmark::State& state) {
-    Spiel s;
+void BM_CoverSnapshot(benchmark::State& state) {
+    Game s;
     for (auto _ : state) {
         platform::Bitmap b = s.f->windowImage();
         benchmark::DoNotOptimize(b.scanLine(0));
     }
 }
-BENCHMARK(BM_Fensterbild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoverSnapshot)->Unit(benchmark::kMillisecond);
 
 void BM_Graustufen(benchmark::State& state) {
-    Spiel s;
-    const platform::Bitmap bild = s.f->windowImage();
+    Game s;
+    const platform::Bitmap picture = s.f->windowImage();
     for (auto _ : state) {
         state.PauseTiming();
-        platform::Bitmap b = bild;
+        platform::Bitmap b = picture;
         state.ResumeTiming();
         window::graustufen(b, 0x00FFFFFF);
         benchmark::DoNotOptimize(b.scanLine(0));
@@ -86,8 +86,8 @@ void BM_Graustufen(benchmark::State& state) {
 BENCHMARK(BM_Graustufen)->Unit(benchmark::kMillisecond);
 
 // Start click to armed launchers, with every frame composed and presented (virtual time).
-void BM_StartUndSlideIn(benchmark::State& state) {
-    Spiel s;
+void BM_StartAndSlideIn(benchmark::State& state) {
+    Game s;
     for (auto _ : state) {
         s.click(*s.ui->start); // starts the level
         s.host.runUntil(*s.app, [&] { return s.ui->stand.frei; }, 5000);
@@ -95,7 +95,7 @@ void BM_StartUndSlideIn(benchmark::State& state) {
         s.host.runUntil(*s.app, [&] { return !s.ui->stand.lauf; }, 5000);
     }
 }
-BENCHMARK(BM_StartUndSlideIn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartAndSlideIn)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -22,7 +22,7 @@ public:
 
 // Random releases on random launchers (hover, press, release); a game is started afresh
 // after 300 releases or when its level is cleared, cycling through every start.
-void BM_ZufallsSchuesse(benchmark::State& state) {
+void BM_RandomShots(benchmark::State& state) {
     rules::Spielstand stand;
     StilleBuehne buehne;
     rules::Spiel spiel(stand, buehne);
@@ -52,7 +52,7 @@ void BM_ZufallsSchuesse(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.counters["shots/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ZufallsSchuesse);
+BENCHMARK(BM_RandomShots);
 
 } // namespace
 

@@ -109,8 +109,8 @@ void TSlider::setstelle()
     const int e = length();
     if (ma == mi || e - 13 <= 0) return;
     // Exact integer products before the division (64 bits, so wide ranges cannot overflow).
-    const std::int64_t zaehler = (std::int64_t(posi) - mi) * (e - 13);
-    stelle = roundEven(double(zaehler) / double(std::int64_t(ma) - mi) + 2.0);
+    const std::int64_t numerator = (std::int64_t(posi) - mi) * (e - 13);
+    stelle = roundEven(double(numerator) / double(std::int64_t(ma) - mi) + 2.0);
 }
 
 void TSlider::resized()
@@ -131,7 +131,7 @@ void TSlider::resized()
 
 void TSlider::schieben(int x, int y)
 {
-    const int alt = posi;
+    const int before = posi;
     const int p = wg ? x : y;
     const int e = length();
     stelle = p - diff;
@@ -143,8 +143,8 @@ void TSlider::schieben(int x, int y)
         diff = 4;
     }
     if (e - 13 > 0) {
-        const std::int64_t zaehler = (std::int64_t(ma) - mi) * (std::int64_t(stelle) - 2);
-        posi = roundEven(double(zaehler) / double(e - 13) + double(mi));
+        const std::int64_t numerator = (std::int64_t(ma) - mi) * (std::int64_t(stelle) - 2);
+        posi = roundEven(double(numerator) / double(e - 13) + double(mi));
     }
     if (posi < au) {
         posi = au;
@@ -153,7 +153,7 @@ void TSlider::schieben(int x, int y)
         posi = ao;
         setstelle();
     }
-    if (posi != alt) ev(false);
+    if (posi != before) ev(false);
     invalidate();
 }
 
@@ -260,12 +260,12 @@ void TSlider::setWaagerecht(bool b)
     wg = b;
     if (!configuring_) {
         if (b) {
-            const int alt = height();
-            setWidth(alt);
+            const int before = height();
+            setWidth(before);
             setHeight(dicke);
         } else {
-            const int alt = width();
-            setHeight(alt);
+            const int before = width();
+            setHeight(before);
             setWidth(dicke);
         }
     }
@@ -318,7 +318,7 @@ void TSlider::paint(platform::Canvas& c)
     c.brushStyle = platform::BrushStyle::Solid;
     c.brushColor = hig;
     c.penColor = bc;
-    const bool daumenZeigen = enabled() && a;
+    const bool showThumb = enabled() && a;
     if (wg) {
         const int w = width();
         c.roundRect(0, 1, w, 9, 5, 5);
@@ -332,7 +332,7 @@ void TSlider::paint(platform::Canvas& c)
         c.lineTo(w - 2, 7);
         c.moveTo(1, 6);
         c.lineTo(w - 1, 6);
-        if (daumenZeigen) {
+        if (showThumb) {
             // The thumb's corners take what lies beneath, so it looks rounded on any ground.
             bmw.setPixel(0, 0, c.pixel(stelle, 0));
             bmw.setPixel(0, 9, c.pixel(stelle, 9));
@@ -353,7 +353,7 @@ void TSlider::paint(platform::Canvas& c)
         c.lineTo(7, h - 2);
         c.moveTo(6, 1);
         c.lineTo(6, h - 1);
-        if (daumenZeigen) {
+        if (showThumb) {
             bms.setPixel(0, 0, c.pixel(0, stelle));
             bms.setPixel(0, 8, c.pixel(0, stelle + 8));
             bms.setPixel(9, 0, c.pixel(9, stelle));

@@ -197,8 +197,8 @@ void TForm1::FormDestroy()
         u.reset();
     }
     for (auto& r : reihe) {
-        std::unique_ptr<platform::Image> weg = std::move(r);
-        weg.reset();
+        std::unique_ptr<platform::Image> gone = std::move(r);
+        gone.reset();
     }
     std::unique_ptr<platform::Bitmap> b = std::move(bm);
     b.reset();

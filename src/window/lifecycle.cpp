@@ -131,9 +131,9 @@ void TForm1::timeUpClosed() {
 void TForm1::abdecken() {
     // A cover already up is not part of the picture: tinting it again would darken it.
     Panel1->hide();
-    platform::Bitmap bild = windowImage();
-    graustufen(bild);
-    grau->setPicture(bild);
+    platform::Bitmap picture = windowImage();
+    graustufen(picture);
+    grau->setPicture(picture);
     Panel1->show();
 }
 

@@ -131,17 +131,17 @@ void TForm1::anzeige() {
     zahlgr();
     zahl->setLeft(rightPanelLeft(mass));
     zahl->setTop(Label6->bottom() + 4);
-    platform::Bitmap& bild = zahl->picture();
-    platform::Canvas& c = bild.canvas();
+    platform::Bitmap& picture = zahl->picture();
+    platform::Canvas& c = picture.canvas();
     c.font.color = flow::levelDigitColour(stand.level);
     c.brushStyle = platform::BrushStyle::Clear;
     c.textOut((mass - c.textWidth(s)) / 2, 1, s);
-    bild.touch();
+    picture.touch();
 }
 
 void TForm1::zahlgr() {
-    platform::Bitmap bild(mass, mass + mass / 3, flow::choiceBackground);
-    zahl->setPicture(bild);
+    platform::Bitmap picture(mass, mass + mass / 3, flow::choiceBackground);
+    zahl->setPicture(picture);
     zahl->setWidth(mass);
     zahl->setHeight(mass);
     platform::Canvas& c = zahl->picture().canvas();
