@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <system_error>
 
@@ -539,15 +538,21 @@ bool folderWritable(const std::string& dir)
     if (dir.empty()) return false;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return false;
-    // A name of its own, so that whatever else lies in the folder cannot decide the answer.
-    const fs::path probe = fs::path(dir) / (".ktmrk-probe-" + std::to_string(std::random_device{}()));
-    bool ok = false;
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        ok = bool(out);
+    // A new file of its own name, made exclusively: whatever else lies in the folder (a file or
+    // a link someone placed under a guessed name) is neither followed nor truncated, and cannot
+    // decide the answer. A name that happens to be taken is tried again with another.
+    std::random_device random;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const fs::path probe = fs::path(dir) / (".ktmrk-probe-" + std::to_string(random()));
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(probe.c_str());
+            return true;
+        }
+        if (errno != EEXIST) return false;
     }
-    if (ok) fs::remove(probe, ec);
-    return ok;
+    return false;
 }
 
 SettingsPlace settingsPlace(const std::string& exeDir, const std::string& xdgConfigHome, const std::string& home)

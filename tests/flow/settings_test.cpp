@@ -395,3 +395,15 @@ TEST_F(SettingsFiles, AnInstalledCopyUsesTheConfigFolderEvenWhereItMayWriteItsOw
     EXPECT_EQ(fileText(exe + "ktmrk"), "Grad=1\r\n"); // the shipped file stays as it was
     EXPECT_EQ(flow::settingsPlace(exe, xdg, path("home")).readFrom, xdg + "/kalotta/ktmrk");
 }
+
+TEST_F(SettingsFiles, TheWritableProbeLeavesNothingBehindAndAnswersNoWhereNoFolderIs)
+{
+    const std::string dir = path("probe");
+    fs::create_directories(dir);
+    EXPECT_TRUE(flow::folderWritable(dir));
+    EXPECT_TRUE(fs::is_empty(dir));
+    putFile(dir + "/plain", "");
+    EXPECT_FALSE(flow::folderWritable(dir + "/plain"));
+    EXPECT_FALSE(flow::folderWritable(dir + "/missing"));
+    EXPECT_FALSE(flow::folderWritable(""));
+}
