@@ -61,26 +61,21 @@ GAME_PID=$!
 PIDS+=($GAME_PID)
 guard $GAME_PID
 WID=$(wait_window "$MAIN_NAME") || fail "the installed game shows no main window: $(cat "$WORK/game.out")"
-sleep 0.6
+wait_drawn "$WID"
 # A click on " H " (the window stands at 463, 49) saves the difficulty.
 xdotool mousemove $((463 + 939 - 1)) $((49 + 614))
-sleep 0.05
-xdotool mousemove_relative 1 0
-sleep 0.1
+xdotool mousemove_relative 1 0 # a real motion, so the pointer's place is fresh
 xdotool click 1
 mrk=$XDG_CONFIG_HOME/kalotta/ktmrk
-for _ in $(seq 100); do
-  [ -s "$mrk" ] && break
-  sleep 0.05
-done
+wait_until 10 test -s "$mrk"
 [ -f "$mrk" ] || fail "the installed game wrote no $mrk (files beside it: $(ls "$ROOT/usr/lib/kalotta"))"
 [ "$(od -An -c <"$mrk")" = "$(printf 'Ton=aus\r\nGrad=2\r\n' | od -An -c)" ] ||
   fail "$mrk holds $(od -An -c <"$mrk" | tr -s ' '), expected the starting settings and Grad=2"
 [ "$(cat "$ROOT/usr/lib/kalotta/ktmrk")" = "$(printf 'Ton=aus\r')" ] || fail "the starting settings beside the game were changed"
 beside=$(cd "$ROOT/usr/lib/kalotta" && echo *)
 [ "$beside" = "KT_INFO.pdf kalotta kalotta.installed ktmrk" ] || fail "the installed game wrote into its folder: $beside"
-xdotool windowfocus "$WID" 2>/dev/null || true
-sleep 0.2
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WID" ] || { xdotool windowfocus "$WID" 2>/dev/null; false; }; }
+wait_until 10 focused || fail "the installed game's window did not get the focus"
 xdotool key Escape
 wait_exit "$GAME_PID" 10 || fail "Escape did not end the installed game"
 echo "ok"
