@@ -19,12 +19,7 @@ done
 
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb_lib.sh"
 pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
-}
+cleanup() { stop_jobs "${pids[@]}"; }
 trap cleanup EXIT
 rc=0
 start_xvfb "$screen" "$([ "$wm" = yes ] && echo wm)" || rc=$?

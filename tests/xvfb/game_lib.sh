@@ -22,13 +22,8 @@ PIDS=()
 WATCHERS=()
 
 cleanup() {
-  local p
-  for p in "${WATCHERS[@]}"; do kill "$p" 2>/dev/null || true; done
-  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
-    p=${PIDS[i]}
-    kill "$p" 2>/dev/null || true
-    wait "$p" 2>/dev/null || true
-  done
+  stop_jobs "${WATCHERS[@]}"
+  stop_jobs "${PIDS[@]}"
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -36,9 +31,10 @@ trap cleanup EXIT
 # guard PID: ends PID too if this script is killed without running its clean-up (a test
 # runner's time-out), so no X server or game outlives its test.
 guard() {
-  local script=$$ child=$1
-  ( trap '' HUP; while kill -0 "$script" 2>/dev/null; do sleep 0.5; done; kill "$child" 2>/dev/null ) \
-    >/dev/null 2>&1 &
+  local script=$$ child=$1 began
+  began=$(start_time "$1") || return 0
+  ( trap '' HUP; while kill -0 "$script" 2>/dev/null; do sleep 0.5; done
+    [ "$(start_time "$child")" = "$began" ] && kill "$child" ) >/dev/null 2>&1 &
   WATCHERS+=($!)
 }
 

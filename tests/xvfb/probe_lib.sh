@@ -5,14 +5,12 @@ set -euo pipefail
 
 PROBE=${PROBE:?set PROBE to the xvfb_probe program}
 . "$(dirname "${BASH_SOURCE[0]}")/x_lib.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb_lib.sh"
 WORK=$(mktemp -d)
 PIDS=()
 
 cleanup() {
-  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
-    kill "${PIDS[i]}" 2>/dev/null || true
-    wait "${PIDS[i]}" 2>/dev/null || true
-  done
+  stop_jobs "${PIDS[@]}"
   rm -rf "$WORK"
 }
 trap cleanup EXIT
