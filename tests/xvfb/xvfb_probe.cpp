@@ -4,7 +4,11 @@
 //
 //   xvfb_probe [--caption TEXT] [--bounds X,Y,W,H] [--second X,Y,W,H] [--log FILE]
 //              [--instance NAME] [--shape] [--idle MS] [--pump MS] [--first-frame]
-//              [--sound FILE.wav] [--open PATH] [--presents N]
+//              [--sound FILE.wav] [--open PATH] [--presents N] [--post-to-gone-window]
+//
+// --post-to-gone-window: after the start, posts a message to a window that has just been
+// destroyed, as SDL's wake-up from another thread can at the end of the program, and logs that
+// the probe lives on.
 //
 // Picture: background grey 0x808080, a drag strip (rows 0..29) 0x303030, a "red" button at
 // (20,40)-(60,80) and a "blue" one at (80,40)-(120,80); a click turns the button green. With
@@ -117,13 +121,16 @@ long long realtimeNs()
 
 } // namespace
 
+// In gone_window.c, away from Xlib's macros.
+extern "C" int postToGoneWindow(void);
+
 int main(int argc, char** argv)
 {
     std::string caption = "Probe";
     Rect bounds = Rect::ofSize(100, 100, 300, 200);
     std::optional<Rect> second;
     std::string instance, soundFile, openPath;
-    bool shaped = false, firstFrame = false;
+    bool shaped = false, firstFrame = false, postToGone = false;
     int idleMs = -1, pumpMs = -1, presents = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -146,6 +153,7 @@ int main(int argc, char** argv)
         else if (a == "--presents") presents = std::atoi(next());
         else if (a == "--sound") soundFile = next();
         else if (a == "--open") openPath = next();
+        else if (a == "--post-to-gone-window") postToGone = true;
         else {
             std::fprintf(stderr, "xvfb_probe: unknown argument %s\n", a.c_str());
             return 2;
@@ -170,6 +178,11 @@ int main(int argc, char** argv)
     }
     if (single) single->onRaiseRequest([h = host.get()](std::string c) { h->postRaiseRequest(std::move(c)); });
 
+    if (postToGone) {
+        if (postToGoneWindow() != 0) return 1;
+        log("posted to a gone window: still running");
+        return 0;
+    }
     if (!openPath.empty()) {
         log("open %s", host->openDocument(openPath) ? "ok" : "failed");
         return 0;

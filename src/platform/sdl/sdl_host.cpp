@@ -117,6 +117,7 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
         SDL_Quit();
         return nullptr;
     }
+    if (driver == "x11") sdlx11::dropPostsToGoneWindows();
     if (SDL_GetNumVideoDisplays() < 1) {
         error = "cannot open the display: it has no screen";
         SDL_Quit();

@@ -5,6 +5,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <algorithm>
 #include <optional>
@@ -46,7 +47,21 @@ std::optional<std::string> latin1(const std::string& utf8)
     return out;
 }
 
+XErrorHandler sdlErrorHandler = nullptr;
+
+int onXError(Display* display, XErrorEvent* e)
+{
+    if (e->error_code == BadWindow && e->request_code == X_SendEvent) return 0;
+    return sdlErrorHandler ? sdlErrorHandler(display, e) : 0;
+}
+
 } // namespace
+
+void dropPostsToGoneWindows()
+{
+    const XErrorHandler previous = XSetErrorHandler(onXError);
+    if (previous != onXError) sdlErrorHandler = previous;
+}
 
 void keepOffTaskbar(SDL_Window* window)
 {

@@ -18,4 +18,11 @@ void setLegacyTitle(SDL_Window* window, const std::string& utf8);
 // mouse state is updated from raw motion events and lags behind when those come late.
 bool pointerOnScreen(SDL_Window* window, int& x, int& y);
 
+// Call once after SDL's video start on X11. SDL's timer and other threads wake the event wait
+// by posting a message to one of our windows over a connection of their own; when that window
+// is destroyed first (at the end of the program), the server answers BadWindow and Xlib's
+// handler ends the program with status 1. A message to a window that is gone reaches nobody and
+// is dropped; every other error goes to SDL's handler as before.
+void dropPostsToGoneWindows();
+
 } // namespace platform::sdlx11
