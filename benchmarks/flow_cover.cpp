@@ -90,9 +90,9 @@ void BM_StartAndSlideIn(benchmark::State& state) {
     Game s;
     for (auto _ : state) {
         s.click(*s.ui->start); // starts the level
-        s.host.runUntil(*s.app, [&] { return s.ui->stand.frei; }, 5000);
+        s.host.runUntil(*s.app, [&] { return s.ui->state.frei; }, 5000);
         s.click(*s.ui->start); // and aborts it
-        s.host.runUntil(*s.app, [&] { return !s.ui->stand.lauf; }, 5000);
+        s.host.runUntil(*s.app, [&] { return !s.ui->state.lauf; }, 5000);
     }
 }
 BENCHMARK(BM_StartAndSlideIn)->Unit(benchmark::kMillisecond);

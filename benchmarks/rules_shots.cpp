@@ -4,50 +4,51 @@
 #include <array>
 #include <random>
 
-#include "rules/spiel.h"
+#include "rules/game.h"
 #include "rules/tables.h"
 #include "silent_stage.h"
 
 namespace {
 
-class StilleBuehne : public rules::test::StilleBuehne {
+// A silent stage that still advances the level and refills the points, as the window does.
+class LevelStage : public rules::test::SilentStage {
 public:
-    rules::Spiel* spiel = nullptr;
+    rules::Game* game = nullptr;
     void advanceLevel() override {
-        auto& s = spiel->stand();
-        s.level = static_cast<std::uint8_t>(rules::naechsterLevel(s.level));
+        auto& s = game->state();
+        s.level = static_cast<std::uint8_t>(rules::nextLevel(s.level));
     }
-    void resetPoints() override { spiel->stand().pkt = 150; }
+    void resetPoints() override { game->state().pkt = 150; }
 };
 
 // Random releases on random launchers (hover, press, release); a game is started afresh
 // after 300 releases or when its level is cleared, cycling through every start.
 void BM_RandomShots(benchmark::State& state) {
-    rules::Spielstand stand;
-    StilleBuehne buehne;
-    rules::Spiel spiel(stand, buehne);
-    buehne.spiel = &spiel;
+    rules::GameState gameState;
+    LevelStage stage;
+    rules::Game game(gameState, stage);
+    stage.game = &game;
     std::mt19937 gen(12345);
-    int start = 0, zuege = 0;
-    auto neu = [&] {
+    int start = 0, moves = 0;
+    auto restart = [&] {
         const int v = start % 3, l = 1 + (start / 3) % 3, g = (start / 9) % 3;
         ++start;
-        stand.zuf = rules::seedBase(v);
-        stand.level = static_cast<std::uint8_t>(l);
-        stand.grad = static_cast<std::uint8_t>(g);
-        stand.pkt = 150;
-        spiel.grund(true);
-        stand.frei = true;
-        zuege = 0;
+        gameState.zuf = rules::seedBase(v);
+        gameState.level = static_cast<std::uint8_t>(l);
+        gameState.grad = static_cast<std::uint8_t>(g);
+        gameState.pkt = 150;
+        game.grund(true);
+        gameState.frei = true;
+        moves = 0;
     };
-    neu();
+    restart();
     for (auto _ : state) {
         const std::uint32_t r = gen();
-        const int col = static_cast<int>(r % rules::spalten);
+        const int col = static_cast<int>(r % rules::boardColumns);
         const rules::Side side = (r >> 8) & 1u ? rules::Side::top : rules::Side::bottom;
-        spiel.fire(side, col);
-        benchmark::DoNotOptimize(stand.gitter);
-        if (!stand.frei || ++zuege >= 300) neu();
+        game.fire(side, col);
+        benchmark::DoNotOptimize(gameState.gitter);
+        if (!gameState.frei || ++moves >= 300) restart();
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["shots/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -28,7 +28,7 @@ struct Game {
         host.runFor(app, 1);
         // A level in play, so that the selected launcher is armed.
         ui->keyboard.keyDown(platform::keyF1 + 1, 0);
-        host.runUntil(app, [&] { return ui->stand.frei; }, 5000);
+        host.runUntil(app, [&] { return ui->state.frei; }, 5000);
     }
     platform::HeadlessHost host;
     platform::Application app{host};

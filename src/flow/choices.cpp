@@ -1,7 +1,7 @@
 // Tables of the game's choices.
 #include "flow/choices.h"
 
-#include "rules/spielstand.h"
+#include "rules/game_state.h"
 #include "rules/tables.h"
 
 namespace flow {

@@ -30,7 +30,7 @@ std::int32_t nextVarianz(std::int32_t varianz, std::int32_t v);
 std::uint32_t levelTint(int level);
 std::uint32_t levelDigitColour(int level);
 // The level before, for the level choice's other (down) button; its left (up) button takes
-// rules::naechsterLevel. Before the first comes the last.
+// rules::nextLevel. Before the first comes the last.
 int previousLevel(int level);
 
 } // namespace flow

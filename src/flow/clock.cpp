@@ -24,11 +24,11 @@ std::string elapsedText(std::uint32_t seconds) {
     return text;
 }
 
-bool inPlay(const rules::Spielstand& s, const LevelOutcome& a) { return s.lauf && !a.cleared && !a.timeUp; }
+bool inPlay(const rules::GameState& s, const LevelOutcome& a) { return s.lauf && !a.cleared && !a.timeUp; }
 
-bool clockMayResume(const rules::Spielstand& s, const LevelOutcome& a) { return s.zeitmerk > 0 && inPlay(s, a); }
+bool clockMayResume(const rules::GameState& s, const LevelOutcome& a) { return s.zeitmerk > 0 && inPlay(s, a); }
 
-Tick clockTick(rules::Spielstand& s, LevelOutcome& a) {
+Tick clockTick(rules::GameState& s, LevelOutcome& a) {
     if (!inPlay(s, a) || a.expiryPending) return Tick::idle;
     if (!s.zeitein) {
         ++s.diff;
@@ -45,7 +45,7 @@ Tick clockTick(rules::Spielstand& s, LevelOutcome& a) {
     return Tick::expired;
 }
 
-bool afterShot(rules::Spielstand& s, LevelOutcome& a) {
+bool afterShot(rules::GameState& s, LevelOutcome& a) {
     if (a.expiryPending && s.lauf && !a.cleared) {
         a.expiryPending = false;
         a.timeUp = true;

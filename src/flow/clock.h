@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/spielstand.h"
+#include "rules/game_state.h"
 
 namespace flow {
 
@@ -26,9 +26,9 @@ struct LevelOutcome {
 };
 
 // A level is in play from the start click until it is cleared, its time is up or it is reset.
-bool inPlay(const rules::Spielstand& s, const LevelOutcome& a);
+bool inPlay(const rules::GameState& s, const LevelOutcome& a);
 // The clock may be started again after a pause.
-bool clockMayResume(const rules::Spielstand& s, const LevelOutcome& a);
+bool clockMayResume(const rules::GameState& s, const LevelOutcome& a);
 
 enum class Tick {
     idle,          // no level in play: nothing counted (the caller stops the clock)
@@ -38,10 +38,10 @@ enum class Tick {
 };
 // One second: counts up diff or down zeit; on expiry frei := false and, inside an
 // explosion, marks the announcement as pending.
-Tick clockTick(rules::Spielstand& s, LevelOutcome& a);
+Tick clockTick(rules::GameState& s, LevelOutcome& a);
 
 // Called when a shot is over and frei was set again: true when a pending expiry is to be
 // announced now. Once the time is up, launchers stay off (frei := false).
-bool afterShot(rules::Spielstand& s, LevelOutcome& a);
+bool afterShot(rules::GameState& s, LevelOutcome& a);
 
 } // namespace flow

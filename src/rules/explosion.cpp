@@ -4,34 +4,34 @@
 #include <cstdint>
 #include <limits>
 
-#include "rules/laufender_schuss.h"
-#include "rules/spiel.h"
+#include "rules/running_shot.h"
+#include "rules/game.h"
 #include "rules/timings.h"
 
 namespace rules {
 
-bool Spiel::explosion(int s, int r, bool exp) {
+bool Game::explosion(int s, int r, bool exp) {
     bool fertig = false;
     if (!exp) {
         punkte(+1);
     } else {
-        LaufenderSchuss wache(s_);
+        RunningShot shot(s_);
         s_.drine = true;
         s_.frei = false;
         stage_.playSound("expl");
-        stage_.showBomb(brettLinks + s * bmw, brettOben + r * bmh - 15);
-        s_.gitter[r][s] = leer;
+        stage_.showBomb(boardLeft + s * bmw, boardTop + r * bmh - 15);
+        s_.gitter[r][s] = emptyCell;
         stage_.restartBombAnimation();
         feld(s, r);
         stage_.runEventsFor(explosionMs);
         stage_.sendBombToBack();
         // A reset during the explosion already set the points of the next start: leave them.
-        if (!wache.aufgegeben()) {
+        if (!shot.abandoned()) {
             punkte(-5);
             if (s_.pkt < 1) {
                 stage_.stopClock();
                 stage_.processEvents();
-                if (!wache.aufgegeben()) {
+                if (!shot.abandoned()) {
                     stage_.hideInfoWindow();
                     stage_.coverWindow();
                     fertig = true;
@@ -48,7 +48,7 @@ bool Spiel::explosion(int s, int r, bool exp) {
     }
     if (s_.unt) {
         stage_.setLauncherPicture(Side::bottom, s, LauncherPicture::fed);
-        stage_.setLauncherTop(Side::bottom, s, brettUnten);
+        stage_.setLauncherTop(Side::bottom, s, boardBottom);
     } else {
         stage_.setLauncherPicture(Side::top, s, LauncherPicture::fed);
     }
@@ -57,12 +57,12 @@ bool Spiel::explosion(int s, int r, bool exp) {
     return fertig;
 }
 
-void Spiel::feld(int s, int r) {
+void Game::feld(int s, int r) {
     stage_.hideStrip(Strip::bottom);
     stage_.clearCellToBoard(r, s);
 }
 
-void Spiel::punkte(std::int32_t p) {
+void Game::punkte(std::int32_t p) {
     std::int64_t summe = static_cast<std::int64_t>(s_.pkt) + p;
     if (summe < 0) summe = 0;
     if (summe > std::numeric_limits<std::int32_t>::max()) summe = std::numeric_limits<std::int32_t>::max();

@@ -1,5 +1,5 @@
 // Board set-up for a new level or for the idle board.
-#include "rules/spiel.h"
+#include "rules/game.h"
 #include "rules/zufall.h"
 
 namespace rules {
@@ -9,9 +9,9 @@ namespace {
 constexpr int schwarzeZellen[6][2] = {{5, 2}, {5, 5}, {5, 9}, {6, 3}, {6, 7}, {6, 10}};
 } // namespace
 
-void Spiel::grund(bool w) {
+void Game::grund(bool w) {
     // Any shot still waiting belongs to the level that ends here.
-    ++s_.runde;
+    ++s_.setups;
 
     stage_.setTimer1Interval(0);
     stage_.stopPulseTimer();
@@ -23,13 +23,13 @@ void Spiel::grund(bool w) {
     stage_.showTimeButton();
     stage_.resetSlideInBars();
     fuerseed(s_);
-    for (int i = 0; i < spalten; ++i) {
+    for (int i = 0; i < boardColumns; ++i) {
         stage_.setLauncherPicture(Side::top, i, LauncherPicture::fed);
         stage_.setLauncherPicture(Side::bottom, i, LauncherPicture::fed);
-        stage_.setLauncherTop(Side::bottom, i, brettUnten);
+        stage_.setLauncherTop(Side::bottom, i, boardBottom);
     }
-    for (int y = 0; y < zeilen; ++y) {
-        for (int i = 0; i < spalten; ++i) {
+    for (int y = 0; y < boardRows; ++y) {
+        for (int i = 0; i < boardColumns; ++i) {
             if (w && (y == 5 || y == 6)) {
                 s_.gitter[y][i] = zufall(s_);
                 // Set after every random cell, so the draws are those of a coloured board.
@@ -37,7 +37,7 @@ void Spiel::grund(bool w) {
                     for (const auto& z : schwarzeZellen) s_.gitter[z[0]][z[1]] = schwarz;
                 stage_.drawBall(y, i, s_.gitter[y][i]);
             } else {
-                s_.gitter[y][i] = leer;
+                s_.gitter[y][i] = emptyCell;
                 stage_.fillCellsWhite(y, i, i);
             }
         }
@@ -45,17 +45,17 @@ void Spiel::grund(bool w) {
     if (!w) return;
 
     auto& oben = s_.gitter[0];
-    for (int y = 0; y < spalten; ++y) {
+    for (int y = 0; y < boardColumns; ++y) {
         do {
             oben[y] = zufall(s_);
         } while (y > 0 && oben[y] == oben[y - 1]);
         stage_.drawBallInSlideInBar(Side::top, y, oben[y]);
     }
     auto& unten = s_.gitter[azr];
-    for (int y = spalten - 1; y >= 0; --y) {
+    for (int y = boardColumns - 1; y >= 0; --y) {
         do {
             unten[y] = zufall(s_);
-        } while (y < spalten - 1 && unten[y] == unten[y + 1]);
+        } while (y < boardColumns - 1 && unten[y] == unten[y + 1]);
         stage_.drawBallInSlideInBar(Side::bottom, y, unten[y]);
     }
     stage_.showLevelTime();

@@ -49,7 +49,7 @@ public:
     // Launchers `federo` (top) / `federu` (bottom).
     virtual void setLauncherPicture(Side side, int col, LauncherPicture p) = 0; // show "fed", "fedg" or "zus" (the picture sizes the image)
     virtual void setLauncherTop(Side side, int col, int top) = 0;              // move the launcher's top edge
-    virtual void setLauncherCursor(Side side, int col, int shape) = 0;         // the launcher's pointer shape, which shows whether it is armed (zeigerFinger) or not
+    virtual void setLauncherCursor(Side side, int col, int shape) = 0;         // the launcher's pointer shape, which shows whether it is armed (pointerFinger) or not
     virtual void setScreenCursor(int shape) = 0;         // screen-wide pointer shape: -1 hidden, 0 default
     virtual void refreshHover() = 0;                     // Kursor: the launcher under the pointer re-evaluates its hover at once (must not recurse without end)
 
@@ -64,7 +64,7 @@ public:
     virtual void playSound(std::string_view name) = 0;   // the sound resource by name, asynchronously (nothing while sound is off)
 
     // Timers and waits. Every wait lets window events run, so anything may happen inside.
-    virtual void setTimer1Tick(Timer1Tick tick) = 0;     // give Timer1's tick to the slide-in or to Spiel::myTimer
+    virtual void setTimer1Tick(Timer1Tick tick) = 0;     // give Timer1's tick to the slide-in or to Game::myTimer
     virtual void setTimer1Interval(int ms) = 0;          // 0 stops Timer1; setting the interval it has changes nothing
     virtual void stopPulseTimer() = 0;                   // Timer2 interval 0
     virtual void stopClock() = 0;                        // Timer3 interval 0
@@ -83,7 +83,7 @@ public:
     virtual void prepareLevelDoneWindow(int level) = 0;  // Form2's texts for the level just finished
     virtual void showLevelDoneWindow() = 0;              // show Form2, not modal
     virtual void advanceLevel() = 0;                     // makelevel (next level, anzeige, saved)
-    virtual void resetPoints() = 0;                      // makepunkte (start points, shown through Spiel::punkte(0))
+    virtual void resetPoints() = 0;                      // makepunkte (start points, shown through Game::punkte(0))
     virtual void shotFinished() = 0;                     // a release has just set frei true again (shot done or refused)
 };
 

@@ -1,7 +1,7 @@
 // The tables of a level's start.
 #include "rules/tables.h"
 
-#include "rules/spielstand.h"
+#include "rules/game_state.h"
 
 namespace rules {
 
@@ -14,9 +14,9 @@ constexpr std::int32_t punkte[3][3] = {{100, 120, 150}, {110, 130, 160}, {120, 1
 constexpr std::int32_t seedBases[3] = {1350, 222, 155};
 } // namespace
 
-std::int32_t zeitlimit(int grad, int level) { return limits[zeile(grad)][spalte(level)]; }
-std::int32_t startpunkte(int grad, int level) { return punkte[zeile(grad)][spalte(level)]; }
+std::int32_t timeLimit(int grad, int level) { return limits[zeile(grad)][spalte(level)]; }
+std::int32_t startPoints(int grad, int level) { return punkte[zeile(grad)][spalte(level)]; }
 std::int32_t seedBase(std::int32_t varianz) { return seedBases[varianz == 0 || varianz == 1 ? varianz : 2]; }
-int naechsterLevel(int level) { return level + 1 > maxlevel ? 1 : level + 1; }
+int nextLevel(int level) { return level + 1 > maxlevel ? 1 : level + 1; }
 
 } // namespace rules

@@ -7,12 +7,12 @@
 namespace rules {
 
 // Seconds of the time limit; a difficulty above 1 counts as 2, a level other than 1 or 2 as 3.
-std::int32_t zeitlimit(int grad, int level);
+std::int32_t timeLimit(int grad, int level);
 // Points to clear at the start of a level, by the same rule.
-std::int32_t startpunkte(int grad, int level);
+std::int32_t startPoints(int grad, int level);
 // The seed base `zuf` of a board variant; any value other than 0 or 1 is the third variant.
 std::int32_t seedBase(std::int32_t varianz);
 // The level after a cleared one: after the last comes the first.
-int naechsterLevel(int level);
+int nextLevel(int level);
 
 } // namespace rules

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "rules/spielstand.h"
+#include "rules/game_state.h"
 #include "window/main_window.h"
 
 namespace startup {

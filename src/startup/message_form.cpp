@@ -55,7 +55,7 @@ void MessageForm::arrange(int titleTop, int titleShift) {
 
     aus_->setTop(2 * rand + 7);
     aus_->setLeft(clientWidth() - aus_->width() - 9 - 2 * rand);
-    aus_->setCursor(rules::zeigerFinger);
+    aus_->setCursor(rules::pointerFinger);
     aus_->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
         platform::showPressed(c);
     };

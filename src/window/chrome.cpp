@@ -12,7 +12,7 @@ namespace window {
 
 namespace {
 
-constexpr int zeigerFinger = rules::zeigerFinger;
+constexpr int pointerFinger = rules::pointerFinger;
 constexpr int normalLoudness = 55;          // the volume a click on its value returns to
 constexpr std::uint32_t infoPauseMs = 1200; // ms the opened document gets to come up
 constexpr platform::Color coverWhite = 0x00FFFFFF;
@@ -31,7 +31,7 @@ std::string Getvers(const std::string& FileName)
 void TForm1::loadPointers()
 {
     auto& a = platform::app();
-    a.registerCursor(zeigerFinger, "finger");
+    a.registerCursor(pointerFinger, "finger");
     a.registerCursor(pointerNorm, "norm");
     a.registerCursor(pointerPfl, "pfl");
     a.registerCursor(pointerEi, "ei");
@@ -54,7 +54,7 @@ void TForm1::ausMouseDown(platform::Control& Sender, platform::MouseButton, plat
 void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
     auto& a = platform::app();
-    stand.zeitmerk = -1;
+    state.zeitmerk = -1;
     platform::showReleased(Sender);
     a.processMessages();
 
@@ -64,12 +64,12 @@ void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platfo
         close();
     } else if (&Sender == mini.get()) {
         Timer3.setInterval(0);
-        stand.zeitmerk = stand.zeit;
+        state.zeitmerk = state.zeit;
         sound("blub", 0);
         a.minimize();
     } else if (&Sender == tonb.get()) {
-        stand.ton = !stand.ton;
-        if (stand.ton) {
+        state.ton = !state.ton;
+        if (state.ton) {
             sound("blub", 1);
             Label7->show();
             Trackbar1->setEnabled(true);
@@ -90,12 +90,12 @@ void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platfo
         refreshHover();
         sound("blub", 1);
         // A level that is sliding in finishes first.
-        a.waitUntil([this] { return stand.los; });
+        a.waitUntil([this] { return state.los; });
         if (a.terminated()) return; // closed meanwhile: no document any more
         if (!a.openDocument(pdf)) {
             Timer3.setInterval(0);
-            if (stand.zeit > 0) {
-                stand.zeitmerk = stand.zeit;
+            if (state.zeit > 0) {
+                state.zeitmerk = state.zeit;
                 Farbe = coverWhite;
                 abdecken();
                 if (Form3) Form3->showOverBoard();
@@ -123,7 +123,7 @@ void TForm1::Label7Click(platform::Control&)
 
 void TForm1::Label7MouseMove(platform::Control&, platform::ShiftState, int, int)
 {
-    Label7->setCursor(Trackbar1->Position() == normalLoudness ? pointerNorm : zeigerFinger);
+    Label7->setCursor(Trackbar1->Position() == normalLoudness ? pointerNorm : pointerFinger);
     refreshHover(); // the platform drops the refresh this very move would cause, so no loop
 }
 
@@ -151,7 +151,7 @@ void TForm1::mydeactivate()
     deactivated = true;
     Timer3.setInterval(0);
     noticeTimer.setInterval(0); // a message of ours counts only the time it can be seen
-    stand.zeitmerk = stand.zeit;
+    state.zeitmerk = state.zeit;
     // A message window's cover stays as it is (with its tint); laying a new one would take
     // the old away first.
     if (!(messageWindowShown() && Panel1->visible())) {
@@ -190,7 +190,7 @@ void TForm1::FormKeyUp(int Key, platform::ShiftState Shift)
 void TForm1::FormDestroy()
 {
     // Each slot is emptied before its control goes, so nothing can reach a dying control.
-    for (int i = 0; i < rules::spalten; ++i) {
+    for (int i = 0; i < rules::boardColumns; ++i) {
         std::unique_ptr<platform::Image> o = std::move(federo[std::size_t(i)]);
         o.reset();
         std::unique_ptr<platform::Image> u = std::move(federu[std::size_t(i)]);

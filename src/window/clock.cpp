@@ -11,10 +11,10 @@
 
 namespace window {
 
-void TForm1::makezeit() { stand.zeit = rules::zeitlimit(stand.grad, stand.level); }
+void TForm1::makezeit() { state.zeit = rules::timeLimit(state.grad, state.level); }
 
 void TForm1::L12(std::int32_t sk) {
-    if (!stand.zeitein) {
+    if (!state.zeitein) {
         L13();
         return;
     }
@@ -23,24 +23,24 @@ void TForm1::L12(std::int32_t sk) {
 }
 
 void TForm1::L13() {
-    Label13->setCaption(flow::elapsedText(stand.diff));
+    Label13->setCaption(flow::elapsedText(state.diff));
     Label13->setLeft(rightPanelLeft(Label13->width()) + 3);
 }
 
 void TForm1::Timer3Timer() {
-    switch (flow::clockTick(stand, outcome)) {
+    switch (flow::clockTick(state, outcome)) {
     case flow::Tick::idle:
         // Nothing is in play: a clock left running has nothing to count.
         Timer3.setInterval(0);
         return;
     case flow::Tick::counted:
-        L12(stand.zeit);
+        L12(state.zeit);
         return;
     case flow::Tick::expired:
     case flow::Tick::deferred:
         break;
     }
-    L12(stand.zeit);
+    L12(state.zeit);
     Timer3.setInterval(0);
     if (Form3 && Form3->isShown()) Form3->hideWindow();
     hideFlyingBall();
@@ -53,11 +53,11 @@ void TForm1::Timer3Timer() {
 }
 
 void TForm1::announceTimeUp() {
-    const std::uint32_t runde = stand.runde;
+    const std::uint32_t setups = state.setups;
     sound("zeit", 1);
     platform::app().waitUntilTick(platform::app().tickCount() + flow::expiryPauseMs);
     // An abort during the wait has already left the level: no window over the idle board.
-    if (stand.runde != runde || !outcome.timeUp) return;
+    if (state.setups != setups || !outcome.timeUp) return;
     Farbe = flow::coverWhite;
     abdecken();
     if (Form4) Form4->showOverBoard();
@@ -66,15 +66,15 @@ void TForm1::announceTimeUp() {
 void TForm1::resumeClock() {
     // Away the level stands still; the activation resumes it.
     if (away()) return;
-    if (flow::clockMayResume(stand, outcome)) Timer3.setInterval(flow::clockTickMs);
+    if (flow::clockMayResume(state, outcome)) Timer3.setInterval(flow::clockTickMs);
 }
 
 void TForm1::announceExpiryAfterShot() {
-    if (flow::afterShot(stand, outcome)) announceTimeUp();
+    if (flow::afterShot(state, outcome)) announceTimeUp();
 }
 
 void TForm1::zeitbMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
-    if (stand.lauf) {
+    if (state.lauf) {
         sound("no", 1);
         return;
     }
@@ -82,22 +82,22 @@ void TForm1::zeitbMouseDown(platform::Control& Sender, platform::MouseButton, pl
 }
 
 void TForm1::zeitbMouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
-    if (stand.lauf) return;
+    if (state.lauf) return;
     sound("blub", 1);
     platform::showReleased(Sender);
-    stand.diff = 0;
-    stand.zeitein = !stand.zeitein;
+    state.diff = 0;
+    state.zeitein = !state.zeitein;
     zeitbild();
     zeithint();
     makezeit();
-    L12(stand.zeit);
-    Label12->setVisible(stand.zeitein);
-    Label13->setVisible(!stand.zeitein);
-    dazu("Zeit", stand.zeitein ? "1" : "0");
+    L12(state.zeit);
+    Label12->setVisible(state.zeitein);
+    Label13->setVisible(!state.zeitein);
+    dazu("Zeit", state.zeitein ? "1" : "0");
 }
 
-void TForm1::zeitbild() { zeitb->loadPicture(stand.zeitein ? "zeita" : "zeit"); }
+void TForm1::zeitbild() { zeitb->loadPicture(state.zeitein ? "zeita" : "zeit"); }
 
-void TForm1::zeithint() { zeitb->setHint(stand.zeitein ? "Zeitlimit aus" : "Zeitlimit einschalten"); }
+void TForm1::zeithint() { zeitb->setHint(state.zeitein ? "Zeitlimit aus" : "Zeitlimit einschalten"); }
 
 } // namespace window

@@ -56,7 +56,7 @@ void KeyboardPlay::place()
 bool KeyboardPlay::pressOwnsPicture(LauncherRef l) const
 {
     if (f_.launcherPictures[std::size_t(l.side)][std::size_t(l.col)] != LauncherPicture::zus) return false;
-    const bool mouseHolds = l.side == Side::top ? f_.stand.oben : f_.stand.unten;
+    const bool mouseHolds = l.side == Side::top ? f_.state.oben : f_.state.unten;
     return mouseHolds || (pressKey_ && l == sel_) || firing_ == l;
 }
 
@@ -64,11 +64,11 @@ void KeyboardPlay::update()
 {
     if (!frame_ || pressOwnsPicture(sel_)) return;
     const LauncherRef l = sel_;
-    const bool armed = f_.spiel.couldArm(l.side, l.col);
+    const bool armed = f_.game.couldArm(l.side, l.col);
     const LauncherPicture want = armed ? LauncherPicture::fedg : LauncherPicture::fed;
     if (f_.launcherPictures[std::size_t(l.side)][std::size_t(l.col)] != want) f_.setLauncherPicture(l.side, l.col, want);
-    if (l.side == Side::bottom && f_.federu[std::size_t(l.col)]->top() != rules::brettUnten)
-        f_.setLauncherTop(l.side, l.col, rules::brettUnten);
+    if (l.side == Side::bottom && f_.federu[std::size_t(l.col)]->top() != rules::boardBottom)
+        f_.setLauncherTop(l.side, l.col, rules::boardBottom);
 }
 
 void KeyboardPlay::select(LauncherRef to)
@@ -90,7 +90,7 @@ void KeyboardPlay::press(int key)
     if (pressKey_) return; // auto-repeat, or the other fire key
     pressKey_ = key;
     // What the pointer's arrival and a left press on the selected launcher do.
-    f_.spiel.press(sel_.side, sel_.col);
+    f_.game.press(sel_.side, sel_.col);
 }
 
 void KeyboardPlay::release(int key)
@@ -100,7 +100,7 @@ void KeyboardPlay::release(int key)
     const LauncherRef l = sel_;
     const std::optional<LauncherRef> outer = firing_; // a release inside another one's shot
     firing_ = l;
-    f_.spiel.release(l.side, l.col);
+    f_.game.release(l.side, l.col);
     firing_ = outer;
 }
 
@@ -109,7 +109,7 @@ void KeyboardPlay::keyDown(int key, platform::ShiftState shift)
     if (shift & (platform::ssCtrl | platform::ssAlt)) return; // the desktop's shortcuts
     // Under the grey cover the mouse reaches none of these controls either.
     if (f_.Panel1->visible()) return;
-    constexpr int last = rules::spalten - 1;
+    constexpr int last = rules::boardColumns - 1;
     switch (key) {
     case platform::keyLeft: select({sel_.side, sel_.col == 0 ? last : sel_.col - 1}); return;
     case platform::keyRight: select({sel_.side, sel_.col == last ? 0 : sel_.col + 1}); return;

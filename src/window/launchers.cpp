@@ -5,12 +5,12 @@ namespace window {
 
 namespace {
 
-using Launchers = std::array<std::unique_ptr<platform::Image>, rules::spalten>;
+using Launchers = std::array<std::unique_ptr<platform::Image>, rules::boardColumns>;
 
 rules::Side sideOf(const Launchers& federu, const platform::Control& c)
 {
     const int col = c.tag();
-    if (col >= 0 && col < rules::spalten && federu[std::size_t(col)].get() == &c) return rules::Side::bottom;
+    if (col >= 0 && col < rules::boardColumns && federu[std::size_t(col)].get() == &c) return rules::Side::bottom;
     return rules::Side::top;
 }
 
@@ -25,9 +25,9 @@ rules::MouseButton button(platform::MouseButton b)
 
 } // namespace
 
-void TForm1::myMouseEnter(platform::Control& Sender) { spiel.myMouseEnter(sideOf(federu, Sender), Sender.tag()); }
+void TForm1::myMouseEnter(platform::Control& Sender) { game.myMouseEnter(sideOf(federu, Sender), Sender.tag()); }
 
-void TForm1::myMouseLeave(platform::Control& Sender) { spiel.myMouseLeave(sideOf(federu, Sender), Sender.tag()); }
+void TForm1::myMouseLeave(platform::Control& Sender) { game.myMouseLeave(sideOf(federu, Sender), Sender.tag()); }
 
 void TForm1::myMouseMove(platform::Control& Sender, platform::ShiftState Shift, int, int)
 {
@@ -38,27 +38,27 @@ void TForm1::myMouseMove(platform::Control& Sender, platform::ShiftState Shift, 
     held.shift = Shift & platform::ssShift;
     held.ctrl = Shift & platform::ssCtrl;
     held.alt = Shift & platform::ssAlt;
-    spiel.myMouseMove(sideOf(federu, Sender), Sender.tag(), held);
+    game.myMouseMove(sideOf(federu, Sender), Sender.tag(), held);
 }
 
 void TForm1::MouseDownO(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)
 {
-    spiel.MouseDownO(Sender.tag(), button(Button));
+    game.MouseDownO(Sender.tag(), button(Button));
 }
 
 void TForm1::MouseUpO(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)
 {
-    spiel.MouseUpO(Sender.tag(), button(Button));
+    game.MouseUpO(Sender.tag(), button(Button));
 }
 
 void TForm1::MouseDownU(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)
 {
-    spiel.MouseDownU(Sender.tag(), button(Button));
+    game.MouseDownU(Sender.tag(), button(Button));
 }
 
 void TForm1::MouseUpU(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)
 {
-    spiel.MouseUpU(Sender.tag(), button(Button));
+    game.MouseUpU(Sender.tag(), button(Button));
 }
 
 } // namespace window

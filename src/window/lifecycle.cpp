@@ -13,20 +13,20 @@
 namespace window {
 
 void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {
-    if (stand.lauf) {
+    if (state.lauf) {
         neulevel(true);
         platform::showReleased(*start);
         return;
     }
-    stand.los = false;
+    state.los = false;
     outcome = {};
-    spiel.grund(true);
+    game.grund(true);
     makeenabled(false);
     sound("einf", 1);
-    stand.diff = 0;
+    state.diff = 0;
     platform::showReleased(*start);
     start->loadPicture("orange");
-    stand.lauf = true;
+    state.lauf = true;
     Timer1.setInterval(rules::slideInTickMs);
     Timer2.setInterval(0);
 }
@@ -34,21 +34,21 @@ void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::S
 void TForm1::neulevel(bool t) {
     Timer3.setInterval(0);
     Timer2.setInterval(0);
-    stand.diff = 0;
+    state.diff = 0;
     makeenabled(true);
-    zahl->setCursor(rules::zeigerFinger);
+    zahl->setCursor(rules::pointerFinger);
     if (t) {
         stopSound();
         sound("blub", 1);
     }
     makepunkte();
-    stand.lauf = false;
-    stand.frei = false;
-    stand.los = true;
+    state.lauf = false;
+    state.frei = false;
+    state.los = true;
     outcome = {};
     makezeit();
-    L12(stand.zeit);
-    spiel.grund(false);
+    L12(state.zeit);
+    game.grund(false);
     // A shot or an explosion cut short by the reset leaves nothing of itself on the idle board.
     hideFlyingBall();
     hideSparks();
@@ -68,11 +68,11 @@ void TForm1::Timer1Timer() {
     reihe[rules::azr]->picture().canvas().draw(0, 0, schieberu->picture());
     schiebero->hide();
     schieberu->hide();
-    stand.frei = true;
-    stand.los = true;
+    state.frei = true;
+    state.los = true;
     if (away()) {
         // Switched away during the slide-in: the clock starts when the player is back.
-        stand.zeitmerk = stand.zeit;
+        state.zeitmerk = state.zeit;
     } else {
         Timer3.setInterval(flow::clockTickMs);
     }
@@ -96,21 +96,21 @@ void TForm1::makeenabled(bool b) {
     Label10->setHint("Mittel");
     Label11->setHint("Hoch");
     zahl->setHint("Level w\xC3\xA4hlen");
-    zahl->setCursor(rules::zeigerFinger);
-    zeitb->setCursor(rules::zeigerFinger);
-    Label15->setCursor(rules::zeigerFinger);
+    zahl->setCursor(rules::pointerFinger);
+    zeitb->setCursor(rules::pointerFinger);
+    Label15->setCursor(rules::pointerFinger);
     start->setHint("Level starten");
     zeithint();
 }
 
 void TForm1::levelDoneClosed() {
     Panel1->hide();
-    stand.lauf = false;
-    stand.frei = false;
+    state.lauf = false;
+    state.frei = false;
     outcome = {};
     Timer3.setInterval(0);
     makeenabled(true);
-    stand.diff = 0;
+    state.diff = 0;
     L13();
     Timer2.setInterval(flow::pulseTickMs);
 }

@@ -71,7 +71,7 @@ std::unique_ptr<platform::Label> makeChoice(platform::Container& parent, std::st
     l->setTransparent(false);
     l->setColor(choiceBackground);
     l->setHint(std::move(hint));
-    l->setCursor(rules::zeigerFinger);
+    l->setCursor(rules::pointerFinger);
     return l;
 }
 
@@ -182,7 +182,7 @@ void TForm1::createPlayControls()
     start = std::make_unique<platform::Image>(*this);
     start->setBounds(0, 0, 105, 26); // designed size, before its picture is loaded
     start->setTransparent(true);
-    start->setCursor(rules::zeigerFinger);
+    start->setCursor(rules::pointerFinger);
     start->setHint("Level starten");
     start->onMouseDown = down(&TForm1::ausMouseDown);
     start->onMouseUp = down(&TForm1::startMouseUp);
@@ -191,7 +191,7 @@ void TForm1::createPlayControls()
     tonb->setHint("Ton abstellen");
 
     for (auto* b : {aus.get(), mini.get(), frage.get(), tonb.get()}) {
-        b->setCursor(rules::zeigerFinger);
+        b->setCursor(rules::pointerFinger);
         b->onMouseDown = down(&TForm1::ausMouseDown);
         b->onMouseUp = down(&TForm1::ausMouseUp);
     }
@@ -236,7 +236,7 @@ void TForm1::createOptionControls()
 
     zahl = makeImage(*this, "", false);
     zahl->setStretch(true);
-    zahl->setCursor(rules::zeigerFinger);
+    zahl->setCursor(rules::pointerFinger);
     zahl->setHint("Level w\xC3\xA4hlen");
     zahl->onMouseDown = down(&TForm1::zahlMouseDown);
     zahl->onMouseUp = down(&TForm1::zahlMouseUp);
@@ -244,7 +244,7 @@ void TForm1::createOptionControls()
     zeitb = std::make_unique<platform::Image>(*this);
     zeitb->setBounds(0, 0, 105, 26);
     zeitb->setTransparent(true);
-    zeitb->setCursor(rules::zeigerFinger);
+    zeitb->setCursor(rules::pointerFinger);
     zeitb->setHint("Zeitlimit nutzen");
     zeitb->onMouseDown = down(&TForm1::zeitbMouseDown);
     zeitb->onMouseUp = down(&TForm1::zeitbMouseUp);
@@ -293,7 +293,7 @@ void TForm1::configureVolumeSlider()
     Trackbar1->setAktiv(true);
     Trackbar1->setUntererAnschlag(-2147483647);
     Trackbar1->setObererAnschlag(2147483647);
-    Trackbar1->setCursor(rules::zeigerFinger);
+    Trackbar1->setCursor(rules::pointerFinger);
     Trackbar1->setHint("Interne Lautst\xC3\xA4rke");
     Trackbar1->OnPosition = [this](controls::TSlider& s) { Trackbar1Position(s); };
     Trackbar1->OnMouseUp = [this](controls::TSlider& s, platform::MouseButton b, platform::ShiftState sh,
@@ -331,12 +331,12 @@ void TForm1::FormCreate()
     vol = platform::app().waveVolume();
     readOptions();
     placeVolumeSlider();
-    spiel.grund(false);
+    game.grund(false);
     sound("start", 1);
     placeRightPanelColumns();
     extrau->setTop(hig->bottom() - bmh);
     extra->setTop(hig->top());
-    Trackbar1->setEnabled(stand.ton);
+    Trackbar1->setEnabled(state.ton);
     keyboard.createFrame();
     maketop();
     makeCovers();
@@ -367,7 +367,7 @@ void TForm1::hookActivation()
 
 void TForm1::showSoundSwitch()
 {
-    if (!stand.ton) {
+    if (!state.ton) {
         tonb->loadPicture("TONA");
         tonb->setHint("Ton einschalten");
     } else {
@@ -445,9 +445,9 @@ void TForm1::makeLaunchers()
         };
         return f;
     };
-    for (int i = 0; i < rules::spalten; ++i) federo[i] = make(i, aus->bottom() + 16, true);
+    for (int i = 0; i < rules::boardColumns; ++i) federo[i] = make(i, aus->bottom() + 16, true);
     hig->setTop(federo[0]->bottom());
-    for (int i = 0; i < rules::spalten; ++i) federu[i] = make(i, hig->bottom(), false);
+    for (int i = 0; i < rules::boardColumns; ++i) federu[i] = make(i, hig->bottom(), false);
 }
 
 // The title buttons, right to left from the close button.
@@ -481,11 +481,11 @@ void TForm1::placeTitleTexts()
 // One white row picture per board row, over the board.
 void TForm1::makeRows()
 {
-    for (int i = 0; i < rules::zeilen; ++i) {
+    for (int i = 0; i < rules::boardRows; ++i) {
         auto r = std::make_unique<platform::Image>(*this);
         r->setAutoSize(true);
         r->picture().canvas().brushColor = platform::clWhite;
-        r->picture().setSize(rules::brettBreite, bmh);
+        r->picture().setSize(rules::boardWidth, bmh);
         r->setLeft(hig->left());
         r->setTop(hig->top() + bmh * i);
         r->setTransparent(true);
@@ -516,7 +516,7 @@ void TForm1::placeRightPanelRows()
 void TForm1::prepareSlideInPictures()
 {
     schiebero->picture().canvas().brushColor = platform::clWhite;
-    schiebero->picture().setSize(rules::brettBreite, bmh);
+    schiebero->picture().setSize(rules::boardWidth, bmh);
     schiebero->setTop(hig->top());
     schieberu->setPicture(schiebero->picture());
     schieberu->setTop(hig->bottom() - bmh);
@@ -555,7 +555,7 @@ void TForm1::placeRightPanelColumns()
     for (auto* l : {Label4.get(), Label6.get(), Label8.get(), Label14.get()})
         l->setLeft(rightPanelLeft(l->width()) + 3);
 
-    Label7->setVisible(stand.ton);
+    Label7->setVisible(state.ton);
     Label7->setTop(Trackbar1->top() - Label7->height() - 3);
 
     Label9->setLeft(Label8->left() + 6);
@@ -571,10 +571,10 @@ void TForm1::placeRightPanelColumns()
 void TForm1::showClock()
 {
     Label12->setTop(zeitb->bottom() + 10);
-    Label12->setVisible(stand.zeitein);
-    Label13->setVisible(!stand.zeitein);
+    Label12->setVisible(state.zeitein);
+    Label13->setVisible(!state.zeitein);
     makezeit();
-    L12(stand.zeit);
+    L12(state.zeit);
     zeithint();
     Label13->setTop(Label12->top());
 }
@@ -591,7 +591,7 @@ void TForm1::drawCircles()
     auto& c = hig->picture().canvas();
     c.brushStyle = platform::BrushStyle::Clear;
     for (int i : {0, rules::azr}) {
-        for (int j = 0; j < rules::spalten; ++j) {
+        for (int j = 0; j < rules::boardColumns; ++j) {
             switch (j) {
             case 0: case 1: case 11: case 12: c.penColor = circleOuter; break;
             case 4: case 5: case 9: case 10: c.penColor = circleInner; break;

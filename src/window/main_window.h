@@ -1,5 +1,5 @@
 // The main window TForm1: every control of the window, the state that belongs to the window,
-// the game (Spielstand and Spiel) it shows, and the declarations of all its handlers and
+// the game (GameState and Game) it shows, and the declarations of all its handlers and
 // operations, grouped by the file that implements them.
 #pragma once
 
@@ -20,8 +20,8 @@
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/timer.h"
-#include "rules/spiel.h"
-#include "rules/spielstand.h"
+#include "rules/game.h"
+#include "rules/game_state.h"
 #include "rules/stage.h"
 #include "window/keyboard.h"
 #include "window/message_windows.h"
@@ -124,12 +124,12 @@ private:
     platform::Timer Timer3;                     // clock
 
     // ---- Created at run time (FormCreate), freed by FormDestroy ----
-    std::array<std::unique_ptr<platform::Image>, rules::spalten> federo; // launchers above
-    std::array<std::unique_ptr<platform::Image>, rules::spalten> federu; // launchers below
-    std::array<std::unique_ptr<platform::Image>, rules::zeilen> reihe;   // row images
+    std::array<std::unique_ptr<platform::Image>, rules::boardColumns> federo; // launchers above
+    std::array<std::unique_ptr<platform::Image>, rules::boardColumns> federu; // launchers below
+    std::array<std::unique_ptr<platform::Image>, rules::boardRows> reihe;   // row images
     std::unique_ptr<platform::Bitmap> bm;       // scratch picture for one ball
     // The picture each launcher shows now, [side][column] (set through setLauncherPicture).
-    std::array<std::array<rules::LauncherPicture, rules::spalten>, 2> launcherPictures{};
+    std::array<std::array<rules::LauncherPicture, rules::boardColumns>, 2> launcherPictures{};
 
     // ---- keyboard.cpp: the launcher cursor and the keys ----
     KeyboardPlay keyboard{*this};
@@ -149,8 +149,8 @@ private:
     flow::SettingsList sl;          // the settings, one line each
 
     // ---- The game ----
-    rules::Spielstand stand;
-    rules::Spiel spiel{stand, *this};
+    rules::GameState state;
+    rules::Game game{state, *this};
     flow::LevelOutcome outcome; // cleared, time up, or an expiry still to be announced
 
     // ---- Message windows (owned by the entry routine) ----

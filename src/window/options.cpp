@@ -22,7 +22,7 @@ int pointsToPixels(int pt) { return (pt * 96 + 36) / 72; }
 } // namespace
 
 void TForm1::Label9MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
-    if (stand.lauf) {
+    if (state.lauf) {
         sound("no", 1);
         return;
     }
@@ -30,38 +30,38 @@ void TForm1::Label9MouseDown(platform::Control& Sender, platform::MouseButton, p
 }
 
 void TForm1::Label9MouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
-    if (stand.lauf || isChosen(Sender)) return;
+    if (state.lauf || isChosen(Sender)) return;
     sound("blub", 1);
     platform::showReleased(Sender);
     platform::app().processMessages();
     // A start queued behind this release has begun a level meanwhile: its choices stay.
-    if (stand.lauf) return;
+    if (state.lauf) return;
     Timer2.setInterval(0);
     anzeige();
-    stand.grad = &Sender == Label9.get() ? 0 : &Sender == Label10.get() ? 1 : 2;
+    state.grad = &Sender == Label9.get() ? 0 : &Sender == Label10.get() ? 1 : 2;
     gradschalten();
     makezeit();
-    L12(stand.zeit);
+    L12(state.zeit);
 }
 
 void TForm1::gradschalten() {
     makegrad();
     makepunkte();
-    dazu("Grad", std::to_string(stand.grad));
+    dazu("Grad", std::to_string(state.grad));
 }
 
 void TForm1::makegrad() {
     platform::Label* labels[] = {Label9.get(), Label10.get(), Label11.get()};
-    platform::Label* c = stand.grad == 0 ? Label9.get() : stand.grad == 1 ? Label10.get() : Label11.get();
+    platform::Label* c = state.grad == 0 ? Label9.get() : state.grad == 1 ? Label10.get() : Label11.get();
     for (auto* l : labels) {
         l->setFontColor(l == c ? flow::hell : flow::dunkel);
-        l->setCursor(l == c ? pointerNorm : rules::zeigerFinger);
+        l->setCursor(l == c ? pointerNorm : rules::pointerFinger);
     }
     glow->setLeft(c->left() - 9);
 }
 
 void TForm1::Label15MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
-    if (stand.lauf) {
+    if (state.lauf) {
         sound("no", 1);
         return;
     }
@@ -69,26 +69,26 @@ void TForm1::Label15MouseDown(platform::Control& Sender, platform::MouseButton, 
 }
 
 void TForm1::Label15MouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int) {
-    if (stand.lauf) return;
+    if (state.lauf) return;
     platform::showReleased(Sender);
     platform::app().processMessages();
     // A start queued behind this release has begun a level meanwhile: its choices stay.
-    if (stand.lauf) return;
+    if (state.lauf) return;
     sound("blub", 1);
     makevarianz(Button == platform::MouseButton::Left ? 1 : 2);
-    dazu("Varianz", std::to_string(stand.varianz));
+    dazu("Varianz", std::to_string(state.varianz));
 }
 
 void TForm1::makevarianz(std::int32_t v) {
-    stand.varianz = flow::nextVarianz(stand.varianz, v);
-    const flow::VariantChoice var = flow::variantChoice(stand.varianz);
+    state.varianz = flow::nextVarianz(state.varianz, v);
+    const flow::VariantChoice var = flow::variantChoice(state.varianz);
     Label15->setCaption(std::string(var.caption));
     Label15->setHint(std::string(var.hint));
-    stand.zuf = var.zuf;
+    state.zuf = var.zuf;
 }
 
 void TForm1::zahlMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
-    if (stand.lauf) {
+    if (state.lauf) {
         sound("no", 1);
         return;
     }
@@ -96,36 +96,36 @@ void TForm1::zahlMouseDown(platform::Control& Sender, platform::MouseButton, pla
 }
 
 void TForm1::zahlMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int) {
-    if (stand.lauf) return;
+    if (state.lauf) return;
     Timer2.setInterval(0);
     sound("blub", 1);
     platform::showReleased(Sender);
     platform::app().processMessages();
     // A start queued behind this release has begun a level meanwhile: its choices stay.
-    if (stand.lauf) return;
-    stand.level = static_cast<std::uint8_t>(Button == platform::MouseButton::Left ? rules::naechsterLevel(stand.level)
-                                                                                 : flow::previousLevel(stand.level));
+    if (state.lauf) return;
+    state.level = static_cast<std::uint8_t>(Button == platform::MouseButton::Left ? rules::nextLevel(state.level)
+                                                                                 : flow::previousLevel(state.level));
     makezeit();
     anzeige();
     makepunkte();
-    L12(stand.zeit);
-    dazu("Level", std::to_string(stand.level));
+    L12(state.zeit);
+    dazu("Level", std::to_string(state.level));
 }
 
 void TForm1::makelevel() {
-    stand.level = static_cast<std::uint8_t>(rules::naechsterLevel(stand.level));
+    state.level = static_cast<std::uint8_t>(rules::nextLevel(state.level));
     anzeige();
-    dazu("Level", std::to_string(stand.level));
+    dazu("Level", std::to_string(state.level));
 }
 
 void TForm1::makepunkte() {
-    stand.pkt = rules::startpunkte(stand.grad, stand.level);
-    spiel.punkte(0);
+    state.pkt = rules::startPoints(state.grad, state.level);
+    game.punkte(0);
 }
 
 void TForm1::anzeige() {
-    Farbe = flow::levelTint(stand.level);
-    const std::string s = std::to_string(stand.level);
+    Farbe = flow::levelTint(state.level);
+    const std::string s = std::to_string(state.level);
     grs = true;
     zhl = 0;
     zahlgr();
@@ -133,7 +133,7 @@ void TForm1::anzeige() {
     zahl->setTop(Label6->bottom() + 4);
     platform::Bitmap& picture = zahl->picture();
     platform::Canvas& c = picture.canvas();
-    c.font.color = flow::levelDigitColour(stand.level);
+    c.font.color = flow::levelDigitColour(state.level);
     c.brushStyle = platform::BrushStyle::Clear;
     c.textOut((mass - c.textWidth(s)) / 2, 1, s);
     picture.touch();

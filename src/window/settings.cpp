@@ -112,17 +112,17 @@ void TForm1::readSettings()
         sl.clear();
         readResult = flow::SettingsList::ReadResult::NoFile;
     }
-    stand.ton = flow::readTon(sl);
+    state.ton = flow::readTon(sl);
 }
 
 void TForm1::readOptions()
 {
-    stand.varianz = flow::readVarianz(sl);
+    state.varianz = flow::readVarianz(sl);
     makevarianz(-1);
-    stand.grad = std::uint8_t(flow::readGrad(sl));
-    stand.level = std::uint8_t(flow::readLevel(sl));
+    state.grad = std::uint8_t(flow::readGrad(sl));
+    state.level = std::uint8_t(flow::readLevel(sl));
     makepunkte();
-    stand.zeitein = flow::readZeit(sl);
+    state.zeitein = flow::readZeit(sl);
     tpos = flow::readLaut(sl);
     // The hint line is empty by now; a file we had to leave alone is worth a word.
     if (readResult == flow::SettingsList::ReadResult::Unreadable ||

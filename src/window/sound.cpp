@@ -9,7 +9,7 @@ namespace window {
 
 void TForm1::sound(std::string_view was, int wie)
 {
-    if (!stand.ton) return;
+    if (!state.ton) return;
     // Bit 0 of the mode asks for playing in the background.
     platform::app().playSound(was, (wie & 1) == 0);
 }

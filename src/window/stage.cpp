@@ -158,7 +158,7 @@ void TForm1::setTimer1Tick(rules::Timer1Tick tick)
     if (tick == rules::Timer1Tick::slideIn)
         Timer1.onTimer = [this] { Timer1Timer(); };
     else
-        Timer1.onTimer = [this] { spiel.myTimer(); };
+        Timer1.onTimer = [this] { game.myTimer(); };
 }
 
 void TForm1::setTimer1Interval(int ms) { Timer1.setInterval(unsigned(ms)); }
@@ -196,7 +196,7 @@ void TForm1::showTimeButton() { zeitbild(); }
 void TForm1::showLevelTime()
 {
     makezeit();
-    L12(stand.zeit);
+    L12(state.zeit);
 }
 
 void TForm1::hideInfoWindow()

@@ -13,8 +13,8 @@ class TestView {
 public:
     explicit TestView(TForm1& f)
         : f_(f),
-          stand(f.stand),
-          spiel(f.spiel),
+          state(f.state),
+          game(f.game),
           glow(f.glow),
           hig(f.hig),
           aus(f.aus),
@@ -74,8 +74,8 @@ private:
     TForm1& f_;
 
 public:
-    rules::Spielstand& stand;
-    const rules::Spiel& spiel;
+    rules::GameState& state;
+    const rules::Game& game;
 
     const std::unique_ptr<platform::Image>& glow;
     const std::unique_ptr<platform::Image>& hig;
@@ -114,9 +114,9 @@ public:
     const std::unique_ptr<platform::Image>& Funken;
     const std::unique_ptr<platform::Panel>& Panel1;
     const std::unique_ptr<platform::Image>& grau;
-    const std::array<std::unique_ptr<platform::Image>, rules::spalten>& federo;
-    const std::array<std::unique_ptr<platform::Image>, rules::spalten>& federu;
-    const std::array<std::unique_ptr<platform::Image>, rules::zeilen>& reihe;
+    const std::array<std::unique_ptr<platform::Image>, rules::boardColumns>& federo;
+    const std::array<std::unique_ptr<platform::Image>, rules::boardColumns>& federu;
+    const std::array<std::unique_ptr<platform::Image>, rules::boardRows>& reihe;
     const std::unique_ptr<platform::Bitmap>& bm;
 
     platform::Timer& Timer1;

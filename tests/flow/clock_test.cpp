@@ -21,8 +21,8 @@ TEST(ClockText, CountdownAndElapsed) {
     EXPECT_EQ(flow::elapsedText(4294967295u), "1193046:28:15");
 }
 
-rules::Spielstand playing(bool zeitein, std::int32_t zeit) {
-    rules::Spielstand s;
+rules::GameState playing(bool zeitein, std::int32_t zeit) {
+    rules::GameState s;
     s.lauf = true;
     s.frei = true;
     s.zeitein = zeitein;
@@ -125,7 +125,7 @@ TEST(ClockResume, NeedsTimeLeftAndALevelInPlay) {
         {"time up", true, 150, {false, true, false}, false},
     };
     for (const auto& f : faelle) {
-        rules::Spielstand s;
+        rules::GameState s;
         s.lauf = f.lauf;
         s.zeitmerk = f.zeitmerk;
         EXPECT_EQ(flow::clockMayResume(s, f.a), f.weiter) << f.was;

@@ -4,13 +4,13 @@
 // real game replays the same deal for the same releases, so a script can play them.
 #include <cstdio>
 
-#include "rules/spiel.h"
+#include "rules/game.h"
 #include "rules/tables.h"
 #include "silent_stage.h"
 
 namespace {
 
-class StilleBuehne : public rules::test::StilleBuehne {
+class SilentStage : public rules::test::SilentStage {
 public:
     void showLevelDoneWindow() override { fertig = true; }
     bool fertig = false;
@@ -19,23 +19,23 @@ public:
 } // namespace
 
 int main() {
-    rules::Spielstand stand;
-    StilleBuehne buehne;
-    rules::Spiel spiel(stand, buehne);
-    stand.zuf = rules::seedBase(0);
-    stand.level = 1;
-    stand.grad = 0;
-    stand.pkt = rules::startpunkte(0, 1);
-    spiel.grund(true);
-    stand.frei = true;
-    for (int zug = 0; zug < 400 && !buehne.fertig; ++zug) {
+    rules::GameState state;
+    SilentStage stage;
+    rules::Game game(state, stage);
+    state.zuf = rules::seedBase(0);
+    state.level = 1;
+    state.grad = 0;
+    state.pkt = rules::startPoints(0, 1);
+    game.grund(true);
+    state.frei = true;
+    for (int zug = 0; zug < 400 && !stage.fertig; ++zug) {
         // An explosion if there is one; otherwise a landing in the emptiest column.
         int bester = -1, wert = -1000;
         rules::Side seite = rules::Side::top;
         for (rules::Side side : {rules::Side::top, rules::Side::bottom})
-            for (int w = 0; w < rules::spalten; ++w) {
-                if (!spiel.wouldShoot(side, w)) continue;
-                const rules::Treffer t = side == rules::Side::top ? spiel.findo(w) : spiel.findu(w);
+            for (int w = 0; w < rules::boardColumns; ++w) {
+                if (!game.wouldShoot(side, w)) continue;
+                const rules::Hit t = side == rules::Side::top ? game.findo(w) : game.findu(w);
                 const int frei = side == rules::Side::top ? t.o - 1 : rules::azr - 1 - t.o;
                 const int v = t.exp ? 100 + frei : frei;
                 if (v > wert) {
@@ -46,8 +46,8 @@ int main() {
             }
         if (bester < 0) return 1;
         const bool knall = wert >= 100;
-        if (!spiel.fire(seite, bester)) return 1;
+        if (!game.fire(seite, bester)) return 1;
         std::printf("%c %d %c\n", seite == rules::Side::top ? 'o' : 'u', bester, knall ? 'x' : '-');
     }
-    return buehne.fertig ? 0 : 1;
+    return stage.fertig ? 0 : 1;
 }

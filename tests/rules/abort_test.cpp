@@ -14,17 +14,17 @@ struct Fall {
     const char* name;
     Side side;
     int col;
-    void (*vorbereiten)(Spielstand&);
+    void (*vorbereiten)(GameState&);
 };
 
 // Test listings name the case, not the bytes of the table row.
 void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 
-void nichts(Spielstand&) {}
-void leereSpalteOben(Spielstand& s) { s.gitter[5][4] = s.gitter[6][4] = leer; s.gitter[azr][4] = s.gitter[0][4]; }
-void leereSpalteUnten(Spielstand& s) { s.gitter[5][4] = s.gitter[6][4] = leer; s.gitter[0][4] = s.gitter[azr][4]; }
-void letzteExplosion(Spielstand& s) { s.pkt = 5; }
-void volleSpalte(Spielstand& s) { for (int y = 1; y < azr; ++y) s.gitter[y][3] = (s.gitter[0][3] + 1) % 8; }
+void nichts(GameState&) {}
+void leereSpalteOben(GameState& s) { s.gitter[5][4] = s.gitter[6][4] = emptyCell; s.gitter[azr][4] = s.gitter[0][4]; }
+void leereSpalteUnten(GameState& s) { s.gitter[5][4] = s.gitter[6][4] = emptyCell; s.gitter[0][4] = s.gitter[azr][4]; }
+void letzteExplosion(GameState& s) { s.pkt = 5; }
+void volleSpalte(GameState& s) { for (int y = 1; y < azr; ++y) s.gitter[y][3] = (s.gitter[0][3] + 1) % 8; }
 
 const Fall faelle[] = {
     {"AboveStops", Side::top, 0, nichts},
@@ -40,7 +40,7 @@ const Fall faelle[] = {
 int wartenImLauf(const Fall& f) {
     Partie p;
     p.starte(0, 3, 2);
-    f.vorbereiten(p.stand);
+    f.vorbereiten(p.state);
     p.stage.warten = 0;
     p.schiesse(f.side, f.col);
     return p.stage.warten;
@@ -56,7 +56,7 @@ TEST_P(Abbruch, ResetInsideAnyWaitLeavesAnIdleBoardThatCannotFire) {
         SCOPED_TRACE("reset at wait " + std::to_string(k) + " of " + std::to_string(n));
         Partie p;
         p.starte(0, 3, 2);
-        f.vorbereiten(p.stand);
+        f.vorbereiten(p.state);
         std::size_t abbruchBei = 0;
         p.stage.warten = 0;
         p.stage.beimWarten = [&](const std::string&) {
@@ -67,12 +67,12 @@ TEST_P(Abbruch, ResetInsideAnyWaitLeavesAnIdleBoardThatCannotFire) {
         p.schiesse(f.side, f.col);
         ASSERT_NE(abbruchBei, 0u);
 
-        const Spielstand& s = p.stand;
+        const GameState& s = p.state;
         for (const auto& zeile : s.gitter)
-            for (auto v : zeile) ASSERT_EQ(v, leer);
+            for (auto v : zeile) ASSERT_EQ(v, emptyCell);
         EXPECT_FALSE(s.frei);
         EXPECT_FALSE(s.drine);
-        EXPECT_FALSE(p.spiel.schussLaeuft());
+        EXPECT_FALSE(p.game.shotRunning());
         EXPECT_EQ(s.level, 3);
         EXPECT_EQ(s.pkt, 200);
         EXPECT_EQ(s.RandSeed, 1437); // seeded by the reset, nothing drawn after it
@@ -85,13 +85,13 @@ TEST_P(Abbruch, ResetInsideAnyWaitLeavesAnIdleBoardThatCannotFire) {
         }
         // Later releases on every launcher do nothing.
         p.stage.clear();
-        for (int c = 0; c < spalten; ++c) {
+        for (int c = 0; c < boardColumns; ++c) {
             p.schiesse(Side::top, c);
             p.schiesse(Side::bottom, c);
         }
         EXPECT_EQ(std::count(p.stage.log.begin(), p.stage.log.end(), "playSound klick"), 0);
         for (const auto& zeile : s.gitter)
-            for (auto v : zeile) ASSERT_EQ(v, leer);
+            for (auto v : zeile) ASSERT_EQ(v, emptyCell);
     }
 }
 
@@ -104,28 +104,28 @@ TEST_P(Abbruch, NewLevelStartedInsideAWaitIsLeftAlone) {
         SCOPED_TRACE("restart at wait " + std::to_string(k));
         Partie p;
         p.starte(0, 3, 2);
-        f.vorbereiten(p.stand);
+        f.vorbereiten(p.state);
         p.stage.warten = 0;
         bool neu = false;
         p.stage.beimWarten = [&](const std::string&) {
             // Before the release has fired, a new level simply gets this release.
-            if (p.stage.warten != k || !p.spiel.schussLaeuft()) return;
+            if (p.stage.warten != k || !p.game.shotRunning()) return;
             p.brichAb();
             p.starte(0, 3, 2);
             neu = true;
         };
         p.schiesse(f.side, f.col);
         if (!neu) continue;
-        EXPECT_EQ(p.stand.gitter, frisch.stand.gitter);
-        EXPECT_EQ(p.stand.RandSeed, frisch.stand.RandSeed);
-        EXPECT_EQ(p.stand.pkt, 200);
-        EXPECT_TRUE(p.stand.frei);
-        EXPECT_FALSE(p.spiel.schussLaeuft());
+        EXPECT_EQ(p.state.gitter, frisch.state.gitter);
+        EXPECT_EQ(p.state.RandSeed, frisch.state.RandSeed);
+        EXPECT_EQ(p.state.pkt, 200);
+        EXPECT_TRUE(p.state.frei);
+        EXPECT_FALSE(p.game.shotRunning());
         // The new level plays on normally.
         p.stage.beimWarten = nullptr;
         p.schiesse(Side::top, 0);
-        EXPECT_EQ(p.stand.gitter[4][0], 1);
-        EXPECT_EQ(p.stand.pkt, 201);
+        EXPECT_EQ(p.state.gitter[4][0], 1);
+        EXPECT_EQ(p.state.pkt, 201);
     }
 }
 
@@ -138,31 +138,31 @@ TEST(Zeitablauf, ExpiryDuringAnExplosionIsLeftToTheShotsEnd) {
     Partie p;
     p.starte(0, 3, 2);
     p.stage.beimWarten = [&](const std::string& was) {
-        if (was == "runEventsFor") p.stand.frei = false;
+        if (was == "runEventsFor") p.state.frei = false;
     };
     p.schiesse(Side::top, 1);
-    EXPECT_TRUE(p.stand.frei);
+    EXPECT_TRUE(p.state.frei);
     EXPECT_EQ(p.stage.log.back(), "shotFinished");
-    EXPECT_EQ(p.stand.pkt, 195);
+    EXPECT_EQ(p.state.pkt, 195);
 }
 
 TEST(Suche, ColumnWithoutBallsIsNotFoundAndNotShot) {
     Partie p;
-    p.spiel.grund(false);
-    for (int c = 0; c < spalten; ++c) {
-        EXPECT_FALSE(p.spiel.findo(c).gefunden);
-        EXPECT_FALSE(p.spiel.findu(c).gefunden);
+    p.game.grund(false);
+    for (int c = 0; c < boardColumns; ++c) {
+        EXPECT_FALSE(p.game.findo(c).found);
+        EXPECT_FALSE(p.game.findu(c).found);
     }
     // Even an armed mark left over from before the reset does not fire.
-    p.stand.frei = true;
-    p.stand.armed[0][3] = true;
+    p.state.frei = true;
+    p.state.armed[0][3] = true;
     p.stage.clear();
-    p.spiel.MouseUpO(3, MouseButton::left);
+    p.game.MouseUpO(3, MouseButton::left);
     EXPECT_EQ(std::count(p.stage.log.begin(), p.stage.log.end(), "playSound klick"), 0);
-    p.spiel.vonoben(3);
-    p.spiel.vonunten(3);
-    for (const auto& zeile : p.stand.gitter)
-        for (auto v : zeile) EXPECT_EQ(v, leer);
+    p.game.vonoben(3);
+    p.game.vonunten(3);
+    for (const auto& zeile : p.state.gitter)
+        for (auto v : zeile) EXPECT_EQ(v, emptyCell);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 namespace rules::test {
 namespace {
 
-using Zeile = std::array<std::int32_t, spalten>;
+using Zeile = std::array<std::int32_t, boardColumns>;
 
 TEST(Random, FromSeedZeroFiveDrawsOfSix) {
     std::int32_t seed = 0;
@@ -37,7 +37,7 @@ TEST(Fuerseed, NineFixedSeeds) {
     const std::int32_t erwartet[3][3] = {{1353, 1363, 1437}, {225, 235, 309}, {158, 168, 242}};
     for (int v = 0; v < 3; ++v)
         for (int l = 1; l <= 3; ++l) {
-            Spielstand s;
+            GameState s;
             s.zuf = seedBase(v);
             s.level = static_cast<std::uint8_t>(l);
             fuerseed(s);
@@ -48,7 +48,7 @@ TEST(Fuerseed, NineFixedSeeds) {
 TEST(Zufall, ColoursInPlayFollowLevelAndDifficulty) {
     for (int l = 1; l <= 3; ++l)
         for (int g = 0; g <= 2; ++g) {
-            Spielstand s;
+            GameState s;
             s.level = static_cast<std::uint8_t>(l);
             s.grad = static_cast<std::uint8_t>(g);
             s.RandSeed = 77;
@@ -62,20 +62,20 @@ TEST(Zufall, ColoursInPlayFollowLevelAndDifficulty) {
 TEST(Grund, ExampleSetUpOfVariantZeroLevelThreeHigh) {
     Partie p;
     p.starte(0, 3, 2);
-    const auto& g = p.stand.gitter;
+    const auto& g = p.state.gitter;
     EXPECT_EQ(g[0], (Zeile{1, 2, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}));
     EXPECT_EQ(g[5], (Zeile{0, 2, 8, 2, 2, 8, 6, 4, 1, 8, 4, 4, 7}));
     EXPECT_EQ(g[6], (Zeile{2, 5, 7, 8, 7, 6, 5, 8, 4, 4, 8, 7, 4}));
     EXPECT_EQ(g[11], (Zeile{5, 6, 3, 5, 7, 6, 3, 2, 1, 6, 0, 3, 7}));
     for (int y : {1, 2, 3, 4, 7, 8, 9, 10})
-        for (int i = 0; i < spalten; ++i) EXPECT_EQ(g[y][i], leer);
+        for (int i = 0; i < boardColumns; ++i) EXPECT_EQ(g[y][i], emptyCell);
 }
 
 TEST(Grund, BlackCellsDoNotChangeTheFollowingDraws) {
     // Level 3 and the same draws without the black overwrite give the same feed rows.
     Partie p;
     p.starte(1, 3, 1);
-    Spielstand s;
+    GameState s;
     s.zuf = seedBase(1);
     s.level = 3;
     s.grad = 1;
@@ -83,8 +83,8 @@ TEST(Grund, BlackCellsDoNotChangeTheFollowingDraws) {
     Zeile r5{}, r6{};
     for (auto& v : r5) v = zufall(s);
     for (auto& v : r6) v = zufall(s);
-    const auto& g = p.stand.gitter;
-    for (int i = 0; i < spalten; ++i) {
+    const auto& g = p.state.gitter;
+    for (int i = 0; i < boardColumns; ++i) {
         const bool b5 = i == 2 || i == 5 || i == 9;
         const bool b6 = i == 3 || i == 7 || i == 10;
         EXPECT_EQ(g[5][i], b5 ? schwarz : r5[static_cast<std::size_t>(i)]);
@@ -97,7 +97,7 @@ TEST(Grund, NoBlackBallsBelowLevelThree) {
     for (int l : {1, 2}) {
         Partie p;
         p.starte(0, l, 2);
-        for (const auto& zeile : p.stand.gitter)
+        for (const auto& zeile : p.state.gitter)
             for (auto v : zeile) EXPECT_NE(v, schwarz);
     }
 }
@@ -105,12 +105,12 @@ TEST(Grund, NoBlackBallsBelowLevelThree) {
 TEST(Grund, IdleBoardSeedsButDrawsNothing) {
     Partie p;
     p.starte(0, 3, 2);
-    p.stand.frei = false;
+    p.state.frei = false;
     p.stage.clear();
-    p.spiel.grund(false);
-    for (const auto& zeile : p.stand.gitter)
-        for (auto v : zeile) EXPECT_EQ(v, leer);
-    EXPECT_EQ(p.stand.RandSeed, 1437);
+    p.game.grund(false);
+    for (const auto& zeile : p.state.gitter)
+        for (auto v : zeile) EXPECT_EQ(v, emptyCell);
+    EXPECT_EQ(p.state.RandSeed, 1437);
     // Every cell shown empty, no feed ball drawn, no time set: the idle board.
     int weiss = 0;
     for (const auto& z : p.stage.log) {
@@ -118,7 +118,7 @@ TEST(Grund, IdleBoardSeedsButDrawsNothing) {
         EXPECT_NE(z.rfind("drawBall", 0), 0u) << z;
         EXPECT_NE(z, "showLevelTime");
     }
-    EXPECT_EQ(weiss, zeilen * spalten);
+    EXPECT_EQ(weiss, boardRows * boardColumns);
 }
 
 TEST(Grund, FeedRowsHaveNoEqualNeighboursEvenWithFourColours) {
@@ -128,8 +128,8 @@ TEST(Grund, FeedRowsHaveNoEqualNeighboursEvenWithFourColours) {
                 Partie p;
                 p.starte(v, l, gr);
                 for (int row : {0, azr})
-                    for (int i = 1; i < spalten; ++i)
-                        EXPECT_NE(p.stand.gitter[row][i], p.stand.gitter[row][i - 1]) << v << l << gr << row << i;
+                    for (int i = 1; i < boardColumns; ++i)
+                        EXPECT_NE(p.state.gitter[row][i], p.state.gitter[row][i - 1]) << v << l << gr << row << i;
             }
 }
 

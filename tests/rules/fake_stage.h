@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "rules/spiel.h"
+#include "rules/game.h"
 #include "rules/tables.h"
 
 namespace rules::test {
 
 class FakeStage : public Stage {
 public:
-    Spiel* spiel = nullptr;
+    Game* game = nullptr;
     bool aufzeichnen = true;
     std::vector<std::string> log;
     // Called at every wait with its name; a test may reset the level from here.
@@ -25,7 +25,7 @@ public:
 
     struct StreifenZustand { bool sichtbar = false; int links = 0; int breite = bmw; };
     std::array<StreifenZustand, 2> streifen{};
-    std::array<std::array<int, spalten>, 2> zeiger{};
+    std::array<std::array<int, boardColumns>, 2> zeiger{};
     int timer1 = 0;
     Timer1Tick tick = Timer1Tick::slideIn;
 
@@ -80,7 +80,7 @@ public:
             gewartet("runEventsUntilTimer1Stops");
             if (timer1 == 0) break;
             if (tick == Timer1Tick::strip)
-                spiel->myTimer();
+                game->myTimer();
             else
                 timer1 = 0;
         }
@@ -94,15 +94,15 @@ public:
     void prepareLevelDoneWindow(int level) override { rec("prepareLevelDoneWindow", level); }
     void showLevelDoneWindow() override { rec("showLevelDoneWindow"); }
     void advanceLevel() override {
-        auto& s = spiel->stand();
-        s.level = static_cast<std::uint8_t>(naechsterLevel(s.level));
+        auto& s = game->state();
+        s.level = static_cast<std::uint8_t>(nextLevel(s.level));
         rec("advanceLevel");
     }
     void resetPoints() override {
-        auto& s = spiel->stand();
-        s.pkt = startpunkte(s.grad, s.level);
+        auto& s = game->state();
+        s.pkt = startPoints(s.grad, s.level);
         rec("resetPoints");
-        spiel->punkte(0);
+        game->punkte(0);
     }
     void shotFinished() override { ++schuesseFertig; rec("shotFinished"); }
 
@@ -128,36 +128,36 @@ private:
 
 // A game with a fresh state and a recording stage.
 struct Partie {
-    Spielstand stand;
+    GameState state;
     FakeStage stage;
-    Spiel spiel{stand, stage};
-    Partie() { stage.spiel = &spiel; }
+    Game game{state, stage};
+    Partie() { stage.game = &game; }
 
     // The level start as the flow does it: set-up, start points, and the slide-in's end.
     void starte(int varianz, int level, int grad) {
-        stand.varianz = varianz;
-        stand.zuf = seedBase(varianz);
-        stand.level = static_cast<std::uint8_t>(level);
-        stand.grad = static_cast<std::uint8_t>(grad);
-        stand.pkt = startpunkte(grad, level);
-        spiel.grund(true);
-        stand.lauf = true;
-        stand.frei = true;
-        stand.los = true;
+        state.varianz = varianz;
+        state.zuf = seedBase(varianz);
+        state.level = static_cast<std::uint8_t>(level);
+        state.grad = static_cast<std::uint8_t>(grad);
+        state.pkt = startPoints(grad, level);
+        game.grund(true);
+        state.lauf = true;
+        state.frei = true;
+        state.los = true;
     }
 
     // Abort as the start button does it while a level runs.
     void brichAb() {
-        stand.lauf = false;
-        stand.frei = false;
-        stand.los = true;
+        state.lauf = false;
+        state.frei = false;
+        state.los = true;
         stage.resetPoints();
         stage.showLevelTime();
-        spiel.grund(false);
+        game.grund(false);
     }
 
     // Pointer onto the launcher, press and release with the left button.
-    void schiesse(Side side, int col) { spiel.fire(side, col); }
+    void schiesse(Side side, int col) { game.fire(side, col); }
 };
 
 } // namespace rules::test

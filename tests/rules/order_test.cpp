@@ -72,7 +72,7 @@ TEST_F(Ablauf, ShotFromBelowThatExplodes) {
 }
 
 TEST_F(Ablauf, ExplosionThatEndsTheLevel) {
-    p.stand.pkt = 5;
+    p.state.pkt = 5;
     p.schiesse(Side::top, 1);
     const Log& log = p.stage.log;
     const auto bombe = std::find(log.begin(), log.end(), "playSound expl");

@@ -9,12 +9,12 @@
 namespace rules::test {
 namespace {
 
-using Zeile = std::array<std::int32_t, spalten>;
+using Zeile = std::array<std::int32_t, boardColumns>;
 
 class Schuss : public ::testing::Test {
 protected:
     Partie p;
-    Spielstand& s = p.stand;
+    GameState& s = p.state;
     void SetUp() override {
         p.starte(0, 3, 2);
         ASSERT_EQ(s.pkt, 200);
@@ -42,21 +42,21 @@ class SchussBeispiel : public Schuss, public ::testing::WithParamInterface<Beisp
 
 TEST_P(SchussBeispiel, BoardAndPointsAfterTheShot) {
     const Beispiel& b = GetParam();
-    Gitter vorher = s.gitter;
-    EXPECT_TRUE(p.spiel.wouldShoot(b.side, b.col));
-    EXPECT_TRUE(p.spiel.fire(b.side, b.col));
+    Grid vorher = s.gitter;
+    EXPECT_TRUE(p.game.wouldShoot(b.side, b.col));
+    EXPECT_TRUE(p.game.fire(b.side, b.col));
     EXPECT_EQ(s.gitter[static_cast<std::size_t>(b.zeile)][static_cast<std::size_t>(b.col)], b.wert);
     EXPECT_EQ(s.gitter[static_cast<std::size_t>(b.feed)], b.feedZeile);
     EXPECT_EQ(s.pkt, b.pkt);
     EXPECT_TRUE(s.frei);
     EXPECT_FALSE(s.drine);
-    EXPECT_FALSE(p.spiel.schussLaeuft());
+    EXPECT_FALSE(p.game.shotRunning());
     EXPECT_EQ(p.stage.schuesseFertig, 1);
     // Only the shot's column and its feed row changed.
     const int andere = b.feed == 0 ? azr : 0;
     EXPECT_EQ(s.gitter[static_cast<std::size_t>(andere)], vorher[static_cast<std::size_t>(andere)]);
     for (int y = 1; y < azr; ++y)
-        for (int i = 0; i < spalten; ++i)
+        for (int i = 0; i < boardColumns; ++i)
             if (i != b.col) {
                 EXPECT_EQ(s.gitter[y][i], vorher[y][i]);
             }
@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     Beispiele, SchussBeispiel,
     ::testing::Values(
         Beispiel{"AboveColumn0Stops", Side::top, 0, 4, 1, 0, {4, 2, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}, 201},
-        Beispiel{"AboveColumn1Explodes", Side::top, 1, 5, leer, 0, {4, 1, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}, 195},
-        Beispiel{"BelowColumn4Explodes", Side::bottom, 4, 6, leer, azr, {5, 6, 3, 5, 6, 3, 2, 1, 6, 0, 3, 7, 6}, 195},
+        Beispiel{"AboveColumn1Explodes", Side::top, 1, 5, emptyCell, 0, {4, 1, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}, 195},
+        Beispiel{"BelowColumn4Explodes", Side::bottom, 4, 6, emptyCell, azr, {5, 6, 3, 5, 6, 3, 2, 1, 6, 0, 3, 7, 6}, 195},
         Beispiel{"AboveColumn2MeetsBlack", Side::top, 2, 4, 4, 0, {4, 1, 2, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}, 201}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -87,10 +87,10 @@ TEST_F(Schuss, AboveThenBelowAtColumnZero) {
 TEST_F(Schuss, EdgeColumnsShiftTheWholeFeedRow) {
     const Zeile oben = s.gitter[0];
     p.schiesse(Side::top, 12);
-    for (int i = 1; i < spalten; ++i) EXPECT_EQ(s.gitter[0][i], oben[i - 1]);
+    for (int i = 1; i < boardColumns; ++i) EXPECT_EQ(s.gitter[0][i], oben[i - 1]);
     const Zeile unten = s.gitter[azr];
     p.schiesse(Side::bottom, 0);
-    for (int i = 0; i < spalten - 1; ++i) EXPECT_EQ(s.gitter[azr][i], unten[i + 1]);
+    for (int i = 0; i < boardColumns - 1; ++i) EXPECT_EQ(s.gitter[azr][i], unten[i + 1]);
     EXPECT_EQ(s.gitter[azr][12], s.mu);
 }
 
@@ -100,8 +100,8 @@ protected:
     static constexpr int w = 4;
     void SetUp() override {
         Schuss::SetUp();
-        s.gitter[5][w] = leer;
-        s.gitter[6][w] = leer;
+        s.gitter[5][w] = emptyCell;
+        s.gitter[6][w] = emptyCell;
     }
 };
 
@@ -111,11 +111,11 @@ TEST_F(LeereSpalte, SameColourFromAboveRefillsBothFeedRowsOwnFirst) {
     p.schiesse(Side::top, w);
     EXPECT_EQ(s.pkt, 195);
     for (int i = 1; i <= w; ++i) EXPECT_EQ(s.gitter[0][i], oben[i - 1]);
-    for (int i = w + 1; i < spalten; ++i) EXPECT_EQ(s.gitter[0][i], oben[i]);
+    for (int i = w + 1; i < boardColumns; ++i) EXPECT_EQ(s.gitter[0][i], oben[i]);
     for (int i = 0; i < w; ++i) EXPECT_EQ(s.gitter[azr][i], unten[i]);
-    for (int i = w; i < spalten - 1; ++i) EXPECT_EQ(s.gitter[azr][i], unten[i + 1]);
+    for (int i = w; i < boardColumns - 1; ++i) EXPECT_EQ(s.gitter[azr][i], unten[i + 1]);
     EXPECT_EQ(s.gitter[azr][12], s.mu);
-    for (int y = 1; y < azr; ++y) EXPECT_EQ(s.gitter[y][w], leer);
+    for (int y = 1; y < azr; ++y) EXPECT_EQ(s.gitter[y][w], emptyCell);
     for (int row : {0, azr})
         for (auto v : s.gitter[row]) EXPECT_TRUE(v >= 0 && v <= 7);
     EXPECT_TRUE(s.frei);
@@ -135,9 +135,9 @@ TEST_F(LeereSpalte, SameColourFromBelowRefillsBothFeedRowsOwnFirst) {
     const Zeile oben = s.gitter[0], unten = s.gitter[azr];
     p.schiesse(Side::bottom, w);
     EXPECT_EQ(s.pkt, 195);
-    for (int i = w; i < spalten - 1; ++i) EXPECT_EQ(s.gitter[azr][i], unten[i + 1]);
+    for (int i = w; i < boardColumns - 1; ++i) EXPECT_EQ(s.gitter[azr][i], unten[i + 1]);
     for (int i = 1; i <= w; ++i) EXPECT_EQ(s.gitter[0][i], oben[i - 1]);
-    for (int i = w + 1; i < spalten; ++i) EXPECT_EQ(s.gitter[0][i], oben[i]);
+    for (int i = w + 1; i < boardColumns; ++i) EXPECT_EQ(s.gitter[0][i], oben[i]);
     for (int row : {0, azr})
         for (auto v : s.gitter[row]) EXPECT_TRUE(v >= 0 && v <= 7);
     const auto& log = p.stage.log;
@@ -154,22 +154,22 @@ TEST_F(LeereSpalte, DifferentColourStopsBesideTheOppositeFeedRow) {
 
     Partie q;
     q.starte(0, 3, 2);
-    q.stand.gitter[5][w] = q.stand.gitter[6][w] = leer;
-    const std::int32_t vonUnten = q.stand.gitter[azr][w];
+    q.state.gitter[5][w] = q.state.gitter[6][w] = emptyCell;
+    const std::int32_t vonUnten = q.state.gitter[azr][w];
     q.schiesse(Side::bottom, w);
-    EXPECT_EQ(q.stand.gitter[1][w], vonUnten);
-    EXPECT_EQ(q.stand.pkt, 201);
+    EXPECT_EQ(q.state.gitter[1][w], vonUnten);
+    EXPECT_EQ(q.state.pkt, 201);
 }
 
 TEST_F(Schuss, ReleaseIntoAFullColumnIsRefused) {
     for (int y = 1; y < azr; ++y) s.gitter[y][3] = (s.gitter[0][3] + 1) % 8;
     for (int y = 1; y < azr; ++y) s.gitter[y][8] = (s.gitter[azr][8] + 1) % 8;
-    const Gitter vorher = s.gitter;
+    const Grid vorher = s.gitter;
     const std::int32_t seed = s.RandSeed, mu = s.mu;
-    EXPECT_TRUE(p.spiel.refused(Side::top, 3));
-    EXPECT_FALSE(p.spiel.wouldShoot(Side::top, 3));
-    EXPECT_FALSE(p.spiel.fire(Side::top, 3));
-    EXPECT_FALSE(p.spiel.fire(Side::bottom, 8));
+    EXPECT_TRUE(p.game.refused(Side::top, 3));
+    EXPECT_FALSE(p.game.wouldShoot(Side::top, 3));
+    EXPECT_FALSE(p.game.fire(Side::top, 3));
+    EXPECT_FALSE(p.game.fire(Side::bottom, 8));
     EXPECT_EQ(s.gitter, vorher);
     EXPECT_EQ(s.RandSeed, seed);
     EXPECT_EQ(s.mu, mu);
@@ -185,82 +185,82 @@ TEST_F(Schuss, ReleaseIntoAFullColumnIsRefused) {
 }
 
 TEST_F(Schuss, AHeldPressFiresOnlyAtItsRelease) {
-    const Gitter vorher = s.gitter;
-    p.spiel.press(Side::top, 1);
+    const Grid vorher = s.gitter;
+    p.game.press(Side::top, 1);
     EXPECT_TRUE(s.oben);
     EXPECT_TRUE(gespielt("setLauncherPicture top 1 zus"));
     EXPECT_EQ(s.gitter, vorher);
-    EXPECT_TRUE(p.spiel.release(Side::top, 1));
+    EXPECT_TRUE(p.game.release(Side::top, 1));
     EXPECT_FALSE(s.oben);
     EXPECT_EQ(s.pkt, 195); // column 1 explodes
 }
 
 TEST_F(Schuss, ReleasesThatDoNotFire) {
     // Other buttons do nothing at all.
-    p.spiel.myMouseEnter(Side::top, 0);
-    p.spiel.MouseDownO(0, MouseButton::left);
+    p.game.myMouseEnter(Side::top, 0);
+    p.game.MouseDownO(0, MouseButton::left);
     p.stage.clear();
-    p.spiel.MouseUpO(0, MouseButton::right);
+    p.game.MouseUpO(0, MouseButton::right);
     EXPECT_TRUE(p.stage.log.empty());
     EXPECT_TRUE(s.oben);
     // A left release while frei is false only restores the pointer and clears the press.
     s.frei = false;
-    const Gitter vorher = s.gitter;
-    p.spiel.MouseUpO(0, MouseButton::left);
+    const Grid vorher = s.gitter;
+    p.game.MouseUpO(0, MouseButton::left);
     EXPECT_EQ(p.stage.log, (std::vector<std::string>{"setScreenCursor 0", "processEvents"}));
     EXPECT_FALSE(s.oben);
-    EXPECT_FALSE(p.spiel.fire(Side::top, 1));
+    EXPECT_FALSE(p.game.fire(Side::top, 1));
     EXPECT_EQ(s.gitter, vorher);
     // Not armed: no press, no shot, but sparks when a press was held.
     s.frei = true;
-    p.spiel.MouseDownU(5, MouseButton::left); // not armed
+    p.game.MouseDownU(5, MouseButton::left); // not armed
     EXPECT_FALSE(s.unten);
     s.unten = true;
     p.stage.clear();
-    p.spiel.MouseUpU(5, MouseButton::left);
+    p.game.MouseUpU(5, MouseButton::left);
     EXPECT_EQ(p.stage.log, (std::vector<std::string>{"setScreenCursor 0", "showSparks 288 840", "processEvents"}));
     EXPECT_EQ(s.gitter, vorher);
 }
 
 TEST_F(Schuss, HoverArmsOnlyWhileFreiAndTheFeedCellHoldsABall) {
     s.frei = false;
-    p.spiel.myMouseEnter(Side::top, 2);
-    EXPECT_FALSE(p.spiel.armed(Side::top, 2));
-    EXPECT_EQ(p.stage.zeiger[0][2], zeigerStandard);
+    p.game.myMouseEnter(Side::top, 2);
+    EXPECT_FALSE(p.game.armed(Side::top, 2));
+    EXPECT_EQ(p.stage.zeiger[0][2], pointerDefault);
     s.frei = true;
-    p.spiel.myMouseEnter(Side::bottom, 2);
-    EXPECT_TRUE(p.spiel.armed(Side::bottom, 2));
-    EXPECT_EQ(p.stage.zeiger[1][2], zeigerFinger);
+    p.game.myMouseEnter(Side::bottom, 2);
+    EXPECT_TRUE(p.game.armed(Side::bottom, 2));
+    EXPECT_EQ(p.stage.zeiger[1][2], pointerFinger);
     EXPECT_EQ(p.stage.log.back(), "refreshHover");
-    s.gitter[0][7] = leer;
-    p.spiel.myMouseEnter(Side::top, 7);
-    EXPECT_FALSE(p.spiel.armed(Side::top, 7));
-    EXPECT_EQ(p.stage.zeiger[0][7], zeigerStandard);
+    s.gitter[0][7] = emptyCell;
+    p.game.myMouseEnter(Side::top, 7);
+    EXPECT_FALSE(p.game.armed(Side::top, 7));
+    EXPECT_EQ(p.stage.zeiger[0][7], pointerDefault);
     // Moving with only the left button held leaves the launcher as it is.
     p.stage.clear();
     HeldInput links;
     links.left = true;
-    p.spiel.myMouseMove(Side::top, 2, links);
+    p.game.myMouseMove(Side::top, 2, links);
     EXPECT_TRUE(p.stage.log.empty());
     links.shift = true;
-    p.spiel.myMouseMove(Side::top, 2, links);
-    EXPECT_TRUE(p.spiel.armed(Side::top, 2));
+    p.game.myMouseMove(Side::top, 2, links);
+    EXPECT_TRUE(p.game.armed(Side::top, 2));
     p.stage.clear();
-    p.spiel.myMouseLeave(Side::top, 2);
+    p.game.myMouseLeave(Side::top, 2);
     EXPECT_EQ(p.stage.log, (std::vector<std::string>{"setLauncherPicture top 2 fed"}));
 }
 
 TEST_F(Schuss, NoLauncherArmsPressesOrFiresWhileAShotRuns) {
     int innen = 0;
     p.stage.beimWarten = [&](const std::string&) {
-        if (innen != 0 || !p.spiel.schussLaeuft()) return;
+        if (innen != 0 || !p.game.shotRunning()) return;
         innen = 1;
         EXPECT_FALSE(s.frei);
-        const Gitter vorher = s.gitter;
+        const Grid vorher = s.gitter;
         p.schiesse(Side::top, 6);
         p.schiesse(Side::bottom, 6);
         EXPECT_EQ(s.gitter, vorher);
-        EXPECT_EQ(p.stage.zeiger[0][6], zeigerStandard);
+        EXPECT_EQ(p.stage.zeiger[0][6], pointerDefault);
     };
     p.schiesse(Side::top, 0);
     EXPECT_EQ(s.pkt, 201);
@@ -268,9 +268,9 @@ TEST_F(Schuss, NoLauncherArmsPressesOrFiresWhileAShotRuns) {
 }
 
 // Forces an explosion on the next shot from above at column w.
-void passend(Spielstand& s, int w) {
+void passend(GameState& s, int w) {
     int o = 1;
-    while (o < azr && s.gitter[o][w] == leer) ++o;
+    while (o < azr && s.gitter[o][w] == emptyCell) ++o;
     if (o == azr || s.gitter[o][w] == schwarz) o -= 1; // put a ball just above the run
     s.gitter[o][w] = s.gitter[0][w];
 }
@@ -285,13 +285,13 @@ class LevelEnde : public Schuss, public ::testing::WithParamInterface<Zaehlung> 
 TEST_P(LevelEnde, ExplosionsNeededToFinish) {
     const auto [zusatz, explosionen] = GetParam();
     for (int k = 0; k < zusatz; ++k) {
-        s.gitter[1][12] = leer;
+        s.gitter[1][12] = emptyCell;
         s.gitter[2][12] = (s.gitter[0][12] + 1) % 8;
         p.schiesse(Side::top, 12);
     }
     ASSERT_EQ(s.pkt, 200 + zusatz);
     for (int k = 1; k <= explosionen; ++k) {
-        const int w = k % spalten;
+        const int w = k % boardColumns;
         passend(s, w);
         p.schiesse(Side::top, w);
         if (k < explosionen) {
@@ -299,12 +299,12 @@ TEST_P(LevelEnde, ExplosionsNeededToFinish) {
             ASSERT_GT(s.pkt, 0) << k;
         }
     }
-    EXPECT_EQ(s.pkt, startpunkte(2, 1)); // next level's start points
+    EXPECT_EQ(s.pkt, startPoints(2, 1)); // next level's start points
     EXPECT_EQ(s.level, 1);               // after level 3 comes 1
     EXPECT_FALSE(s.frei);
     EXPECT_FALSE(s.drine);
     for (const auto& zeile : s.gitter)
-        for (auto v : zeile) EXPECT_EQ(v, leer);
+        for (auto v : zeile) EXPECT_EQ(v, emptyCell);
     EXPECT_TRUE(gespielt("playSound app"));
     EXPECT_TRUE(gespielt("prepareLevelDoneWindow 3"));
     EXPECT_EQ(p.stage.schuesseFertig, zusatz + explosionen - 1);
@@ -333,10 +333,10 @@ TEST(LevelEndeSound, LevelsOneAndTwoPlayLev) {
     for (int l : {1, 2}) {
         Partie p;
         p.starte(2, l, 0);
-        p.stand.pkt = 5;
-        passend(p.stand, 3);
+        p.state.pkt = 5;
+        passend(p.state, 3);
         p.schiesse(Side::top, 3);
-        EXPECT_EQ(p.stand.level, l + 1);
+        EXPECT_EQ(p.state.level, l + 1);
         EXPECT_NE(std::find(p.stage.log.begin(), p.stage.log.end(), "playSound lev"), p.stage.log.end());
         EXPECT_EQ(std::find(p.stage.log.begin(), p.stage.log.end(), "playSound app"), p.stage.log.end());
     }

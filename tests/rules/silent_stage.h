@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "rules/spiel.h"
+#include "rules/game.h"
 
 namespace rules::test {
 
-class StilleBuehne : public rules::Stage {
+class SilentStage : public rules::Stage {
 public:
     void drawBall(int, int, int) override {}
     void fillCellsWhite(int, int, int) override {}

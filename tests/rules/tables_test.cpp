@@ -20,8 +20,8 @@ TEST(Tables, LimitAndPointsByDifficultyAndLevel) {
         {7, 0, 270, 200}, {255, 9, 270, 200}, {1, -4, 240, 160},
     };
     for (const Start& f : faelle) {
-        EXPECT_EQ(zeitlimit(f.grad, f.level), f.limit) << "grad " << f.grad << " level " << f.level;
-        EXPECT_EQ(startpunkte(f.grad, f.level), f.punkte) << "grad " << f.grad << " level " << f.level;
+        EXPECT_EQ(timeLimit(f.grad, f.level), f.limit) << "grad " << f.grad << " level " << f.level;
+        EXPECT_EQ(startPoints(f.grad, f.level), f.punkte) << "grad " << f.grad << " level " << f.level;
     }
 }
 
@@ -30,9 +30,9 @@ TEST(Tables, SeedBaseOfEachVariantAndTheLevelAfter) {
     EXPECT_EQ(seedBase(1), 222);
     EXPECT_EQ(seedBase(2), 155);
     EXPECT_EQ(seedBase(-5), 155);
-    EXPECT_EQ(naechsterLevel(1), 2);
-    EXPECT_EQ(naechsterLevel(2), 3);
-    EXPECT_EQ(naechsterLevel(3), 1);
+    EXPECT_EQ(nextLevel(1), 2);
+    EXPECT_EQ(nextLevel(2), 3);
+    EXPECT_EQ(nextLevel(3), 1);
 }
 
 } // namespace

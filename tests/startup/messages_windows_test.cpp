@@ -30,7 +30,7 @@ TEST_F(Messages, EachWindowHasItsSizeOrderAndPlaces) {
         EXPECT_EQ(c.w->aus().left(), c.ausLeft);
         EXPECT_EQ(c.w->aus().top(), 19);
         EXPECT_EQ(c.w->aus().width(), 38);
-        EXPECT_EQ(c.w->aus().cursor(), rules::zeigerFinger);
+        EXPECT_EQ(c.w->aus().cursor(), rules::pointerFinger);
         EXPECT_EQ(c.w->Image1().left(), c.titelLeft);
         EXPECT_EQ(c.w->Image1().top(), c.titelTop);
         EXPECT_EQ(c.w->Image1().width(), 225);
@@ -187,7 +187,7 @@ TEST_F(Messages, CloseButtonMovesBackSoundsToItsEndAndCloses) {
 
 TEST_F(Messages, SilentCloseWithTheSoundOff) {
     click(*ui->tonb);
-    ASSERT_FALSE(ui->stand.ton);
+    ASSERT_FALSE(ui->state.ton);
     form4().showOverBoard();
     run(5);
     host.clearSounds();
@@ -216,14 +216,14 @@ TEST_F(Messages, EachWindowClosedByTheDesktopLeavesTheMainWindowUsable) {
         run(5);
         EXPECT_FALSE(c.w.visible()) << c.what;
         EXPECT_FALSE(ui->Panel1->visible()) << c.what;
-        EXPECT_FALSE(ui->stand.lauf) << c.what;
+        EXPECT_FALSE(ui->state.lauf) << c.what;
     }
 }
 
 TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel) {
     click(*ui->zeitb);
     // Idle: nothing resumes.
-    ui->stand.zeitmerk = 100;
+    ui->state.zeitmerk = 100;
     form3().showOverBoard();
     run(5);
     click(form3().aus());
@@ -236,7 +236,7 @@ TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel) {
     };
     for (const auto& c : {Case{0, 0}, Case{-1, 0}, Case{50, 1000}}) {
         ui->Timer3.setInterval(0);
-        ui->stand.zeitmerk = c.zeitmerk;
+        ui->state.zeitmerk = c.zeitmerk;
         ui->abdecken();
         form3().showOverBoard();
         run(5);
@@ -248,7 +248,7 @@ TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel) {
 
 TEST_F(Messages, InfoErrorHiddenByTheLevelEndDoesNotResumeTheClock) {
     startLevel();
-    ui->stand.pkt = 1;
+    ui->state.pkt = 1;
     const int exploding = columnAbove(true);
     ASSERT_GE(exploding, 0);
     // The info button fails during the explosion.

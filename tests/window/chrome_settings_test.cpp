@@ -14,19 +14,19 @@ using SettingsFile = MainWindowTest;
 TEST_F(SettingsFile, FirstStartWithoutAFile)
 {
     startGame();
-    EXPECT_TRUE(ui->stand.ton);
-    EXPECT_EQ(ui->stand.varianz, 0);
+    EXPECT_TRUE(ui->state.ton);
+    EXPECT_EQ(ui->state.varianz, 0);
     EXPECT_EQ(ui->Label15->caption(), " A ");
-    EXPECT_EQ(ui->stand.grad, 0);
-    EXPECT_EQ(ui->stand.level, 1);
-    EXPECT_FALSE(ui->stand.zeitein);
+    EXPECT_EQ(ui->state.grad, 0);
+    EXPECT_EQ(ui->state.level, 1);
+    EXPECT_FALSE(ui->state.zeitein);
     EXPECT_EQ(ui->Trackbar1->Position(), 55);
     EXPECT_EQ(ui->mrk, settingsFolder + "ktmrk");
     run(2000);
     EXPECT_FALSE(settingsFileExists()); // nothing is written until a choice changes
 
     click(*ui->Label11); // " H "
-    EXPECT_EQ(ui->stand.grad, 2);
+    EXPECT_EQ(ui->state.grad, 2);
     EXPECT_EQ(settingsFileText(), "Grad=2\r\n");
 }
 
@@ -34,15 +34,15 @@ TEST_F(SettingsFile, HandWrittenLines)
 {
     writeSettingsFile({"; from the player", "ton=aus", "Level=2", "Level=3", "Zeit=1 ", "Varianz=2", "Grad=1"});
     startGame();
-    EXPECT_FALSE(ui->stand.ton);
-    EXPECT_EQ(ui->stand.level, 2);
-    EXPECT_FALSE(ui->stand.zeitein);
-    EXPECT_EQ(ui->stand.varianz, 2);
-    EXPECT_EQ(ui->stand.grad, 1);
+    EXPECT_FALSE(ui->state.ton);
+    EXPECT_EQ(ui->state.level, 2);
+    EXPECT_FALSE(ui->state.zeitein);
+    EXPECT_EQ(ui->state.varianz, 2);
+    EXPECT_EQ(ui->state.grad, 1);
 
     click(*ui->tonb); // on again: a new line, the small-t one stays first
     click(*ui->zahl); // level 3: replaces the first "Level" line
-    EXPECT_EQ(ui->stand.level, 3);
+    EXPECT_EQ(ui->state.level, 3);
     EXPECT_EQ(settingsFileText(), "; from the player\r\nton=aus\r\nLevel=3\r\nLevel=3\r\nZeit=1 \r\nVarianz=2\r\nGrad=1\r\nTon=ein\r\n");
 }
 
@@ -53,7 +53,7 @@ TEST_F(SettingsFile, AFailedSaveSaysSoAndTheNextOneCatchesUp)
     std::filesystem::create_symlink(dir / "blocker" / "ktmrk", dir / "ktmrk");
     startGame();
     click(*ui->Label11);
-    EXPECT_EQ(ui->stand.grad, 2); // the choice is in effect anyway
+    EXPECT_EQ(ui->state.grad, 2); // the choice is in effect anyway
     EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gespeichert werden");
 
     std::filesystem::remove(dir / "blocker");
@@ -69,7 +69,7 @@ TEST_F(SettingsFile, AFileThatCannotBeReadIsLeftAlone)
     EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gelesen werden");
     EXPECT_EQ(ui->Trackbar1->Position(), 55);
     click(*ui->Label10);
-    EXPECT_EQ(ui->stand.grad, 1);
+    EXPECT_EQ(ui->state.grad, 1);
     EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gespeichert werden");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "ktmrk"));
 }
@@ -130,7 +130,7 @@ TEST_F(SettingsFile, UnicodeFileKeepsItsMark)
         o.write(le, sizeof le - 1);
     }
     startGame();
-    EXPECT_EQ(ui->stand.grad, 1);
+    EXPECT_EQ(ui->state.grad, 1);
     click(*ui->Label11);
     const std::string expected("\xFF\xFE" "G\0r\0a\0d\0=\0" "2\0\r\0\n\0", 18);
     EXPECT_EQ(settingsFileText(), expected);

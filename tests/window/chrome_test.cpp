@@ -31,7 +31,7 @@ TEST_F(Chrome, ButtonPressEffectAndTheClockMark)
         press(*b, MouseButton::Right); // any button
         EXPECT_EQ(b->left(), l + 1);
         EXPECT_EQ(b->top(), t + 1);
-        ui->stand.zeitmerk = 7;
+        ui->state.zeitmerk = 7;
         if (b == ui->aus.get()) break; // its release would end the program
         host.setOpenDocumentResult([](const std::string&) { return true; });
         release(MouseButton::Right);
@@ -39,7 +39,7 @@ TEST_F(Chrome, ButtonPressEffectAndTheClockMark)
         EXPECT_EQ(b->left(), l);
         EXPECT_EQ(b->top(), t);
         if (b != ui->mini.get()) {
-            EXPECT_EQ(ui->stand.zeitmerk, -1);
+            EXPECT_EQ(ui->state.zeitmerk, -1);
         }
         if (b == ui->mini.get()) {
             host.restore();
@@ -79,11 +79,11 @@ TEST_F(Chrome, MinimiseAndRestoreDuringALevel)
     click(*ui->mini);
     EXPECT_TRUE(host.appMinimized());
     EXPECT_EQ(ui->Timer3.interval(), 0u);
-    EXPECT_EQ(ui->stand.zeitmerk, ui->stand.zeit);
+    EXPECT_EQ(ui->state.zeitmerk, ui->state.zeit);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub!"});
-    const std::int32_t zeit = ui->stand.zeit;
+    const std::int32_t zeit = ui->state.zeit;
     run(5000);
-    EXPECT_EQ(ui->stand.zeit, zeit); // the clock stands while minimised
+    EXPECT_EQ(ui->state.zeit, zeit); // the clock stands while minimised
 
     host.clearSounds();
     host.restore();
@@ -114,7 +114,7 @@ TEST_F(Chrome, SoundButtonSwitchesEverythingThatFollowsTheSound)
     const std::vector<platform::Color> withThumb = slider();
     click(*ui->tonb);
     EXPECT_NE(slider(), withThumb) << "the disabled slider still shows its thumb";
-    EXPECT_FALSE(ui->stand.ton);
+    EXPECT_FALSE(ui->state.ton);
     EXPECT_EQ(host.stopRequests().size(), 1u);
     EXPECT_TRUE(soundsPlayed().empty());
     EXPECT_FALSE(ui->Label7->visible());
@@ -124,7 +124,7 @@ TEST_F(Chrome, SoundButtonSwitchesEverythingThatFollowsTheSound)
     EXPECT_EQ(settingsFileText(), "Ton=aus\r\n");
 
     click(*ui->tonb);
-    EXPECT_TRUE(ui->stand.ton);
+    EXPECT_TRUE(ui->state.ton);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub"}); // played once the sound is on
     EXPECT_TRUE(ui->Label7->visible());
     EXPECT_TRUE(ui->Trackbar1->enabled());
@@ -174,11 +174,11 @@ TEST_F(Chrome, InfoButtonWaitsForTheSlideIn)
     startGame();
     bool settledWhenOpened = false;
     host.setOpenDocumentResult([&](const std::string&) {
-        settledWhenOpened = ui->stand.los;
+        settledWhenOpened = ui->state.los;
         return true;
     });
     click(*ui->start);
-    ASSERT_FALSE(ui->stand.los);
+    ASSERT_FALSE(ui->state.los);
     click(*ui->frage);
     EXPECT_EQ(host.documentsOpened().size(), 1u);
     EXPECT_TRUE(settledWhenOpened);
@@ -201,13 +201,13 @@ TEST_P(InfoMissing, ErrorWindowOnlyWithTimeLeft)
     startGame();
     host.setOpenDocumentResult([](const std::string&) { return false; });
     if (tc.level) startLevel();
-    if (tc.timeUp) ui->stand.zeit = 0;
+    if (tc.timeUp) ui->state.zeit = 0;
     click(*ui->frage);
     EXPECT_EQ(host.documentsOpened().size(), 1u);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_EQ(mw.Form3->visible(), tc.window);
     EXPECT_EQ(ui->Panel1->visible(), tc.window);
-    EXPECT_EQ(ui->stand.zeitmerk, tc.window ? ui->stand.zeit : -1);
+    EXPECT_EQ(ui->state.zeitmerk, tc.window ? ui->state.zeit : -1);
     EXPECT_EQ(app->screenCursor(), platform::cursorDefault);
 }
 
@@ -304,8 +304,8 @@ TEST_F(Chrome, VolumeValueClickAndPointer)
     ui->Trackbar1->setPosition(80);
     host.movePointer({centreOf(*ui->Label7).x + 1, centreOf(*ui->Label7).y});
     run(5);
-    EXPECT_EQ(ui->Label7->cursor(), rules::zeigerFinger);
-    EXPECT_EQ(host.pointerShape(), app->cursorImage(rules::zeigerFinger));
+    EXPECT_EQ(ui->Label7->cursor(), rules::pointerFinger);
+    EXPECT_EQ(host.pointerShape(), app->cursorImage(rules::pointerFinger));
     click(*ui->Label7);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub"});
     EXPECT_EQ(ui->Trackbar1->Position(), 55);
@@ -324,17 +324,17 @@ TEST_F(Chrome, DeactivationCoversAndPausesActivationResumes)
     EXPECT_TRUE(ui->Panel1->visible());
     EXPECT_EQ(ui->Farbe, 0x00FFFFFFu);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
-    EXPECT_EQ(ui->stand.zeitmerk, ui->stand.zeit);
-    const std::int32_t zeit = ui->stand.zeit;
+    EXPECT_EQ(ui->state.zeitmerk, ui->state.zeit);
+    const std::int32_t zeit = ui->state.zeit;
     run(3000);
-    EXPECT_EQ(ui->stand.zeit, zeit);
+    EXPECT_EQ(ui->state.zeit, zeit);
 
     host.appActivate();
     run(5);
     EXPECT_FALSE(ui->Panel1->visible());
     EXPECT_EQ(ui->Timer3.interval(), 1000u);
     run(1000);
-    EXPECT_EQ(ui->stand.zeit, zeit - 1);
+    EXPECT_EQ(ui->state.zeit, zeit - 1);
 }
 
 TEST_F(Chrome, ActivationWhileIdleLeavesTheClockAlone)
@@ -389,7 +389,7 @@ TEST_F(Chrome, CleanUpFreesTheRunTimeControls)
     writeSettingsFile({"Grad=1"});
     startGame();
     ui->FormDestroy();
-    for (int i = 0; i < rules::spalten; ++i) {
+    for (int i = 0; i < rules::boardColumns; ++i) {
         EXPECT_EQ(ui->federo[std::size_t(i)], nullptr);
         EXPECT_EQ(ui->federu[std::size_t(i)], nullptr);
     }

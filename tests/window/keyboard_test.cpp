@@ -60,9 +60,9 @@ protected:
         std::vector<int> keys;
         if (from.side != l.side) keys.push_back(l.side == Side::top ? keyUp : keyDown);
         if (l.col == 0 && from.col != 0) return keys.push_back(keyHome), keys;
-        if (l.col == rules::spalten - 1 && from.col != l.col) return keys.push_back(keyEnd), keys;
-        const int rightEdge = (l.col - from.col + rules::spalten) % rules::spalten;
-        const int leftEdge = rules::spalten - rightEdge;
+        if (l.col == rules::boardColumns - 1 && from.col != l.col) return keys.push_back(keyEnd), keys;
+        const int rightEdge = (l.col - from.col + rules::boardColumns) % rules::boardColumns;
+        const int leftEdge = rules::boardColumns - rightEdge;
         if (rightEdge <= leftEdge)
             keys.insert(keys.end(), std::size_t(rightEdge), keyRight);
         else
@@ -79,10 +79,10 @@ protected:
         LauncherRef best{};
         int value = -1000;
         for (Side side : {Side::top, Side::bottom})
-            for (int w = 0; w < rules::spalten; ++w) {
+            for (int w = 0; w < rules::boardColumns; ++w) {
                 const LauncherRef l{side, w};
-                if (!ui->spiel.wouldShoot(side, w)) continue;
-                const rules::Treffer t = side == Side::top ? ui->spiel.findo(w) : ui->spiel.findu(w);
+                if (!ui->game.wouldShoot(side, w)) continue;
+                const rules::Hit t = side == Side::top ? ui->game.findo(w) : ui->game.findu(w);
                 const int platz = side == Side::top ? t.o - 1 : rules::azr - 1 - t.o;
                 const int v = t.exp ? 100 + platz : platz;
                 if (v > value) value = v, best = l;
@@ -92,17 +92,17 @@ protected:
 
     std::string brett() const {
         std::ostringstream o;
-        for (const auto& row : ui->stand.gitter) {
+        for (const auto& row : ui->state.gitter) {
             for (auto v : row) o << v << ' ';
             o << '\n';
         }
-        o << "pkt " << ui->stand.pkt << " mu " << ui->stand.mu << '\n';
+        o << "pkt " << ui->state.pkt << " mu " << ui->state.mu << '\n';
         return o.str();
     }
     // Everything a click or a key may change, in one text so that a difference reads plainly.
     std::string state() {
         std::ostringstream o;
-        const auto& s = ui->stand;
+        const auto& s = ui->state;
         o << brett() << "grad " << int(s.grad) << " varianz " << s.varianz << " level " << int(s.level)
           << " zeitein " << s.zeitein << " ton " << s.ton << " lauf " << s.lauf << " frei " << s.frei << " los "
           << s.los << " zeit " << s.zeit << " diff " << s.diff << '\n';
@@ -152,7 +152,7 @@ protected:
     void situation(const Case& c) {
         if (c.situation != Situation::idle) click(*ui->start);
         if (c.situation == Situation::playing || c.situation == Situation::covered) {
-            ASSERT_TRUE(runUntil([&] { return ui->stand.frei; }, 2000));
+            ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 2000));
         }
         if (c.situation == Situation::covered) {
             ui->abdecken();
@@ -161,7 +161,7 @@ protected:
         run(5);
     }
     std::optional<LauncherRef> launcherOf(const platform::Control& c) const {
-        for (int i = 0; i < rules::spalten; ++i) {
+        for (int i = 0; i < rules::boardColumns; ++i) {
             if (ui->federo[std::size_t(i)].get() == &c) return LauncherRef{Side::top, i};
             if (ui->federu[std::size_t(i)].get() == &c) return LauncherRef{Side::bottom, i};
         }
@@ -227,16 +227,16 @@ int fixed(int c) { return c; }
 // The first column whose shot from above (below) explodes or lands, as asked.
 std::function<int(window::TestView&)> column(Side side, bool explodes) {
     return [side, explodes](window::TestView& f) {
-        for (int w = 0; w < rules::spalten; ++w) {
-            const rules::Treffer t = side == Side::top ? f.spiel.findo(w) : f.spiel.findu(w);
-            if (t.gefunden && t.exp == explodes) return w;
+        for (int w = 0; w < rules::boardColumns; ++w) {
+            const rules::Hit t = side == Side::top ? f.game.findo(w) : f.game.findu(w);
+            if (t.found && t.exp == explodes) return w;
         }
         return 0;
     };
 }
 // Column 2 full up to the first field row with another colour: the release is refused.
 void blocked(Keys& k) {
-    auto& g = k.form().stand.gitter;
+    auto& g = k.form().state.gitter;
     g[1][2] = (g[0][2] + 1) % 4;
 }
 
@@ -287,7 +287,7 @@ TEST_F(Keys, LevelPlayedByKeysMatchesTheSameShotsByMouse) {
         const LauncherRef l = nextShot();
         shots.push_back(l);
         click(launcher(l));
-        ASSERT_TRUE(runUntil([&] { return ui->stand.frei || form2().visible(); }, 10000));
+        ASSERT_TRUE(runUntil([&] { return ui->state.frei || form2().visible(); }, 10000));
         spurMaus.push_back(brett());
     }
     ASSERT_TRUE(form2().visible()) << "the level was not cleared by mouse";
@@ -295,13 +295,13 @@ TEST_F(Keys, LevelPlayedByKeysMatchesTheSameShotsByMouse) {
 
     freshGame();
     tap(keyF2);
-    ASSERT_TRUE(runUntil([&] { return ui->stand.frei; }, 2000));
+    ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 2000));
     std::vector<std::string> spurTasten;
     for (const LauncherRef& l : shots) {
         ASSERT_FALSE(form2().visible());
         select(l);
         tap(keySpace);
-        ASSERT_TRUE(runUntil([&] { return ui->stand.frei || form2().visible(); }, 10000));
+        ASSERT_TRUE(runUntil([&] { return ui->state.frei || form2().visible(); }, 10000));
         spurTasten.push_back(brett());
     }
     EXPECT_EQ(spurTasten, spurMaus);
@@ -336,14 +336,14 @@ TEST_F(Keys, CursorMovesAndItsFrameFollows) {
         const platform::Image* frame = ui->keyboard.frame();
         ASSERT_TRUE(frame && frame->visible());
         EXPECT_EQ(frame->left(), launcher(w.target).left());
-        EXPECT_EQ(frame->top(), w.target.side == Side::top ? launcher(w.target).top() : rules::brettUnten);
+        EXPECT_EQ(frame->top(), w.target.side == Side::top ? launcher(w.target).top() : rules::boardBottom);
     }
     // Keys with Ctrl or Alt belong to the desktop.
     freshGame();
     tap(keyRight, platform::ssCtrl);
     tap('M', platform::ssAlt);
     EXPECT_EQ(ui->keyboard.selected(), (LauncherRef{Side::top, 0}));
-    EXPECT_EQ(ui->stand.grad, 0);
+    EXPECT_EQ(ui->state.grad, 0);
 }
 
 TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
@@ -355,7 +355,7 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
 
     tap(keyF2);
     EXPECT_TRUE(shows(erste, "FED")) << "during the slide-in";
-    ASSERT_TRUE(runUntil([&] { return ui->stand.frei; }, 2000));
+    ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 2000));
     run(1);
     EXPECT_TRUE(shows(erste, "FEDG"));
 
@@ -364,23 +364,23 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
     const LauncherRef below{Side::bottom, 0};
     EXPECT_TRUE(shows(erste, "FED"));
     EXPECT_TRUE(shows(below, "FEDG"));
-    EXPECT_EQ(launcher(below).top(), rules::brettUnten);
+    EXPECT_EQ(launcher(below).top(), rules::boardBottom);
 
     // Held, it shows pressed and the pointer hides, as under a held mouse button.
     host.keyDown(keySpace);
     run(1);
     EXPECT_TRUE(shows(below, "ZUS"));
-    EXPECT_EQ(launcher(below).top(), rules::brettUnten + rules::federDruck);
+    EXPECT_EQ(launcher(below).top(), rules::boardBottom + rules::pressedLauncherDrop);
     EXPECT_TRUE(host.pointerHidden());
     // The cursor stays with the held launcher.
     tap(keyRight);
     EXPECT_EQ(ui->keyboard.selected(), below);
-    const int pkt = ui->stand.pkt;
+    const int pkt = ui->state.pkt;
     host.keyUp(keySpace);
     run(1);
-    ASSERT_TRUE(runUntil([&] { return ui->stand.frei; }, 10000));
+    ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 10000));
     run(1);
-    EXPECT_NE(ui->stand.pkt, pkt) << "the release fired";
+    EXPECT_NE(ui->state.pkt, pkt) << "the release fired";
     EXPECT_FALSE(host.pointerHidden());
     EXPECT_TRUE(shows(below, "FEDG")) << "armed again after its shot";
 
@@ -392,7 +392,7 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
     std::vector<bool> unterwegs;
     platform::Timer probe;
     probe.onTimer = [&] {
-        if (!ui->stand.frei) unterwegs.push_back(shows(erste, "FED"));
+        if (!ui->state.frei) unterwegs.push_back(shows(erste, "FED"));
     };
     probe.setInterval(100);
     shootAbove(w);

@@ -33,7 +33,7 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt) {
             ASSERT_TRUE(runUntil([&] { return form3().visible(); }, 3000));
             fenster = &form3();
         } else {
-            ui->stand.zeit = 1;
+            ui->state.zeit = 1;
             ASSERT_TRUE(runUntil([&] { return form4().visible(); }, 3000));
             fenster = &form4();
         }
@@ -49,11 +49,11 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt) {
 
         // The sequence: two clicks on the start button do nothing under the cover.
         const int einf = countOf("einf");
-        const bool lauf = ui->stand.lauf;
+        const bool lauf = ui->state.lauf;
         click(*ui->start);
         click(*ui->start);
         EXPECT_EQ(countOf("einf"), einf);
-        EXPECT_EQ(ui->stand.lauf, lauf);
+        EXPECT_EQ(ui->state.lauf, lauf);
         // Minimised and restored: still covered, the clock still stands.
         host.minimize();
         run(100);
@@ -66,12 +66,12 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt) {
         run(100);
         EXPECT_FALSE(fenster->visible());
         EXPECT_FALSE(ui->Panel1->visible());
-        if (ui->stand.lauf) {
+        if (ui->state.lauf) {
             // The info-error window: the level goes on with its clock.
             EXPECT_EQ(ui->Timer3.interval(), 1000u);
             click(*ui->start);
         }
-        EXPECT_FALSE(ui->stand.lauf);
+        EXPECT_FALSE(ui->state.lauf);
         EXPECT_EQ(ui->start->hint(), "Level starten");
     }
 }
@@ -89,25 +89,25 @@ TEST_F(AwayTimed, NoTimePassesWhileAwayEvenFromTheSlideIn) {
         SCOPED_TRACE(c.was);
         click(*ui->start);
         run(c.nachStart);
-        const std::int32_t settingsBefore = ui->stand.zeit;
+        const std::int32_t settingsBefore = ui->state.zeit;
         if (c.minimieren)
             host.minimize();
         else
             host.appDeactivate();
         run(6000);
-        EXPECT_EQ(ui->stand.zeit, settingsBefore);
-        EXPECT_TRUE(ui->stand.frei) << "the slide-in itself has ended";
+        EXPECT_EQ(ui->state.zeit, settingsBefore);
+        EXPECT_TRUE(ui->state.frei) << "the slide-in itself has ended";
         if (c.minimieren)
             host.restore();
         else
             host.appActivate();
         run(1);
-        EXPECT_EQ(ui->stand.zeit, settingsBefore);
+        EXPECT_EQ(ui->state.zeit, settingsBefore);
         EXPECT_EQ(ui->Timer3.interval(), 1000u);
         run(1000);
-        EXPECT_EQ(ui->stand.zeit, settingsBefore - 1);
+        EXPECT_EQ(ui->state.zeit, settingsBefore - 1);
         click(*ui->start); // abort
-        ASSERT_FALSE(ui->stand.lauf);
+        ASSERT_FALSE(ui->state.lauf);
     }
 }
 
@@ -123,7 +123,7 @@ TEST_P(CloseInsideAWait, EndsAtOnce) {
     const std::uint32_t ende = host.now() + 300;
     host.keyUp(platform::keyEscape, 0, ende);
     if (GetParam() == Warten::explosion) {
-        ui->stand.pkt = 1;
+        ui->state.pkt = 1;
         const int knallt = columnAbove(true);
         ASSERT_GE(knallt, 0);
         host.click(centreOf(*ui->federo[static_cast<std::size_t>(knallt)]));
@@ -158,7 +158,7 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
 
     auto nachricht = [&] { return form2().visible() || form3().visible() || form4().visible(); };
     auto immer = [&] {
-        const auto& s = ui->stand;
+        const auto& s = ui->state;
         if (nachricht()) {
             EXPECT_TRUE(ui->Panel1->visible()) << "a message window over an open main window";
         }
@@ -175,11 +175,11 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
             EXPECT_EQ(ui->zeitb->hint(), "") << "options unlocked in a level";
         } else {
             EXPECT_EQ(ui->start->hint(), "Level starten");
-            EXPECT_EQ(ui->zeitb->cursor(), rules::zeigerFinger) << "options locked while idle";
+            EXPECT_EQ(ui->zeitb->cursor(), rules::pointerFinger) << "options locked while idle";
         }
     };
     auto inRuhe = [&] {
-        const auto& s = ui->stand;
+        const auto& s = ui->state;
         const bool da = host.appActive() && !app->minimized();
         if (!s.lauf) {
             EXPECT_FALSE(ui->Timer3.running());
@@ -206,7 +206,7 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
         case 1: click(*ui->start); break;
         case 2:
         case 3: {
-            const auto w = static_cast<std::size_t>(zahl(rules::spalten));
+            const auto w = static_cast<std::size_t>(zahl(rules::boardColumns));
             click(zahl(2) ? *ui->federo[w] : *ui->federu[w]);
             break;
         }
@@ -235,8 +235,8 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
         }
         case 11:
             // Near the end of the level, so that both ends come often.
-            if (ui->stand.lauf && ui->stand.pkt > 1) ui->stand.pkt = 1;
-            if (ui->stand.lauf && ui->stand.zeitein && ui->stand.zeit > 3) ui->stand.zeit = 3;
+            if (ui->state.lauf && ui->state.pkt > 1) ui->state.pkt = 1;
+            if (ui->state.lauf && ui->state.zeitein && ui->state.zeit > 3) ui->state.zeit = 3;
             break;
         default: run(static_cast<std::uint32_t>(zahl(1500))); break;
         }
@@ -245,7 +245,7 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
         if (i % 10 == 9) {
             if (app->minimized()) host.restore();
             run(6000);
-            if (ui->stand.schuesse == 0 && host.pendingInput() == 0) inRuhe();
+            if (ui->state.shotsRunning == 0 && host.pendingInput() == 0) inRuhe();
         }
     }
     if (HasFailure()) {

@@ -6,7 +6,7 @@
 #include "main_window_fixture.h"
 #include "flow/choices.h"
 #include "platform/timer.h"
-#include "rules/spielstand.h"
+#include "rules/game_state.h"
 #include "rules/tables.h"
 
 namespace windowtest {
@@ -25,10 +25,10 @@ protected:
 
     // A column whose shot from above explodes (or lands, with explodes false).
     int columnAbove(bool explodes) const {
-        for (int w = 0; w < rules::spalten; ++w) {
-            if (ui->stand.gitter[0][w] == rules::leer) continue;
-            const rules::Treffer t = ui->spiel.findo(w);
-            if (t.gefunden && t.exp == explodes) return w;
+        for (int w = 0; w < rules::boardColumns; ++w) {
+            if (ui->state.gitter[0][w] == rules::emptyCell) continue;
+            const rules::Hit t = ui->game.findo(w);
+            if (t.found && t.exp == explodes) return w;
         }
         return -1;
     }
@@ -36,18 +36,18 @@ protected:
     void shootAbove(int w) { click(*ui->federo[static_cast<std::size_t>(w)]); }
     // Clears the running level with one explosion and waits for the level-done window.
     void clearLevelWithOneExplosion() {
-        ui->stand.pkt = 1;
+        ui->state.pkt = 1;
         const int explodes = columnAbove(true);
         ASSERT_GE(explodes, 0);
         shootAbove(explodes);
         ASSERT_TRUE(runUntil([&] { return form2().visible(); }, 5000));
     }
-    void waitForShotEnd() { ASSERT_TRUE(runUntil([&] { return ui->stand.frei || !ui->stand.lauf; }, 10000)); }
+    void waitForShotEnd() { ASSERT_TRUE(runUntil([&] { return ui->state.frei || !ui->state.lauf; }, 10000)); }
 
     bool boardEmpty() const {
-        for (const auto& row : ui->stand.gitter)
+        for (const auto& row : ui->state.gitter)
             for (auto v : row)
-                if (v != rules::leer) return false;
+                if (v != rules::emptyCell) return false;
         return true;
     }
     static bool hasColour(const platform::Bitmap& b, platform::Color c) {

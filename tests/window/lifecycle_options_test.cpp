@@ -10,13 +10,13 @@ using Options = GameTest;
 TEST_F(Options, DifficultyIsShownSavedAndSetsPointsAndTime) {
     click(*ui->zeitb);
     click(*ui->Label11);
-    EXPECT_EQ(ui->stand.grad, 2);
+    EXPECT_EQ(ui->state.grad, 2);
     EXPECT_EQ(ui->Label11->font().color, flow::hell);
     EXPECT_EQ(ui->Label9->font().color, flow::dunkel);
     EXPECT_EQ(ui->Label10->font().color, flow::dunkel);
     EXPECT_EQ(ui->glow->left(), ui->Label11->left() - 9);
     EXPECT_EQ(ui->Label11->cursor(), window::pointerNorm);
-    EXPECT_EQ(ui->Label9->cursor(), rules::zeigerFinger);
+    EXPECT_EQ(ui->Label9->cursor(), rules::pointerFinger);
     EXPECT_EQ(ui->Label5->caption(), "120");
     EXPECT_EQ(ui->Label12->caption(), "03:00");
     EXPECT_NE(settingsFileText().find("Grad=2\r\n"), std::string::npos);
@@ -24,7 +24,7 @@ TEST_F(Options, DifficultyIsShownSavedAndSetsPointsAndTime) {
 
     // Level 3 on high: 200 points, 04:30.
     click(*ui->zahl, MouseButton::Right);
-    EXPECT_EQ(ui->stand.level, 3);
+    EXPECT_EQ(ui->state.level, 3);
     EXPECT_EQ(ui->Label5->caption(), "200");
     EXPECT_EQ(ui->Label12->caption(), "04:30");
 
@@ -68,10 +68,10 @@ TEST_F(Options, VariantCyclesBothWaysAndIsSaved) {
         EXPECT_EQ(ui->Label15->hint(), hints[i]);
         EXPECT_NE(settingsFileText().find("Varianz=" + std::to_string((i + 1) % 3) + "\r\n"), std::string::npos);
     }
-    EXPECT_EQ(ui->stand.zuf, 1350);
+    EXPECT_EQ(ui->state.zuf, 1350);
     click(*ui->Label15, MouseButton::Right);
     EXPECT_EQ(ui->Label15->caption(), " C ");
-    EXPECT_EQ(ui->stand.zuf, 155);
+    EXPECT_EQ(ui->state.zuf, 155);
     EXPECT_NE(settingsFileText().find("Varianz=2\r\n"), std::string::npos);
     EXPECT_EQ(countOf("blub"), 4);
     EXPECT_TRUE(boardEmpty()) << "the idle board does not change";
@@ -79,7 +79,7 @@ TEST_F(Options, VariantCyclesBothWaysAndIsSaved) {
 
 TEST_F(Options, LevelDigitCyclesAndRedrawsAtRest) {
     click(*ui->zahl, MouseButton::Right);
-    EXPECT_EQ(ui->stand.level, 3);
+    EXPECT_EQ(ui->state.level, 3);
     EXPECT_EQ(ui->Timer2.interval(), 0u) << "a choice ends the pulse";
     EXPECT_EQ(ui->zahl->width(), 32);
     EXPECT_EQ(ui->zahl->picture().height(), 42);
@@ -88,7 +88,7 @@ TEST_F(Options, LevelDigitCyclesAndRedrawsAtRest) {
     EXPECT_EQ(ui->Label5->caption(), "150");
     EXPECT_NE(settingsFileText().find("Level=3\r\n"), std::string::npos);
     click(*ui->zahl);
-    EXPECT_EQ(ui->stand.level, 1);
+    EXPECT_EQ(ui->state.level, 1);
     EXPECT_TRUE(hasColour(ui->zahl->picture(), 0x0000FF00u));
     EXPECT_EQ(ui->zahl->left(), ui->hig->right() + (f->clientWidth() - 12 - ui->hig->right() - 32) / 2);
     EXPECT_EQ(ui->zahl->top(), ui->Label6->bottom() + 4);
@@ -102,7 +102,7 @@ TEST_F(Options, TimeSwitchShowsTheOtherClockAndIsSaved) {
     EXPECT_EQ(ui->zeitb->hint(), "Zeitlimit einschalten");
     click(*ui->zahl); // level 2: 150 s
     click(*ui->zeitb);
-    EXPECT_TRUE(ui->stand.zeitein);
+    EXPECT_TRUE(ui->state.zeitein);
     EXPECT_TRUE(ui->Label12->visible());
     EXPECT_FALSE(ui->Label13->visible());
     EXPECT_EQ(ui->Label12->caption(), "02:30");
@@ -112,7 +112,7 @@ TEST_F(Options, TimeSwitchShowsTheOtherClockAndIsSaved) {
     EXPECT_EQ(ui->zeitb->picture().pixel(20, 17), an.pixel(20, 17));
     EXPECT_NE(settingsFileText().find("Zeit=1\r\n"), std::string::npos);
     click(*ui->zeitb);
-    EXPECT_FALSE(ui->stand.zeitein);
+    EXPECT_FALSE(ui->state.zeitein);
     EXPECT_EQ(ui->zeitb->hint(), "Zeitlimit einschalten");
     EXPECT_NE(settingsFileText().find("Zeit=0\r\n"), std::string::npos);
     EXPECT_EQ(countOf("blub"), 3);
@@ -124,10 +124,10 @@ TEST_F(Options, AStartQueuedBehindAChoiceKeepsItsLevelIntact) {
     host.release(MouseButton::Left, t);
     clickAt(*ui->start, t);
     run(20);
-    ASSERT_TRUE(ui->stand.lauf);
+    ASSERT_TRUE(ui->state.lauf);
     // The start came first inside the release: the difficulty stays and so do the points.
-    EXPECT_EQ(ui->stand.grad, 0);
-    EXPECT_EQ(ui->stand.pkt, rules::startpunkte(0, 1));
+    EXPECT_EQ(ui->state.grad, 0);
+    EXPECT_EQ(ui->state.pkt, rules::startPoints(0, 1));
     EXPECT_EQ(ui->Label9->font().color, flow::hell);
 }
 
@@ -137,7 +137,7 @@ TEST_F(Options, ARunningLevelRefusesEveryChoice) {
     std::vector<platform::Control*> choice = {ui->Label9.get(), ui->Label10.get(), ui->Label11.get(),
                                            ui->Label15.get(), ui->zahl.get(), ui->zeitb.get()};
     for (auto* c : choice) EXPECT_EQ(c->cursor(), window::pointerCur4);
-    const auto stand = ui->stand;
+    const auto state = ui->state;
     for (MouseButton b : {MouseButton::Left, MouseButton::Right}) {
         for (auto* c : choice) {
             host.clearSounds();
@@ -153,11 +153,11 @@ TEST_F(Options, ARunningLevelRefusesEveryChoice) {
             EXPECT_EQ(countOf("no"), 1);
         }
     }
-    EXPECT_EQ(ui->stand.grad, stand.grad);
-    EXPECT_EQ(ui->stand.level, stand.level);
-    EXPECT_EQ(ui->stand.varianz, stand.varianz);
-    EXPECT_EQ(ui->stand.zeitein, stand.zeitein);
-    EXPECT_EQ(ui->stand.pkt, stand.pkt);
+    EXPECT_EQ(ui->state.grad, state.grad);
+    EXPECT_EQ(ui->state.level, state.level);
+    EXPECT_EQ(ui->state.varianz, state.varianz);
+    EXPECT_EQ(ui->state.zeitein, state.zeitein);
+    EXPECT_EQ(ui->state.pkt, state.pkt);
     EXPECT_EQ(settingsFileText(), before);
 }
 
@@ -169,7 +169,7 @@ TEST_F(Clock, ElapsedClockCountsAndShowsHoursMinutesSeconds) {
     startLevel();
     run(3725 * 1000);
     EXPECT_EQ(ui->Label13->caption(), "01:02:05");
-    EXPECT_TRUE(ui->stand.lauf);
+    EXPECT_TRUE(ui->state.lauf);
     EXPECT_FALSE(form4().visible());
     // An abort shows the zero clock again.
     click(*ui->start);
@@ -180,21 +180,21 @@ TEST_F(Clock, DeactivationPausesAndActivationResumes) {
     click(*ui->zeitb);
     startLevel();
     run(3000);
-    ASSERT_EQ(ui->stand.zeit, 117);
+    ASSERT_EQ(ui->state.zeit, 117);
     host.appDeactivate();
     run(10);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_TRUE(ui->Panel1->visible());
     run(10000);
-    EXPECT_EQ(ui->stand.zeit, 117);
+    EXPECT_EQ(ui->state.zeit, 117);
     host.appActivate();
     run(10);
     EXPECT_FALSE(ui->Panel1->visible());
     EXPECT_EQ(ui->Timer3.interval(), 1000u);
     run(985);
-    EXPECT_EQ(ui->stand.zeit, 117);
+    EXPECT_EQ(ui->state.zeit, 117);
     run(10);
-    EXPECT_EQ(ui->stand.zeit, 116);
+    EXPECT_EQ(ui->state.zeit, 116);
 }
 
 TEST_F(Clock, NoActivationStartsTheClockWithoutALevelInPlay) {
@@ -229,7 +229,7 @@ TEST_F(Clock, NoActivationStartsTheClockWithoutALevelInPlay) {
     run(10000);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_EQ(ui->Label13->caption(), "00:00:00");
-    EXPECT_EQ(ui->stand.diff, 0u);
+    EXPECT_EQ(ui->state.diff, 0u);
 }
 
 class ClockTimed : public GameTest {
@@ -254,11 +254,11 @@ TEST_F(ClockTimed, NoExpiryOnTheIdleBoardAfterALevelWasCleared) {
 
 TEST_F(ClockTimed, AnAbortDuringTheExpiryWaitShowsNoTimeUpWindow) {
     startLevel();
-    ui->stand.zeit = 1; // expires on the first tick, 1000 ms after the slide-in
+    ui->state.zeit = 1; // expires on the first tick, 1000 ms after the slide-in
     clickAt(*ui->start, host.now() + 1050);
     run(2000);
     EXPECT_EQ(countOf("zeit"), 1);
-    EXPECT_FALSE(ui->stand.lauf);
+    EXPECT_FALSE(ui->state.lauf);
     EXPECT_FALSE(form4().visible());
     EXPECT_FALSE(ui->Panel1->visible());
     EXPECT_EQ(ui->Label12->caption(), "02:00");

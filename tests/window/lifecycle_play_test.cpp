@@ -12,19 +12,19 @@ TEST_F(Play, StartSlidesTheFeedRowsInOverFortySteps) {
     click(*ui->start);
     EXPECT_EQ(ui->start->left(), startLeft);
     EXPECT_EQ(ui->start->top(), startTop);
-    EXPECT_TRUE(ui->stand.lauf);
-    EXPECT_FALSE(ui->stand.los);
-    EXPECT_FALSE(ui->stand.frei);
+    EXPECT_TRUE(ui->state.lauf);
+    EXPECT_FALSE(ui->state.los);
+    EXPECT_FALSE(ui->state.frei);
     EXPECT_EQ(countOf("einf"), 1);
     EXPECT_EQ(ui->start->hint(), "Level abbrechen");
     EXPECT_EQ(ui->zahl->cursor(), window::pointerCur4);
     EXPECT_EQ(ui->Label9->hint(), "");
     // The middle rows are there at once, the feed rows only after the slide.
-    for (int c = 0; c < rules::spalten; ++c) {
-        EXPECT_NE(ui->stand.gitter[5][c], rules::leer);
-        EXPECT_NE(ui->stand.gitter[0][c], rules::leer);
+    for (int c = 0; c < rules::boardColumns; ++c) {
+        EXPECT_NE(ui->state.gitter[5][c], rules::emptyCell);
+        EXPECT_NE(ui->state.gitter[0][c], rules::emptyCell);
     }
-    EXPECT_EQ(ui->schiebero->left(), ui->hig->left() - rules::brettBreite);
+    EXPECT_EQ(ui->schiebero->left(), ui->hig->left() - rules::boardWidth);
     EXPECT_TRUE(ui->schiebero->visible());
 
     // Launcher clicks are ignored during the slide.
@@ -32,12 +32,12 @@ TEST_F(Play, StartSlidesTheFeedRowsInOverFortySteps) {
     EXPECT_EQ(countOf("klick"), 0);
 
     run(39 * 25 - 2);
-    EXPECT_FALSE(ui->stand.los);
+    EXPECT_FALSE(ui->state.los);
     EXPECT_EQ(ui->schiebero->left(), ui->hig->left() - 13);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     run(25);
-    EXPECT_TRUE(ui->stand.los);
-    EXPECT_TRUE(ui->stand.frei);
+    EXPECT_TRUE(ui->state.los);
+    EXPECT_TRUE(ui->state.frei);
     EXPECT_FALSE(ui->schiebero->visible());
     EXPECT_FALSE(ui->schieberu->visible());
     EXPECT_EQ(ui->schiebero->left(), ui->hig->left());
@@ -48,45 +48,45 @@ TEST_F(Play, StartSlidesTheFeedRowsInOverFortySteps) {
 
 TEST_F(Play, ShotsThatExplodeAndThatLand) {
     startLevel();
-    const int pkt = ui->stand.pkt;
+    const int pkt = ui->state.pkt;
 
     const int landet = columnAbove(false);
     ASSERT_GE(landet, 0);
-    const int colour = ui->stand.gitter[0][landet];
-    const int target = ui->spiel.findo(landet).o - 1;
+    const int colour = ui->state.gitter[0][landet];
+    const int target = ui->game.findo(landet).o - 1;
     shootAbove(landet);
     waitForShotEnd();
-    EXPECT_EQ(ui->stand.pkt, pkt + 1);
-    EXPECT_EQ(ui->stand.gitter[target][landet], colour);
+    EXPECT_EQ(ui->state.pkt, pkt + 1);
+    EXPECT_EQ(ui->state.gitter[target][landet], colour);
     EXPECT_EQ(countOf("klick"), 1);
     EXPECT_EQ(countOf("expl"), 0);
-    EXPECT_NE(ui->stand.gitter[0][landet], rules::leer) << "a new ball is dealt";
+    EXPECT_NE(ui->state.gitter[0][landet], rules::emptyCell) << "a new ball is dealt";
 
     const int exploding = columnAbove(true);
     ASSERT_GE(exploding, 0);
-    const int getroffen = ui->spiel.findo(exploding).o;
+    const int getroffen = ui->game.findo(exploding).o;
     const std::uint32_t t0 = host.now();
     shootAbove(exploding);
     waitForShotEnd();
     EXPECT_GE(host.now() - t0, 1100u) << "the explosion is shown for 1.1 s";
-    EXPECT_FALSE(ui->stand.drine);
-    EXPECT_EQ(ui->stand.pkt, pkt + 1 - 5);
-    EXPECT_EQ(ui->stand.gitter[getroffen][exploding], rules::leer);
+    EXPECT_FALSE(ui->state.drine);
+    EXPECT_EQ(ui->state.pkt, pkt + 1 - 5);
+    EXPECT_EQ(ui->state.gitter[getroffen][exploding], rules::emptyCell);
     EXPECT_EQ(countOf("expl"), 1);
-    EXPECT_TRUE(ui->stand.lauf);
+    EXPECT_TRUE(ui->state.lauf);
     EXPECT_EQ(ui->Timer3.interval(), 1000u);
 }
 
 TEST_F(Play, ClearedLevelShowsItsWindowAndOffersTheNext) {
     startLevel();
-    ui->stand.pkt = 3;
+    ui->state.pkt = 3;
     const int exploding = columnAbove(true);
     ASSERT_GE(exploding, 0);
     shootAbove(exploding);
     ASSERT_TRUE(runUntil([&] { return form2().visible(); }, 5000));
     run(100);
 
-    EXPECT_EQ(ui->stand.pkt, rules::startpunkte(0, 2));
+    EXPECT_EQ(ui->state.pkt, rules::startPoints(0, 2));
     EXPECT_EQ(countOf("lev"), 1);
     EXPECT_EQ(countOf("app"), 0);
     EXPECT_EQ(form2().Label1->caption(), "Level 1 geschafft");
@@ -98,27 +98,27 @@ TEST_F(Play, ClearedLevelShowsItsWindowAndOffersTheNext) {
     EXPECT_GT(platform::redOf(p), platform::greenOf(p));
     EXPECT_GT(platform::greenOf(p), platform::blueOf(p));
     // Still a running level until the window is closed, but the board is idle already.
-    EXPECT_TRUE(ui->stand.lauf);
-    EXPECT_FALSE(ui->stand.frei);
+    EXPECT_TRUE(ui->state.lauf);
+    EXPECT_FALSE(ui->state.frei);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_TRUE(boardEmpty());
-    EXPECT_EQ(ui->stand.level, 2);
+    EXPECT_EQ(ui->state.level, 2);
     EXPECT_NE(settingsFileText().find("Level=2\r\n"), std::string::npos);
     // The digit shows 2 in yellow.
     EXPECT_TRUE(hasColour(ui->zahl->picture(), 0x0000FFFFu));
 
     // Nothing on the main window can be used under the cover.
     click(*ui->start);
-    EXPECT_TRUE(ui->stand.lauf);
+    EXPECT_TRUE(ui->state.lauf);
     EXPECT_EQ(countOf("einf"), 1);
 
     // Close it: idle with level 2 offered, and the digit pulses.
     click(form2().aus());
     EXPECT_FALSE(form2().visible());
     EXPECT_FALSE(ui->Panel1->visible());
-    EXPECT_FALSE(ui->stand.lauf);
+    EXPECT_FALSE(ui->state.lauf);
     EXPECT_EQ(ui->start->hint(), "Level starten");
-    EXPECT_EQ(ui->zahl->cursor(), rules::zeigerFinger);
+    EXPECT_EQ(ui->zahl->cursor(), rules::pointerFinger);
     EXPECT_EQ(ui->Timer2.interval(), 10u);
     const int left = ui->zahl->left(), top = ui->zahl->top();
     run(16 * 10);
@@ -144,7 +144,7 @@ TEST_F(PlayLevel3, ClearingTheLastLevelIsRedAndStartsOver) {
     EXPECT_EQ(countOf("app"), 1);
     EXPECT_EQ(form2().Label1->caption(), "Level 3 geschafft");
     EXPECT_EQ(form2().Label4->font().color, 0x000000FFu);
-    EXPECT_EQ(ui->stand.level, 1);
+    EXPECT_EQ(ui->state.level, 1);
     EXPECT_NE(settingsFileText().find("Level=1\r\n"), std::string::npos);
     EXPECT_TRUE(hasColour(ui->zahl->picture(), 0x0000FF00u));
 }
@@ -182,20 +182,20 @@ TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
     ASSERT_EQ(countOf("zeit"), 1);
     EXPECT_EQ(host.sounds().back().tick, endTime);
     EXPECT_GT(host.now(), endTime + 200);
-    EXPECT_FALSE(ui->stand.frei);
+    EXPECT_FALSE(ui->state.frei);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_TRUE(ui->Panel1->visible());
     EXPECT_EQ(ui->Farbe, 0x00FFFFFFu);
     const platform::Color p = ui->grau->picture().pixel(400, 500);
     EXPECT_EQ(platform::redOf(p), platform::greenOf(p)) << "plain grey";
-    EXPECT_TRUE(ui->stand.lauf);
+    EXPECT_TRUE(ui->state.lauf);
 
     host.clearSounds();
     click(form4().aus());
     EXPECT_FALSE(form4().visible());
     EXPECT_FALSE(ui->Panel1->visible());
-    EXPECT_FALSE(ui->stand.lauf);
-    EXPECT_EQ(ui->stand.level, 1);
+    EXPECT_FALSE(ui->state.lauf);
+    EXPECT_EQ(ui->state.level, 1);
     EXPECT_EQ(ui->Label12->caption(), "02:00");
     EXPECT_TRUE(boardEmpty());
     // Only the close button's own sound, played to its end.
@@ -206,8 +206,8 @@ TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
 TEST_F(PlayTimed, ExpiryDuringAnExplosionIsAnnouncedWhenItIsOver) {
     startLevel();
     run(1000);
-    ASSERT_EQ(ui->stand.zeit, 119);
-    ui->stand.zeit = 1; // the next tick, in 1000 ms, ends the limit
+    ASSERT_EQ(ui->state.zeit, 119);
+    ui->state.zeit = 1; // the next tick, in 1000 ms, ends the limit
     const int exploding = columnAbove(true);
     ASSERT_GE(exploding, 0);
     const std::uint32_t t0 = host.now();
@@ -219,22 +219,22 @@ TEST_F(PlayTimed, ExpiryDuringAnExplosionIsAnnouncedWhenItIsOver) {
     const auto zeit = std::find_if(s.begin(), s.end(), [](const auto& r) { return r.name == "zeit" || r.name == "ZEIT"; });
     EXPECT_GE(zeit->tick, t0 + 1100) << "announced when the explosion is over";
     EXPECT_EQ(ui->Label12->caption(), "00:00");
-    EXPECT_FALSE(ui->stand.drine);
-    EXPECT_FALSE(ui->stand.frei);
+    EXPECT_FALSE(ui->state.drine);
+    EXPECT_FALSE(ui->state.frei);
     EXPECT_TRUE(ui->Panel1->visible());
     // The shot's end does not arm the launchers again.
     run(2000);
-    EXPECT_FALSE(ui->stand.frei);
+    EXPECT_FALSE(ui->state.frei);
     click(form4().aus());
-    EXPECT_FALSE(ui->stand.lauf);
+    EXPECT_FALSE(ui->state.lauf);
     EXPECT_EQ(ui->Label12->caption(), "02:00");
 }
 
 TEST_F(PlayTimed, ExpiryDuringTheClearingExplosionGivesTheLevelDone) {
     startLevel();
     run(1000);
-    ui->stand.zeit = 1;
-    ui->stand.pkt = 2;
+    ui->state.zeit = 1;
+    ui->state.pkt = 2;
     const int exploding = columnAbove(true);
     ASSERT_GE(exploding, 0);
     shootAbove(exploding);
@@ -242,7 +242,7 @@ TEST_F(PlayTimed, ExpiryDuringTheClearingExplosionGivesTheLevelDone) {
     run(3000);
     EXPECT_FALSE(form4().visible());
     EXPECT_EQ(countOf("zeit"), 0);
-    EXPECT_EQ(ui->stand.level, 2);
+    EXPECT_EQ(ui->state.level, 2);
 }
 
 TEST_F(Play, AbortDuringTheSlideInLeavesAnIdleBoard) {
@@ -250,16 +250,16 @@ TEST_F(Play, AbortDuringTheSlideInLeavesAnIdleBoard) {
     click(*ui->start);
     run(500);
     click(*ui->start);
-    EXPECT_FALSE(ui->stand.lauf);
-    EXPECT_TRUE(ui->stand.los);
-    EXPECT_FALSE(ui->stand.frei);
+    EXPECT_FALSE(ui->state.lauf);
+    EXPECT_TRUE(ui->state.los);
+    EXPECT_FALSE(ui->state.frei);
     EXPECT_EQ(ui->Timer1.interval(), 0u);
-    EXPECT_EQ(ui->schiebero->left(), ui->hig->left() - rules::brettBreite);
+    EXPECT_EQ(ui->schiebero->left(), ui->hig->left() - rules::boardWidth);
     EXPECT_EQ(ui->schieberu->left(), ui->hig->right());
     EXPECT_TRUE(boardEmpty());
     EXPECT_EQ(ui->start->left(), startLeft);
     EXPECT_EQ(ui->start->hint(), "Level starten");
-    EXPECT_EQ(ui->zahl->cursor(), rules::zeigerFinger);
+    EXPECT_EQ(ui->zahl->cursor(), rules::pointerFinger);
     EXPECT_EQ(ui->Label9->hint(), "Niedrig");
     // "blub" after stopping what still played (the start sound).
     ASSERT_FALSE(host.stopRequests().empty());
@@ -285,9 +285,9 @@ TEST_P(AbortDuringAShot, LeavesACleanIdleBoardUntilTheNextStart) {
     clickAt(*ui->federo[static_cast<std::size_t>(w)], host.now());
     clickAt(*ui->start, host.now() + GetParam().to);
     run(3000);
-    EXPECT_FALSE(ui->stand.lauf);
-    EXPECT_FALSE(ui->stand.frei);
-    EXPECT_FALSE(ui->stand.drine);
+    EXPECT_FALSE(ui->state.lauf);
+    EXPECT_FALSE(ui->state.frei);
+    EXPECT_FALSE(ui->state.drine);
     EXPECT_TRUE(boardEmpty()) << "no ball dealt onto the idle board";
     EXPECT_FALSE(ui->hlp->visible());
     EXPECT_FALSE(ui->Funken->visible());
@@ -299,12 +299,12 @@ TEST_P(AbortDuringAShot, LeavesACleanIdleBoardUntilTheNextStart) {
     for (int c : {0, 6, 12}) {
         host.movePointer(centreOf(*ui->federo[static_cast<std::size_t>(c)]));
         run(5);
-        EXPECT_NE(ui->federo[static_cast<std::size_t>(c)]->cursor(), rules::zeigerFinger) << c;
+        EXPECT_NE(ui->federo[static_cast<std::size_t>(c)]->cursor(), rules::pointerFinger) << c;
     }
     shootAbove(w);
     run(2000);
     EXPECT_TRUE(boardEmpty());
-    EXPECT_EQ(ui->stand.pkt, rules::startpunkte(0, 1));
+    EXPECT_EQ(ui->state.pkt, rules::startPoints(0, 1));
 
     // The next start plays as usual.
     startLevel();
@@ -312,7 +312,7 @@ TEST_P(AbortDuringAShot, LeavesACleanIdleBoardUntilTheNextStart) {
     ASSERT_GE(w2, 0);
     shootAbove(w2);
     waitForShotEnd();
-    EXPECT_EQ(ui->stand.pkt, rules::startpunkte(0, 1) + 1);
+    EXPECT_EQ(ui->state.pkt, rules::startPoints(0, 1) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, AbortDuringAShot,

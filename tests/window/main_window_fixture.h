@@ -146,7 +146,7 @@ protected:
     void startLevel(std::uint32_t limitMs = 3000)
     {
         click(*ui->start);
-        ASSERT_TRUE(runUntil([&] { return ui->stand.frei; }, limitMs));
+        ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, limitMs));
     }
 
     // --- what it recorded ---

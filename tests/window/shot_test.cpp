@@ -23,7 +23,7 @@ protected:
     void startLevel()
     {
         host.click(centreOf(*ui->start));
-        ASSERT_TRUE(host.runUntil(*app, [&] { return ui->stand.frei; }, 5000)) << "the slide-in never ended";
+        ASSERT_TRUE(host.runUntil(*app, [&] { return ui->state.frei; }, 5000)) << "the slide-in never ended";
         host.runFor(*app, 50);
     }
 
@@ -34,18 +34,18 @@ protected:
         host.movePointer({p.x - 3, p.y - 3});
         host.movePointer(p);
         host.runFor(*app, 20);
-        ASSERT_EQ(launcher.cursor(), rules::zeigerFinger) << "the launcher did not arm";
+        ASSERT_EQ(launcher.cursor(), rules::pointerFinger) << "the launcher did not arm";
         host.press();
         host.runFor(*app, 20);
         host.release();
-        ASSERT_TRUE(host.runUntil(*app, [&] { return ui->stand.frei && !ui->spiel.schussLaeuft(); }, 10000))
+        ASSERT_TRUE(host.runUntil(*app, [&] { return ui->state.frei && !ui->game.shotRunning(); }, 10000))
             << "the shot never finished";
     }
 
     std::array<int, 13> row(int r) const
     {
         std::array<int, 13> a{};
-        for (int c = 0; c < 13; ++c) a[std::size_t(c)] = ui->stand.gitter[std::size_t(r)][std::size_t(c)];
+        for (int c = 0; c < 13; ++c) a[std::size_t(c)] = ui->state.gitter[std::size_t(r)][std::size_t(c)];
         return a;
     }
 
@@ -69,12 +69,12 @@ protected:
 
 TEST_F(Shots, FromAboveThenFromBelow)
 {
-    ASSERT_EQ(ui->stand.level, 3);
-    ASSERT_EQ(ui->stand.grad, 2);
+    ASSERT_EQ(ui->state.level, 3);
+    ASSERT_EQ(ui->state.grad, 2);
     startLevel();
     EXPECT_EQ(row(0), (std::array<int, 13>{1, 2, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}));
     EXPECT_EQ(row(11), (std::array<int, 13>{5, 6, 3, 5, 7, 6, 3, 2, 1, 6, 0, 3, 7}));
-    EXPECT_EQ(ui->stand.pkt, 200);
+    EXPECT_EQ(ui->state.pkt, 200);
     // The feed rows came in with the slide: they are in the row images now.
     EXPECT_EQ(rowCentre(0, 0), ballCentre(1));
     EXPECT_EQ(rowCentre(11, 12), ballCentre(7));
@@ -82,10 +82,10 @@ TEST_F(Shots, FromAboveThenFromBelow)
 
     // From above at column 0: the 1 meets the 0 in row 5 and stops in row 4; a 4 comes in.
     shoot(*ui->federo[0]);
-    EXPECT_EQ(ui->stand.gitter[4][0], 1);
-    EXPECT_EQ(ui->stand.gitter[5][0], 0);
+    EXPECT_EQ(ui->state.gitter[4][0], 1);
+    EXPECT_EQ(ui->state.gitter[5][0], 0);
     EXPECT_EQ(row(0), (std::array<int, 13>{4, 2, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}));
-    EXPECT_EQ(ui->stand.pkt, 201);
+    EXPECT_EQ(ui->state.pkt, 201);
     EXPECT_EQ(ui->Label5->caption(), "201");
     EXPECT_EQ(rowCentre(4, 0), ballCentre(1));
     EXPECT_EQ(rowCentre(0, 0), ballCentre(4));
@@ -100,10 +100,10 @@ TEST_F(Shots, FromAboveThenFromBelow)
     // From below at column 0: the 5 meets the 2 in row 6 and stops in row 7; the bottom row
     // moves left by one and a 6 comes in from the right.
     shoot(*ui->federu[0]);
-    EXPECT_EQ(ui->stand.gitter[7][0], 5);
+    EXPECT_EQ(ui->state.gitter[7][0], 5);
     EXPECT_EQ(row(11), (std::array<int, 13>{6, 3, 5, 7, 6, 3, 2, 1, 6, 0, 3, 7, 6}));
-    EXPECT_EQ(ui->stand.mu, 6);
-    EXPECT_EQ(ui->stand.pkt, 202);
+    EXPECT_EQ(ui->state.mu, 6);
+    EXPECT_EQ(ui->state.pkt, 202);
     EXPECT_EQ(rowCentre(7, 0), ballCentre(5));
     EXPECT_EQ(rowCentre(11, 0), ballCentre(6));
     EXPECT_EQ(rowCentre(11, 12), ballCentre(6));
@@ -120,13 +120,13 @@ TEST_F(Shots, MatchingColoursExplode)
     startLevel();
     // From above at column 1: the 2 meets the 2 in row 5, both vanish.
     shoot(*ui->federo[1]);
-    EXPECT_EQ(ui->stand.gitter[5][1], -1);
+    EXPECT_EQ(ui->state.gitter[5][1], -1);
     EXPECT_EQ(row(0), (std::array<int, 13>{4, 1, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}));
-    EXPECT_EQ(ui->stand.pkt, 195);
+    EXPECT_EQ(ui->state.pkt, 195);
     // The exploded cell shows the board again: the row is see-through there or shows hig.
     const platform::Color under = ui->hig->picture().pixel(61 + 30, 5 * 59 + 29);
     EXPECT_EQ(shownCentre(5, 1), under);
-    EXPECT_FALSE(ui->stand.drine);
+    EXPECT_FALSE(ui->state.drine);
     const auto names = host.soundNames();
     EXPECT_NE(std::find(names.begin(), names.end(), "expl"), names.end());
 }
@@ -206,13 +206,13 @@ TEST_F(Shots, LauncherUnderTheRestingPointerFiresAgain)
     startLevel();
     for (const platform::Image* launcher : {ui->federo[2].get(), ui->federu[7].get()}) {
         shoot(*launcher);
-        EXPECT_EQ(launcher->cursor(), rules::zeigerFinger) << "not armed after the shot";
-        const std::int32_t pkt = ui->stand.pkt;
+        EXPECT_EQ(launcher->cursor(), rules::pointerFinger) << "not armed after the shot";
+        const std::int32_t pkt = ui->state.pkt;
         host.press();
         host.runFor(*app, 20);
         host.release();
-        ASSERT_TRUE(host.runUntil(*app, [&] { return ui->stand.frei && !ui->spiel.schussLaeuft(); }, 10000));
-        EXPECT_NE(ui->stand.pkt, pkt) << "the second click did not fire";
+        ASSERT_TRUE(host.runUntil(*app, [&] { return ui->state.frei && !ui->game.shotRunning(); }, 10000));
+        EXPECT_NE(ui->state.pkt, pkt) << "the second click did not fire";
     }
 }
 
@@ -221,11 +221,11 @@ TEST_F(Shots, LaunchersStayInertOnTheIdleBoard)
     const platform::Point p = centreOf(*ui->federo[3]);
     host.movePointer(p);
     host.runFor(*app, 20);
-    EXPECT_EQ(ui->federo[3]->cursor(), rules::zeigerStandard);
+    EXPECT_EQ(ui->federo[3]->cursor(), rules::pointerDefault);
     host.press();
     host.release();
     host.runFor(*app, 500);
-    EXPECT_FALSE(ui->stand.frei);
+    EXPECT_FALSE(ui->state.frei);
     for (int r = 0; r < 12; ++r) EXPECT_EQ(row(r), (std::array<int, 13>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
 }
 

@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, NothingIsHeardWhileTheSoundIsOff)
 {
     writeSettingsFile({"Ton=aus"});
     startGame();
-    EXPECT_FALSE(ui->stand.ton);
+    EXPECT_FALSE(ui->state.ton);
     EXPECT_TRUE(soundsPlayed().empty()); // not even "start"
     EXPECT_FALSE(ui->Label7->visible());
     EXPECT_FALSE(ui->Trackbar1->enabled());

@@ -1,57 +1,57 @@
 // The shots from above and below, the dealing of new feed balls and the refill strips.
 // A shot waits by letting window events run; the level may be reset meanwhile (abort or an
 // expired limit). It then gives up at once: the idle board gets no ball and frei stays false.
-#include "rules/laufender_schuss.h"
-#include "rules/spiel.h"
+#include "rules/running_shot.h"
+#include "rules/game.h"
 #include "rules/timings.h"
 #include "rules/zufall.h"
 
 namespace rules {
 
 
-Treffer Spiel::findo(int w) const {
+Hit Game::findo(int w) const {
     for (int y = 1; y <= azr; ++y) {
         const std::int32_t v = s_.gitter[y][w];
-        if (v != leer) return {true, y, v == s_.gitter[0][w] && v != schwarz};
+        if (v != emptyCell) return {true, y, v == s_.gitter[0][w] && v != schwarz};
     }
     return {};
 }
 
-Treffer Spiel::findu(int w) const {
+Hit Game::findu(int w) const {
     for (int y = azr - 1; y >= 0; --y) {
         const std::int32_t v = s_.gitter[y][w];
-        if (v != leer) return {true, y, v == s_.gitter[azr][w] && v != schwarz};
+        if (v != emptyCell) return {true, y, v == s_.gitter[azr][w] && v != schwarz};
     }
     return {};
 }
 
-void Spiel::zeigeZellen(int row, int firstCol, int lastCol) {
+void Game::showCells(int row, int firstCol, int lastCol) {
     for (int i = firstCol; i <= lastCol; ++i) {
         const std::int32_t v = s_.gitter[row][i];
-        if (v == leer)
+        if (v == emptyCell)
             stage_.fillCellsWhite(row, i, i);
         else
             stage_.drawBall(row, i, v);
     }
 }
 
-void Spiel::schiebeObenRechts(int w, std::int32_t r) {
-    auto& zeile = s_.gitter[0];
-    for (int i = w; i >= 1; --i) zeile[i] = zeile[i - 1];
-    zeile[0] = r;
+void Game::shiftTopRowRight(int w, std::int32_t r) {
+    auto& row = s_.gitter[0];
+    for (int i = w; i >= 1; --i) row[i] = row[i - 1];
+    row[0] = r;
 }
 
-void Spiel::schiebeUntenLinks(int w, std::int32_t r) {
-    auto& zeile = s_.gitter[azr];
-    for (int i = w; i < spalten - 1; ++i) zeile[i] = zeile[i + 1];
-    zeile[spalten - 1] = r;
+void Game::shiftBottomRowLeft(int w, std::int32_t r) {
+    auto& row = s_.gitter[azr];
+    for (int i = w; i < boardColumns - 1; ++i) row[i] = row[i + 1];
+    row[boardColumns - 1] = r;
 }
 
-void Spiel::vonoben(int w) {
-    if (w < 0 || w >= spalten || s_.gitter[0][w] == leer) return;
-    const Treffer t = findo(w);
-    if (!t.gefunden) return;
-    LaufenderSchuss schuss(s_);
+void Game::vonoben(int w) {
+    if (w < 0 || w >= boardColumns || s_.gitter[0][w] == emptyCell) return;
+    const Hit t = findo(w);
+    if (!t.found) return;
+    RunningShot shot(s_);
     const int o = t.o;
     const bool exp = t.exp;
 
@@ -59,35 +59,35 @@ void Spiel::vonoben(int w) {
     stage_.clearCellToBoard(0, w);
     stage_.hideStrip(Strip::top);
 
-    stage_.showFlyingBall(brettLinks + w * bmw, brettOben + (o * bmh) / 2);
+    stage_.showFlyingBall(boardLeft + w * bmw, boardTop + (o * bmh) / 2);
     stage_.processEvents();
-    if (!schuss.aufgegeben()) stage_.sleep(o > flightNearRows ? flightLongMs : flightShortMs);
+    if (!shot.abandoned()) stage_.sleep(o > flightNearRows ? flightLongMs : flightShortMs);
     stage_.hideFlyingBall();
     stage_.hideSparks();
-    if (schuss.aufgegeben()) return;
+    if (shot.abandoned()) return;
 
     s_.unt = false;
-    if (explosion(w, o, exp) || schuss.aufgegeben()) return;
+    if (explosion(w, o, exp) || shot.abandoned()) return;
     if (!exp) {
         // o - 1 is a field row: with row 1 occupied the release fires only on a match.
         s_.gitter[o - 1][w] = s_.gitter[0][w];
         stage_.drawBall(o - 1, w, s_.gitter[0][w]);
     }
-    s_.gitter[0][w] = leer;
+    s_.gitter[0][w] = emptyCell;
     std::int32_t r = exo(w);
     stage_.fillCellsWhite(0, 0, w);
 
     stage_.setTimer1Tick(Timer1Tick::strip);
     stage_.setTimer1Interval(stripTickMs);
     stage_.runEventsUntilTimer1Stops();
-    if (schuss.aufgegeben()) return;
+    if (shot.abandoned()) return;
     stage_.processEvents();
-    if (schuss.aufgegeben()) return;
+    if (shot.abandoned()) return;
     stage_.sleep(afterRefillMs);
-    if (schuss.aufgegeben()) return;
+    if (shot.abandoned()) return;
 
-    schiebeObenRechts(w, r);
-    zeigeZellen(0, 0, w);
+    shiftTopRowRight(w, r);
+    showCells(0, 0, w);
     stage_.hideStrip(Strip::top);
 
     if (o == azr && exp) {
@@ -95,14 +95,14 @@ void Spiel::vonoben(int w) {
         r = exu(w);
         stage_.setTimer1Tick(Timer1Tick::strip);
         stage_.raiseBottomStrip();
-        stage_.fillCellsWhite(azr, w, spalten - 1);
+        stage_.fillCellsWhite(azr, w, boardColumns - 1);
         stage_.setTimer1Interval(stripTickMs);
         stage_.runEventsUntilTimer1Stops();
-        if (schuss.aufgegeben()) return;
+        if (shot.abandoned()) return;
         stage_.processEvents();
-        if (schuss.aufgegeben()) return;
-        schiebeUntenLinks(w, r);
-        zeigeZellen(azr, w, spalten - 1);
+        if (shot.abandoned()) return;
+        shiftBottomRowLeft(w, r);
+        showCells(azr, w, boardColumns - 1);
         stage_.hideStrip(Strip::bottom);
     }
 
@@ -112,11 +112,11 @@ void Spiel::vonoben(int w) {
     stage_.shotFinished();
 }
 
-void Spiel::vonunten(int w) {
-    if (w < 0 || w >= spalten || s_.gitter[azr][w] == leer) return;
-    const Treffer t = findu(w);
-    if (!t.gefunden) return;
-    LaufenderSchuss schuss(s_);
+void Game::vonunten(int w) {
+    if (w < 0 || w >= boardColumns || s_.gitter[azr][w] == emptyCell) return;
+    const Hit t = findu(w);
+    if (!t.found) return;
+    RunningShot shot(s_);
     const int o = t.o;
     const bool exp = t.exp;
 
@@ -124,21 +124,21 @@ void Spiel::vonunten(int w) {
     stage_.clearCellToBoard(azr, w);
     stage_.hideStrip(Strip::bottom);
 
-    stage_.showFlyingBall(brettLinks + w * bmw, brettOben + o * bmh + (azr * bmh - o * bmh) / 2);
+    stage_.showFlyingBall(boardLeft + w * bmw, boardTop + o * bmh + (azr * bmh - o * bmh) / 2);
     stage_.processEvents();
-    if (!schuss.aufgegeben()) stage_.sleep(azr - o > flightNearRows ? flightLongMs : flightShortMs);
+    if (!shot.abandoned()) stage_.sleep(azr - o > flightNearRows ? flightLongMs : flightShortMs);
     stage_.hideFlyingBall();
     stage_.hideSparks();
-    if (schuss.aufgegeben()) return;
+    if (shot.abandoned()) return;
 
     s_.unt = true;
-    if (explosion(w, o, exp) || schuss.aufgegeben()) return;
+    if (explosion(w, o, exp) || shot.abandoned()) return;
     if (!exp) {
         s_.gitter[o + 1][w] = s_.gitter[azr][w];
         stage_.drawBall(o + 1, w, s_.gitter[azr][w]);
     }
     beiu(w);
-    if (schuss.aufgegeben()) return;
+    if (shot.abandoned()) return;
 
     if (o == 0 && exp) {
         // The top feed ball went with it: refill that row too.
@@ -147,12 +147,12 @@ void Spiel::vonunten(int w) {
         stage_.setTimer1Tick(Timer1Tick::strip);
         stage_.setTimer1Interval(stripTickMs);
         stage_.runEventsUntilTimer1Stops();
-        if (schuss.aufgegeben()) return;
+        if (shot.abandoned()) return;
         stage_.processEvents();
-        if (schuss.aufgegeben()) return;
+        if (shot.abandoned()) return;
         stage_.hideStrip(Strip::top);
-        schiebeObenRechts(w, r);
-        zeigeZellen(0, 0, w);
+        shiftTopRowRight(w, r);
+        showCells(0, 0, w);
     }
 
     s_.frei = true;
@@ -161,77 +161,77 @@ void Spiel::vonunten(int w) {
     stage_.shotFinished();
 }
 
-std::int32_t Spiel::beiu(int w) {
-    LaufenderSchuss schuss(s_);
-    s_.gitter[azr][w] = leer;
+std::int32_t Game::beiu(int w) {
+    RunningShot shot(s_);
+    s_.gitter[azr][w] = emptyCell;
     const std::int32_t r = exu(w);
-    if (w + 1 <= spalten - 1) stage_.fillCellsWhite(azr, w + 1, spalten - 1);
-    schiebeUntenLinks(w, r);
+    if (w + 1 <= boardColumns - 1) stage_.fillCellsWhite(azr, w + 1, boardColumns - 1);
+    shiftBottomRowLeft(w, r);
     stage_.raiseBottomStrip();
     stage_.setTimer1Tick(Timer1Tick::strip);
     stage_.setTimer1Interval(stripTickMs);
     stage_.runEventsUntilTimer1Stops();
-    if (schuss.aufgegeben()) return r;
+    if (shot.abandoned()) return r;
     stage_.sleep(afterRefillMs);
-    if (schuss.aufgegeben()) return r;
+    if (shot.abandoned()) return r;
     // extrau stays over the same balls until the next shot from below or set-up hides it.
-    zeigeZellen(azr, w, spalten - 1);
+    showCells(azr, w, boardColumns - 1);
     return r;
 }
 
-bool Spiel::recho(std::int32_t z) {
+bool Game::recho(std::int32_t z) {
     const std::int32_t bereich = s_.grad == 0 ? 4 : s_.grad == 1 ? 5 : 6;
     const auto& g = s_.gitter;
     bool ok = z != g[0][0] && z != g[0][1];
-    if (g[5][0] != leer && g[4][0] == leer) ok = ok && z != g[5][0];
-    if (g[6][0] != leer && g[5][0] == leer) ok = ok && z != g[6][0];
+    if (g[5][0] != emptyCell && g[4][0] == emptyCell) ok = ok && z != g[5][0];
+    if (g[6][0] != emptyCell && g[5][0] == emptyCell) ok = ok && z != g[6][0];
     // Drawn every time, so the sequence does not depend on ok.
     const std::int32_t k = Random(s_, bereich);
     return k == 0 || ok;
 }
 
-std::int32_t Spiel::exo(int w) {
+std::int32_t Game::exo(int w) {
     std::int32_t z;
     do {
         z = zufall(s_);
     } while (!recho(z));
     stage_.prepareTopStrip((w + 1) * bmw);
-    stage_.setStripLeft(Strip::top, brettLinks - bmw);
+    stage_.setStripLeft(Strip::top, boardLeft - bmw);
     for (int i = w; i >= 1; --i) stage_.drawBallInStrip(Strip::top, i * bmw, s_.gitter[0][i - 1]);
     stage_.drawBallInStrip(Strip::top, 0, z);
     stage_.showStrip(Strip::top);
     return z;
 }
 
-std::int32_t Spiel::exu(int w) {
+std::int32_t Game::exu(int w) {
     std::int32_t z;
     for (;;) {
         z = zufall(s_);
-        const bool gleich = z == s_.mu || z == s_.gitter[0][spalten - 1] || z == s_.gitter[0][spalten - 2];
+        const bool gleich = z == s_.mu || z == s_.gitter[0][boardColumns - 1] || z == s_.gitter[0][boardColumns - 2];
         if (!gleich || Random(s_, 5) == 0) break;
     }
     s_.mu = z;
-    stage_.prepareBottomStrip((spalten - w) * bmw);
-    stage_.setStripLeft(Strip::bottom, brettLinks + (w + 1) * bmw);
-    for (int i = w + 1; i < spalten; ++i)
+    stage_.prepareBottomStrip((boardColumns - w) * bmw);
+    stage_.setStripLeft(Strip::bottom, boardLeft + (w + 1) * bmw);
+    for (int i = w + 1; i < boardColumns; ++i)
         stage_.drawBallInStrip(Strip::bottom, (i - w - 1) * bmw, s_.gitter[azr][i]);
-    stage_.drawBallInStrip(Strip::bottom, (spalten - 1 - w) * bmw, z);
+    stage_.drawBallInStrip(Strip::bottom, (boardColumns - 1 - w) * bmw, z);
     stage_.showStrip(Strip::bottom);
     return z;
 }
 
-void Spiel::myTimer() {
+void Game::myTimer() {
     if (stage_.stripVisible(Strip::top)) {
         const int links = stage_.stripLeft(Strip::top) + stripStepPixels;
         stage_.setStripLeft(Strip::top, links);
-        if (links >= brettLinks) {
+        if (links >= boardLeft) {
             stage_.setTimer1Interval(0);
-            stage_.setStripLeft(Strip::top, brettLinks);
+            stage_.setStripLeft(Strip::top, boardLeft);
         }
     } else {
         const int links = stage_.stripLeft(Strip::bottom) - stripStepPixels;
         stage_.setStripLeft(Strip::bottom, links);
-        const int ziel = brettRechts - stage_.stripWidth(Strip::bottom);
+        const int ziel = boardRight - stage_.stripWidth(Strip::bottom);
         if (links < ziel) {
             stage_.setTimer1Interval(0);
             stage_.setStripLeft(Strip::bottom, ziel);

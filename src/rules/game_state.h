@@ -1,5 +1,5 @@
 // The board, its cell values and every game-state variable that several parts of the game
-// share, with their start values. One Spielstand is one game; whoever runs the game owns it.
+// share, with their start values. One GameState is one game; whoever runs the game owns it.
 #pragma once
 
 #include <array>
@@ -13,21 +13,21 @@ constexpr int bmh = 59;      // height of a cell in pixels
 constexpr int azr = 11;      // index of the last row (bottom feed row)
 constexpr int maxlevel = 3;  // number of levels
 
-constexpr int zeilen = azr + 1; // rows of the board: top feed row, ten field rows, bottom feed row
-constexpr int spalten = 13;     // columns of the board
+constexpr int boardRows = azr + 1; // rows of the board: top feed row, ten field rows, bottom feed row
+constexpr int boardColumns = 13;     // columns of the board
 
 // Board picture `hig` in the main window; the window lays it out from these too.
-constexpr int brettLinks = 13;                    // left edge
-constexpr int brettOben = 162;                    // top edge
-constexpr int brettBreite = spalten * bmw;        // 793
-constexpr int brettHoehe = zeilen * bmh;          // 708
-constexpr int brettRechts = brettLinks + brettBreite; // 806, right edge
-constexpr int brettUnten = brettOben + brettHoehe;    // 870, bottom edge
-constexpr int federOben = 71;                     // top edge of the launchers above
-constexpr int federDruck = 33;                    // a pressed launcher below sits this far lower
+constexpr int boardLeft = 13;                    // left edge
+constexpr int boardTop = 162;                    // top edge
+constexpr int boardWidth = boardColumns * bmw;        // 793
+constexpr int boardHeight = boardRows * bmh;          // 708
+constexpr int boardRight = boardLeft + boardWidth; // 806, right edge
+constexpr int boardBottom = boardTop + boardHeight;    // 870, bottom edge
+constexpr int launchersAboveTop = 71;                     // top edge of the launchers above
+constexpr int pressedLauncherDrop = 33;                    // a pressed launcher below sits this far lower
 
 // Cell values.
-constexpr std::int32_t leer = -1;    // empty
+constexpr std::int32_t emptyCell = -1;    // empty
 constexpr std::int32_t schwarz = 8;  // black ball: never dealt, never explodes
 
 // Picture names of the balls, indexed by cell value 0 to 8.
@@ -35,20 +35,20 @@ constexpr std::array<std::string_view, 9> ball = {
     "rot", "blau", "gruen", "braun", "cyan", "gelb", "magenta", "org", "schwarz"};
 
 // Pointer shapes that show whether a launcher is armed.
-constexpr int zeigerFinger = 100; // armed
-constexpr int zeigerStandard = 0; // not armed
-constexpr int zeigerVersteckt = -1;
+constexpr int pointerFinger = 100; // armed
+constexpr int pointerDefault = 0; // not armed
+constexpr int pointerHidden = -1;
 
-using Gitter = std::array<std::array<std::int32_t, spalten>, zeilen>;
+using Grid = std::array<std::array<std::int32_t, boardColumns>, boardRows>;
 
-constexpr Gitter leeresGitter() {
-    Gitter g{};
-    for (auto& zeile : g) zeile.fill(leer);
+constexpr Grid emptyGrid() {
+    Grid g{};
+    for (auto& zeile : g) zeile.fill(emptyCell);
     return g;
 }
 
-struct Spielstand {
-    Gitter gitter = leeresGitter(); // [row][column], row 0 top feed row, row azr bottom feed row
+struct GameState {
+    Grid gitter = emptyGrid(); // [row][column], row 0 top feed row, row azr bottom feed row
     std::uint8_t level = 1;         // current level 1 to maxlevel (the settings set it)
     std::uint8_t grad = 0;          // difficulty 0 low, 1 middle, 2 high
     std::int32_t varianz = 0;       // board variant 0 to 2
@@ -72,14 +72,14 @@ struct Spielstand {
     // Launchers armed by the pointer's last entry: [0] above, [1] below the board, by column.
     // Only the hover sets it (a press or release reads it), so a launcher armed before a shot
     // or a reset stays armed until the pointer enters or moves over it again.
-    std::array<std::array<bool, spalten>, 2> armed{};
+    std::array<std::array<bool, boardColumns>, 2> armed{};
 
     // Bumped by every board set-up. A shot remembers it and gives up after a wait in which
     // the level was reset under it, so it never deals onto an idle board.
-    std::uint32_t runde = 0;
+    std::uint32_t setups = 0;
     // Shots currently on the call stack (a shot waits by running events, so one given up
     // may still be waiting below a new one).
-    int schuesse = 0;
+    int shotsRunning = 0;
 };
 
 } // namespace rules

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "rules/spielstand.h"
+#include "rules/game_state.h"
 #include "rules/stage.h"
 
 namespace rules {
@@ -19,18 +19,18 @@ struct HeldInput {
 };
 
 // Result of a target search: the row of the first ball met and whether it explodes.
-struct Treffer {
-    bool gefunden = false; // false: the column holds no ball in the searched rows
+struct Hit {
+    bool found = false; // false: the column holds no ball in the searched rows
     int o = -1;
     bool exp = false;
 };
 
-class Spiel {
+class Game {
 public:
-    Spiel(Spielstand& stand, Stage& stage) : s_(stand), stage_(stage) {}
+    Game(GameState& state, Stage& stage) : s_(state), stage_(stage) {}
 
-    Spielstand& stand() { return s_; }
-    const Spielstand& stand() const { return s_; }
+    GameState& state() { return s_; }
+    const GameState& state() const { return s_; }
 
     // w true: a new level's start position; false: the idle board.
     void grund(bool w);
@@ -66,8 +66,8 @@ public:
     // Shots and their parts.
     void vonoben(int w);
     void vonunten(int w);
-    Treffer findo(int w) const;
-    Treffer findu(int w) const;
+    Hit findo(int w) const;
+    Hit findu(int w) const;
     bool recho(std::int32_t z);
     std::int32_t exo(int w);
     std::int32_t exu(int w);
@@ -80,16 +80,16 @@ public:
     void punkte(std::int32_t p);
 
     // A shot is running (it may be waiting inside window events).
-    bool schussLaeuft() const { return s_.schuesse > 0; }
+    bool shotRunning() const { return s_.shotsRunning > 0; }
 
 private:
-    void zeigeZellen(int row, int firstCol, int lastCol);
+    void showCells(int row, int firstCol, int lastCol);
     bool mouseUp(Side side, int col, MouseButton button); // true when a ball was shot
     bool& armedMark(Side side, int col);
-    void schiebeObenRechts(int w, std::int32_t r);
-    void schiebeUntenLinks(int w, std::int32_t r);
+    void shiftTopRowRight(int w, std::int32_t r);
+    void shiftBottomRowLeft(int w, std::int32_t r);
 
-    Spielstand& s_;
+    GameState& s_;
     Stage& stage_;
 };
 
