@@ -11,7 +11,7 @@
 namespace rules {
 
 bool Game::explosion(int s, int r, bool exp) {
-    bool fertig = false;
+    bool finished = false;
     if (!exp) {
         punkte(+1);
     } else {
@@ -34,7 +34,7 @@ bool Game::explosion(int s, int r, bool exp) {
                 if (!shot.abandoned()) {
                     stage_.hideInfoWindow();
                     stage_.coverWindow();
-                    fertig = true;
+                    finished = true;
                     stage_.prepareLevelDoneWindow(s_.level);
                     stage_.playSound(s_.level == maxlevel ? "app" : "lev");
                     stage_.showLevelDoneWindow();
@@ -54,7 +54,7 @@ bool Game::explosion(int s, int r, bool exp) {
     }
     Kursor();
     s_.drine = false;
-    return fertig;
+    return finished;
 }
 
 void Game::feld(int s, int r) {
@@ -63,10 +63,10 @@ void Game::feld(int s, int r) {
 }
 
 void Game::punkte(std::int32_t p) {
-    std::int64_t summe = static_cast<std::int64_t>(s_.pkt) + p;
-    if (summe < 0) summe = 0;
-    if (summe > std::numeric_limits<std::int32_t>::max()) summe = std::numeric_limits<std::int32_t>::max();
-    s_.pkt = static_cast<std::int32_t>(summe);
+    std::int64_t sum = static_cast<std::int64_t>(s_.pkt) + p;
+    if (sum < 0) sum = 0;
+    if (sum > std::numeric_limits<std::int32_t>::max()) sum = std::numeric_limits<std::int32_t>::max();
+    s_.pkt = static_cast<std::int32_t>(sum);
     const std::uint32_t farbe = s_.grad == 0 ? 0x0000FF00u : s_.grad == 1 ? 0x0000FFFFu : 0x00E5FFFFu;
     char text[16];
     const auto ende = std::to_chars(text, text + sizeof text, s_.pkt).ptr;

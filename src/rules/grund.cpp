@@ -6,7 +6,7 @@ namespace rules {
 
 namespace {
 // The six black cells of level 3.
-constexpr int schwarzeZellen[6][2] = {{5, 2}, {5, 5}, {5, 9}, {6, 3}, {6, 7}, {6, 10}};
+constexpr int blackCells[6][2] = {{5, 2}, {5, 5}, {5, 9}, {6, 3}, {6, 7}, {6, 10}};
 } // namespace
 
 void Game::grund(bool w) {
@@ -34,7 +34,7 @@ void Game::grund(bool w) {
                 s_.gitter[y][i] = zufall(s_);
                 // Set after every random cell, so the draws are those of a coloured board.
                 if (s_.level == 3)
-                    for (const auto& z : schwarzeZellen) s_.gitter[z[0]][z[1]] = schwarz;
+                    for (const auto& z : blackCells) s_.gitter[z[0]][z[1]] = schwarz;
                 stage_.drawBall(y, i, s_.gitter[y][i]);
             } else {
                 s_.gitter[y][i] = emptyCell;

@@ -180,13 +180,13 @@ std::int32_t Game::beiu(int w) {
 }
 
 bool Game::recho(std::int32_t z) {
-    const std::int32_t bereich = s_.grad == 0 ? 4 : s_.grad == 1 ? 5 : 6;
+    const std::int32_t range = s_.grad == 0 ? 4 : s_.grad == 1 ? 5 : 6;
     const auto& g = s_.gitter;
     bool ok = z != g[0][0] && z != g[0][1];
     if (g[5][0] != emptyCell && g[4][0] == emptyCell) ok = ok && z != g[5][0];
     if (g[6][0] != emptyCell && g[5][0] == emptyCell) ok = ok && z != g[6][0];
     // Drawn every time, so the sequence does not depend on ok.
-    const std::int32_t k = Random(s_, bereich);
+    const std::int32_t k = Random(s_, range);
     return k == 0 || ok;
 }
 
@@ -207,8 +207,8 @@ std::int32_t Game::exu(int w) {
     std::int32_t z;
     for (;;) {
         z = zufall(s_);
-        const bool gleich = z == s_.mu || z == s_.gitter[0][boardColumns - 1] || z == s_.gitter[0][boardColumns - 2];
-        if (!gleich || Random(s_, 5) == 0) break;
+        const bool same = z == s_.mu || z == s_.gitter[0][boardColumns - 1] || z == s_.gitter[0][boardColumns - 2];
+        if (!same || Random(s_, 5) == 0) break;
     }
     s_.mu = z;
     stage_.prepareBottomStrip((boardColumns - w) * bmw);
@@ -231,10 +231,10 @@ void Game::myTimer() {
     } else {
         const int links = stage_.stripLeft(Strip::bottom) - stripStepPixels;
         stage_.setStripLeft(Strip::bottom, links);
-        const int ziel = boardRight - stage_.stripWidth(Strip::bottom);
-        if (links < ziel) {
+        const int target = boardRight - stage_.stripWidth(Strip::bottom);
+        if (links < target) {
             stage_.setTimer1Interval(0);
-            stage_.setStripLeft(Strip::bottom, ziel);
+            stage_.setStripLeft(Strip::bottom, target);
         }
     }
 }

@@ -55,25 +55,25 @@ TEST(ClockTick, ElapsedClockNeverExpires) {
 }
 
 TEST(ClockTick, NothingCountsWithoutALevelInPlay) {
-    struct Fall {
-        const char* was;
+    struct Case {
+        const char* what;
         bool lauf;
         LevelOutcome a;
     };
-    const Fall faelle[] = {
+    const Case cases[] = {
         {"idle board", false, {}},
         {"level-done window up", true, {true, false, false}},
         {"time already up", true, {false, true, false}},
     };
-    for (const auto& f : faelle) {
+    for (const auto& f : cases) {
         for (bool zeitein : {false, true}) {
             auto s = playing(zeitein, 150);
             s.lauf = f.lauf;
             LevelOutcome a = f.a;
-            EXPECT_EQ(flow::clockTick(s, a), Tick::idle) << f.was;
-            EXPECT_EQ(s.zeit, 150) << f.was;
-            EXPECT_EQ(s.diff, 0u) << f.was;
-            EXPECT_TRUE(s.frei) << f.was;
+            EXPECT_EQ(flow::clockTick(s, a), Tick::idle) << f.what;
+            EXPECT_EQ(s.zeit, 150) << f.what;
+            EXPECT_EQ(s.diff, 0u) << f.what;
+            EXPECT_TRUE(s.frei) << f.what;
         }
     }
 }
@@ -109,14 +109,14 @@ TEST(ClockTick, AShotWithoutExpiryLeavesTheLaunchersOn) {
 }
 
 TEST(ClockResume, NeedsTimeLeftAndALevelInPlay) {
-    struct Fall {
-        const char* was;
+    struct Case {
+        const char* what;
         bool lauf;
         std::int32_t zeitmerk;
         LevelOutcome a;
-        bool weiter;
+        bool resumes;
     };
-    const Fall faelle[] = {
+    const Case cases[] = {
         {"playing, paused with time left", true, 42, {}, true},
         {"idle", false, 42, {}, false},
         {"paused by a title-bar button", true, -1, {}, false},
@@ -124,11 +124,11 @@ TEST(ClockResume, NeedsTimeLeftAndALevelInPlay) {
         {"level-done window up", true, 150, {true, false, false}, false},
         {"time up", true, 150, {false, true, false}, false},
     };
-    for (const auto& f : faelle) {
+    for (const auto& f : cases) {
         rules::GameState s;
         s.lauf = f.lauf;
         s.zeitmerk = f.zeitmerk;
-        EXPECT_EQ(flow::clockMayResume(s, f.a), f.weiter) << f.was;
+        EXPECT_EQ(flow::clockMayResume(s, f.a), f.resumes) << f.what;
     }
 }
 

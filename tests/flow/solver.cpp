@@ -10,17 +10,17 @@
 
 namespace {
 
-class SilentStage : public rules::test::SilentStage {
+class LevelStage : public rules::test::SilentStage {
 public:
-    void showLevelDoneWindow() override { fertig = true; }
-    bool fertig = false;
+    void showLevelDoneWindow() override { levelDone = true; }
+    bool levelDone = false;
 };
 
 } // namespace
 
 int main() {
     rules::GameState state;
-    SilentStage stage;
+    LevelStage stage;
     rules::Game game(state, stage);
     state.zuf = rules::seedBase(0);
     state.level = 1;
@@ -28,26 +28,26 @@ int main() {
     state.pkt = rules::startPoints(0, 1);
     game.grund(true);
     state.frei = true;
-    for (int zug = 0; zug < 400 && !stage.fertig; ++zug) {
+    for (int move = 0; move < 400 && !stage.levelDone; ++move) {
         // An explosion if there is one; otherwise a landing in the emptiest column.
-        int bester = -1, wert = -1000;
-        rules::Side seite = rules::Side::top;
+        int best = -1, value = -1000;
+        rules::Side bestSide = rules::Side::top;
         for (rules::Side side : {rules::Side::top, rules::Side::bottom})
             for (int w = 0; w < rules::boardColumns; ++w) {
                 if (!game.wouldShoot(side, w)) continue;
                 const rules::Hit t = side == rules::Side::top ? game.findo(w) : game.findu(w);
-                const int frei = side == rules::Side::top ? t.o - 1 : rules::azr - 1 - t.o;
-                const int v = t.exp ? 100 + frei : frei;
-                if (v > wert) {
-                    wert = v;
-                    bester = w;
-                    seite = side;
+                const int room = side == rules::Side::top ? t.o - 1 : rules::azr - 1 - t.o;
+                const int v = t.exp ? 100 + room : room;
+                if (v > value) {
+                    value = v;
+                    best = w;
+                    bestSide = side;
                 }
             }
-        if (bester < 0) return 1;
-        const bool knall = wert >= 100;
-        if (!game.fire(seite, bester)) return 1;
-        std::printf("%c %d %c\n", seite == rules::Side::top ? 'o' : 'u', bester, knall ? 'x' : '-');
+        if (best < 0) return 1;
+        const bool explodes = value >= 100;
+        if (!game.fire(bestSide, best)) return 1;
+        std::printf("%c %d %c\n", bestSide == rules::Side::top ? 'o' : 'u', best, explodes ? 'x' : '-');
     }
-    return stage.fertig ? 0 : 1;
+    return stage.levelDone ? 0 : 1;
 }

@@ -16,16 +16,16 @@ namespace rules::test {
 class FakeStage : public Stage {
 public:
     Game* game = nullptr;
-    bool aufzeichnen = true;
+    bool recording = true;
     std::vector<std::string> log;
     // Called at every wait with its name; a test may reset the level from here.
-    std::function<void(const std::string&)> beimWarten;
-    int warten = 0;
-    int schuesseFertig = 0;
+    std::function<void(const std::string&)> onWait;
+    int waits = 0;
+    int shotsFinished = 0;
 
-    struct StreifenZustand { bool sichtbar = false; int links = 0; int breite = bmw; };
-    std::array<StreifenZustand, 2> streifen{};
-    std::array<std::array<int, boardColumns>, 2> zeiger{};
+    struct StripState { bool visible = false; int left = 0; int width = bmw; };
+    std::array<StripState, 2> strips{};
+    std::array<std::array<int, boardColumns>, 2> cursors{};
     int timer1 = 0;
     Timer1Tick tick = Timer1Tick::slideIn;
 
@@ -41,22 +41,22 @@ public:
     void hideFlyingBall() override { rec("hideFlyingBall"); }
     void showSparks(int l, int t) override { rec("showSparks", l, t); }
     void hideSparks() override { rec("hideSparks"); }
-    void prepareTopStrip(int w) override { streifen[0].breite = w; rec("prepareTopStrip", w); }
-    void prepareBottomStrip(int w) override { streifen[1].breite = w; rec("prepareBottomStrip", w); }
+    void prepareTopStrip(int w) override { strips[0].width = w; rec("prepareTopStrip", w); }
+    void prepareBottomStrip(int w) override { strips[1].width = w; rec("prepareBottomStrip", w); }
     void drawBallInStrip(Strip s, int x, int v) override { rec("drawBallInStrip", name(s), x, v); }
-    void showStrip(Strip s) override { st(s).sichtbar = true; rec("showStrip", name(s)); }
-    void hideStrip(Strip s) override { st(s).sichtbar = false; rec("hideStrip", name(s)); }
-    bool stripVisible(Strip s) override { return st(s).sichtbar; }
-    int stripLeft(Strip s) override { return st(s).links; }
-    void setStripLeft(Strip s, int l) override { st(s).links = l; rec("setStripLeft", name(s), l); }
-    int stripWidth(Strip s) override { return st(s).breite; }
+    void showStrip(Strip s) override { st(s).visible = true; rec("showStrip", name(s)); }
+    void hideStrip(Strip s) override { st(s).visible = false; rec("hideStrip", name(s)); }
+    bool stripVisible(Strip s) override { return st(s).visible; }
+    int stripLeft(Strip s) override { return st(s).left; }
+    void setStripLeft(Strip s, int l) override { st(s).left = l; rec("setStripLeft", name(s), l); }
+    int stripWidth(Strip s) override { return st(s).width; }
     void raiseBottomStrip() override { rec("raiseBottomStrip"); }
     void setLauncherPicture(Side s, int col, LauncherPicture p) override {
         rec("setLauncherPicture", name(s), col, p == LauncherPicture::fed ? "fed" : p == LauncherPicture::fedg ? "fedg" : "zus");
     }
     void setLauncherTop(Side s, int col, int top) override { rec("setLauncherTop", name(s), col, top); }
     void setLauncherCursor(Side s, int col, int shape) override {
-        zeiger[s == Side::top ? 0 : 1][col] = shape;
+        cursors[s == Side::top ? 0 : 1][col] = shape;
         rec("setLauncherCursor", name(s), col, shape);
     }
     void setScreenCursor(int shape) override { rec("setScreenCursor", shape); }
@@ -70,14 +70,14 @@ public:
     void setTimer1Interval(int ms) override { timer1 = ms; rec("setTimer1Interval", ms); }
     void stopPulseTimer() override { rec("stopPulseTimer"); }
     void stopClock() override { rec("stopClock"); }
-    void processEvents() override { rec("processEvents"); gewartet("processEvents"); }
-    void sleep(int ms) override { rec("sleep", ms); gewartet("sleep"); }
-    void runEventsFor(int ms) override { rec("runEventsFor", ms); gewartet("runEventsFor"); }
+    void processEvents() override { rec("processEvents"); waited("processEvents"); }
+    void sleep(int ms) override { rec("sleep", ms); waited("sleep"); }
+    void runEventsFor(int ms) override { rec("runEventsFor", ms); waited("runEventsFor"); }
     void runEventsUntilTimer1Stops() override {
         rec("runEventsUntilTimer1Stops");
         // The window's Timer1 ticks inside this wait; a slide-in tick is not this fake's to run.
         for (int n = 0; timer1 != 0 && n < 1000; ++n) {
-            gewartet("runEventsUntilTimer1Stops");
+            waited("runEventsUntilTimer1Stops");
             if (timer1 == 0) break;
             if (tick == Timer1Tick::strip)
                 game->myTimer();
@@ -104,37 +104,37 @@ public:
         rec("resetPoints");
         game->punkte(0);
     }
-    void shotFinished() override { ++schuesseFertig; rec("shotFinished"); }
+    void shotFinished() override { ++shotsFinished; rec("shotFinished"); }
 
 private:
-    StreifenZustand& st(Strip s) { return streifen[s == Strip::top ? 0 : 1]; }
+    StripState& st(Strip s) { return strips[s == Strip::top ? 0 : 1]; }
     static const char* name(Side s) { return s == Side::top ? "top" : "bottom"; }
     static const char* name(Strip s) { return s == Strip::top ? "top" : "bottom"; }
     static std::string str(const std::string& s) { return s; }
     static std::string str(const char* s) { return s; }
     template <class T> static std::string str(T v) { return std::to_string(v); }
 
-    template <class... A> void rec(const char* was, A... args) {
-        if (!aufzeichnen) return;
-        std::string z = was;
+    template <class... A> void rec(const char* what, A... args) {
+        if (!recording) return;
+        std::string z = what;
         ((z += ' ', z += str(args)), ...);
         log.push_back(std::move(z));
     }
-    void gewartet(const std::string& was) {
-        ++warten;
-        if (beimWarten) beimWarten(was);
+    void waited(const std::string& what) {
+        ++waits;
+        if (onWait) onWait(what);
     }
 };
 
 // A game with a fresh state and a recording stage.
-struct Partie {
+struct RecordedGame {
     GameState state;
     FakeStage stage;
     Game game{state, stage};
-    Partie() { stage.game = &game; }
+    RecordedGame() { stage.game = &game; }
 
     // The level start as the flow does it: set-up, start points, and the slide-in's end.
-    void starte(int varianz, int level, int grad) {
+    void startLevel(int varianz, int level, int grad) {
         state.varianz = varianz;
         state.zuf = seedBase(varianz);
         state.level = static_cast<std::uint8_t>(level);
@@ -147,7 +147,7 @@ struct Partie {
     }
 
     // Abort as the start button does it while a level runs.
-    void brichAb() {
+    void abort() {
         state.lauf = false;
         state.frei = false;
         state.los = true;
@@ -157,7 +157,7 @@ struct Partie {
     }
 
     // Pointer onto the launcher, press and release with the left button.
-    void schiesse(Side side, int col) { game.fire(side, col); }
+    void shoot(Side side, int col) { game.fire(side, col); }
 };
 
 } // namespace rules::test

@@ -11,18 +11,18 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class Ablauf : public ::testing::Test {
+class Order : public ::testing::Test {
 protected:
-    Partie p;
+    RecordedGame p;
     void SetUp() override {
-        p.starte(0, 3, 2);
+        p.startLevel(0, 3, 2);
         p.stage.clear();
     }
 };
 
-TEST_F(Ablauf, ShotFromAboveThatStops) {
-    p.schiesse(Side::top, 0);
-    const Log erwartet = {
+TEST_F(Order, ShotFromAboveThatStops) {
+    p.shoot(Side::top, 0);
+    const Log expected = {
         // hover, press, release
         "setLauncherPicture top 0 fedg", "setLauncherCursor top 0 100", "refreshHover",
         "setLauncherPicture top 0 zus", "setScreenCursor -1",
@@ -41,12 +41,12 @@ TEST_F(Ablauf, ShotFromAboveThatStops) {
         "drawBall 0 0 4", "hideStrip top",
         // the launcher under the resting pointer arms again
         "refreshHover", "shotFinished"};
-    EXPECT_EQ(p.stage.log, erwartet);
+    EXPECT_EQ(p.stage.log, expected);
 }
 
-TEST_F(Ablauf, ShotFromBelowThatExplodes) {
-    p.schiesse(Side::bottom, 4);
-    const Log erwartet = {
+TEST_F(Order, ShotFromBelowThatExplodes) {
+    p.shoot(Side::bottom, 4);
+    const Log expected = {
         "setLauncherPicture bottom 4 fedg", "setLauncherTop bottom 4 870", "setLauncherCursor bottom 4 100",
         "refreshHover", "setScreenCursor -1", "setLauncherPicture bottom 4 zus", "setLauncherTop bottom 4 903",
         "setScreenCursor 0", "showSparks 227 840", "processEvents", "playSound klick",
@@ -68,15 +68,15 @@ TEST_F(Ablauf, ShotFromBelowThatExplodes) {
         "sleep 100", "drawBall 11 4 6", "drawBall 11 5 3", "drawBall 11 6 2", "drawBall 11 7 1",
         "drawBall 11 8 6", "drawBall 11 9 0", "drawBall 11 10 3", "drawBall 11 11 7", "drawBall 11 12 6",
         "refreshHover", "shotFinished"};
-    EXPECT_EQ(p.stage.log, erwartet);
+    EXPECT_EQ(p.stage.log, expected);
 }
 
-TEST_F(Ablauf, ExplosionThatEndsTheLevel) {
+TEST_F(Order, ExplosionThatEndsTheLevel) {
     p.state.pkt = 5;
-    p.schiesse(Side::top, 1);
+    p.shoot(Side::top, 1);
     const Log& log = p.stage.log;
-    const auto bombe = std::find(log.begin(), log.end(), "playSound expl");
-    ASSERT_NE(bombe, log.end());
+    const auto boom = std::find(log.begin(), log.end(), "playSound expl");
+    ASSERT_NE(boom, log.end());
     const Log explosion = {
         "playSound expl", "showBomb 74 442", "restartBombAnimation", "hideStrip bottom", "clearCellToBoard 5 1",
         "runEventsFor 1100", "sendBombToBack", "showPoints 0 15073279",
@@ -84,8 +84,8 @@ TEST_F(Ablauf, ExplosionThatEndsTheLevel) {
         "stopClock", "processEvents", "hideInfoWindow", "coverWindow", "prepareLevelDoneWindow 3",
         "playSound app", "showLevelDoneWindow", "advanceLevel", "resetPoints", "showPoints 120 15073279",
         "showLevelTime", "setTimer1Interval 0", "stopPulseTimer", "showLevelDigit"};
-    ASSERT_GE(log.end() - bombe, static_cast<long>(explosion.size()));
-    EXPECT_EQ(Log(bombe, bombe + static_cast<long>(explosion.size())), explosion);
+    ASSERT_GE(log.end() - boom, static_cast<long>(explosion.size()));
+    EXPECT_EQ(Log(boom, boom + static_cast<long>(explosion.size())), explosion);
     // The board set-up runs to its end, then the launcher rests; nothing is dealt afterwards.
     const Log ende = {"fillCellsWhite 11 12 12", "setLauncherPicture top 1 fed", "refreshHover"};
     EXPECT_EQ(Log(log.end() - 3, log.end()), ende);

@@ -9,106 +9,106 @@
 namespace rules::test {
 namespace {
 
-using Zeile = std::array<std::int32_t, boardColumns>;
+using Row = std::array<std::int32_t, boardColumns>;
 
-class Schuss : public ::testing::Test {
+class ShotTest : public ::testing::Test {
 protected:
-    Partie p;
+    RecordedGame p;
     GameState& s = p.state;
     void SetUp() override {
-        p.starte(0, 3, 2);
+        p.startLevel(0, 3, 2);
         ASSERT_EQ(s.pkt, 200);
         p.stage.clear();
     }
-    bool gespielt(const std::string& was) const {
-        return std::find(p.stage.log.begin(), p.stage.log.end(), was) != p.stage.log.end();
+    bool played(const std::string& what) const {
+        return std::find(p.stage.log.begin(), p.stage.log.end(), what) != p.stage.log.end();
     }
 };
 
-struct Beispiel {
+struct ShotCase {
     const char* name;
     Side side;
     int col;
-    int zeile, wert;   // a cell to check afterwards
+    int row, value;   // a cell to check afterwards
     int feed;          // the feed row that was refilled
-    Zeile feedZeile;
+    Row feedRow;
     std::int32_t pkt;
 };
 
 // Test listings name the case, not the bytes of the whole table row.
-void PrintTo(const Beispiel& b, std::ostream* os) { *os << b.name; }
+void PrintTo(const ShotCase& b, std::ostream* os) { *os << b.name; }
 
-class SchussBeispiel : public Schuss, public ::testing::WithParamInterface<Beispiel> {};
+class ShotCases : public ShotTest, public ::testing::WithParamInterface<ShotCase> {};
 
-TEST_P(SchussBeispiel, BoardAndPointsAfterTheShot) {
-    const Beispiel& b = GetParam();
-    Grid vorher = s.gitter;
+TEST_P(ShotCases, BoardAndPointsAfterTheShot) {
+    const ShotCase& b = GetParam();
+    Grid before = s.gitter;
     EXPECT_TRUE(p.game.wouldShoot(b.side, b.col));
     EXPECT_TRUE(p.game.fire(b.side, b.col));
-    EXPECT_EQ(s.gitter[static_cast<std::size_t>(b.zeile)][static_cast<std::size_t>(b.col)], b.wert);
-    EXPECT_EQ(s.gitter[static_cast<std::size_t>(b.feed)], b.feedZeile);
+    EXPECT_EQ(s.gitter[static_cast<std::size_t>(b.row)][static_cast<std::size_t>(b.col)], b.value);
+    EXPECT_EQ(s.gitter[static_cast<std::size_t>(b.feed)], b.feedRow);
     EXPECT_EQ(s.pkt, b.pkt);
     EXPECT_TRUE(s.frei);
     EXPECT_FALSE(s.drine);
     EXPECT_FALSE(p.game.shotRunning());
-    EXPECT_EQ(p.stage.schuesseFertig, 1);
+    EXPECT_EQ(p.stage.shotsFinished, 1);
     // Only the shot's column and its feed row changed.
-    const int andere = b.feed == 0 ? azr : 0;
-    EXPECT_EQ(s.gitter[static_cast<std::size_t>(andere)], vorher[static_cast<std::size_t>(andere)]);
+    const int other = b.feed == 0 ? azr : 0;
+    EXPECT_EQ(s.gitter[static_cast<std::size_t>(other)], before[static_cast<std::size_t>(other)]);
     for (int y = 1; y < azr; ++y)
         for (int i = 0; i < boardColumns; ++i)
             if (i != b.col) {
-                EXPECT_EQ(s.gitter[y][i], vorher[y][i]);
+                EXPECT_EQ(s.gitter[y][i], before[y][i]);
             }
-    EXPECT_EQ(gespielt("playSound expl"), b.pkt < 200);
+    EXPECT_EQ(played("playSound expl"), b.pkt < 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Beispiele, SchussBeispiel,
+    Cases, ShotCases,
     ::testing::Values(
-        Beispiel{"AboveColumn0Stops", Side::top, 0, 4, 1, 0, {4, 2, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}, 201},
-        Beispiel{"AboveColumn1Explodes", Side::top, 1, 5, emptyCell, 0, {4, 1, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}, 195},
-        Beispiel{"BelowColumn4Explodes", Side::bottom, 4, 6, emptyCell, azr, {5, 6, 3, 5, 6, 3, 2, 1, 6, 0, 3, 7, 6}, 195},
-        Beispiel{"AboveColumn2MeetsBlack", Side::top, 2, 4, 4, 0, {4, 1, 2, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}, 201}),
+        ShotCase{"AboveColumn0Stops", Side::top, 0, 4, 1, 0, {4, 2, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}, 201},
+        ShotCase{"AboveColumn1Explodes", Side::top, 1, 5, emptyCell, 0, {4, 1, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}, 195},
+        ShotCase{"BelowColumn4Explodes", Side::bottom, 4, 6, emptyCell, azr, {5, 6, 3, 5, 6, 3, 2, 1, 6, 0, 3, 7, 6}, 195},
+        ShotCase{"AboveColumn2MeetsBlack", Side::top, 2, 4, 4, 0, {4, 1, 2, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}, 201}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Schuss, AboveThenBelowAtColumnZero) {
-    p.schiesse(Side::top, 0);
-    p.schiesse(Side::bottom, 0);
+TEST_F(ShotTest, AboveThenBelowAtColumnZero) {
+    p.shoot(Side::top, 0);
+    p.shoot(Side::bottom, 0);
     EXPECT_EQ(s.gitter[4][0], 1);
     EXPECT_EQ(s.gitter[7][0], 5);
-    EXPECT_EQ(s.gitter[11], (Zeile{6, 3, 5, 7, 6, 3, 2, 1, 6, 0, 3, 7, 6}));
+    EXPECT_EQ(s.gitter[11], (Row{6, 3, 5, 7, 6, 3, 2, 1, 6, 0, 3, 7, 6}));
     EXPECT_EQ(s.mu, 6);
     EXPECT_EQ(s.pkt, 202);
     EXPECT_EQ(s.gitter[5][0], 0);
     EXPECT_EQ(s.gitter[6][0], 2);
 }
 
-TEST_F(Schuss, EdgeColumnsShiftTheWholeFeedRow) {
-    const Zeile oben = s.gitter[0];
-    p.schiesse(Side::top, 12);
+TEST_F(ShotTest, EdgeColumnsShiftTheWholeFeedRow) {
+    const Row oben = s.gitter[0];
+    p.shoot(Side::top, 12);
     for (int i = 1; i < boardColumns; ++i) EXPECT_EQ(s.gitter[0][i], oben[i - 1]);
-    const Zeile unten = s.gitter[azr];
-    p.schiesse(Side::bottom, 0);
+    const Row unten = s.gitter[azr];
+    p.shoot(Side::bottom, 0);
     for (int i = 0; i < boardColumns - 1; ++i) EXPECT_EQ(s.gitter[azr][i], unten[i + 1]);
     EXPECT_EQ(s.gitter[azr][12], s.mu);
 }
 
 // A column whose field is empty: the shot meets the opposite feed ball.
-class LeereSpalte : public Schuss {
+class EmptyColumn : public ShotTest {
 protected:
     static constexpr int w = 4;
     void SetUp() override {
-        Schuss::SetUp();
+        ShotTest::SetUp();
         s.gitter[5][w] = emptyCell;
         s.gitter[6][w] = emptyCell;
     }
 };
 
-TEST_F(LeereSpalte, SameColourFromAboveRefillsBothFeedRowsOwnFirst) {
+TEST_F(EmptyColumn, SameColourFromAboveRefillsBothFeedRowsOwnFirst) {
     s.gitter[azr][w] = s.gitter[0][w];
-    const Zeile oben = s.gitter[0], unten = s.gitter[azr];
-    p.schiesse(Side::top, w);
+    const Row oben = s.gitter[0], unten = s.gitter[azr];
+    p.shoot(Side::top, w);
     EXPECT_EQ(s.pkt, 195);
     for (int i = 1; i <= w; ++i) EXPECT_EQ(s.gitter[0][i], oben[i - 1]);
     for (int i = w + 1; i < boardColumns; ++i) EXPECT_EQ(s.gitter[0][i], oben[i]);
@@ -130,10 +130,10 @@ TEST_F(LeereSpalte, SameColourFromAboveRefillsBothFeedRowsOwnFirst) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "runEventsUntilTimer1Stops"), 2);
 }
 
-TEST_F(LeereSpalte, SameColourFromBelowRefillsBothFeedRowsOwnFirst) {
+TEST_F(EmptyColumn, SameColourFromBelowRefillsBothFeedRowsOwnFirst) {
     s.gitter[0][w] = s.gitter[azr][w];
-    const Zeile oben = s.gitter[0], unten = s.gitter[azr];
-    p.schiesse(Side::bottom, w);
+    const Row oben = s.gitter[0], unten = s.gitter[azr];
+    p.shoot(Side::bottom, w);
     EXPECT_EQ(s.pkt, 195);
     for (int i = w; i < boardColumns - 1; ++i) EXPECT_EQ(s.gitter[azr][i], unten[i + 1]);
     for (int i = 1; i <= w; ++i) EXPECT_EQ(s.gitter[0][i], oben[i - 1]);
@@ -145,32 +145,32 @@ TEST_F(LeereSpalte, SameColourFromBelowRefillsBothFeedRowsOwnFirst) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "sleep 100"), 1);
 }
 
-TEST_F(LeereSpalte, DifferentColourStopsBesideTheOppositeFeedRow) {
+TEST_F(EmptyColumn, DifferentColourStopsBesideTheOppositeFeedRow) {
     ASSERT_NE(s.gitter[0][w], s.gitter[azr][w]);
-    const std::int32_t vonOben = s.gitter[0][w];
-    p.schiesse(Side::top, w);
-    EXPECT_EQ(s.gitter[10][w], vonOben);
+    const std::int32_t fromAbove = s.gitter[0][w];
+    p.shoot(Side::top, w);
+    EXPECT_EQ(s.gitter[10][w], fromAbove);
     EXPECT_EQ(s.pkt, 201);
 
-    Partie q;
-    q.starte(0, 3, 2);
+    RecordedGame q;
+    q.startLevel(0, 3, 2);
     q.state.gitter[5][w] = q.state.gitter[6][w] = emptyCell;
-    const std::int32_t vonUnten = q.state.gitter[azr][w];
-    q.schiesse(Side::bottom, w);
-    EXPECT_EQ(q.state.gitter[1][w], vonUnten);
+    const std::int32_t fromBelow = q.state.gitter[azr][w];
+    q.shoot(Side::bottom, w);
+    EXPECT_EQ(q.state.gitter[1][w], fromBelow);
     EXPECT_EQ(q.state.pkt, 201);
 }
 
-TEST_F(Schuss, ReleaseIntoAFullColumnIsRefused) {
+TEST_F(ShotTest, ReleaseIntoAFullColumnIsRefused) {
     for (int y = 1; y < azr; ++y) s.gitter[y][3] = (s.gitter[0][3] + 1) % 8;
     for (int y = 1; y < azr; ++y) s.gitter[y][8] = (s.gitter[azr][8] + 1) % 8;
-    const Grid vorher = s.gitter;
+    const Grid before = s.gitter;
     const std::int32_t seed = s.RandSeed, mu = s.mu;
     EXPECT_TRUE(p.game.refused(Side::top, 3));
     EXPECT_FALSE(p.game.wouldShoot(Side::top, 3));
     EXPECT_FALSE(p.game.fire(Side::top, 3));
     EXPECT_FALSE(p.game.fire(Side::bottom, 8));
-    EXPECT_EQ(s.gitter, vorher);
+    EXPECT_EQ(s.gitter, before);
     EXPECT_EQ(s.RandSeed, seed);
     EXPECT_EQ(s.mu, mu);
     EXPECT_EQ(s.pkt, 202);
@@ -181,21 +181,21 @@ TEST_F(Schuss, ReleaseIntoAFullColumnIsRefused) {
     const auto& log = p.stage.log;
     ASSERT_GE(log.size(), ende.size());
     EXPECT_EQ(std::vector<std::string>(log.end() - static_cast<long>(ende.size()), log.end()), ende);
-    EXPECT_FALSE(gespielt("setLauncherPicture top 3 fed"));
+    EXPECT_FALSE(played("setLauncherPicture top 3 fed"));
 }
 
-TEST_F(Schuss, AHeldPressFiresOnlyAtItsRelease) {
-    const Grid vorher = s.gitter;
+TEST_F(ShotTest, AHeldPressFiresOnlyAtItsRelease) {
+    const Grid before = s.gitter;
     p.game.press(Side::top, 1);
     EXPECT_TRUE(s.oben);
-    EXPECT_TRUE(gespielt("setLauncherPicture top 1 zus"));
-    EXPECT_EQ(s.gitter, vorher);
+    EXPECT_TRUE(played("setLauncherPicture top 1 zus"));
+    EXPECT_EQ(s.gitter, before);
     EXPECT_TRUE(p.game.release(Side::top, 1));
     EXPECT_FALSE(s.oben);
     EXPECT_EQ(s.pkt, 195); // column 1 explodes
 }
 
-TEST_F(Schuss, ReleasesThatDoNotFire) {
+TEST_F(ShotTest, ReleasesThatDoNotFire) {
     // Other buttons do nothing at all.
     p.game.myMouseEnter(Side::top, 0);
     p.game.MouseDownO(0, MouseButton::left);
@@ -205,12 +205,12 @@ TEST_F(Schuss, ReleasesThatDoNotFire) {
     EXPECT_TRUE(s.oben);
     // A left release while frei is false only restores the pointer and clears the press.
     s.frei = false;
-    const Grid vorher = s.gitter;
+    const Grid before = s.gitter;
     p.game.MouseUpO(0, MouseButton::left);
     EXPECT_EQ(p.stage.log, (std::vector<std::string>{"setScreenCursor 0", "processEvents"}));
     EXPECT_FALSE(s.oben);
     EXPECT_FALSE(p.game.fire(Side::top, 1));
-    EXPECT_EQ(s.gitter, vorher);
+    EXPECT_EQ(s.gitter, before);
     // Not armed: no press, no shot, but sparks when a press was held.
     s.frei = true;
     p.game.MouseDownU(5, MouseButton::left); // not armed
@@ -219,82 +219,82 @@ TEST_F(Schuss, ReleasesThatDoNotFire) {
     p.stage.clear();
     p.game.MouseUpU(5, MouseButton::left);
     EXPECT_EQ(p.stage.log, (std::vector<std::string>{"setScreenCursor 0", "showSparks 288 840", "processEvents"}));
-    EXPECT_EQ(s.gitter, vorher);
+    EXPECT_EQ(s.gitter, before);
 }
 
-TEST_F(Schuss, HoverArmsOnlyWhileFreiAndTheFeedCellHoldsABall) {
+TEST_F(ShotTest, HoverArmsOnlyWhileFreiAndTheFeedCellHoldsABall) {
     s.frei = false;
     p.game.myMouseEnter(Side::top, 2);
     EXPECT_FALSE(p.game.armed(Side::top, 2));
-    EXPECT_EQ(p.stage.zeiger[0][2], pointerDefault);
+    EXPECT_EQ(p.stage.cursors[0][2], pointerDefault);
     s.frei = true;
     p.game.myMouseEnter(Side::bottom, 2);
     EXPECT_TRUE(p.game.armed(Side::bottom, 2));
-    EXPECT_EQ(p.stage.zeiger[1][2], pointerFinger);
+    EXPECT_EQ(p.stage.cursors[1][2], pointerFinger);
     EXPECT_EQ(p.stage.log.back(), "refreshHover");
     s.gitter[0][7] = emptyCell;
     p.game.myMouseEnter(Side::top, 7);
     EXPECT_FALSE(p.game.armed(Side::top, 7));
-    EXPECT_EQ(p.stage.zeiger[0][7], pointerDefault);
+    EXPECT_EQ(p.stage.cursors[0][7], pointerDefault);
     // Moving with only the left button held leaves the launcher as it is.
     p.stage.clear();
-    HeldInput links;
-    links.left = true;
-    p.game.myMouseMove(Side::top, 2, links);
+    HeldInput left;
+    left.left = true;
+    p.game.myMouseMove(Side::top, 2, left);
     EXPECT_TRUE(p.stage.log.empty());
-    links.shift = true;
-    p.game.myMouseMove(Side::top, 2, links);
+    left.shift = true;
+    p.game.myMouseMove(Side::top, 2, left);
     EXPECT_TRUE(p.game.armed(Side::top, 2));
     p.stage.clear();
     p.game.myMouseLeave(Side::top, 2);
     EXPECT_EQ(p.stage.log, (std::vector<std::string>{"setLauncherPicture top 2 fed"}));
 }
 
-TEST_F(Schuss, NoLauncherArmsPressesOrFiresWhileAShotRuns) {
-    int innen = 0;
-    p.stage.beimWarten = [&](const std::string&) {
-        if (innen != 0 || !p.game.shotRunning()) return;
-        innen = 1;
+TEST_F(ShotTest, NoLauncherArmsPressesOrFiresWhileAShotRuns) {
+    int nested = 0;
+    p.stage.onWait = [&](const std::string&) {
+        if (nested != 0 || !p.game.shotRunning()) return;
+        nested = 1;
         EXPECT_FALSE(s.frei);
-        const Grid vorher = s.gitter;
-        p.schiesse(Side::top, 6);
-        p.schiesse(Side::bottom, 6);
-        EXPECT_EQ(s.gitter, vorher);
-        EXPECT_EQ(p.stage.zeiger[0][6], pointerDefault);
+        const Grid before = s.gitter;
+        p.shoot(Side::top, 6);
+        p.shoot(Side::bottom, 6);
+        EXPECT_EQ(s.gitter, before);
+        EXPECT_EQ(p.stage.cursors[0][6], pointerDefault);
     };
-    p.schiesse(Side::top, 0);
+    p.shoot(Side::top, 0);
     EXPECT_EQ(s.pkt, 201);
-    EXPECT_EQ(p.stage.schuesseFertig, 1);
+    EXPECT_EQ(p.stage.shotsFinished, 1);
 }
 
 // Forces an explosion on the next shot from above at column w.
-void passend(GameState& s, int w) {
+void matchAbove(GameState& s, int w) {
     int o = 1;
     while (o < azr && s.gitter[o][w] == emptyCell) ++o;
     if (o == azr || s.gitter[o][w] == schwarz) o -= 1; // put a ball just above the run
     s.gitter[o][w] = s.gitter[0][w];
 }
 
-struct Zaehlung {
-    int zusatz;      // non-exploding shots first
-    int explosionen; // explosions that finish the level
+struct Count {
+    int extra;      // non-exploding shots first
+    int explosions; // explosions that finish the level
 };
 
-class LevelEnde : public Schuss, public ::testing::WithParamInterface<Zaehlung> {};
+class LevelEnd : public ShotTest, public ::testing::WithParamInterface<Count> {};
 
-TEST_P(LevelEnde, ExplosionsNeededToFinish) {
-    const auto [zusatz, explosionen] = GetParam();
-    for (int k = 0; k < zusatz; ++k) {
+TEST_P(LevelEnd, ExplosionsNeededToFinish) {
+    const auto [extra, explosions] = GetParam();
+    for (int k = 0; k < extra; ++k) {
         s.gitter[1][12] = emptyCell;
         s.gitter[2][12] = (s.gitter[0][12] + 1) % 8;
-        p.schiesse(Side::top, 12);
+        p.shoot(Side::top, 12);
     }
-    ASSERT_EQ(s.pkt, 200 + zusatz);
-    for (int k = 1; k <= explosionen; ++k) {
+    ASSERT_EQ(s.pkt, 200 + extra);
+    for (int k = 1; k <= explosions; ++k) {
         const int w = k % boardColumns;
-        passend(s, w);
-        p.schiesse(Side::top, w);
-        if (k < explosionen) {
+        matchAbove(s, w);
+        p.shoot(Side::top, w);
+        if (k < explosions) {
             ASSERT_TRUE(s.frei) << k;
             ASSERT_GT(s.pkt, 0) << k;
         }
@@ -303,39 +303,39 @@ TEST_P(LevelEnde, ExplosionsNeededToFinish) {
     EXPECT_EQ(s.level, 1);               // after level 3 comes 1
     EXPECT_FALSE(s.frei);
     EXPECT_FALSE(s.drine);
-    for (const auto& zeile : s.gitter)
-        for (auto v : zeile) EXPECT_EQ(v, emptyCell);
-    EXPECT_TRUE(gespielt("playSound app"));
-    EXPECT_TRUE(gespielt("prepareLevelDoneWindow 3"));
-    EXPECT_EQ(p.stage.schuesseFertig, zusatz + explosionen - 1);
+    for (const auto& row : s.gitter)
+        for (auto v : row) EXPECT_EQ(v, emptyCell);
+    EXPECT_TRUE(played("playSound app"));
+    EXPECT_TRUE(played("prepareLevelDoneWindow 3"));
+    EXPECT_EQ(p.stage.shotsFinished, extra + explosions - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zaehlungen, LevelEnde,
-                         ::testing::Values(Zaehlung{0, 40}, Zaehlung{1, 41}, Zaehlung{5, 41}, Zaehlung{6, 42}));
+INSTANTIATE_TEST_SUITE_P(Counts, LevelEnd,
+                         ::testing::Values(Count{0, 40}, Count{1, 41}, Count{5, 41}, Count{6, 42}));
 
-TEST_F(Schuss, LastPointsClampToZeroOrLeaveOne) {
+TEST_F(ShotTest, LastPointsClampToZeroOrLeaveOne) {
     s.pkt = 6;
-    p.schiesse(Side::top, 1);
+    p.shoot(Side::top, 1);
     EXPECT_EQ(s.pkt, 1);
     EXPECT_TRUE(s.frei);
     EXPECT_EQ(s.level, 3);
     s.pkt = 3;
-    passend(s, 5);
+    matchAbove(s, 5);
     p.stage.clear();
-    p.schiesse(Side::top, 5);
+    p.shoot(Side::top, 5);
     EXPECT_EQ(s.level, 1);
     EXPECT_FALSE(s.frei);
-    EXPECT_FALSE(gespielt("showPoints -2 15073279"));
-    EXPECT_TRUE(gespielt("showPoints 0 15073279"));
+    EXPECT_FALSE(played("showPoints -2 15073279"));
+    EXPECT_TRUE(played("showPoints 0 15073279"));
 }
 
-TEST(LevelEndeSound, LevelsOneAndTwoPlayLev) {
+TEST(LevelEndSound, LevelsOneAndTwoPlayLev) {
     for (int l : {1, 2}) {
-        Partie p;
-        p.starte(2, l, 0);
+        RecordedGame p;
+        p.startLevel(2, l, 0);
         p.state.pkt = 5;
-        passend(p.state, 3);
-        p.schiesse(Side::top, 3);
+        matchAbove(p.state, 3);
+        p.shoot(Side::top, 3);
         EXPECT_EQ(p.state.level, l + 1);
         EXPECT_NE(std::find(p.stage.log.begin(), p.stage.log.end(), "playSound lev"), p.stage.log.end());
         EXPECT_EQ(std::find(p.stage.log.begin(), p.stage.log.end(), "playSound app"), p.stage.log.end());
