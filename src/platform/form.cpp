@@ -214,6 +214,7 @@ void Form::show()
     else
         h.setWindowBounds(windowId_, Rect::ofSize(left_, top_, clientWidth_, clientHeight_));
     if (shapeKey_) h.setWindowShapeKey(windowId_, shapeKey_);
+    if (moveArea_) h.setWindowMoveArea(windowId_, moveArea_);
     visible_ = true;
     invalidate();
     flush(); // the window shows its picture from the start
@@ -274,6 +275,12 @@ bool Form::isActive() const { return hasApp() && app().activeForm() == this; }
 void Form::startMoveByPointer()
 {
     if (windowId_) app().host().startWindowMove(windowId_);
+}
+
+void Form::setMoveArea(std::function<bool(Point client)> area)
+{
+    moveArea_ = std::move(area);
+    if (windowId_) app().host().setWindowMoveArea(windowId_, moveArea_);
 }
 
 void Form::setShapeKey(std::optional<Color> key)

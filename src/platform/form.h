@@ -59,6 +59,10 @@ public:
     // While the left button is held, the window follows the pointer (a press on a drag strip
     // calls this from its mouse-down handler).
     void startMoveByPointer();
+    // Where a left press moves the window: on desktops that move windows themselves (Wayland,
+    // a window manager on X11) such a press goes to the desktop and reaches no handler; on the
+    // others the handlers there call startMoveByPointer. Decided at the moment of the press.
+    void setMoveArea(std::function<bool(Point client)> area);
     // Every pixel of exactly this colour becomes see-through and click-through; a display that
     // cannot shape windows shows the window unshaped.
     void setShapeKey(std::optional<Color> key);
@@ -121,6 +125,7 @@ private:
     bool alwaysOnTop_ = false;
     bool visible_ = false;
     std::optional<Color> shapeKey_;
+    std::function<bool(Point)> moveArea_;
     friend class Application;
 };
 

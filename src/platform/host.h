@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -90,6 +91,15 @@ public:
     virtual void setWindowShapeKey(std::uint32_t id, std::optional<Color> key) = 0;
     // Follow the pointer with the window while the left button is held.
     virtual void startWindowMove(std::uint32_t id) = 0;
+    // Where a press of the left button lets the desktop itself move the window (client
+    // coordinates; asked on the user-interface thread at the press). A backend whose desktop
+    // can do that takes such presses for its move and does not report them; one that cannot
+    // ignores this, and the window's own handlers call startWindowMove as before.
+    virtual void setWindowMoveArea(std::uint32_t id, std::function<bool(Point client)> area)
+    {
+        (void)id;
+        (void)area;
+    }
     // The window's full client image; `dirty` lists what changed since the last call.
     virtual void present(std::uint32_t id, const Bitmap& image, std::span<const Rect> dirty) = 0;
     virtual void minimizeApp() = 0;

@@ -67,6 +67,7 @@ void MessageForm::arrange(int titleTop, int titleShift) {
     Image1_->onMouseDown = [this](platform::Control&, platform::MouseButton b, platform::ShiftState, int, int) {
         if (b == platform::MouseButton::Left) startMoveByPointer();
     };
+    setMoveArea([this](platform::Point p) { return controlAt(p, true) == Image1_.get(); });
 }
 
 void MessageForm::closeButtonReleased() {

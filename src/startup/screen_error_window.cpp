@@ -61,6 +61,8 @@ TFormy::TFormy()
     onMouseDown = [this](platform::Form&, platform::MouseButton b, platform::ShiftState, int, int) {
         FormMouseDown(b);
     };
+    // Everywhere but the close button, also where the desktop moves the window itself.
+    setMoveArea([this](platform::Point p) { return controlAt(p, true) != fehler.get(); });
     fehler->onMouseDown = [this](platform::Control&, platform::MouseButton b, platform::ShiftState, int, int) {
         fehlerMouseDown(b);
     };

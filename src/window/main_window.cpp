@@ -165,6 +165,10 @@ void TForm1::createTitleControls()
     Image1->setCursor(pointerPfl);
     Image1->setHint("Verschieben");
     Image1->onMouseDown = down(&TForm1::Image1MouseDown);
+    // The same rule where the desktop moves the window itself.
+    setMoveArea([this](platform::Point p) {
+        return platform::app().screenCursor() != platform::cursorNone && controlAt(p, true) == Image1.get();
+    });
 
     Label1 = makeLabel(*this, "QMV-Software", arial(13, false, captionColour));
     Label2 = makeLabel(*this, "Version 1.0", arial(13, false, captionColour));

@@ -13,6 +13,7 @@
 #include "platform/sdl/document.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/sdl_x11.h"
+#include "platform/sdl/x11_desktop.h"
 
 namespace platform {
 
@@ -81,9 +82,6 @@ SdlHost::SdlHost() = default;
 
 std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
 {
-    // SDL's "software" window surface would otherwise go through OpenGL: slow to start, large,
-    // and it breaks shaped windows.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -98,9 +96,10 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     if (!chosen) {
         const char* x11 = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        // On a Wayland desktop its own driver, not the X11 compatibility server beside it.
         std::string drivers;
-        if (x11 && *x11) drivers = "x11";
-        if (wayland && *wayland) drivers += drivers.empty() ? "wayland" : ",wayland";
+        if (wayland && *wayland) drivers = "wayland";
+        if (x11 && *x11) drivers += drivers.empty() ? "x11" : ",x11";
         if (drivers.empty()) {
             error = "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set";
             return nullptr;
@@ -117,6 +116,10 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
         SDL_Quit();
         return nullptr;
     }
+    // SDL's "software" window surface on X11 would otherwise go through OpenGL: slow to start,
+    // large, and it breaks shaped windows. Wayland has no other way to a window surface: there
+    // the hint would leave the windows without one.
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (driver == "x11") sdlx11::dropPostsToGoneWindows();
     if (SDL_GetNumVideoDisplays() < 1) {
         error = "cannot open the display: it has no screen";
@@ -127,6 +130,7 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     SDL_StopTextInput(); // keys only; no input method needed
     host->raiseEventType_ = SDL_RegisterEvents(1);
     host->canShape_ = true; // until a shaped window cannot be made
+    host->driver_ = driver;
     host->sound_ = std::make_unique<SdlSound>();
     return host;
 }
@@ -573,6 +577,7 @@ void SdlHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
         SDL_DestroyWindow(w->sdl);
         w->sdl = shaped;
         w->shaped = true;
+        installMoveArea(*w);
         w->surface = nullptr;
         sdlx11::setLegacyTitle(w->sdl, w->caption);
         applyShape(*w, nullptr, {});
@@ -715,6 +720,48 @@ bool SdlHost::appMinimized()
 }
 
 // --- moving a window with the pointer ---
+
+namespace {
+
+SDL_HitTestResult hitTest(SDL_Window* window, const SDL_Point* at, void* host)
+{
+    return static_cast<SdlHost*>(host)->desktopMovesAt(window, at->x, at->y) ? SDL_HITTEST_DRAGGABLE
+                                                                             : SDL_HITTEST_NORMAL;
+}
+
+} // namespace
+
+// A Wayland client cannot place its own windows, so there only the compositor can move one.
+// On X11 a window manager that offers to move windows on request (the extended window manager
+// hints' move-resize message) does it better than we can; without one we move it ourselves.
+bool SdlHost::desktopCanMove(SDL_Window* any)
+{
+    if (desktopMoves_) return *desktopMoves_;
+    bool can = driver_ == "wayland";
+    if (driver_ == "x11") can = x11WindowManagerMoves(any);
+    desktopMoves_ = can;
+    return can;
+}
+
+void SdlHost::setWindowMoveArea(std::uint32_t id, std::function<bool(Point client)> area)
+{
+    Window* w = find(id);
+    if (!w) return;
+    w->moveArea = std::move(area);
+    installMoveArea(*w);
+}
+
+void SdlHost::installMoveArea(Window& w)
+{
+    if (w.moveArea && desktopCanMove(w.sdl)) SDL_SetWindowHitTest(w.sdl, hitTest, this);
+}
+
+bool SdlHost::desktopMovesAt(SDL_Window* window, int x, int y)
+{
+    if (cursorHidden_ || drag_) return false;
+    const Window* w = find(idOfSdl(SDL_GetWindowID(window)));
+    return w && w->visible && w->moveArea && w->moveArea(Point{x, y});
+}
 
 void SdlHost::startWindowMove(std::uint32_t id)
 {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,6 +52,7 @@ public:
     void raiseWindow(std::uint32_t id) override;
     void setWindowShapeKey(std::uint32_t id, std::optional<Color> key) override;
     void startWindowMove(std::uint32_t id) override;
+    void setWindowMoveArea(std::uint32_t id, std::function<bool(Point client)> area) override;
     void present(std::uint32_t id, const Bitmap& image, std::span<const Rect> dirty) override;
     void minimizeApp() override;
     void restoreApp() override;
@@ -69,6 +71,12 @@ public:
 
     // Whether windows can be given a colour-keyed shape on this display.
     bool canShapeWindows() const { return canShape_; }
+    // The video driver in use: "x11" or "wayland" (or what SDL_VIDEODRIVER asked for).
+    const std::string& driver() const { return driver_; }
+
+    // For SDL's hit test: whether a left press at this point of that window is the desktop's
+    // to move the window with.
+    bool desktopMovesAt(SDL_Window* window, int x, int y);
 
 private:
     struct Window {
@@ -82,6 +90,7 @@ private:
         std::optional<Color> shapeKey;
         std::vector<std::uint8_t> mask; // 1 where the last image showed the key colour
         SDL_Surface* surface = nullptr; // the window surface the last image went to
+        std::function<bool(Point)> moveArea;
     };
     struct Cursor {
         CursorImage image;
@@ -107,6 +116,8 @@ private:
     void dropOldWarps();
     void focusAnotherThan(std::uint32_t id);
     void focusWithinApp(Window& w);
+    void installMoveArea(Window& w);
+    bool desktopCanMove(SDL_Window* any);
 
     std::map<std::uint32_t, Window> windows_;
     std::uint32_t nextId_ = 1;
@@ -131,6 +142,8 @@ private:
     std::optional<std::uint32_t> focusLostAt_;
     bool minimized_ = false;
     bool canShape_ = false;
+    std::string driver_;
+    std::optional<bool> desktopMoves_; // whether the desktop moves windows on request
     std::uint32_t raiseEventType_ = 0;
     std::unique_ptr<SdlSound> sound_;
 };
