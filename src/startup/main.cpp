@@ -1,21 +1,45 @@
-// The program: the real desktop, the application object, the embedded assets, the game.
+// The program: the command line, the real desktop, the application object, the embedded
+// assets, the game.
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/assets.h"
 #include "platform/application.h"
 #include "platform/sdl/sdl_host.h"
+#include "startup/command_line.h"
 #include "startup/entry.h"
+#include "window/settings_place.h"
 
-int main()
+int main(int argc, char** argv)
 {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    const startup::CommandLine line = startup::parseCommandLine(args);
+    switch (line.action) {
+    case startup::CommandLine::Action::Help:
+        std::fputs(startup::helpText().c_str(), stdout);
+        return 0;
+    case startup::CommandLine::Action::Version:
+        std::fputs(startup::versionText().c_str(), stdout);
+        return 0;
+    case startup::CommandLine::Action::Error:
+        std::fprintf(stderr, "kalotta: %s\nTry \"kalotta --help\".\n", line.error.c_str());
+        return 2;
+    case startup::CommandLine::Action::Play:
+        break;
+    }
+
     std::string error;
     std::unique_ptr<platform::SdlHost> host = platform::SdlHost::create(error);
     if (!host) {
         std::fprintf(stderr, "kalotta: %s\n", error.c_str());
         return 1;
     }
+    // The zoom is known before the first window: the screen check and every window use it.
+    host->setZoom(startup::chooseZoom(line.zoom, startup::parseZoom(window::readSetting("Zoom")),
+                                      host->desktopScale(), host->workAreaPixels(),
+                                      {startup::minScreenWidth, startup::minScreenHeight}));
     platform::Application application(*host);
     assets::registerAll();
     platform::SdlHost* h = host.get();

@@ -35,7 +35,22 @@ namespace {
 constexpr int noticeFont = 13;                  // px: two lines of it fit where the hint line is
 constexpr platform::Color noticeColour = 0x0084D7FB; // light orange, as the info-error text
 constexpr int noticeMargin = 4;                 // px kept free at both ends of a line
+
+flow::SettingsPlace currentPlace()
+{
+    const std::string dir = folderOverride().value_or(platform::executableDir());
+    return flow::settingsPlace(dir, env("XDG_CONFIG_HOME"), env("HOME"));
+}
+
 } // namespace
+
+std::string readSetting(const std::string& key)
+{
+    const flow::SettingsPlace place = currentPlace();
+    flow::SettingsList list;
+    if (list.read(place.readFrom) != flow::SettingsList::ReadResult::Read) return {};
+    return list.value(key);
+}
 
 void TForm1::showNote(const std::string& text)
 {
@@ -103,8 +118,7 @@ void TForm1::endNotice()
 
 void TForm1::readSettings()
 {
-    const std::string dir = folderOverride().value_or(platform::executableDir());
-    const flow::SettingsPlace place = flow::settingsPlace(dir, env("XDG_CONFIG_HOME"), env("HOME"));
+    const flow::SettingsPlace place = currentPlace();
     mrk = place.mrk;
     readResult = sl.read(place.readFrom);
     if (place.readFrom != mrk && readResult != flow::SettingsList::ReadResult::Read) {

@@ -11,4 +11,8 @@ namespace window {
 // main window built from now on; nullopt returns to the executable's folder.
 void setSettingsFolder(std::optional<std::string> exeDir);
 
+// The value of `key` in the settings file the main window will read (empty when the key or
+// the file is not there), for what must be known before any window exists.
+std::string readSetting(const std::string& key);
+
 } // namespace window

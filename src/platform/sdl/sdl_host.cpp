@@ -234,8 +234,8 @@ void SdlHost::translate(const SDL_Event& e)
         HostEvent h;
         h.type = HostEvent::Type::MouseMove;
         h.window = id;
-        h.x = e.motion.x;
-        h.y = e.motion.y;
+        h.x = zoom_.toWindow(e.motion.x);
+        h.y = zoom_.toWindow(e.motion.y);
         h.shift = modifiers() | buttons_;
         // Moves are states, not steps: a newer one replaces one not yet taken.
         if (!pending_.empty() && pending_.back().type == HostEvent::Type::MouseMove && pending_.back().window == id
@@ -254,8 +254,8 @@ void SdlHost::translate(const SDL_Event& e)
         lastClient_ = {e.button.x, e.button.y};
         HostEvent h;
         h.button = *b;
-        h.x = e.button.x;
-        h.y = e.button.y;
+        h.x = zoom_.toWindow(e.button.x);
+        h.y = zoom_.toWindow(e.button.y);
         if (e.type == SDL_MOUSEBUTTONDOWN) {
             h.type = HostEvent::Type::MouseDown;
             h.window = id;
@@ -276,8 +276,8 @@ void SdlHost::translate(const SDL_Event& e)
                 SDL_GetWindowPosition(find(id)->sdl, &ax, &ay);
                 SDL_GetWindowPosition(find(pressWindow_)->sdl, &bx, &by);
                 h.window = pressWindow_;
-                h.x += ax - bx;
-                h.y += ay - by;
+                h.x = zoom_.toWindow(e.button.x + ax - bx);
+                h.y = zoom_.toWindow(e.button.y + ay - by);
             }
             h.shift = modifiers() | buttons_;
         }
@@ -421,9 +421,59 @@ void SdlHost::waitEvent(std::optional<std::uint32_t> deadline)
 
 Size SdlHost::screenSize()
 {
+    const Size s = screenPixels();
+    return {zoom_.fitting(s.width), zoom_.fitting(s.height)};
+}
+
+Size SdlHost::screenPixels()
+{
     SDL_Rect r{};
     if (SDL_GetDisplayBounds(0, &r) != 0) return {};
     return {r.w, r.h};
+}
+
+Size SdlHost::workAreaPixels()
+{
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) return screenPixels();
+    return {r.w, r.h};
+}
+
+int SdlHost::desktopScale()
+{
+    // A Wayland compositor enlarges the windows of a program that draws at one scale by its
+    // outputs' scale itself.
+    if (driver_ != "x11") return 1;
+    if (const char* g = std::getenv("GDK_SCALE"); g && *g) {
+        char* end = nullptr;
+        const long v = std::strtol(g, &end, 10);
+        if (end && *end == 0 && v >= 1 && v <= 8) return int(v);
+    }
+    SDL_Window* any = windows_.empty() ? nullptr : windows_.begin()->second.sdl;
+    const int dpi = x11ResourceDpi(any);
+    return dpi >= 192 ? dpi / 96 : 1;
+}
+
+void SdlHost::setZoom(int percent) { zoom_ = Zoom(percent); }
+
+Point SdlHost::screenPlace(const Window& w) const
+{
+    return {zoom_.toScreen(w.bounds.left), zoom_.toScreen(w.bounds.top)};
+}
+
+void SdlHost::place(Window& w)
+{
+    const Point p = screenPlace(w);
+    SDL_SetWindowPosition(w.sdl, p.x, p.y);
+}
+
+// Where the window stands now, in window units: as set, unless it was moved meanwhile.
+Point SdlHost::currentPlace(Window& w)
+{
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(w.sdl, &x, &y);
+    const Point set = screenPlace(w);
+    return {x == set.x ? w.bounds.left : zoom_.toWindow(x), y == set.y ? w.bounds.top : zoom_.toWindow(y)};
 }
 
 SDL_Window* SdlHost::makeSdlWindow(const Window& w, bool shaped)
@@ -431,12 +481,13 @@ SDL_Window* SdlHost::makeSdlWindow(const Window& w, bool shaped)
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
     if (w.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
     if (!w.taskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
-    const int width = std::max(1, w.bounds.width());
-    const int height = std::max(1, w.bounds.height());
+    const int width = std::max(1, zoom_.toScreen(w.bounds.width()));
+    const int height = std::max(1, zoom_.toScreen(w.bounds.height()));
+    const Point at = screenPlace(w);
     if (shaped)
-        return SDL_CreateShapedWindow(w.caption.c_str(), unsigned(w.bounds.left), unsigned(w.bounds.top), unsigned(width),
-                                      unsigned(height), flags);
-    return SDL_CreateWindow(w.caption.c_str(), w.bounds.left, w.bounds.top, width, height, flags);
+        return SDL_CreateShapedWindow(w.caption.c_str(), unsigned(at.x), unsigned(at.y), unsigned(width), unsigned(height),
+                                      flags);
+    return SDL_CreateWindow(w.caption.c_str(), at.x, at.y, width, height, flags);
 }
 
 std::uint32_t SdlHost::createWindow(const WindowSpec& spec)
@@ -477,11 +528,11 @@ void SdlHost::setWindowBounds(std::uint32_t id, const Rect& b)
     const bool resized = b.width() != w->bounds.width() || b.height() != w->bounds.height();
     w->bounds = b;
     if (resized) {
-        SDL_SetWindowSize(w->sdl, std::max(1, b.width()), std::max(1, b.height()));
+        SDL_SetWindowSize(w->sdl, std::max(1, zoom_.toScreen(b.width())), std::max(1, zoom_.toScreen(b.height())));
         w->mask.clear();
         w->surface = nullptr;
     }
-    SDL_SetWindowPosition(w->sdl, b.left, b.top);
+    place(*w);
 }
 
 Rect SdlHost::windowBounds(std::uint32_t id)
@@ -489,10 +540,8 @@ Rect SdlHost::windowBounds(std::uint32_t id)
     Window* w = find(id);
     if (!w) return {};
     if (!w->visible) return w->bounds;
-    int x = 0, y = 0, width = 0, height = 0;
-    SDL_GetWindowPosition(w->sdl, &x, &y);
-    SDL_GetWindowSize(w->sdl, &width, &height);
-    return Rect::ofSize(x, y, width, height);
+    const Point at = currentPlace(*w);
+    return Rect::ofSize(at.x, at.y, w->bounds.width(), w->bounds.height());
 }
 
 void SdlHost::setWindowCaption(std::uint32_t id, const std::string& caption)
@@ -514,15 +563,14 @@ void SdlHost::showWindow(std::uint32_t id, bool visible)
         // Window managers forget the state of a hidden window: ask for it at every showing.
         if (!w->taskbar) sdlx11::keepOffTaskbar(w->sdl);
         SDL_ShowWindow(w->sdl);
-        SDL_SetWindowPosition(w->sdl, w->bounds.left, w->bounds.top);
+        place(*w);
         SDL_RaiseWindow(w->sdl);
         focusWithinApp(*w);
     } else {
         if (drag_ && drag_->window == id) drag_.reset();
         // Keep the place the window was moved to, so that it shows there again.
-        int x = 0, y = 0;
-        SDL_GetWindowPosition(w->sdl, &x, &y);
-        w->bounds = Rect::ofSize(x, y, w->bounds.width(), w->bounds.height());
+        const Point at = currentPlace(*w);
+        w->bounds = Rect::ofSize(at.x, at.y, w->bounds.width(), w->bounds.height());
         const bool hadFocus = SDL_GetKeyboardFocus() == w->sdl;
         SDL_HideWindow(w->sdl);
         if (hadFocus) focusAnotherThan(id);
@@ -584,7 +632,7 @@ void SdlHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
         if (w->visible) {
             if (!w->taskbar) sdlx11::keepOffTaskbar(w->sdl);
             SDL_ShowWindow(w->sdl);
-            SDL_SetWindowPosition(w->sdl, w->bounds.left, w->bounds.top);
+            place(*w);
         }
         HostEvent h; // the new window needs its picture
         h.type = HostEvent::Type::Expose;
@@ -607,15 +655,24 @@ void SdlHost::applyShape(Window& w, const Bitmap* image, std::span<const Rect> d
     if (image && w.shapeKey) {
         const Color key = *w.shapeKey;
         const std::uint8_t kb = blueOf(key), kg = greenOf(key), kr = redOf(key);
-        const Rect all = Rect::ofSize(0, 0, std::min(width, image->width()), std::min(height, image->height()));
-        std::vector<Rect> areas(dirty.begin(), dirty.end());
+        // The mask is the screen's: each screen pixel takes the window pixel shown there.
+        const Size size = image->size();
+        const Rect all = Rect::ofSize(0, 0, std::min(width, zoom_.toScreen(size.width)),
+                                      std::min(height, zoom_.toScreen(size.height)));
+        std::vector<Rect> areas;
+        for (const Rect& d : dirty)
+            areas.push_back(zoom_.screenArea(d, size));
         if (changed || areas.empty()) areas.assign(1, all);
+        std::vector<int> column(std::size_t(all.right));
+        for (int x = 0; x < all.right; ++x)
+            column[std::size_t(x)] = 3 * std::min(size.width - 1, zoom_.toWindow(x));
         for (const Rect& d : areas) {
             const Rect r = d.intersect(all);
             for (int y = r.top; y < r.bottom; ++y) {
-                const std::uint8_t* p = image->scanLine(y) + 3 * r.left;
+                const std::uint8_t* row = image->scanLine(std::min(size.height - 1, zoom_.toWindow(y)));
                 std::uint8_t* m = w.mask.data() + std::size_t(y) * std::size_t(width) + std::size_t(r.left);
-                for (int x = r.left; x < r.right; ++x, p += 3, ++m) {
+                for (int x = r.left; x < r.right; ++x, ++m) {
+                    const std::uint8_t* p = row + column[std::size_t(x)];
                     const std::uint8_t v = p[0] == kb && p[1] == kg && p[2] == kr;
                     changed |= *m != v;
                     *m = v;
@@ -643,7 +700,7 @@ void SdlHost::applyShape(Window& w, const Bitmap* image, std::span<const Rect> d
     SDL_SetWindowShape(w.sdl, s, &mode);
     SDL_FreeSurface(s);
     // A shaped window waits off screen for its first shape; put it where it belongs.
-    if (w.visible) SDL_SetWindowPosition(w.sdl, w.bounds.left, w.bounds.top);
+    if (w.visible) place(w);
 }
 
 void SdlHost::present(std::uint32_t id, const Bitmap& image, std::span<const Rect> dirty)
@@ -652,6 +709,10 @@ void SdlHost::present(std::uint32_t id, const Bitmap& image, std::span<const Rec
     if (!w || image.empty()) return;
     SDL_Surface* s = SDL_GetWindowSurface(w->sdl);
     if (!s) return;
+    if (!zoom_.identity()) {
+        presentZoomed(*w, s, image, dirty);
+        return;
+    }
     const Rect all = Rect::ofSize(0, 0, std::min(s->w, image.width()), std::min(s->h, image.height()));
     std::vector<SDL_Rect> rects;
     std::vector<Rect> areas;
@@ -698,6 +759,48 @@ void SdlHost::present(std::uint32_t id, const Bitmap& image, std::span<const Rec
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     SDL_UpdateWindowSurfaceRects(w->sdl, rects.data(), int(rects.size()));
     if (w->shaped && w->shapeKey) applyShape(*w, &image, areas);
+}
+
+// The same at a zoom: the changed window areas become the screen areas that show them.
+void SdlHost::presentZoomed(Window& w, SDL_Surface* s, const Bitmap& image, std::span<const Rect> dirty)
+{
+    const Rect whole = Rect::ofSize(0, 0, image.width(), image.height());
+    std::vector<Rect> areas;
+    if (s != w.surface || dirty.empty()) {
+        areas.push_back(whole);
+    } else {
+        for (const Rect& d : dirty)
+            if (const Rect r = d.intersect(whole); !r.empty()) areas.push_back(r);
+    }
+    w.surface = s;
+    if (areas.empty()) return;
+    const Rect surface = Rect::ofSize(0, 0, s->w, s->h);
+    std::vector<SDL_Rect> rects;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    const SDL_PixelFormat* f = s->format;
+    const bool plain32 = f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
+    std::vector<std::uint8_t> scratch;
+    for (const Rect& a : areas) {
+        const Rect r = zoom_.screenArea(a, image.size()).intersect(surface);
+        if (r.empty()) continue;
+        if (plain32) {
+            drawZoomed(image, zoom_, r, static_cast<std::uint8_t*>(s->pixels), s->pitch,
+                       PixelLayout{f->Rshift, f->Gshift, f->Bshift, f->Amask});
+        } else {
+            // Other pixel formats: drawn in 32 bits, then converted by SDL.
+            const int pitch = 4 * r.width();
+            scratch.assign(std::size_t(pitch) * std::size_t(r.height()), 0);
+            drawZoomed(image, zoom_, r, scratch.data(), pitch, PixelLayout{}, Point{r.left, r.top});
+            SDL_ConvertPixels(r.width(), r.height(), SDL_PIXELFORMAT_RGB888, scratch.data(), pitch, f->format,
+                              static_cast<std::uint8_t*>(s->pixels) + std::size_t(r.top) * std::size_t(s->pitch)
+                                  + std::size_t(r.left) * f->BytesPerPixel,
+                              s->pitch);
+        }
+        rects.push_back(SDL_Rect{r.left, r.top, r.width(), r.height()});
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(w.sdl, rects.data(), int(rects.size()));
+    if (w.shaped && w.shapeKey) applyShape(w, &image, areas);
 }
 
 void SdlHost::minimizeApp()
@@ -760,7 +863,7 @@ bool SdlHost::desktopMovesAt(SDL_Window* window, int x, int y)
 {
     if (cursorHidden_ || drag_) return false;
     const Window* w = find(idOfSdl(SDL_GetWindowID(window)));
-    return w && w->visible && w->moveArea && w->moveArea(Point{x, y});
+    return w && w->visible && w->moveArea && w->moveArea(Point{zoom_.toWindow(x), zoom_.toWindow(y)});
 }
 
 void SdlHost::startWindowMove(std::uint32_t id)
@@ -781,8 +884,9 @@ void SdlHost::followDrag()
     // to where the window was when the event was made, and it moves under them.
     const Point g = globalPointer();
     const int x = g.x - drag_->grab.x, y = g.y - drag_->grab.y;
-    if (x == w->bounds.left && y == w->bounds.top) return;
-    w->bounds = w->bounds.offset(x - w->bounds.left, y - w->bounds.top);
+    const Point at = screenPlace(*w);
+    if (x == at.x && y == at.y) return;
+    w->bounds = w->bounds.offset(zoom_.toWindow(x) - w->bounds.left, zoom_.toWindow(y) - w->bounds.top);
     SDL_SetWindowPosition(w->sdl, x, y);
 }
 
@@ -791,18 +895,20 @@ void SdlHost::followDrag()
 Point SdlHost::pointerPos()
 {
     dropOldWarps();
-    if (!warps_.empty()) return warps_.back().to;
+    if (!warps_.empty()) return warps_.back().asked;
     // Inside one of our windows the last move event is exact; the global state can lag behind
     // pointer moves that the desktop made without a device.
     if (!drag_) {
         if (SDL_Window* f = SDL_GetMouseFocus(); f && idOfSdl(SDL_GetWindowID(f))) {
-            int x = 0, y = 0, wx = 0, wy = 0;
+            Window* w = find(idOfSdl(SDL_GetWindowID(f)));
+            int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            SDL_GetWindowPosition(f, &wx, &wy);
-            return {wx + x, wy + y};
+            const Point at = currentPlace(*w);
+            return {at.x + zoom_.toWindow(x), at.y + zoom_.toWindow(y)};
         }
     }
-    return globalPointer();
+    const Point g = globalPointer();
+    return {zoom_.toWindow(g.x), zoom_.toWindow(g.y)};
 }
 
 // A warp whose motion has not come back soon went where we get no motions (outside our
@@ -816,10 +922,11 @@ void SdlHost::dropOldWarps()
 
 void SdlHost::setPointerPos(Point screen)
 {
-    SDL_WarpMouseGlobal(screen.x, screen.y);
+    const Point to{zoom_.toScreen(screen.x), zoom_.toScreen(screen.y)};
+    SDL_WarpMouseGlobal(to.x, to.y);
     constexpr std::size_t remembered = 8;
     if (warps_.size() == remembered) warps_.erase(warps_.begin());
-    warps_.push_back(Warp{screen, tickCount()});
+    warps_.push_back(Warp{to, screen, tickCount()});
 }
 
 void SdlHost::setPointerShape(const CursorImage* shape, bool hidden)

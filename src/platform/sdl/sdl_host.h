@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/zoom.h"
 
 struct SDL_Window;
 struct SDL_Cursor;
@@ -41,7 +42,17 @@ public:
     bool pollEvent(HostEvent& out) override;
     void waitEvent(std::optional<std::uint32_t> deadline) override;
 
-    Size screenSize() override;
+    Size screenSize() override; // in window units: what the screen holds at the zoom
+
+    // The zoom of every window from now on (before the first one is made), in percent.
+    void setZoom(int percent);
+    int zoomPercent() const { return zoom_.percent(); }
+    // The primary screen and its work area (without panels) in the screen's own pixels.
+    Size screenPixels();
+    Size workAreaPixels();
+    // The integer scale the desktop declares for programs that draw at one scale: GDK_SCALE,
+    // or an X resource Xft.dpi of 192 and more; 1 when none.
+    int desktopScale();
 
     std::uint32_t createWindow(const WindowSpec& spec) override;
     void destroyWindow(std::uint32_t id) override;
@@ -106,6 +117,7 @@ private:
     std::uint32_t idOfSdl(std::uint32_t sdlId) const;
     SDL_Window* makeSdlWindow(const Window& w, bool shaped);
     void applyShape(Window& w, const Bitmap* image, std::span<const Rect> dirty);
+    void presentZoomed(Window& w, SDL_Surface* s, const Bitmap& image, std::span<const Rect> dirty);
     void translate(const SDL_Event& e);
     void push(HostEvent e) { pending_.push_back(std::move(e)); }
     void pumpAll();
@@ -117,6 +129,9 @@ private:
     void focusAnotherThan(std::uint32_t id);
     void focusWithinApp(Window& w);
     void installMoveArea(Window& w);
+    Point screenPlace(const Window& w) const;
+    void place(Window& w);
+    Point currentPlace(Window& w);
     bool desktopCanMove(SDL_Window* any);
 
     std::map<std::uint32_t, Window> windows_;
@@ -133,7 +148,8 @@ private:
     std::uint32_t lastClientWindow_ = 0; // where the last pointer event was, in client coordinates
     Point lastClient_;
     struct Warp {
-        Point to;
+        Point to;    // on the screen
+        Point asked; // in window units
         std::uint32_t at;
     };
     std::vector<Warp> warps_;          // our pointer moves not yet reported back as motions
@@ -143,6 +159,7 @@ private:
     bool minimized_ = false;
     bool canShape_ = false;
     std::string driver_;
+    Zoom zoom_;
     std::optional<bool> desktopMoves_; // whether the desktop moves windows on request
     std::uint32_t raiseEventType_ = 0;
     std::unique_ptr<SdlSound> sound_;

@@ -5,6 +5,8 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace platform {
 
@@ -51,6 +53,42 @@ bool x11WindowManagerMoves(SDL_Window* window)
 #else
     (void)window;
     return false;
+#endif
+}
+
+int x11ResourceDpi(SDL_Window* window)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* d = nullptr;
+    Display* own = nullptr;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        d = info.info.x11.display;
+    else
+        d = own = XOpenDisplay(nullptr);
+    if (!d) return 0;
+    int dpi = 0;
+    // The resources as the desktop set them on the root window, one "name:\tvalue" a line.
+    if (const char* all = XResourceManagerString(d)) {
+        const std::string text(all);
+        std::size_t at = 0;
+        while (at < text.size()) {
+            std::size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            const std::string line = text.substr(at, end - at);
+            if (line.rfind("Xft.dpi:", 0) == 0) {
+                dpi = int(std::strtod(line.c_str() + 8, nullptr) + 0.5);
+                break;
+            }
+            at = end + 1;
+        }
+    }
+    if (own) XCloseDisplay(own);
+    return dpi;
+#else
+    (void)window;
+    return 0;
 #endif
 }
 

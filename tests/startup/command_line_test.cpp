@@ -1,0 +1,87 @@
+// The command line and the choice of the zoom factor.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "startup/command_line.h"
+
+namespace {
+
+using startup::CommandLine;
+using startup::ZoomRequest;
+
+TEST(CommandLine, OptionsAndTheirErrors)
+{
+    struct Case {
+        std::vector<std::string> args;
+        CommandLine::Action action;
+        std::optional<ZoomRequest> zoom;
+    };
+    const Case cases[] = {
+        {{}, CommandLine::Action::Play, std::nullopt},
+        {{"--zoom=200"}, CommandLine::Action::Play, ZoomRequest{false, 200}},
+        {{"--zoom=75%"}, CommandLine::Action::Play, ZoomRequest{false, 75}},
+        {{"--zoom=fit"}, CommandLine::Action::Play, ZoomRequest{true, 100}},
+        {{"--zoom=25"}, CommandLine::Action::Play, ZoomRequest{false, 25}},
+        {{"--zoom=400"}, CommandLine::Action::Play, ZoomRequest{false, 400}},
+        {{"--zoom=24"}, CommandLine::Action::Error, std::nullopt},
+        {{"--zoom=401"}, CommandLine::Action::Error, std::nullopt},
+        {{"--zoom="}, CommandLine::Action::Error, std::nullopt},
+        {{"--zoom=1.5"}, CommandLine::Action::Error, std::nullopt},
+        {{"--zoom=-100"}, CommandLine::Action::Error, std::nullopt},
+        {{"--zoom"}, CommandLine::Action::Error, std::nullopt},
+        {{"--help"}, CommandLine::Action::Help, std::nullopt},
+        {{"--zoom=200", "--version"}, CommandLine::Action::Version, std::nullopt},
+        {{"--zoom=bad", "--help"}, CommandLine::Action::Error, std::nullopt},
+        {{"ktmrk"}, CommandLine::Action::Error, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const CommandLine got = startup::parseCommandLine(c.args);
+        const std::string what = c.args.empty() ? "(none)" : c.args[0];
+        EXPECT_EQ(got.action, c.action) << what;
+        if (c.action == CommandLine::Action::Play) { EXPECT_EQ(got.zoom, c.zoom) << what; }
+        if (c.action == CommandLine::Action::Error) { EXPECT_FALSE(got.error.empty()) << what; }
+    }
+}
+
+TEST(CommandLine, HelpNamesEveryOption)
+{
+    const std::string help = startup::helpText();
+    for (const char* o : {"--zoom=PERCENT", "--zoom=fit", "--help", "--version", "Zoom"})
+        EXPECT_NE(help.find(o), std::string::npos) << o;
+}
+
+TEST(ChooseZoom, CommandLineThenSettingsThenDesktopScale)
+{
+    const platform::Size window{993, 981};
+    const auto pct = [](int p) { return std::optional<ZoomRequest>(ZoomRequest{false, p}); };
+    const std::optional<ZoomRequest> fit = ZoomRequest{true, 100};
+    const std::optional<ZoomRequest> none;
+    struct Case {
+        std::optional<ZoomRequest> option, setting;
+        int scale;
+        platform::Size workArea;
+        int expected;
+    };
+    const Case cases[] = {
+        {none, none, 1, {1920, 1050}, 100},
+        {pct(150), pct(200), 2, {3840, 2100}, 150},  // the command line first
+        {none, pct(75), 2, {3840, 2100}, 75},        // then the settings
+        {none, none, 2, {3840, 2100}, 200},          // then the desktop's scale, where it fits
+        {none, none, 2, {1985, 3000}, 100},          // ... and not where it does not
+        {none, none, 3, {2979, 2943}, 300},
+        {none, none, 9, {9999, 9999}, 100},          // beyond the largest factor
+        {fit, none, 1, {1366, 738}, 75},             // 738 / 981
+        {fit, none, 1, {1920, 1050}, 107},           // 1050 / 981
+        {fit, none, 1, {3840, 2100}, 214},
+        {fit, none, 1, {200, 200}, 25},              // at least the smallest factor
+        {none, fit, 1, {1440, 870}, 88},
+        {fit, none, 1, {1986, 1962}, 200},           // exactly the window at 200 %
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(startup::chooseZoom(c.option, c.setting, c.scale, c.workArea, window), c.expected)
+            << c.workArea.width << "x" << c.workArea.height << " scale " << c.scale;
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# --help and --version print and end with code 0 without a display; a wrong option says what
+# was wrong and ends with code 2, also without one.
+set -uo pipefail
+GAME=${GAME:?set GAME to the kalotta executable}
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+run() { env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$GAME" "$@" >"$out" 2>&1; }
+
+run --help || fail "--help ended with $?"
+for o in --zoom=PERCENT --zoom=fit --help --version; do
+  grep -q -- "$o" "$out" || fail "--help does not name $o: $(cat "$out")"
+done
+run --version || fail "--version ended with $?"
+# The version of the executable's own record, as the build wrote it.
+grep -qx "kalotta ${VERSION:-[0-9]*\.[0-9]*\.[0-9]*}" "$out" || fail "--version printed: $(cat "$out")"
+run --zoom=1000
+rc=$?
+[ "$rc" = 2 ] || fail "a zoom out of range ended with $rc"
+grep -q '^kalotta: --zoom' "$out" || fail "a zoom out of range said: $(cat "$out")"
+run --frobnicate
+[ $? = 2 ] || fail "an unknown option did not end with 2"
+echo ok
