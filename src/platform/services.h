@@ -10,9 +10,11 @@
 
 namespace platform {
 
-// Single instance per logged-on user under a name. The first instance holds it for its whole
-// run and listens for requests to raise its window; a second instance sends such a request.
-// A lock left by a crashed instance never blocks a start.
+// Single instance per logged-on user under a name (the game puts its display into the name, so
+// that the guard is one per desktop session). The first instance holds it for its whole run and
+// listens for requests to raise its window; a second instance sends such a request. A lock left
+// by a crashed instance never blocks a start, and instances in different network namespaces
+// meet as long as they share the user's runtime folder.
 class SingleInstance {
 public:
     enum class Result { First, AlreadyRunning, Failed };

@@ -1,11 +1,18 @@
-// Desktop services on Linux: the single-instance guard as an abstract Unix socket (it vanishes
-// with its process, so a crashed instance leaves nothing behind), the executable's place from
-// /proc, and the reader of the version record that the build puts into the executable.
+// Desktop services on Linux: the single-instance guard, the executable's place from /proc, and
+// the reader of the version record that the build puts into the executable.
+//
+// The guard is a lock file and a socket in the user's runtime folder ($XDG_RUNTIME_DIR): a
+// path socket reaches across network namespaces (sandboxes that share no network), the folder
+// is the user's alone, and the lock dies with its process, so a crashed instance leaves nothing
+// that blocks the next start. Without a usable runtime folder it is an abstract socket (which
+// also vanishes with its process, but lives in one network namespace).
 #include "platform/services.h"
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -14,6 +21,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -28,6 +36,17 @@ constexpr std::size_t maxRequest = 4096;
 constexpr int answerTimeoutMs = 2000;
 constexpr char answerOk[] = "ok";
 
+std::string hashOf(const std::string& text)
+{
+    std::uint64_t h = 1469598103934665603ull; // FNV-1a
+    for (unsigned char c : text)
+        h = (h ^ c) * 1099511628211ull;
+    std::string hex(16, '0');
+    for (int i = 0; i < 16; ++i)
+        hex[std::size_t(i)] = "0123456789abcdef"[(h >> (60 - 4 * i)) & 0xF];
+    return hex;
+}
+
 // The abstract socket address of a name for this user: per user like a session-local name.
 // Names too long for a socket address are replaced by a hash of them.
 sockaddr_un addressOf(const std::string& uniqueName, socklen_t& length)
@@ -36,21 +55,34 @@ sockaddr_un addressOf(const std::string& uniqueName, socklen_t& length)
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     const std::size_t room = sizeof(addr.sun_path) - 1; // the leading NUL marks it abstract
-    if (name.size() + uniqueName.size() <= room) {
-        name += uniqueName;
-    } else {
-        std::uint64_t h = 1469598103934665603ull; // FNV-1a
-        for (unsigned char c : uniqueName)
-            h = (h ^ c) * 1099511628211ull;
-        char hex[17];
-        for (int i = 0; i < 16; ++i)
-            hex[i] = "0123456789abcdef"[(h >> (60 - 4 * i)) & 0xF];
-        hex[16] = 0;
-        name += hex;
-    }
+    name += name.size() + uniqueName.size() <= room ? uniqueName : hashOf(uniqueName);
     std::memcpy(addr.sun_path + 1, name.data(), name.size());
     length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
     return addr;
+}
+
+// The socket address of a path.
+sockaddr_un addressOfPath(const std::string& path, socklen_t& length)
+{
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.data(), path.size());
+    length = socklen_t(offsetof(sockaddr_un, sun_path) + path.size() + 1);
+    return addr;
+}
+
+// The runtime folder, when it is an absolute path to a folder of this user that nobody else
+// may enter, and short enough for the socket paths in it; none otherwise.
+std::string runtimeFolder()
+{
+    const char* d = std::getenv("XDG_RUNTIME_DIR");
+    if (!d || d[0] != '/') return {};
+    struct stat st{};
+    if (stat(d, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() || (st.st_mode & 077) != 0) return {};
+    const std::string dir(d);
+    constexpr std::size_t stem = 1 + 8 + 16 + 5; // "/kalotta-" hash ".sock"
+    if (dir.size() + stem >= sizeof(sockaddr_un::sun_path)) return {};
+    return dir;
 }
 
 bool waitReadable(int fd, int timeoutMs)
@@ -95,6 +127,8 @@ bool readAll(int fd, std::string& out, std::size_t limit, int timeoutMs)
 
 struct SingleInstance::Impl {
     std::string name;
+    std::string socketPath; // the guard in the runtime folder; empty: the abstract socket
+    int lockFd = -1;
     int listenFd = -1;
     int stopPipe[2] = {-1, -1};
     std::thread listener;
@@ -108,8 +142,26 @@ struct SingleInstance::Impl {
             (void)!write(stopPipe[1], &c, 1);
             listener.join();
         }
-        for (int fd : {listenFd, stopPipe[0], stopPipe[1]})
+        // The socket goes while the lock is still held, so it never removes a successor's.
+        if (listenFd >= 0 && lockFd >= 0) unlink(socketPath.c_str());
+        for (int fd : {listenFd, stopPipe[0], stopPipe[1], lockFd})
             if (fd >= 0) close(fd);
+    }
+
+    // Whether some instance holds the lock of the runtime folder's guard.
+    bool held() const
+    {
+        const std::string lock = socketPath.substr(0, socketPath.size() - 5) + ".lock";
+        const int fd = open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) return false;
+        const bool free = flock(fd, LOCK_SH | LOCK_NB) == 0;
+        close(fd);
+        return !free;
+    }
+
+    sockaddr_un address(socklen_t& length) const
+    {
+        return socketPath.empty() ? addressOf(name, length) : addressOfPath(socketPath, length);
     }
 
     void serve(int client)
@@ -151,10 +203,38 @@ struct SingleInstance::Impl {
 SingleInstance::SingleInstance(const std::string& uniqueName) : impl_(std::make_unique<Impl>())
 {
     impl_->name = uniqueName;
+    if (const std::string dir = runtimeFolder(); !dir.empty()) {
+        const std::string stem = dir + "/kalotta-" + hashOf(uniqueName);
+        const int lock = open((stem + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (lock >= 0) {
+            impl_->socketPath = stem + ".sock";
+            if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
+                impl_->lockFd = lock;
+                result_ = Result::First;
+                // A socket left by a holder that died is in the way; the lock says it is dead.
+                unlink(impl_->socketPath.c_str());
+                const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                socklen_t len = 0;
+                const sockaddr_un addr = impl_->address(len);
+                if (fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&addr), len) == 0 && listen(fd, 8) == 0)
+                    impl_->listenFd = fd;
+                else if (fd >= 0)
+                    close(fd); // still the first; only later starts cannot reach it
+                return;
+            }
+            const int err = errno;
+            close(lock);
+            if (err == EWOULDBLOCK) {
+                result_ = Result::AlreadyRunning;
+                return;
+            }
+            impl_->socketPath.clear();
+        }
+    }
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return; // Failed: the program runs as if it were the first
     socklen_t len = 0;
-    const sockaddr_un addr = addressOf(uniqueName, len);
+    const sockaddr_un addr = impl_->address(len);
     if (bind(fd, reinterpret_cast<const sockaddr*>(&addr), len) == 0 && listen(fd, 8) == 0) {
         impl_->listenFd = fd;
         result_ = Result::First;
@@ -181,16 +261,27 @@ void SingleInstance::onRaiseRequest(std::function<void(std::string caption)> han
 
 bool SingleInstance::askFirstToRaise(const std::string& caption)
 {
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
     socklen_t len = 0;
-    const sockaddr_un addr = addressOf(impl_->name, len);
-    std::string answer;
-    const bool ok = connect(fd, reinterpret_cast<const sockaddr*>(&addr), len) == 0
-                    && writeAll(fd, caption.data(), caption.size()) && shutdown(fd, SHUT_WR) == 0
-                    && readAll(fd, answer, 16, answerTimeoutMs) && answer == answerOk;
-    close(fd);
-    return ok;
+    const sockaddr_un addr = impl_->address(len);
+    // The first instance takes its lock a moment before its socket listens.
+    constexpr int attempts = 20, pauseMs = 50;
+    for (int i = 0; i < attempts; ++i) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), len) != 0) {
+            const int err = errno;
+            close(fd);
+            if (impl_->socketPath.empty() || (err != ENOENT && err != ECONNREFUSED) || !impl_->held()) return false;
+            poll(nullptr, 0, pauseMs);
+            continue;
+        }
+        std::string answer;
+        const bool ok = writeAll(fd, caption.data(), caption.size()) && shutdown(fd, SHUT_WR) == 0
+                        && readAll(fd, answer, 16, answerTimeoutMs) && answer == answerOk;
+        close(fd);
+        return ok;
+    }
+    return false;
 }
 
 std::string executablePath()

@@ -43,6 +43,8 @@ int main(int argc, char** argv)
     platform::Application application(*host);
     assets::registerAll();
     platform::SdlHost* h = host.get();
-    startup::Kalo(*host, [h](std::string caption) { h->postRaiseRequest(std::move(caption)); });
+    // One instance per desktop session: another display may run its own.
+    startup::Kalo(*host, [h](std::string caption) { h->postRaiseRequest(std::move(caption)); },
+                  std::string(startup::UniqueStr) + "@" + host->sessionName());
     return 0;
 }

@@ -3,16 +3,19 @@
 #include "platform/services.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -80,7 +83,34 @@ std::vector<std::uint8_t> filler(std::size_t n) { return std::vector<std::uint8_
 
 } // namespace
 
-TEST(SingleInstance, FirstThenAlreadyRunningThenFreeAgain)
+// Each guard test runs with the guard in a runtime folder of its own, and with none (the
+// abstract socket).
+class SingleInstanceIn : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        if (const char* d = std::getenv("XDG_RUNTIME_DIR")) saved_ = d;
+        if (GetParam()) {
+            fs::create_directories(run_);
+            fs::permissions(run_, fs::perms::owner_all, fs::perm_options::replace);
+            setenv("XDG_RUNTIME_DIR", run_.c_str(), 1);
+        } else {
+            unsetenv("XDG_RUNTIME_DIR");
+        }
+    }
+    void TearDown() override
+    {
+        if (saved_) setenv("XDG_RUNTIME_DIR", saved_->c_str(), 1);
+        else unsetenv("XDG_RUNTIME_DIR");
+        fs::remove_all(run_);
+    }
+    fs::path run_ = fs::temp_directory_path() / ("kalotta-run-" + std::to_string(getpid()) + uniqueName());
+    std::optional<std::string> saved_;
+};
+INSTANTIATE_TEST_SUITE_P(Guard, SingleInstanceIn, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "RuntimeFolder" : "AbstractSocket"; });
+
+TEST_P(SingleInstanceIn, FirstThenAlreadyRunningThenFreeAgain)
 {
     const std::string name = uniqueName();
     {
@@ -95,7 +125,7 @@ TEST(SingleInstance, FirstThenAlreadyRunningThenFreeAgain)
     EXPECT_EQ(again.result(), SingleInstance::Result::First) << "the name is released with its holder";
 }
 
-TEST(SingleInstance, SecondAsksFirstToRaiseByCaption)
+TEST_P(SingleInstanceIn, SecondAsksFirstToRaiseByCaption)
 {
     const std::string name = uniqueName();
     SingleInstance first(name);
@@ -114,7 +144,7 @@ TEST(SingleInstance, SecondAsksFirstToRaiseByCaption)
     EXPECT_EQ(asked, (std::vector<std::string>{"Kalotta\u00a0", "Kalotta"}));
 }
 
-TEST(SingleInstance, RequestBeforeTheListenerStartsIsServedWhenItDoes)
+TEST_P(SingleInstanceIn, RequestBeforeTheListenerStartsIsServedWhenItDoes)
 {
     const std::string name = uniqueName();
     SingleInstance first(name);
@@ -127,7 +157,7 @@ TEST(SingleInstance, RequestBeforeTheListenerStartsIsServedWhenItDoes)
     EXPECT_EQ(got.get_future().get(), "early");
 }
 
-TEST(SingleInstance, ACrashedHolderNeverBlocksTheNextStart)
+TEST_P(SingleInstanceIn, ACrashedHolderNeverBlocksTheNextStart)
 {
     const std::string name = uniqueName();
     int ready[2];
@@ -158,7 +188,7 @@ TEST(SingleInstance, ACrashedHolderNeverBlocksTheNextStart)
     EXPECT_EQ(asker.result(), SingleInstance::Result::AlreadyRunning);
 }
 
-TEST(SingleInstance, NoFirstToAnswer)
+TEST_P(SingleInstanceIn, NoFirstToAnswer)
 {
     const std::string name = uniqueName();
     std::optional<SingleInstance> second;
@@ -168,6 +198,50 @@ TEST(SingleInstance, NoFirstToAnswer)
         ASSERT_EQ(second->result(), SingleInstance::Result::AlreadyRunning);
     }
     EXPECT_FALSE(second->askFirstToRaise("Kalotta\u00a0"));
+}
+
+// A sandbox without the network of the first instance still meets it through the runtime
+// folder; a runtime folder that others may enter is not used.
+TEST(SingleInstance, TheRuntimeFolderReachesAcrossNetworkNamespacesAndMustBePrivate)
+{
+    const fs::path run = fs::temp_directory_path() / ("kalotta-run-" + std::to_string(getpid()) + uniqueName());
+    fs::create_directories(run);
+    fs::permissions(run, fs::perms::owner_all, fs::perm_options::replace);
+    const char* before = std::getenv("XDG_RUNTIME_DIR");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+    const std::string name = uniqueName();
+    {
+        SingleInstance first(name);
+        ASSERT_EQ(first.result(), SingleInstance::Result::First);
+        std::promise<std::string> got;
+        first.onRaiseRequest([&](std::string c) { got.set_value(std::move(c)); });
+        int status = 0;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (unshare(CLONE_NEWNET) != 0) _exit(77); // not allowed here: nothing to show
+            SingleInstance second(name);
+            _exit(second.result() == SingleInstance::Result::AlreadyRunning && second.askFirstToRaise("Kalotta") ? 0 : 1);
+        }
+        waitpid(child, &status, 0);
+        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no network namespace of our own here";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(got.get_future().get(), "Kalotta");
+    }
+    const fs::path shared = run / "shared";
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::replace);
+    setenv("XDG_RUNTIME_DIR", shared.c_str(), 1);
+    {
+        SingleInstance open(name);
+        EXPECT_EQ(open.result(), SingleInstance::Result::First);
+        EXPECT_TRUE(fs::is_empty(shared)) << "nothing is put into a folder that others may enter";
+    }
+    if (saved) setenv("XDG_RUNTIME_DIR", saved->c_str(), 1);
+    else unsetenv("XDG_RUNTIME_DIR");
+    fs::remove_all(run);
 }
 
 TEST(ExecutablePlace, PathAndFolderWhateverTheWorkingFolder)

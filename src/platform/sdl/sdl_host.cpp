@@ -82,6 +82,10 @@ SdlHost::SdlHost() = default;
 
 std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
 {
+    // The program's name to the desktop (X11 window class, Wayland app id) is the id of its
+    // desktop entry, so that docks and task switchers find the entry and its icon.
+    setenv("SDL_VIDEO_X11_WMCLASS", appId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId, 0);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -452,6 +456,29 @@ int SdlHost::desktopScale()
     SDL_Window* any = windows_.empty() ? nullptr : windows_.begin()->second.sdl;
     const int dpi = x11ResourceDpi(any);
     return dpi >= 192 ? dpi / 96 : 1;
+}
+
+std::string SdlHost::sessionName() const
+{
+    auto env = [](const char* name) {
+        const char* v = std::getenv(name);
+        return std::string(v ? v : "");
+    };
+    if (driver_ == "x11") {
+        // ":0", ":0.0" and "unix:0" are one display; its screens share one desktop session.
+        std::string d = env("DISPLAY");
+        const auto colon = d.rfind(':');
+        if (colon != std::string::npos) {
+            if (const auto dot = d.find('.', colon); dot != std::string::npos) d.erase(dot);
+            if (d.compare(0, colon, "unix") == 0) d.erase(0, colon);
+        }
+        return "x11:" + d;
+    }
+    if (driver_ == "wayland") {
+        const std::string w = env("WAYLAND_DISPLAY");
+        return "wayland:" + (w.empty() ? std::string("wayland-0") : w);
+    }
+    return driver_ + ":";
 }
 
 void SdlHost::setZoom(int percent) { zoom_ = Zoom(percent); }

@@ -24,6 +24,9 @@ namespace platform {
 
 class SdlSound;
 
+// The desktop entry's id, given to the desktop as the program's name.
+inline constexpr char appId[] = "de.qmvsoftware.kalotta";
+
 class SdlHost : public Host {
 public:
     // Opens the display (and the sound device, if there is one). Without a display: nullptr,
@@ -84,6 +87,9 @@ public:
     bool canShapeWindows() const { return canShape_; }
     // The video driver in use: "x11" or "wayland" (or what SDL_VIDEODRIVER asked for).
     const std::string& driver() const { return driver_; }
+    // The display this program shows on, as one name per desktop session: "x11:" and the X
+    // display without its screen number, or "wayland:" and the compositor's socket.
+    std::string sessionName() const;
 
     // For SDL's hit test: whether a left press at this point of that window is the desktop's
     // to move the window with.
