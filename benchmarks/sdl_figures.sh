@@ -33,6 +33,10 @@ first() {
 }
 "$probe" --bounds 100,100,993,981 --presents 200 --log "$log"
 echo "full present of 993 x 981:      $(sed -n "s/^present //p" "$log")"
+"$probe" --bounds 100,100,993,981 --presents 200 --zoom 200 --log "$log"
+echo "full present at 200 %:          $(sed -n "s/^present //p" "$log")"
+"$probe" --bounds 100,100,993,981 --presents 200 --zoom 75 --log "$log"
+echo "full present at 75 %:           $(sed -n "s/^present //p" "$log")"
 echo "start to first frame, backend:  $(first "$probe" --bounds 100,100,993,981)"
 echo "start to first frame, app+form: $(first "$app")"
 game=$1/kalotta

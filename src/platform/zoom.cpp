@@ -40,28 +40,75 @@ inline std::uint32_t pack(const std::uint8_t* bgr, const PixelLayout& l)
            | l.fixed;
 }
 
-void drawRepeated(const Bitmap& image, int f, const Rect& s, std::uint8_t* pixels, int pitch, const PixelLayout& l,
-                  Point o)
+// The usual layout (red, green, blue from the high byte down): shifts the compiler knows.
+struct StandardPack {
+    std::uint32_t fixed;
+    std::uint32_t operator()(const std::uint8_t* bgr) const
+    {
+        return std::uint32_t(bgr[0]) | (std::uint32_t(bgr[1]) << 8) | (std::uint32_t(bgr[2]) << 16) | fixed;
+    }
+};
+struct LayoutPack {
+    PixelLayout l;
+    std::uint32_t operator()(const std::uint8_t* bgr) const { return pack(bgr, l); }
+};
+
+template <class Pack>
+void drawRepeated(const Bitmap& image, int f, const Rect& s, std::uint8_t* pixels, int pitch, Pack pack, Point o)
 {
     auto at = [pixels, pitch, o](int x, int y) {
         return pixels + std::ptrdiff_t(y - o.y) * pitch + std::ptrdiff_t(x - o.x) * 4;
     };
     const int width = s.width();
+    const int firstColumn = s.left / f;
+    const int lead = std::min(width, (firstColumn + 1) * f - s.left); // screen pixels of the first column
     for (int y = s.top; y < s.bottom;) {
         const int sy = y / f;
         auto* row = reinterpret_cast<std::uint32_t*>(at(s.left, y));
-        const std::uint8_t* src = image.scanLine(sy);
-        int x = s.left;
-        // A first partial run, then whole runs of f equal pixels.
-        for (; x < s.right && x % f; ++x)
-            *row++ = pack(src + 3 * (x / f), l);
-        for (; x + f <= s.right; x += f) {
-            const std::uint32_t v = pack(src + 3 * (x / f), l);
-            for (int k = 0; k < f; ++k)
+        auto* const end = row + width;
+        const std::uint8_t* src = image.scanLine(sy) + 3 * firstColumn;
+        // The first column may be cut by the area's edge, then whole runs of f equal pixels.
+        std::uint32_t v = pack(src);
+        for (int k = 0; k < lead; ++k)
+            *row++ = v;
+        src += 3;
+        if (f == 2 && y + 1 < s.bottom && y % 2 == 0) {
+            // Both screen rows at once, two pixels per store: the common case, kept lean.
+            auto* below = reinterpret_cast<std::uint32_t*>(at(s.left, y + 1));
+            for (int k = 0; k < lead; ++k)
+                below[k] = row[k - lead];
+            below += lead;
+            for (; end - row >= 2; src += 3, row += 2, below += 2) {
+                const std::uint64_t two = std::uint64_t(pack(src)) * 0x100000001ull;
+                std::memcpy(row, &two, 8);
+                std::memcpy(below, &two, 8);
+            }
+            if (row < end) {
+                v = pack(src);
+                *row++ = v;
+                *below = v;
+            }
+            y += 2;
+            continue;
+        }
+        if (f == 2) {
+            for (; end - row >= 2; src += 3, row += 2) {
+                v = pack(src);
+                row[0] = v;
+                row[1] = v;
+            }
+        } else {
+            for (; end - row >= f; src += 3)
+                for (int k = 0; k < f; ++k) {
+                    v = pack(src);
+                    *row++ = v;
+                }
+        }
+        if (row < end) {
+            v = pack(src);
+            while (row < end)
                 *row++ = v;
         }
-        for (; x < s.right; ++x)
-            *row++ = pack(src + 3 * (x / f), l);
         // The other screen rows of this window row are copies.
         const auto* first = at(s.left, y);
         const int last = std::min(s.bottom, (sy + 1) * f);
@@ -129,10 +176,15 @@ void drawZoomed(const Bitmap& image, const Zoom& zoom, const Rect& screen, std::
     if (image.empty()) return;
     const Rect s = screen.intersect(Rect::ofSize(0, 0, zoom.toScreen(image.width()), zoom.toScreen(image.height())));
     if (s.empty()) return;
-    if (zoom.integral())
-        drawRepeated(image, zoom.percent() / 100, s, pixels, pitch, layout, origin);
-    else
+    if (!zoom.integral()) {
         drawSmooth(image, zoom.percent(), s, pixels, pitch, layout, origin);
+        return;
+    }
+    const int f = zoom.percent() / 100;
+    if (layout.red == 16 && layout.green == 8 && layout.blue == 0)
+        drawRepeated(image, f, s, pixels, pitch, StandardPack{layout.fixed}, origin);
+    else
+        drawRepeated(image, f, s, pixels, pitch, LayoutPack{layout}, origin);
 }
 
 } // namespace platform

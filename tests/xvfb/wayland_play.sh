@@ -16,26 +16,18 @@ weston --backend=x11-backend.so --socket=wayland-kalotta --width=1300 --height=1
   --config="$WORK/weston.ini" >"$WORK/weston.log" 2>&1 &
 PIDS+=($!)
 guard $!
-for _ in $(seq 100); do
-  [ -S "$XDG_RUNTIME_DIR/wayland-kalotta" ] && break
-  sleep 0.05
-done
+end=$((SECONDS + 20))
+while [ "$SECONDS" -lt "$end" ] && [ ! -S "$XDG_RUNTIME_DIR/wayland-kalotta" ]; do sleep 0.05; done
 [ -S "$XDG_RUNTIME_DIR/wayland-kalotta" ] || fail "weston did not start: $(tail -3 "$WORK/weston.log")"
 
-# find_colour RRGGBB: "x y" of the first screen pixel of exactly that colour, row by row.
-find_colour() {
-  local n width
-  width=$(xdotool getdisplaygeometry | cut -d' ' -f1)
-  n=$(import -window root -depth 8 rgb:- 2>/dev/null | od -An -tx1 -v -w3 \
-      | grep -n -m1 "^ ${1:0:2} ${1:2:2} ${1:4:2}\$" | cut -d: -f1) || true
-  [ -n "$n" ] || return 1
-  echo "$(((n - 1) % width)) $(((n - 1) / width))"
-}
-# wait_corner: the main window's top-left corner (its frame's light green) into CX CY.
+FIND_COLOUR=${FIND_COLOUR:-$(dirname "$GAME")/tests/xvfb/find_colour}
+[ -x "$FIND_COLOUR" ] || { echo "SKIP: no find_colour tool" >&2; exit 77; }
+# wait_corner [seconds]: the main window's top-left corner (its frame's light green, the first
+# such pixel on the black output) into CX CY.
 wait_corner() {
-  local at
-  for _ in $(seq 40); do
-    if at=$(find_colour 00bb00); then
+  local at end=$((SECONDS + ${1:-30}))
+  while [ "$SECONDS" -lt "$end" ]; do
+    if at=$(timeout 10 "$FIND_COLOUR" 00bb00); then
       read -r CX CY <<<"$at"
       return 0
     fi
@@ -69,8 +61,8 @@ for _ in 1 2 3 4 5; do
   sleep 0.05
 done
 xdotool mouseup 1
-for _ in $(seq 20); do
-  wait_corner && [ "$CX,$CY" != "$X0,$Y0" ] && break
+for _ in $(seq 50); do
+  wait_corner 5 && [ "$CX,$CY" = "$((X0 + 50)),$((Y0 + 30))" ] && break
   sleep 0.1
 done
 [ "$CX,$CY" = "$((X0 + 50)),$((Y0 + 30))" ] || fail "the window moved from $X0,$Y0 to $CX,$CY, not by 50,30"

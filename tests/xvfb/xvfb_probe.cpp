@@ -4,7 +4,8 @@
 //
 //   xvfb_probe [--caption TEXT] [--bounds X,Y,W,H] [--second X,Y,W,H] [--log FILE]
 //              [--instance NAME] [--shape] [--idle MS] [--pump MS] [--first-frame]
-//              [--sound FILE.wav] [--open PATH] [--presents N] [--post-to-gone-window]
+//              [--sound FILE.wav] [--open PATH] [--presents N] [--zoom PERCENT]
+//              [--post-to-gone-window]
 //
 // --post-to-gone-window: after the start, posts a message to a window that has just been
 // destroyed, as SDL's wake-up from another thread can at the end of the program, and logs that
@@ -131,7 +132,7 @@ int main(int argc, char** argv)
     std::optional<Rect> second;
     std::string instance, soundFile, openPath;
     bool shaped = false, firstFrame = false, postToGone = false;
-    int idleMs = -1, pumpMs = -1, presents = 0;
+    int idleMs = -1, pumpMs = -1, presents = 0, zoom = 100;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> const char* {
@@ -151,6 +152,7 @@ int main(int argc, char** argv)
         else if (a == "--pump") pumpMs = std::atoi(next());
         else if (a == "--first-frame") firstFrame = true;
         else if (a == "--presents") presents = std::atoi(next());
+        else if (a == "--zoom") zoom = std::atoi(next());
         else if (a == "--sound") soundFile = next();
         else if (a == "--open") openPath = next();
         else if (a == "--post-to-gone-window") postToGone = true;
@@ -176,6 +178,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "xvfb_probe: %s\n", error.c_str());
         return 1;
     }
+    host->setZoom(zoom);
     if (single) single->onRaiseRequest([h = host.get()](std::string c) { h->postRaiseRequest(std::move(c)); });
 
     if (postToGone) {
