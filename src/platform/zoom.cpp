@@ -139,31 +139,53 @@ Tap tapOf(int s, int percent, int size)
     return {a, b, w};
 }
 
-void drawSmooth(const Bitmap& image, int percent, const Rect& s, std::uint8_t* pixels, int pitch, const PixelLayout& l,
-                Point o)
+// Separable: each window row that a screen row needs is interpolated across once into `h`
+// (values times 256, kept for the next screen rows that use it), then two such rows are
+// blended down.
+template <class Pack>
+void drawSmooth(const Bitmap& image, int percent, const Rect& s, std::uint8_t* pixels, int pitch, Pack pack, Point o)
 {
-    std::vector<Tap> cols(std::size_t(std::max(0, s.width())));
-    for (int x = s.left; x < s.right; ++x)
-        cols[std::size_t(x - s.left)] = tapOf(x, percent, image.width());
+    const std::size_t n = std::size_t(std::max(0, s.width()));
+    std::vector<int> a3(n), b3(n), wx(n);
+    for (int x = s.left; x < s.right; ++x) {
+        const Tap t = tapOf(x, percent, image.width());
+        const std::size_t i = std::size_t(x - s.left);
+        a3[i] = 3 * t.a;
+        b3[i] = 3 * t.b;
+        wx[i] = t.w;
+    }
+    std::vector<std::uint16_t> rows[2] = {std::vector<std::uint16_t>(3 * n), std::vector<std::uint16_t>(3 * n)};
+    int held[2] = {-1, -1}; // the window row each of `rows` holds
+    auto across = [&](int sy) -> const std::uint16_t* {
+        for (int k = 0; k < 2; ++k)
+            if (held[k] == sy) return rows[k].data();
+        // Replace the one the next screen rows need least: the upper one.
+        const int k = held[0] < held[1] ? 0 : 1;
+        const std::uint8_t* src = image.scanLine(sy);
+        std::uint16_t* h = rows[k].data();
+        for (std::size_t i = 0; i < n; ++i, h += 3) {
+            const std::uint8_t* p = src + a3[i];
+            const std::uint8_t* q = src + b3[i];
+            const int w = wx[i], v = 256 - w;
+            h[0] = std::uint16_t(p[0] * v + q[0] * w);
+            h[1] = std::uint16_t(p[1] * v + q[1] * w);
+            h[2] = std::uint16_t(p[2] * v + q[2] * w);
+        }
+        held[k] = sy;
+        return rows[k].data();
+    };
     for (int y = s.top; y < s.bottom; ++y) {
         const Tap t = tapOf(y, percent, image.height());
-        const std::uint8_t* r0 = image.scanLine(t.a);
-        const std::uint8_t* r1 = image.scanLine(t.b);
-        const int wy = t.w, vy = 256 - wy;
+        const std::uint16_t* top = across(t.a);
+        const std::uint16_t* bottom = across(t.b);
+        const std::uint32_t wy = std::uint32_t(t.w), vy = 256 - wy;
         auto* row = reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(y - o.y) * pitch) + (s.left - o.x);
-        for (const Tap& c : cols) {
-            const std::uint8_t* p00 = r0 + 3 * c.a;
-            const std::uint8_t* p01 = r0 + 3 * c.b;
-            const std::uint8_t* p10 = r1 + 3 * c.a;
-            const std::uint8_t* p11 = r1 + 3 * c.b;
-            const int wx = c.w, vx = 256 - wx;
+        for (std::size_t i = 0; i < n; ++i, top += 3, bottom += 3) {
             std::uint8_t out[3];
-            for (int k = 0; k < 3; ++k) {
-                const int top = p00[k] * vx + p01[k] * wx;
-                const int bottom = p10[k] * vx + p11[k] * wx;
-                out[k] = std::uint8_t((top * vy + bottom * wy + (1 << 15)) >> 16);
-            }
-            *row++ = pack(out, l);
+            out[0] = std::uint8_t((top[0] * vy + bottom[0] * wy + (1u << 15)) >> 16);
+            out[1] = std::uint8_t((top[1] * vy + bottom[1] * wy + (1u << 15)) >> 16);
+            out[2] = std::uint8_t((top[2] * vy + bottom[2] * wy + (1u << 15)) >> 16);
+            *row++ = pack(out);
         }
     }
 }
@@ -177,7 +199,10 @@ void drawZoomed(const Bitmap& image, const Zoom& zoom, const Rect& screen, std::
     const Rect s = screen.intersect(Rect::ofSize(0, 0, zoom.toScreen(image.width()), zoom.toScreen(image.height())));
     if (s.empty()) return;
     if (!zoom.integral()) {
-        drawSmooth(image, zoom.percent(), s, pixels, pitch, layout, origin);
+        if (layout.red == 16 && layout.green == 8 && layout.blue == 0)
+            drawSmooth(image, zoom.percent(), s, pixels, pitch, StandardPack{layout.fixed}, origin);
+        else
+            drawSmooth(image, zoom.percent(), s, pixels, pitch, LayoutPack{layout}, origin);
         return;
     }
     const int f = zoom.percent() / 100;
