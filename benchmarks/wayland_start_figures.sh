@@ -21,6 +21,7 @@ export DISPLAY=:$(head -1 "$work/display")
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # An output of exactly the window's size: weston places the window at its top-left corner.
+# The pixel watched is on the frame's left band, away from the pointer that weston draws.
 printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nbackground-color=0xff000000\n[input-method]\npath=/bin/true\n' >"$work/weston.ini"
 weston --backend=x11-backend.so --socket=wayland-figures --width=993 --height=981 \
   --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
@@ -32,9 +33,9 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config SDL_AUDIODRIVER=dummy
 export WAYLAND_DISPLAY=wayland-figures # preferred by the game over DISPLAY
 
 # A first start that is not counted: the compositor's shell may still be coming up.
-"$tool" 0 0 00bb00 1 -- "$work/game/kalotta" >/dev/null 2>&1 || true
+"$tool" 3 500 00bb00 1 -- "$work/game/kalotta" >/dev/null 2>&1 || true
 for i in $(seq "$runs"); do
-  "$tool" 0 0 00bb00 "$idle" -- "$work/game/kalotta" | tee -a "$work/figures"
+  "$tool" 3 500 00bb00 "$idle" -- "$work/game/kalotta" | tee -a "$work/figures"
   sleep 0.5
 done
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
