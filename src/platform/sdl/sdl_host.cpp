@@ -78,6 +78,22 @@ int virtualKey(SDL_Keycode k)
 
 } // namespace
 
+namespace {
+
+// The largest scale of the compositor's outputs: a window that may draw at the screen's own
+// resolution is made with it at once, before it is shown anywhere.
+int waylandOutputScale()
+{
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!probe) return 1;
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(probe, &w, &h);
+    SDL_DestroyWindow(probe);
+    return std::clamp(w / 16, 1, 8);
+}
+
+} // namespace
+
 SdlHost::SdlHost() = default;
 
 std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
@@ -135,6 +151,7 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     host->raiseEventType_ = SDL_RegisterEvents(1);
     host->canShape_ = true; // until a shaped window cannot be made
     host->driver_ = driver;
+    if (driver == "wayland") host->outputScale_ = waylandOutputScale();
     host->sound_ = std::make_unique<SdlSound>();
     return host;
 }
@@ -440,13 +457,13 @@ Size SdlHost::workAreaPixels()
 {
     SDL_Rect r{};
     if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) return screenPixels();
-    return {r.w, r.h};
+    // A Wayland compositor counts in units of its output scale.
+    return {r.w * outputScale_, r.h * outputScale_};
 }
 
 int SdlHost::desktopScale()
 {
-    // A Wayland compositor enlarges the windows of a program that draws at one scale by its
-    // outputs' scale itself.
+    if (driver_ == "wayland") return outputScale_;
     if (driver_ != "x11") return 1;
     if (const char* g = std::getenv("GDK_SCALE"); g && *g) {
         char* end = nullptr;
@@ -481,7 +498,12 @@ std::string SdlHost::sessionName() const
     return driver_ + ":";
 }
 
-void SdlHost::setZoom(int percent) { zoom_ = Zoom(percent); }
+void SdlHost::setZoom(int percent)
+{
+    // On Wayland the compositor enlarges every window by its output scale already (pixel for
+    // pixel, as the windows allow it to draw at the screen's resolution); only the rest is ours.
+    zoom_ = Zoom(std::max(1, (percent + outputScale_ / 2) / outputScale_));
+}
 
 Point SdlHost::screenPlace(const Window& w) const
 {
@@ -506,6 +528,9 @@ Point SdlHost::currentPlace(Window& w)
 SDL_Window* SdlHost::makeSdlWindow(const Window& w, bool shaped)
 {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+    // On Wayland: drawn at the output's scale, so SDL enlarges the picture pixel for pixel
+    // where the compositor would blur it.
+    if (driver_ == "wayland") flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     if (w.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
     if (!w.taskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
     const int width = std::max(1, zoom_.toScreen(w.bounds.width()));

@@ -48,13 +48,15 @@ public:
     Size screenSize() override; // in window units: what the screen holds at the zoom
 
     // The zoom of every window from now on (before the first one is made), in percent.
+    // The percent counts the screen's own pixels: on Wayland the output scale is a part of it.
     void setZoom(int percent);
-    int zoomPercent() const { return zoom_.percent(); }
-    // The primary screen and its work area (without panels) in the screen's own pixels.
+    // The primary screen in the desktop's units (on Wayland: of its output scale).
     Size screenPixels();
+    // Its work area (without panels) in the screen's own pixels.
     Size workAreaPixels();
-    // The integer scale the desktop declares for programs that draw at one scale: GDK_SCALE,
-    // or an X resource Xft.dpi of 192 and more; 1 when none.
+    // The integer scale the desktop declares: on Wayland the largest output scale; on X11 for
+    // programs that draw at one scale, GDK_SCALE or an X resource Xft.dpi of 192 and more;
+    // 1 when none.
     int desktopScale();
 
     std::uint32_t createWindow(const WindowSpec& spec) override;
@@ -165,6 +167,7 @@ private:
     bool minimized_ = false;
     bool canShape_ = false;
     std::string driver_;
+    int outputScale_ = 1; // Wayland: the compositor's output scale
     Zoom zoom_;
     std::optional<bool> desktopMoves_; // whether the desktop moves windows on request
     std::uint32_t raiseEventType_ = 0;
