@@ -13,7 +13,6 @@
 #include "platform/sdl/document.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/sdl_x11.h"
-#include "platform/sdl/x11_desktop.h"
 
 namespace platform {
 
@@ -471,7 +470,7 @@ int SdlHost::desktopScale()
         if (end && *end == 0 && v >= 1 && v <= 8) return int(v);
     }
     SDL_Window* any = windows_.empty() ? nullptr : windows_.begin()->second.sdl;
-    const int dpi = x11ResourceDpi(any);
+    const int dpi = sdlx11::resourceDpi(any);
     return dpi >= 192 ? dpi / 96 : 1;
 }
 
@@ -893,7 +892,7 @@ bool SdlHost::desktopCanMove(SDL_Window* any)
 {
     if (desktopMoves_) return *desktopMoves_;
     bool can = driver_ == "wayland";
-    if (driver_ == "x11") can = x11WindowManagerMoves(any);
+    if (driver_ == "x11") can = sdlx11::windowManagerMoves(any);
     desktopMoves_ = can;
     return can;
 }

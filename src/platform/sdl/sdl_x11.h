@@ -1,6 +1,7 @@
 // What SDL leaves wrong on X11 and we do ourselves: the skip-taskbar state of a window that is
 // shown again, the legacy title WM_NAME in the encoding its type names, and the pointer's
-// place on the screen as it is now. All do nothing on other video drivers.
+// place on the screen as it is now; and what the X11 desktop offers beyond SDL. All do nothing
+// on other video drivers.
 #pragma once
 
 #include <string>
@@ -24,5 +25,13 @@ bool pointerOnScreen(SDL_Window* window, int& x, int& y);
 // handler ends the program with status 1. A message to a window that is gone reaches nobody and
 // is dropped; every other error goes to SDL's handler as before.
 void dropPostsToGoneWindows();
+
+// Whether a window manager runs that moves a window on the client's request (the extended
+// window manager hints' move-resize message). False for a window of another driver.
+bool windowManagerMoves(SDL_Window* window);
+
+// The X resource Xft.dpi of the display (the desktop's font and scale setting); 0 when it is
+// not set or not an X11 display. Any window of the display will do, also none.
+int resourceDpi(SDL_Window* window);
 
 } // namespace platform::sdlx11
