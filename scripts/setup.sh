@@ -18,7 +18,7 @@ play_packages=(
 # Debian package checkers.
 test_packages=(
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick openbox weston sox poppler-utils
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox weston sox poppler-utils
   desktop-file-utils appstream man-db dpkg-dev lintian
 )
 

@@ -41,7 +41,8 @@ start_xvfb() {
     return 77
   fi
   dir=$(mktemp -d)
-  Xvfb -displayfd 9 -screen 0 "${screen}x24" -nolisten tcp -br 9>"$dir/display" 2>"$dir/xvfb.err" &
+  # -noreset: what a run sets on the root window (X resources) stays while no client is connected.
+  Xvfb -displayfd 9 -screen 0 "${screen}x24" -nolisten tcp -noreset -br 9>"$dir/display" 2>"$dir/xvfb.err" &
   pid=$!
   XVFB_PIDS+=("$pid")
   # Limits are generous (10 s): under a loaded machine the server comes late, and waiting costs

@@ -7,29 +7,25 @@ start_x 1920 1080 wm
 prepare_game
 start_game
 id=$(wait_window "$MAIN_NAME") || fail "no main window"
-sleep 0.5
-geometry "$id"
+wait_drawn "$id"
 X0=$WX Y0=$WY
-# The title strip (289, 18, 265 x 38).
-xdotool mousemove $((X0 + 420)) $((Y0 + 37))
-sleep 0.1
-xdotool mousemove_relative 1 0
-sleep 0.1
-xdotool mousedown 1
-for _ in 1 2 3 4 5; do
-  xdotool mousemove_relative 10 6
-  sleep 0.05
-done
-xdotool mouseup 1
-for _ in $(seq 40); do
+# The title strip (289, 18, 265 x 38), held: the manager moves the window from where it was
+# pressed. A move that came before the manager took over is made again.
+xdotool mousemove $((X0 + 420)) $((Y0 + 37)) mousemove_relative 1 0 mousedown 1
+for _ in 1 2 3 4 5; do xdotool mousemove_relative 10 6; done
+moved() {
   geometry "$id"
-  [ "$WX,$WY" = "$((X0 + 50)),$((Y0 + 30))" ] && break
-  sleep 0.05
-done
-[ "$WX,$WY" = "$((X0 + 50)),$((Y0 + 30))" ] || fail "the window moved from $X0,$Y0 to $WX,$WY, not by 50,30"
-# Released, it stays.
-xdotool mousemove_relative 30 30
-sleep 0.3
+  [ "$WX,$WY" = "$((X0 + 50)),$((Y0 + 30))" ] && return 0
+  xdotool mousemove_relative -- -1 0 mousemove_relative 1 0
+  return 1
+}
+wait_until 10 moved || fail "the window moved from $X0,$Y0 to $WX,$WY, not by 50,30"
+xdotool mouseup 1
+# Released, it stays: the pointer moves on to the start button (824, 221, 139 x 35) and clicks
+# it; once the game has taken that click, the manager has long had the moves before it.
+xdotool mousemove_relative 30 30 mousemove $((WX + 824 + 69)) $((WY + 221 + 17)) mousemove_relative 1 0 click 1
+not_bare() { [ "$(pixel $((WX + 13 + 30)) $((WY + 162 + 29)))" != 141420 ]; }
+wait_until 10 not_bare || fail "the start button did not start a level after the move"
 geometry "$id"
 [ "$WX,$WY" = "$((X0 + 50)),$((Y0 + 30))" ] || fail "after the release the window moved on to $WX,$WY"
 kill -0 "$GAME_PID" || fail "the game ended"

@@ -23,7 +23,7 @@ kill -0 "$other" || fail "the game on the second display ended"
 
 # The first display again, from a network namespace of its own where one can be made.
 export DISPLAY=$first_display
-sleep 0.3
+wait_drawn "$id"
 xdotool windowminimize --sync "$id"
 sandbox=()
 unshare -n true 2>/dev/null && sandbox=(unshare -n)
@@ -31,10 +31,10 @@ unshare -n true 2>/dev/null && sandbox=(unshare -n)
 third=$!
 PIDS+=($third)
 wait_exit "$third" 5 || fail "the second start on the first display did not end"
-[ "$EXIT_CODE" = 0 ] || fail "the second start on the first display ended with $EXIT_CODE"
+[ "$EXIT_CODE" = 0 ] || fail "the second start on the first display ended with $EXIT_CODE: $(cat "$WORK/third.out")"
 wait_window "$MAIN_NAME" 5 >/dev/null || fail "the first window was not brought back"
-for _ in $(seq 40); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] && break; sleep 0.05; done
-[ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] || fail "the first window is not the active one"
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]; }
+wait_until 5 active || fail "the first window is not the active one"
 kill -0 "$first" || fail "the first game ended"
 kill -0 "$other" || fail "the game on the second display ended"
 echo "ok"

@@ -3,21 +3,23 @@
 # size and the screen check it gives, integer factors drawn pixel for pixel, and clicks mapped
 # back: a launcher clicked at 200 % and at 75 % fires.
 . "$(dirname "$0")/game_lib.sh"
+command -v xrdb >/dev/null 2>&1 || { echo "SKIP: xrdb is not installed" >&2; exit 77; }
 prepare_game
 
-# run_case SCREEN ARGS... : a server of SCREEN (WxH) and the game on it; the main window's
-# geometry in WX WY WW WH. The environment of the call applies (GDK_SCALE).
+# run_case SCREEN DPI ARGS... : a server of SCREEN (WxH) whose desktop sets Xft.dpi to DPI
+# (- for none), and the game on it; the main window's geometry in WX WY WW WH once it is
+# drawn. The environment of the call applies (GDK_SCALE).
 run_case() {
-  local screen=$1
-  shift
+  local screen=$1 dpi=$2
+  shift 2
   start_x "${screen%x*}" "${screen#*x}"
+  [ "$dpi" = - ] || printf "Xft.dpi:\t%s\n" "$dpi" | xrdb -nocpp -merge
   "$WORK/game/kalotta" "$@" >"$WORK/game.out" 2>&1 &
   GAME_PID=$!
   PIDS+=($GAME_PID)
   guard $GAME_PID
   id=$(wait_window "$MAIN_NAME") || fail "no main window on $screen with $*: $(cat "$WORK/game.out")"
-  sleep 0.3
-  geometry "$id"
+  wait_drawn "$id"
 }
 end_case() {
   kill "$GAME_PID" 2>/dev/null || true
@@ -26,23 +28,26 @@ end_case() {
 
 # Where the factor comes from, and the window it gives (993 x 981 at 100 %).
 rm -f "$WORK/game/ktmrk"
-while read -r screen setting gdk args size; do
+while read -r screen setting gdk dpi args size; do
   [ "$setting" = - ] || printf 'Zoom=%s\r\n' "$setting" >"$WORK/game/ktmrk"
   [ "$args" = - ] && args=""
   if [ "$gdk" = - ]; then unset GDK_SCALE; else export GDK_SCALE=$gdk; fi
   # shellcheck disable=SC2086
-  run_case "$screen" $args
-  [ "${WW}x$WH" = "$size" ] || fail "on $screen, Zoom=$setting, GDK_SCALE=$gdk, '$args': ${WW}x$WH, expected $size"
+  run_case "$screen" "$dpi" $args
+  [ "${WW}x$WH" = "$size" ] || fail "on $screen, Zoom=$setting, GDK_SCALE=$gdk, Xft.dpi=$dpi, '$args': ${WW}x$WH, expected $size"
   end_case
   rm -f "$WORK/game/ktmrk"
 done <<'CASES'
-1600x1500 - - --zoom=150% 1490x1472
-1366x768 - - --zoom=fit 775x765
-1600x1500 150 - - 1490x1472
-1600x1500 fit - --zoom=100 993x981
-2100x2000 - 2 - 1986x1962
-1920x1080 - 2 - 993x981
-1920x1080 nonsense - - 993x981
+1600x1500 - - - --zoom=150% 1490x1472
+1366x768 - - - --zoom=fit 775x765
+1600x1500 150 - - - 1490x1472
+1600x1500 fit - - --zoom=100 993x981
+2100x2000 - 2 - - 1986x1962
+1920x1080 - 2 - - 993x981
+2100x2000 - - 192 - 1986x1962
+3000x3000 - - 288 - 2979x2943
+2100x2000 - - 144 - 993x981
+1920x1080 nonsense - - - 993x981
 CASES
 unset GDK_SCALE
 
@@ -63,36 +68,44 @@ end_case
 zoomed() { echo $(((2 * $2 * $1 + 100) / 200)); }
 # click_at Z X Y: a click at window point (X, Y) of the main window zoomed by Z.
 click_at() {
-  xdotool mousemove $((WX + $(zoomed "$1" "$2"))) $((WY + $(zoomed "$1" "$3")))
-  sleep 0.05
-  xdotool mousemove_relative 1 0
-  sleep 0.05
-  xdotool click 1
+  xdotool mousemove $((WX + $(zoomed "$1" "$2"))) $((WY + $(zoomed "$1" "$3"))) mousemove_relative 1 0 click 1
 }
-# The points (826, 394, 160 x 31) as the screen shows them.
-points() {
-  import -window root -crop "$(zoomed "$1" 160)x$(zoomed "$1" 31)+$((WX + $(zoomed "$1" 826)))+$((WY + $(zoomed "$1" 394)))" \
+# crop Z X Y W H: a checksum of that window area as the screen shows it at zoom Z.
+crop() {
+  import -window root -crop "$(zoomed "$1" "$4")x$(zoomed "$1" "$5")+$((WX + $(zoomed "$1" "$2")))+$((WY + $(zoomed "$1" "$3")))" \
     -depth 8 rgb:- 2>/dev/null | md5sum
 }
+# column Z C: the field rows 1 to 10 of column C, without the edges an interpolated zoom
+# blends with the neighbours.
+column() { crop "$1" $((13 + 61 * $2 + 3)) $((162 + 59)) $((61 - 6)) $((59 * 10)); }
 
-# play Z SCREEN: start a level and fire the launcher above column 6, all at zoom Z.
+# play Z SCREEN: start a level and fire the launcher above column 6, all at zoom Z: the ball
+# goes into column 6, and columns 5 and 7 stay as they were.
 play() {
-  local z=$1 before i
-  run_case "$2" --zoom="$z"
+  local z=$1 c5 c6 c7 i
+  run_case "$2" - --zoom="$z"
   [ "${WW}x$WH" = "$(zoomed "$z" 993)x$(zoomed "$z" 981)" ] || fail "window ${WW}x$WH at $z %"
   click_at "$z" $((824 + 69)) $((221 + 17)) # the start button
-  for _ in $(seq 50); do
-    [ "$(pixel $((WX + $(zoomed "$z" 43))) $((WY + $(zoomed "$z" 191))))" != 141420 ] && break
-    sleep 0.1
-  done
-  before=$(points "$z")
-  # The launcher arms once the slide-in is over: clicked until the points change.
-  for i in $(seq 40); do
+  not_bare() { [ "$(pixel $((WX + $(zoomed "$z" 43))) $((WY + $(zoomed "$z" 191))))" != 141420 ]; }
+  wait_until 20 not_bare || fail "at $z % the start button started no level"
+  c5=$(column "$z" 5) c6=$(column "$z" 6) c7=$(column "$z" 7)
+  # The launcher arms once the slide-in is over: clicked until its column changes.
+  fired() { [ "$(column "$z" 6)" != "$c6" ]; }
+  for i in $(seq 30); do
     click_at "$z" $((13 + 61 * 6 + 30)) $((71 + 45))
-    sleep 0.3
-    [ "$(points "$z")" != "$before" ] && break
+    wait_until 1 fired && break
   done
-  [ "$(points "$z")" != "$before" ] || fail "at $z % the launcher did not fire"
+  fired || fail "at $z % the launcher above column 6 did not fire"
+  # Once the board stands still (two looks apart), only column 6 has changed.
+  board() { crop "$z" 13 162 793 708; }
+  at_rest() {
+    local first
+    first=$(board)
+    sleep 0.25 # the two looks of a stillness check
+    [ "$(board)" = "$first" ]
+  }
+  wait_until 20 at_rest || fail "at $z % the board did not come to rest after the shot"
+  [ "$(column "$z" 5)" = "$c5" ] && [ "$(column "$z" 7)" = "$c7" ] || fail "at $z % the shot changed a neighbouring column"
 }
 
 play 200 2100x2000

@@ -99,8 +99,8 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
 {
     // The program's name to the desktop (X11 window class, Wayland app id) is the id of its
     // desktop entry, so that docks and task switchers find the entry and its icon.
-    setenv("SDL_VIDEO_X11_WMCLASS", appId, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId, 0);
+    setenv("SDL_VIDEO_X11_WMCLASS", KALOTTA_APP_ID, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", KALOTTA_APP_ID, 0);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");

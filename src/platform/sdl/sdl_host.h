@@ -24,9 +24,6 @@ namespace platform {
 
 class SdlSound;
 
-// The desktop entry's id, given to the desktop as the program's name.
-inline constexpr char appId[] = "de.qmvsoftware.kalotta";
-
 class SdlHost : public Host {
 public:
     // Opens the display (and the sound device, if there is one). Without a display: nullptr,
