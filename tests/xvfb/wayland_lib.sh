@@ -23,9 +23,7 @@ start_weston() {
   guard $WESTON_PID
   wait_until 20 test -S "$XDG_RUNTIME_DIR/wayland-kalotta" || fail "weston did not start: $(tail -3 "$WORK/weston.log")"
   export WAYLAND_DISPLAY=wayland-kalotta
-  # weston follows the pointer only from its entering the output's X window: the X server
-  # starts with it inside, so it is moved out and back once.
-  xdotool mousemove $((w * scale + 50)) $((h * scale + 50)) mousemove $((w * scale - 10)) $((h * scale - 10))
+  OUTSIDE="$((w * scale + 50)) $((h * scale + 50))" INSIDE="$((w * scale - 10)) $((h * scale - 10))"
 }
 
 # start_wayland_game [ARGS...]: the game, speaking Wayland only (no X display in its
@@ -45,4 +43,12 @@ corner_found() {
   at=$(timeout 10 "$FIND_COLOUR" 00bb00) || return 1
   read -r CX CY <<<"$at"
 }
-wait_corner() { wait_until "${1:-30}" corner_found; }
+# Once a window is on the output, weston's X window is surely there: weston follows the pointer
+# only from its entering that window, and the X server starts with it inside, so it is moved out
+# and back in.
+wait_corner() {
+  wait_until "${1:-30}" corner_found || return 1
+  # shellcheck disable=SC2086
+  [ -n "${OUTSIDE:-}" ] && xdotool mousemove $OUTSIDE mousemove $INSIDE
+  OUTSIDE=""
+}
