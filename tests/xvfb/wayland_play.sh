@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game on a Wayland compositor: its window shows and tells its app id, the compositor moves
 # it by its title strip, a level starts and a shot lands, and a second start in the session
-# leaves the first running. A screenshot of the level in play goes to SHOTDIR (default: the
+# leaves the first running. The start-up error window is moved by its plate too, and closes. A screenshot of the level in play goes to SHOTDIR (default: the
 # build folder).
 . "$(dirname "$0")/game_lib.sh"
 . "$(dirname "$0")/wayland_lib.sh"
@@ -59,4 +59,30 @@ PIDS+=($second)
 wait_exit "$second" 20 || fail "the second start did not end"
 [ "$EXIT_CODE" = 0 ] || fail "the second start ended with $EXIT_CODE: $(cat "$WORK/second.out")"
 kill -0 "$GAME_PID" || fail "the game ended"
+kill "$GAME_PID"
+wait "$GAME_PID" 2>/dev/null || true
+
+# At 200 % the window does not fit the output: the start-up error window comes (unshaped here,
+# its yellow corners shown; its top-left pixel is the first yellow one). Held by its plate, the
+# compositor moves it; Escape closes it and the program ends.
+start_wayland_game --zoom=200
+yellow_found() {
+  local at
+  at=$(timeout 10 "$FIND_COLOUR" ffff00) || return 1
+  read -r EX EY <<<"$at"
+}
+wait_until 30 yellow_found || fail "no start-up error window: $(tail -3 "$WORK/game.out")"
+expect_pixel $((EX + 2 * 211)) $((EY + 2 * 200)) ffc0c0 "the error window's plate"
+X0=$EX Y0=$EY
+xdotool mousemove $((EX + 2 * 100)) $((EY + 2 * 120)) mousemove_relative 1 0 mousedown 1
+for _ in 1 2 3 4 5; do xdotool mousemove_relative 10 6; done
+error_moved() {
+  yellow_found && [ "$EX,$EY" = "$((X0 + 50)),$((Y0 + 30))" ] && return 0
+  xdotool mousemove_relative -- -1 0 mousemove_relative 1 0
+  return 1
+}
+wait_until 20 error_moved || fail "the error window moved from $X0,$Y0 to $EX,$EY, not by 50,30"
+xdotool mouseup 1 key Escape
+wait_exit "$GAME_PID" 10 || fail "Escape did not close the start-up error window"
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Escape"
 echo "ok"
