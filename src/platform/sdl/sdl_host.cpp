@@ -13,6 +13,7 @@
 #include "platform/sdl/document.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/sdl_x11.h"
+#include "platform/sdl/wayland_shm.h"
 
 namespace platform {
 
@@ -161,8 +162,10 @@ SdlHost::~SdlHost()
     SDL_Event e;
     while (raiseEventType_ != std::uint32_t(-1) && SDL_PeepEvents(&e, 1, SDL_GETEVENT, raiseEventType_, raiseEventType_) > 0)
         delete static_cast<std::string*>(e.user.data1);
-    for (auto& [id, w] : windows_)
+    for (auto& [id, w] : windows_) {
+        w.shm.reset();
         if (w.sdl) SDL_DestroyWindow(w.sdl);
+    }
     windows_.clear();
     SDL_SetCursor(SDL_GetDefaultCursor());
     for (auto& c : cursors_)
@@ -553,6 +556,7 @@ std::uint32_t SdlHost::createWindow(const WindowSpec& spec)
     w.sdl = makeSdlWindow(w, false);
     if (!w.sdl) return 0;
     sdlx11::setLegacyTitle(w.sdl, w.caption);
+    if (driver_ == "wayland") w.shm = sdlwayland::ShmSurface::create(w.sdl);
     madeWindow_ = true;
     const std::uint32_t id = nextId_++;
     windows_.emplace(id, std::move(w));
@@ -567,6 +571,7 @@ void SdlHost::destroyWindow(std::uint32_t id)
     if (pressWindow_ == id) pressWindow_ = 0;
     if (lastClientWindow_ == id) lastClientWindow_ = 0;
     const bool hadFocus = w->visible && SDL_GetKeyboardFocus() == w->sdl;
+    w->shm.reset();
     SDL_DestroyWindow(w->sdl);
     windows_.erase(id);
     if (hadFocus) focusAnotherThan(id);
@@ -617,6 +622,12 @@ void SdlHost::showWindow(std::uint32_t id, bool visible)
         place(*w);
         SDL_RaiseWindow(w->sdl);
         focusWithinApp(*w);
+        if (w->shm) { // only a shown window takes pictures: it needs its first one now
+            HostEvent h;
+            h.type = HostEvent::Type::Expose;
+            h.window = id;
+            push(h);
+        }
     } else {
         if (drag_ && drag_->window == id) drag_.reset();
         // Keep the place the window was moved to, so that it shows there again.
@@ -624,6 +635,7 @@ void SdlHost::showWindow(std::uint32_t id, bool visible)
         w->bounds = Rect::ofSize(at.x, at.y, w->bounds.width(), w->bounds.height());
         const bool hadFocus = SDL_GetKeyboardFocus() == w->sdl;
         SDL_HideWindow(w->sdl);
+        if (w->shm) w->shm->forget();
         if (hadFocus) focusAnotherThan(id);
     }
 }
@@ -758,6 +770,10 @@ void SdlHost::present(std::uint32_t id, const Bitmap& image, std::span<const Rec
 {
     Window* w = find(id);
     if (!w || image.empty()) return;
+    if (w->shm) {
+        presentShared(*w, image, dirty);
+        return;
+    }
     SDL_Surface* s = SDL_GetWindowSurface(w->sdl);
     if (!s) return;
     if (!zoom_.identity()) {
@@ -810,6 +826,25 @@ void SdlHost::present(std::uint32_t id, const Bitmap& image, std::span<const Rec
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     SDL_UpdateWindowSurfaceRects(w->sdl, rects.data(), int(rects.size()));
     if (w->shaped && w->shapeKey) applyShape(*w, &image, areas);
+}
+
+// On Wayland: straight into the compositor's shared memory, at the screen's own resolution (the
+// zoom times the output scale), so that an integer product is drawn pixel for pixel.
+void SdlHost::presentShared(Window& w, const Bitmap& image, std::span<const Rect> dirty)
+{
+    if (!w.visible) return; // a picture before the window has its place on the desktop is refused
+    int width = 0, height = 0, units = 0, unitsHigh = 0;
+    SDL_GetWindowSizeInPixels(w.sdl, &width, &height);
+    SDL_GetWindowSize(w.sdl, &units, &unitsHigh);
+    const int scale = units > 0 ? std::max(1, width / units) : 1;
+    const Zoom zoom(zoom_.percent() * scale);
+    std::vector<Rect> areas;
+    if (dirty.empty()) areas.push_back(Rect::ofSize(0, 0, width, height));
+    for (const Rect& d : dirty)
+        if (const Rect r = zoom.screenArea(d, image.size()); !r.empty()) areas.push_back(r);
+    w.shm->present(width, height, areas, [&](const Rect& r, std::uint8_t* pixels, int pitch) {
+        drawZoomed(image, zoom, r, pixels, pitch, PixelLayout{});
+    });
 }
 
 // The same at a zoom: the changed window areas become the screen areas that show them.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/sdl/wayland_shm.h"
 #include "platform/zoom.h"
 
 struct SDL_Window;
@@ -107,6 +108,7 @@ private:
         std::vector<std::uint8_t> mask; // 1 where the last image showed the key colour
         SDL_Surface* surface = nullptr; // the window surface the last image went to
         std::function<bool(Point)> moveArea;
+        std::unique_ptr<sdlwayland::ShmSurface> shm; // Wayland: the pictures' own way there
     };
     struct Cursor {
         CursorImage image;
@@ -122,6 +124,7 @@ private:
     std::uint32_t idOfSdl(std::uint32_t sdlId) const;
     SDL_Window* makeSdlWindow(const Window& w, bool shaped);
     void applyShape(Window& w, const Bitmap* image, std::span<const Rect> dirty);
+    void presentShared(Window& w, const Bitmap& image, std::span<const Rect> dirty);
     void presentZoomed(Window& w, SDL_Surface* s, const Bitmap& image, std::span<const Rect> dirty);
     void translate(const SDL_Event& e);
     void push(HostEvent e) { pending_.push_back(std::move(e)); }
