@@ -8,6 +8,8 @@ entry=${DESKTOP_ENTRY:?set DESKTOP_ENTRY to the configured desktop entry}
 [ "$(basename "$entry" .desktop)" = "$APP_ID" ] || fail "the desktop entry is called $(basename "$entry")"
 grep -qx "StartupWMClass=$APP_ID" "$entry" || fail "the desktop entry does not name $APP_ID as its window class"
 grep -qx "Icon=$APP_ID" "$entry" || fail "the desktop entry does not name $APP_ID as its icon"
+# Its action that starts the game fitted to the screen.
+grep -A3 -x '\[Desktop Action fit\]' "$entry" | grep -qx 'Exec=kalotta --zoom=fit' || fail "no action that starts the game fitted"
 command -v xprop >/dev/null 2>&1 || { echo "SKIP: xprop is not installed" >&2; exit 77; }
 
 start_x 1920 1080
