@@ -26,10 +26,20 @@ start_weston() {
   OUTSIDE="$((w * scale + 50)) $((h * scale + 50))" INSIDE="$((w * scale - 10)) $((h * scale - 10))"
 }
 
-# start_wayland_game [ARGS...]: the game, speaking Wayland only (no X display in its
-# environment); its pid in GAME_PID, its output in $WORK/game.out.
+# wayland_game [ARGS...]: runs the game speaking Wayland only (no X display in its environment).
+# In the sanitizer build its leak check is off: SDL loads Mesa's EGL for every Wayland window
+# (also one that never draws with it) and unloads it at the end, and Mesa keeps what its
+# one-time set-up took; after the unload those reports cannot even be named. Every other
+# check of the sanitizers stays on, and the X11 tests keep the leak check.
+wayland_game() {
+  unset DISPLAY
+  [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=${ASAN_OPTIONS//detect_leaks=1/detect_leaks=0}
+  exec "$WORK/game/kalotta" "$@"
+}
+# start_wayland_game [ARGS...]: the game in the background; its pid in GAME_PID, its output in
+# $WORK/game.out.
 start_wayland_game() {
-  ( unset DISPLAY; exec "$WORK/game/kalotta" "$@" ) >"$WORK/game.out" 2>&1 &
+  ( wayland_game "$@" ) >"$WORK/game.out" 2>&1 &
   GAME_PID=$!
   PIDS+=($GAME_PID)
   guard $GAME_PID

@@ -53,7 +53,7 @@ if [ -n "$SHOTDIR" ]; then
 fi
 
 # A second start in this session finds the first and ends; the first plays on.
-( unset DISPLAY; exec "$WORK/game/kalotta" ) >"$WORK/second.out" 2>&1 &
+( wayland_game ) >"$WORK/second.out" 2>&1 &
 second=$!
 PIDS+=($second)
 wait_exit "$second" 20 || fail "the second start did not end"
