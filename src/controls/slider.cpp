@@ -13,10 +13,10 @@ using platform::Color;
 
 namespace {
 
-constexpr int dicke = 10;     // thickness of the control
-constexpr int mindest = 15;   // least length
-constexpr int daumen = 9;     // length of the thumb
-constexpr Color ersatzGrau = 0x00A0A0A0;
+constexpr int thickness = 10;     // thickness of the control
+constexpr int leastLength = 15;   // least length
+constexpr int thumbLength = 9;     // length of the thumb
+constexpr Color fallbackGrey = 0x00A0A0A0;
 
 // Colours given to the setters are plain $00BBGGRR values; the top byte carries nothing here.
 Color toRgb(Color c) { return c & 0x00FFFFFFu; }
@@ -36,7 +36,7 @@ void loadThumb(platform::Bitmap& bmp, const char* name, int w, int h)
     // Without the picture (a build without assets) the thumb is a plain grey block of its size,
     // so the control still works.
     if (!bmp.loadFromResource(name) || bmp.width() != w || bmp.height() != h) {
-        bmp = platform::Bitmap(w, h, ersatzGrau);
+        bmp = platform::Bitmap(w, h, fallbackGrey);
     }
 }
 
@@ -86,8 +86,8 @@ int TSlider::length() const { return wg ? width() : height(); }
 
 void TSlider::laden()
 {
-    loadThumb(bmw, "waag", daumen, dicke);
-    loadThumb(bms, "senk", dicke, daumen);
+    loadThumb(bmw, "waag", thumbLength, thickness);
+    loadThumb(bms, "senk", thickness, thumbLength);
 }
 
 void TSlider::faerben()
@@ -118,11 +118,11 @@ void TSlider::resized()
     if (configuring_ || inResize_) return;
     inResize_ = true;
     if (wg) {
-        if (height() != dicke) setHeight(dicke);
-        if (width() < mindest) setWidth(mindest);
+        if (height() != thickness) setHeight(thickness);
+        if (width() < leastLength) setWidth(leastLength);
     } else {
-        if (width() != dicke) setWidth(dicke);
-        if (height() < mindest) setHeight(mindest);
+        if (width() != thickness) setWidth(thickness);
+        if (height() < leastLength) setHeight(leastLength);
     }
     inResize_ = false;
     setstelle();
@@ -162,7 +162,7 @@ void TSlider::mouseDown(platform::MouseButton b, platform::ShiftState s, int x, 
     if (!enabled() || !a) return;
     down = true;
     const int p = wg ? x : y;
-    if (p < stelle || p > stelle + daumen) {
+    if (p < stelle || p > stelle + thumbLength) {
         diff = 4; // the thumb's middle jumps under the pointer
     } else {
         diff = p - stelle; // held where it was grabbed
@@ -262,11 +262,11 @@ void TSlider::setWaagerecht(bool b)
         if (b) {
             const int before = height();
             setWidth(before);
-            setHeight(dicke);
+            setHeight(thickness);
         } else {
             const int before = width();
             setHeight(before);
-            setWidth(dicke);
+            setWidth(thickness);
         }
     }
     invalidate();

@@ -67,10 +67,10 @@ void Game::punkte(std::int32_t p) {
     if (sum < 0) sum = 0;
     if (sum > std::numeric_limits<std::int32_t>::max()) sum = std::numeric_limits<std::int32_t>::max();
     s_.pkt = static_cast<std::int32_t>(sum);
-    const std::uint32_t farbe = s_.grad == 0 ? 0x0000FF00u : s_.grad == 1 ? 0x0000FFFFu : 0x00E5FFFFu;
+    const std::uint32_t colour = s_.grad == 0 ? 0x0000FF00u : s_.grad == 1 ? 0x0000FFFFu : 0x00E5FFFFu;
     char text[16];
     const auto ende = std::to_chars(text, text + sizeof text, s_.pkt).ptr;
-    stage_.showPoints(std::string_view(text, static_cast<std::size_t>(ende - text)), farbe);
+    stage_.showPoints(std::string_view(text, static_cast<std::size_t>(ende - text)), colour);
 }
 
 } // namespace rules

@@ -43,7 +43,7 @@ using Grid = std::array<std::array<std::int32_t, boardColumns>, boardRows>;
 
 constexpr Grid emptyGrid() {
     Grid g{};
-    for (auto& zeile : g) zeile.fill(emptyCell);
+    for (auto& row : g) row.fill(emptyCell);
     return g;
 }
 

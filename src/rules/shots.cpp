@@ -222,17 +222,17 @@ std::int32_t Game::exu(int w) {
 
 void Game::myTimer() {
     if (stage_.stripVisible(Strip::top)) {
-        const int links = stage_.stripLeft(Strip::top) + stripStepPixels;
-        stage_.setStripLeft(Strip::top, links);
-        if (links >= boardLeft) {
+        const int left = stage_.stripLeft(Strip::top) + stripStepPixels;
+        stage_.setStripLeft(Strip::top, left);
+        if (left >= boardLeft) {
             stage_.setTimer1Interval(0);
             stage_.setStripLeft(Strip::top, boardLeft);
         }
     } else {
-        const int links = stage_.stripLeft(Strip::bottom) - stripStepPixels;
-        stage_.setStripLeft(Strip::bottom, links);
+        const int left = stage_.stripLeft(Strip::bottom) - stripStepPixels;
+        stage_.setStripLeft(Strip::bottom, left);
         const int target = boardRight - stage_.stripWidth(Strip::bottom);
-        if (links < target) {
+        if (left < target) {
             stage_.setTimer1Interval(0);
             stage_.setStripLeft(Strip::bottom, target);
         }

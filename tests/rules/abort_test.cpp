@@ -106,16 +106,16 @@ TEST_P(ResetInWait, NewLevelStartedInsideAWaitIsLeftAlone) {
         p.startLevel(0, 3, 2);
         f.prepare(p.state);
         p.stage.waits = 0;
-        bool neu = false;
+        bool restarted = false;
         p.stage.onWait = [&](const std::string&) {
             // Before the release has fired, a new level simply gets this release.
             if (p.stage.waits != k || !p.game.shotRunning()) return;
             p.abort();
             p.startLevel(0, 3, 2);
-            neu = true;
+            restarted = true;
         };
         p.shoot(f.side, f.col);
-        if (!neu) continue;
+        if (!restarted) continue;
         EXPECT_EQ(p.state.gitter, fresh.state.gitter);
         EXPECT_EQ(p.state.RandSeed, fresh.state.RandSeed);
         EXPECT_EQ(p.state.pkt, 200);

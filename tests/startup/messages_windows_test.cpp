@@ -11,7 +11,7 @@ TEST_F(Messages, EachWindowHasItsSizeOrderAndPlaces) {
     struct Case {
         const char* what;
         startup::MessageForm* w;
-        int width, height, ausLeft, titelLeft, titelTop;
+        int width, height, ausLeft, titleLeft, titleTop;
         platform::Point emblem;
         platform::Size emblemSize;
     };
@@ -31,8 +31,8 @@ TEST_F(Messages, EachWindowHasItsSizeOrderAndPlaces) {
         EXPECT_EQ(c.w->aus().top(), 19);
         EXPECT_EQ(c.w->aus().width(), 38);
         EXPECT_EQ(c.w->aus().cursor(), rules::pointerFinger);
-        EXPECT_EQ(c.w->Image1().left(), c.titelLeft);
-        EXPECT_EQ(c.w->Image1().top(), c.titelTop);
+        EXPECT_EQ(c.w->Image1().left(), c.titleLeft);
+        EXPECT_EQ(c.w->Image1().top(), c.titleTop);
         EXPECT_EQ(c.w->Image1().width(), 225);
         EXPECT_EQ(c.w->Image1().cursor(), window::pointerPfl);
         EXPECT_EQ(c.w->Image3().left(), c.emblem.x);
@@ -86,21 +86,21 @@ TEST_F(Messages, TextsAreCentredWithTheirOffsetCopies) {
 }
 
 TEST_F(Messages, BackgroundsAreTintedCopiesAndFramesAreDrawn) {
-    const platform::Bitmap& holz = form2().Image2().picture();
-    ASSERT_EQ(holz.width(), 388);
+    const platform::Bitmap& wood = form2().Image2().picture();
+    ASSERT_EQ(wood.width(), 388);
     const platform::Bitmap& rot = form3().Image2().picture();
     const platform::Bitmap& blau = form4().Image2().picture();
-    bool bunt = false;
-    for (int y = 0; y < holz.height(); y += 17)
-        for (int x = 0; x < holz.width(); x += 13) {
-            const platform::Color c = holz.pixel(x, y);
+    bool colourful = false;
+    for (int y = 0; y < wood.height(); y += 17)
+        for (int x = 0; x < wood.width(); x += 13) {
+            const platform::Color c = wood.pixel(x, y);
             const unsigned u = (77u * platform::redOf(c) + 151u * platform::greenOf(c) + 28u * platform::blueOf(c)) >> 8;
-            bunt = bunt || platform::redOf(c) != platform::blueOf(c);
+            colourful = colourful || platform::redOf(c) != platform::blueOf(c);
             EXPECT_EQ(rot.pixel(x, y), platform::rgb(std::uint8_t((0xFFu * u) >> 8), std::uint8_t((0xA0u * u) >> 8),
                                                      std::uint8_t((0xA8u * u) >> 8)));
             EXPECT_EQ(blau.pixel(x, y), platform::rgb(0, 0, std::uint8_t((0xD7u * u) >> 8)));
         }
-    EXPECT_TRUE(bunt) << "the level-done window keeps its colours";
+    EXPECT_TRUE(colourful) << "the level-done window keeps its colours";
     EXPECT_EQ(form3().Image1().picture().pixel(100, 16), form2().Image1().picture().pixel(100, 16));
 
     struct FrameColours {

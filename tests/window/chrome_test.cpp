@@ -185,13 +185,13 @@ TEST_F(Chrome, InfoButtonWaitsForTheSlideIn)
 }
 
 struct Missing {
-    const char* wann;
+    const char* when;
     bool level;    // a level runs
     bool timeUp; // its time has just run out
     bool window;  // the info-error window and the cover come up
 };
 // Test listings name the case, not the bytes of the table row.
-void PrintTo(const Missing& f, std::ostream* os) { *os << f.wann; }
+void PrintTo(const Missing& f, std::ostream* os) { *os << f.when; }
 class InfoMissing : public MainWindowTest, public ::testing::WithParamInterface<Missing> {};
 
 TEST_P(InfoMissing, ErrorWindowOnlyWithTimeLeft)
@@ -214,7 +214,7 @@ TEST_P(InfoMissing, ErrorWindowOnlyWithTimeLeft)
 INSTANTIATE_TEST_SUITE_P(Chrome, InfoMissing,
                          ::testing::Values(Missing{"idle", false, false, true}, Missing{"level", true, false, true},
                                            Missing{"zeit0", true, true, false}),
-                         [](const auto& i) { return std::string(i.param.wann); });
+                         [](const auto& i) { return std::string(i.param.when); });
 
 TEST_F(Chrome, EscapeClosesOnlyWithoutModifiers)
 {

@@ -83,14 +83,14 @@ protected:
                 const LauncherRef l{side, w};
                 if (!ui->game.wouldShoot(side, w)) continue;
                 const rules::Hit t = side == Side::top ? ui->game.findo(w) : ui->game.findu(w);
-                const int platz = side == Side::top ? t.o - 1 : rules::azr - 1 - t.o;
-                const int v = t.exp ? 100 + platz : platz;
+                const int room = side == Side::top ? t.o - 1 : rules::azr - 1 - t.o;
+                const int v = t.exp ? 100 + room : room;
                 if (v > value) value = v, best = l;
             }
         return best;
     }
 
-    std::string brett() const {
+    std::string board() const {
         std::ostringstream o;
         for (const auto& row : ui->state.gitter) {
             for (auto v : row) o << v << ' ';
@@ -103,7 +103,7 @@ protected:
     std::string state() {
         std::ostringstream o;
         const auto& s = ui->state;
-        o << brett() << "grad " << int(s.grad) << " varianz " << s.varianz << " level " << int(s.level)
+        o << board() << "grad " << int(s.grad) << " varianz " << s.varianz << " level " << int(s.level)
           << " zeitein " << s.zeitein << " ton " << s.ton << " lauf " << s.lauf << " frei " << s.frei << " los "
           << s.los << " zeit " << s.zeit << " diff " << s.diff << '\n';
         for (const platform::Label* l : {ui->Label5.get(), ui->Label12.get(), ui->Label13.get(), ui->Label15.get()})
@@ -282,13 +282,13 @@ TEST_F(Keys, LevelPlayedByKeysMatchesTheSameShotsByMouse) {
     host.movePointer({2, 2});
     startLevel();
     std::vector<LauncherRef> shots;
-    std::vector<std::string> spurMaus;
+    std::vector<std::string> mouseTrace;
     for (int n = 0; n < 400 && !form2().visible(); ++n) {
         const LauncherRef l = nextShot();
         shots.push_back(l);
         click(launcher(l));
         ASSERT_TRUE(runUntil([&] { return ui->state.frei || form2().visible(); }, 10000));
-        spurMaus.push_back(brett());
+        mouseTrace.push_back(board());
     }
     ASSERT_TRUE(form2().visible()) << "the level was not cleared by mouse";
     const std::vector<std::string> mouseSounds = host.soundNames();
@@ -296,15 +296,15 @@ TEST_F(Keys, LevelPlayedByKeysMatchesTheSameShotsByMouse) {
     freshGame();
     tap(keyF2);
     ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 2000));
-    std::vector<std::string> spurTasten;
+    std::vector<std::string> keyTrace;
     for (const LauncherRef& l : shots) {
         ASSERT_FALSE(form2().visible());
         select(l);
         tap(keySpace);
         ASSERT_TRUE(runUntil([&] { return ui->state.frei || form2().visible(); }, 10000));
-        spurTasten.push_back(brett());
+        keyTrace.push_back(board());
     }
-    EXPECT_EQ(spurTasten, spurMaus);
+    EXPECT_EQ(keyTrace, mouseTrace);
     EXPECT_TRUE(form2().visible());
     // The start sound, "start" and "einf", and every shot's "click", "expl", "lev" alike.
     EXPECT_EQ(host.soundNames(), mouseSounds);
@@ -350,19 +350,19 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
     host.movePointer({2, 2});
     run(1);
     auto shows = [&](LauncherRef l, std::string_view picture) { return samePicture(launcher(l).picture(), picture); };
-    const LauncherRef erste{Side::top, 0};
-    EXPECT_TRUE(shows(erste, "FED")) << "idle: nothing can fire";
+    const LauncherRef first{Side::top, 0};
+    EXPECT_TRUE(shows(first, "FED")) << "idle: nothing can fire";
 
     tap(keyF2);
-    EXPECT_TRUE(shows(erste, "FED")) << "during the slide-in";
+    EXPECT_TRUE(shows(first, "FED")) << "during the slide-in";
     ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 2000));
     run(1);
-    EXPECT_TRUE(shows(erste, "FEDG"));
+    EXPECT_TRUE(shows(first, "FEDG"));
 
     // Moving on leaves the old launcher at rest; below, the new one arms at its resting place.
     tap(keyDown);
     const LauncherRef below{Side::bottom, 0};
-    EXPECT_TRUE(shows(erste, "FED"));
+    EXPECT_TRUE(shows(first, "FED"));
     EXPECT_TRUE(shows(below, "FEDG"));
     EXPECT_EQ(launcher(below).top(), rules::boardBottom);
 
@@ -386,22 +386,22 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
 
     // While a shot by mouse runs elsewhere, the selected launcher cannot fire and shows so.
     tap(keyUp);
-    ASSERT_TRUE(shows(erste, "FEDG"));
+    ASSERT_TRUE(shows(first, "FEDG"));
     const int w = columnAbove(true);
     ASSERT_GT(w, 0);
-    std::vector<bool> unterwegs;
+    std::vector<bool> inFlight;
     platform::Timer probe;
     probe.onTimer = [&] {
-        if (!ui->state.frei) unterwegs.push_back(shows(erste, "FED"));
+        if (!ui->state.frei) inFlight.push_back(shows(first, "FED"));
     };
     probe.setInterval(100);
     shootAbove(w);
     waitForShotEnd();
     probe.setInterval(0);
-    ASSERT_FALSE(unterwegs.empty());
-    EXPECT_EQ(std::count(unterwegs.begin(), unterwegs.end(), false), 0);
+    ASSERT_FALSE(inFlight.empty());
+    EXPECT_EQ(std::count(inFlight.begin(), inFlight.end(), false), 0);
     run(1);
-    EXPECT_TRUE(shows(erste, "FEDG"));
+    EXPECT_TRUE(shows(first, "FEDG"));
 
     // A pointer resting on the launcher the cursor leaves keeps it armed by its own rules.
     tap(keyRight);

@@ -24,18 +24,18 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt) {
     for (Which w : {Which::levelDone, Which::infoError, Which::timeUp}) {
         SCOPED_TRACE(static_cast<int>(w));
         startLevel();
-        platform::Form* fenster = nullptr;
+        platform::Form* window = nullptr;
         if (w == Which::levelDone) {
             clearLevelWithOneExplosion();
-            fenster = &form2();
+            window = &form2();
         } else if (w == Which::infoError) {
             click(*ui->frage);
             ASSERT_TRUE(runUntil([&] { return form3().visible(); }, 3000));
-            fenster = &form3();
+            window = &form3();
         } else {
             ui->state.zeit = 1;
             ASSERT_TRUE(runUntil([&] { return form4().visible(); }, 3000));
-            fenster = &form4();
+            window = &form4();
         }
         const platform::Color tint = ui->grau->picture().pixel(400, 500);
         host.appDeactivate();
@@ -44,7 +44,7 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt) {
         run(100);
         EXPECT_TRUE(ui->Panel1->visible());
         EXPECT_EQ(ui->grau->picture().pixel(400, 500), tint) << "the window's own cover stays";
-        EXPECT_EQ(host.activeWindow(), fenster->windowId());
+        EXPECT_EQ(host.activeWindow(), window->windowId());
         EXPECT_EQ(ui->Timer3.interval(), 0u);
 
         // The sequence: two clicks on the start button do nothing under the cover.
@@ -62,9 +62,9 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt) {
         EXPECT_TRUE(ui->Panel1->visible());
         EXPECT_EQ(ui->Timer3.interval(), 0u);
 
-        click(static_cast<startup::MessageForm*>(fenster)->aus());
+        click(static_cast<startup::MessageForm*>(window)->aus());
         run(100);
-        EXPECT_FALSE(fenster->visible());
+        EXPECT_FALSE(window->visible());
         EXPECT_FALSE(ui->Panel1->visible());
         if (ui->state.lauf) {
             // The info-error window: the level goes on with its clock.
@@ -80,24 +80,24 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt) {
 TEST_F(AwayTimed, NoTimePassesWhileAwayEvenFromTheSlideIn) {
     struct Fall {
         const char* was;
-        std::uint32_t nachStart; // ms after the start click
-        bool minimieren;
+        std::uint32_t afterStartMs; // ms after the start click
+        bool minimise;
     };
     for (const Fall& c : {Fall{"switched away in the slide-in", 200, false},
                           Fall{"minimised in the slide-in", 200, true},
                           Fall{"switched away while playing", 1500, false}}) {
         SCOPED_TRACE(c.was);
         click(*ui->start);
-        run(c.nachStart);
+        run(c.afterStartMs);
         const std::int32_t settingsBefore = ui->state.zeit;
-        if (c.minimieren)
+        if (c.minimise)
             host.minimize();
         else
             host.appDeactivate();
         run(6000);
         EXPECT_EQ(ui->state.zeit, settingsBefore);
         EXPECT_TRUE(ui->state.frei) << "the slide-in itself has ended";
-        if (c.minimieren)
+        if (c.minimise)
             host.restore();
         else
             host.appActivate();
@@ -113,8 +113,8 @@ TEST_F(AwayTimed, NoTimePassesWhileAwayEvenFromTheSlideIn) {
 
 // Escape inside a wait of the game (an explosion of the level's last points, the pause after
 // the info document was opened): the wait ends there, and nothing of the cut-off handler shows.
-enum class Warten { explosion, info };
-class CloseInsideAWait : public GameTest, public ::testing::WithParamInterface<Warten> {};
+enum class Wait { explosion, info };
+class CloseInsideAWait : public GameTest, public ::testing::WithParamInterface<Wait> {};
 
 TEST_P(CloseInsideAWait, EndsAtOnce) {
     startLevel();
@@ -122,11 +122,11 @@ TEST_P(CloseInsideAWait, EndsAtOnce) {
     host.setOpenDocumentResult([](const std::string&) { return true; });
     const std::uint32_t ende = host.now() + 300;
     host.keyUp(platform::keyEscape, 0, ende);
-    if (GetParam() == Warten::explosion) {
+    if (GetParam() == Wait::explosion) {
         ui->state.pkt = 1;
-        const int knallt = columnAbove(true);
-        ASSERT_GE(knallt, 0);
-        host.click(centreOf(*ui->federo[static_cast<std::size_t>(knallt)]));
+        const int explodes = columnAbove(true);
+        ASSERT_GE(explodes, 0);
+        host.click(centreOf(*ui->federo[static_cast<std::size_t>(explodes)]));
     } else {
         host.click(centreOf(*ui->frage));
     }
@@ -139,9 +139,9 @@ TEST_P(CloseInsideAWait, EndsAtOnce) {
     EXPECT_EQ(countOf("lev"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, CloseInsideAWait, ::testing::Values(Warten::explosion, Warten::info),
-                         [](const ::testing::TestParamInfo<Warten>& i) {
-                             return i.param == Warten::explosion ? std::string("explosion") : std::string("info");
+INSTANTIATE_TEST_SUITE_P(Waits, CloseInsideAWait, ::testing::Values(Wait::explosion, Wait::info),
+                         [](const ::testing::TestParamInfo<Wait>& i) {
+                             return i.param == Wait::explosion ? std::string("explosion") : std::string("info");
                          });
 
 // Random play: clicks on every kind of control, switches away and back, minimising, the
@@ -152,14 +152,14 @@ class RandomPlay : public GameTest, public ::testing::WithParamInterface<unsigne
 
 TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
     std::mt19937 rng(GetParam());
-    auto zahl = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    auto randomBelow = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     host.setOpenDocumentResult([](const std::string&) { return false; });
-    std::vector<std::string> schritte;
+    std::vector<std::string> steps;
 
-    auto nachricht = [&] { return form2().visible() || form3().visible() || form4().visible(); };
-    auto immer = [&] {
+    auto messageShown = [&] { return form2().visible() || form3().visible() || form4().visible(); };
+    auto always = [&] {
         const auto& s = ui->state;
-        if (nachricht()) {
+        if (messageShown()) {
             EXPECT_TRUE(ui->Panel1->visible()) << "a message window over an open main window";
         }
         if (form2().visible() || form4().visible()) {
@@ -167,7 +167,7 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
         }
         if (ui->Timer3.running()) {
             EXPECT_TRUE(flow::inPlay(s, ui->outcome)) << "the clock runs outside a level";
-            EXPECT_FALSE(nachricht()) << "the clock runs under a message window";
+            EXPECT_FALSE(messageShown()) << "the clock runs under a message window";
             EXPECT_TRUE(host.appActive() && !app->minimized()) << "the clock runs while away";
         }
         if (s.lauf) {
@@ -178,16 +178,16 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
             EXPECT_EQ(ui->zeitb->cursor(), rules::pointerFinger) << "options locked while idle";
         }
     };
-    auto inRuhe = [&] {
+    auto atRest = [&] {
         const auto& s = ui->state;
-        const bool da = host.appActive() && !app->minimized();
+        const bool present = host.appActive() && !app->minimized();
         if (!s.lauf) {
             EXPECT_FALSE(ui->Timer3.running());
             EXPECT_FALSE(ui->Timer1.running());
             EXPECT_FALSE(s.frei);
             EXPECT_TRUE(boardEmpty());
         }
-        if (da && !nachricht()) {
+        if (present && !messageShown()) {
             EXPECT_FALSE(ui->Panel1->visible()) << "a cover nobody takes away";
             if (flow::inPlay(s, ui->outcome)) {
                 EXPECT_TRUE(s.frei) << "launchers that never arm";
@@ -198,34 +198,34 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
     };
 
     for (int i = 0; i < 250 && !HasFailure(); ++i) {
-        const bool weg = app->minimized();
-        const int art = weg ? 6 + zahl(3) : zahl(14);
-        schritte.push_back(std::to_string(art));
-        switch (art) {
+        const bool away = app->minimized();
+        const int action = away ? 6 + randomBelow(3) : randomBelow(14);
+        steps.push_back(std::to_string(action));
+        switch (action) {
         case 0:
         case 1: click(*ui->start); break;
         case 2:
         case 3: {
-            const auto w = static_cast<std::size_t>(zahl(rules::boardColumns));
-            click(zahl(2) ? *ui->federo[w] : *ui->federu[w]);
+            const auto w = static_cast<std::size_t>(randomBelow(rules::boardColumns));
+            click(randomBelow(2) ? *ui->federo[w] : *ui->federu[w]);
             break;
         }
         case 4: {
-            platform::Control* wahl[] = {ui->Label9.get(), ui->Label10.get(), ui->Label11.get(),
+            platform::Control* choices[] = {ui->Label9.get(), ui->Label10.get(), ui->Label11.get(),
                                          ui->Label15.get(), ui->zahl.get(), ui->zeitb.get()};
-            click(*wahl[zahl(6)]);
+            click(*choices[randomBelow(6)]);
             break;
         }
         case 5: click(*ui->frage); break;
         case 6: host.appDeactivate(); break;
         case 7: host.appActivate(); break;
-        case 8: zahl(2) ? host.minimize() : host.restore(); break;
+        case 8: randomBelow(2) ? host.minimize() : host.restore(); break;
         case 9:
         case 10: {
             startup::MessageForm* m[] = {&form2(), &form3(), &form4()};
             for (auto* w : m) {
                 if (!w->visible()) continue;
-                if (art == 9)
+                if (action == 9)
                     click(w->aus());
                 else
                     host.closeRequest(w->windowId());
@@ -238,19 +238,19 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
             if (ui->state.lauf && ui->state.pkt > 1) ui->state.pkt = 1;
             if (ui->state.lauf && ui->state.zeitein && ui->state.zeit > 3) ui->state.zeit = 3;
             break;
-        default: run(static_cast<std::uint32_t>(zahl(1500))); break;
+        default: run(static_cast<std::uint32_t>(randomBelow(1500))); break;
         }
-        run(static_cast<std::uint32_t>(1 + zahl(400)));
-        immer();
+        run(static_cast<std::uint32_t>(1 + randomBelow(400)));
+        always();
         if (i % 10 == 9) {
             if (app->minimized()) host.restore();
             run(6000);
-            if (ui->state.shotsRunning == 0 && host.pendingInput() == 0) inRuhe();
+            if (ui->state.shotsRunning == 0 && host.pendingInput() == 0) atRest();
         }
     }
     if (HasFailure()) {
         std::string s;
-        for (const auto& x : schritte) s += x + " ";
+        for (const auto& x : steps) s += x + " ";
         ADD_FAILURE() << "steps: " << s;
     }
 }

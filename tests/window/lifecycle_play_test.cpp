@@ -50,28 +50,28 @@ TEST_F(Play, ShotsThatExplodeAndThatLand) {
     startLevel();
     const int pkt = ui->state.pkt;
 
-    const int landet = columnAbove(false);
-    ASSERT_GE(landet, 0);
-    const int colour = ui->state.gitter[0][landet];
-    const int target = ui->game.findo(landet).o - 1;
-    shootAbove(landet);
+    const int lands = columnAbove(false);
+    ASSERT_GE(lands, 0);
+    const int colour = ui->state.gitter[0][lands];
+    const int target = ui->game.findo(lands).o - 1;
+    shootAbove(lands);
     waitForShotEnd();
     EXPECT_EQ(ui->state.pkt, pkt + 1);
-    EXPECT_EQ(ui->state.gitter[target][landet], colour);
+    EXPECT_EQ(ui->state.gitter[target][lands], colour);
     EXPECT_EQ(countOf("klick"), 1);
     EXPECT_EQ(countOf("expl"), 0);
-    EXPECT_NE(ui->state.gitter[0][landet], rules::emptyCell) << "a new ball is dealt";
+    EXPECT_NE(ui->state.gitter[0][lands], rules::emptyCell) << "a new ball is dealt";
 
     const int exploding = columnAbove(true);
     ASSERT_GE(exploding, 0);
-    const int getroffen = ui->game.findo(exploding).o;
+    const int hitRow = ui->game.findo(exploding).o;
     const std::uint32_t t0 = host.now();
     shootAbove(exploding);
     waitForShotEnd();
     EXPECT_GE(host.now() - t0, 1100u) << "the explosion is shown for 1.1 s";
     EXPECT_FALSE(ui->state.drine);
     EXPECT_EQ(ui->state.pkt, pkt + 1 - 5);
-    EXPECT_EQ(ui->state.gitter[getroffen][exploding], rules::emptyCell);
+    EXPECT_EQ(ui->state.gitter[hitRow][exploding], rules::emptyCell);
     EXPECT_EQ(countOf("expl"), 1);
     EXPECT_TRUE(ui->state.lauf);
     EXPECT_EQ(ui->Timer3.interval(), 1000u);
@@ -164,18 +164,18 @@ TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
     // Inside the 200 ms after the expiry sound: a launcher click, and a look at the window.
     const int w = columnAbove(true) >= 0 ? columnAbove(true) : 0;
     clickAt(*ui->federo[static_cast<std::size_t>(w)], endTime + 50);
-    bool gedeckt = true, window = true;
+    bool covered = true, window = true;
     std::string text;
     platform::Timer probe;
     probe.onTimer = [&] {
         probe.setInterval(0);
-        gedeckt = ui->Panel1->visible();
+        covered = ui->Panel1->visible();
         window = form4().visible();
         text = ui->Label12->caption();
     };
     probe.setInterval(endTime + 150 - host.now());
     ASSERT_TRUE(runUntil([&] { return form4().visible(); }, 130000));
-    EXPECT_FALSE(gedeckt);
+    EXPECT_FALSE(covered);
     EXPECT_FALSE(window);
     EXPECT_EQ(text, "00:00");
     EXPECT_EQ(countOf("klick"), 0) << "launcher clicks are ignored";

@@ -13,10 +13,10 @@ constexpr Color light = 0x0000BB00;
 constexpr Color shadow = 0x00004400;
 constexpr Color grund = 0x00336600;
 
-Bitmap framed(int w, int h, bool innen, int width)
+Bitmap framed(int w, int h, bool inner, int width)
 {
     Bitmap b(w, h, grund);
-    window::border(b.canvas(), w, h, light, shadow, innen, std::uint8_t(width));
+    window::border(b.canvas(), w, h, light, shadow, inner, std::uint8_t(width));
     return b;
 }
 

@@ -10,7 +10,7 @@ constexpr std::uint32_t bothChannels(std::uint32_t i) { return i * 65536u + i; }
 
 struct Loudness {
     const char* name;
-    std::vector<std::string> datei;
+    std::vector<std::string> settingsLines;
     int position;
     // The channel values set while the window is built: the designed 50 before the factor is
     // known (0), then what the volume read back gives (clamped to 10), then the saved loudness
@@ -23,7 +23,7 @@ class StartLoudness : public MainWindowTest, public ::testing::WithParamInterfac
 
 TEST_P(StartLoudness, SliderVolumeAndValue)
 {
-    if (!GetParam().datei.empty()) writeSettingsFile(GetParam().datei);
+    if (!GetParam().settingsLines.empty()) writeSettingsFile(GetParam().settingsLines);
     startGame();
     const int p = GetParam().position;
     EXPECT_EQ(ui->Trackbar1->Position(), p);
@@ -37,10 +37,10 @@ TEST_P(StartLoudness, SliderVolumeAndValue)
     EXPECT_EQ(host.volumesSet, volumes);
     // The start sound comes after the volume is set, and nothing was saved.
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"start"});
-    if (GetParam().datei.empty()) {
+    if (GetParam().settingsLines.empty()) {
         EXPECT_FALSE(settingsFileExists());
     } else {
-        EXPECT_EQ(settingsFileText(), GetParam().datei[0] + "\r\n");
+        EXPECT_EQ(settingsFileText(), GetParam().settingsLines[0] + "\r\n");
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, CatalogueOfTheWindowsOwnEvents)
         const char* what;
         std::function<void()> tun;
         std::vector<std::string> soundsPlayed; // "!" marks a synchronous sound
-        bool stopp;
+        bool stops;
     };
     const std::vector<Step> steps = {
         {"sound off", [&] { click(*ui->tonb); }, {}, true},
@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, CatalogueOfTheWindowsOwnEvents)
         host.clearSounds();
         s.tun();
         EXPECT_EQ(soundsPlayed(), s.soundsPlayed) << s.what;
-        EXPECT_EQ(!host.stopRequests().empty(), s.stopp) << s.what;
+        EXPECT_EQ(!host.stopRequests().empty(), s.stops) << s.what;
     }
 }
 

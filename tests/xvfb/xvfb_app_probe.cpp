@@ -101,13 +101,13 @@ int main(int argc, char** argv)
     form.setClientHeight(200);
     form.setColor(rgb(0x80, 0x80, 0x80));
     form.setCaption(caption);
-    Panel strip(form), links(form), rechts(form);
+    Panel strip(form), leftPanel(form), rightPanel(form);
     strip.setBounds(0, 0, 300, 30);
     strip.setColor(rgb(0x30, 0x30, 0x30));
-    links.setBounds(20, 40, 40, 40);
-    links.setColor(rgb(0xFF, 0, 0));
-    rechts.setBounds(80, 40, 40, 40);
-    rechts.setColor(rgb(0, 0, 0xFF));
+    leftPanel.setBounds(20, 40, 40, 40);
+    leftPanel.setColor(rgb(0xFF, 0, 0));
+    rightPanel.setBounds(80, 40, 40, 40);
+    rightPanel.setColor(rgb(0, 0, 0xFF));
     strip.onMouseDown = [&](Control&, MouseButton b, ShiftState, int, int) {
         if (b != MouseButton::Left) return;
         form.startMoveByPointer();
@@ -118,9 +118,9 @@ int main(int argc, char** argv)
         const Rect r = app.host().windowBounds(form.windowId());
         log("strip released at %d %d", r.left, r.top);
     };
-    for (Panel* p : {&links, &rechts}) {
-        p->onClick = [p, &links](Control&) {
-            log("click %s", p == &links ? "links" : "rechts");
+    for (Panel* p : {&leftPanel, &rightPanel}) {
+        p->onClick = [p, &leftPanel](Control&) {
+            log("click %s", p == &leftPanel ? "links" : "rechts");
             p->setColor(rgb(0, 0xFF, 0));
         };
     }
