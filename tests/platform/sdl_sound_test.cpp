@@ -20,8 +20,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int rate = 44100;
-// The output is written in buffers of this many frames.
-constexpr int bufferFramesAtMost = 1024;
 
 // A mono 16-bit WAVE at the output rate holding one constant level, so that each of its
 // samples can be recognised in the output exactly.
@@ -119,9 +117,13 @@ TEST_F(DiskSound, TheDeviceRestsWhileSilentAndWakesWithTheWholeNextSound)
     ASSERT_TRUE(restsWithin(s, 3s));
     const auto out = output();
     EXPECT_EQ(count(out, 7000, 7000), std::size_t(rate / 10)) << "the sound after the rest is not whole or not at the volume";
+    // Whole from its first sample on: one unbroken run at the level. (How soon it starts is
+    // the machine's matter: SDL writes silence while a device just opened is still paused.)
     std::size_t first = 0;
     while (first < out.size() && out[first].left == 0) ++first;
-    EXPECT_LT(first, std::size_t(bufferFramesAtMost)) << "the sound started late in the output";
+    std::size_t run = 0;
+    while (first + run < out.size() && near(out[first + run].left, 7000)) ++run;
+    EXPECT_EQ(run, std::size_t(rate / 10)) << "the sound after the rest lost its start or was broken up";
 
     s.stop(); // stopping at rest opens nothing
     std::this_thread::sleep_for(50ms);
