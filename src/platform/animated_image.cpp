@@ -13,6 +13,7 @@
 namespace platform {
 
 struct AnimatedImage::Impl {
+    const Resource* pending = nullptr; // loaded by name, not decoded yet
     std::vector<Bitmap> frames;
     std::vector<unsigned> delays; // ms
     int current = 0;
@@ -45,11 +46,31 @@ AnimatedImage::~AnimatedImage() = default;
 bool AnimatedImage::load(std::string_view gifResourceName)
 {
     const Resource* r = findResource(ResourceType::AnimatedPicture, gifResourceName);
-    return r != nullptr && loadGif(r->data);
+    // The logical screen size from the header; the frames are decoded when first needed.
+    if (r == nullptr || r->data.size() < 13 || std::memcmp(r->data.data(), "GIF8", 4) != 0) return false;
+    const int w = r->data[6] | (r->data[7] << 8), h = r->data[8] | (r->data[9] << 8);
+    if (w <= 0 || h <= 0) return false;
+    impl_->frames.clear();
+    impl_->delays.clear();
+    impl_->current = 0;
+    impl_->pending = r;
+    setSizeInternal(w, h);
+    invalidate();
+    return true;
+}
+
+void AnimatedImage::decodePending() const
+{
+    const Resource* r = impl_->pending;
+    if (!r) return;
+    impl_->pending = nullptr;
+    // Decoding is a change of the picture's storage, not of what it shows.
+    if (const_cast<AnimatedImage*>(this)->loadGif(r->data)) releaseResourceMemory(r->data);
 }
 
 bool AnimatedImage::loadGif(std::span<const std::uint8_t> data)
 {
+    impl_->pending = nullptr;
     Reader reader{data};
     int error = 0;
     GifFileType* gif = DGifOpen(&reader, readGif, &error);
@@ -140,6 +161,7 @@ void AnimatedImage::setAnimate(bool on)
 {
     Impl& m = *impl_;
     if (m.animate == on) return;
+    if (on) decodePending();
     m.animate = on;
     if (!m.timer) m.timer = std::make_unique<Timer>();
     if (!on) {
@@ -168,13 +190,22 @@ void AnimatedImage::setAnimate(bool on)
     m.timer->setInterval(m.delays[0]);
 }
 
-int AnimatedImage::frameCount() const { return int(impl_->frames.size()); }
+int AnimatedImage::frameCount() const
+{
+    decodePending();
+    return int(impl_->frames.size());
+}
 int AnimatedImage::currentFrame() const { return impl_->current; }
 
-const Bitmap& AnimatedImage::frame(int i) const { return impl_->frames.at(std::size_t(i)); }
+const Bitmap& AnimatedImage::frame(int i) const
+{
+    decodePending();
+    return impl_->frames.at(std::size_t(i));
+}
 
 void AnimatedImage::paint(Canvas& canvas)
 {
+    decodePending();
     if (impl_->frames.empty()) return;
     canvas.draw(0, 0, impl_->frames[std::size_t(impl_->current)]);
 }

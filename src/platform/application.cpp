@@ -344,6 +344,7 @@ void Application::playSound(std::string_view waveName, bool synchronous)
     const Resource* r = findResource(ResourceType::Wave, waveName);
     if (!r) return;
     host_.playSound(std::string(waveName), r->data, synchronous);
+    releaseResourceMemory(r->data); // the backend has taken its own converted copy
 }
 
 void Application::stopSound() { host_.stopSound(); }

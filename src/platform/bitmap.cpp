@@ -180,6 +180,25 @@ void Bitmap::clearTransparentColor()
     touch();
 }
 
+Size Bitmap::bmpSize(std::span<const std::uint8_t> d)
+{
+    if (d.size() < 14 + 40 || d[0] != 'B' || d[1] != 'M') return {};
+    const std::uint32_t offset = rd32(&d[10]);
+    const std::uint32_t headerSize = rd32(&d[14]);
+    if (headerSize < 40 || 14 + std::size_t(headerSize) > d.size()) return {};
+    const std::int32_t w = std::int32_t(rd32(&d[18]));
+    const std::int32_t hRaw = std::int32_t(rd32(&d[22]));
+    const unsigned bits = rd16(&d[28]);
+    const std::uint32_t compression = rd32(&d[30]);
+    if (w <= 0 || hRaw == 0 || hRaw == INT32_MIN || w > 32768 || std::abs(hRaw) > 32768) return {};
+    if (compression != 0 && !(compression == 3 && bits == 32)) return {};
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return {};
+    const int h = hRaw > 0 ? hRaw : -hRaw;
+    const std::size_t stride = (std::size_t(w) * bits + 31) / 32 * 4;
+    if (std::size_t(offset) + stride * std::size_t(h) > d.size()) return {};
+    return {w, h};
+}
+
 bool Bitmap::loadBmp(std::span<const std::uint8_t> d)
 {
     if (d.size() < 14 + 40 || d[0] != 'B' || d[1] != 'M') return false;
@@ -276,7 +295,9 @@ void greyTint(Bitmap& b, Color tint)
 bool Bitmap::loadFromResource(std::string_view name)
 {
     const Resource* r = findResource(ResourceType::Bitmap, name);
-    return r != nullptr && loadBmp(r->data);
+    if (r == nullptr || !loadBmp(r->data)) return false;
+    releaseResourceMemory(r->data); // decoded: the embedded copy need not stay in memory
+    return true;
 }
 
 } // namespace platform

@@ -58,6 +58,9 @@ public:
     // Replaces the picture with a BMP file (24-bit, or 8-bit paletted, converted to 24-bit).
     // False, leaving the picture unchanged, when the data is not such a file.
     bool loadBmp(std::span<const std::uint8_t> data);
+    // The size of the picture in a BMP file that loadBmp can read, from its header alone;
+    // an empty size when it is no such file.
+    static Size bmpSize(std::span<const std::uint8_t> data);
     // The embedded bitmap resource of that name (letter case ignored); false if there is none.
     bool loadFromResource(std::string_view name);
 

@@ -6,6 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/resources.h"
 
 namespace platform {
 
@@ -103,6 +104,7 @@ void Control::setVisible(bool v)
 {
     if (visible_ == v) return;
     visible_ = v;
+    visibleChanged();
     if (hasApp()) app().updatePointerShape();
 }
 
@@ -181,18 +183,62 @@ void Control::click() { raise(onClick, *this); }
 
 Image::Image(Container& parent) : Control(parent) {}
 
+Bitmap& Image::picture()
+{
+    makePending();
+    return picture_;
+}
+
+const Bitmap& Image::picture() const
+{
+    makePending();
+    return picture_;
+}
+
+void Image::makePending() const
+{
+    if (!pending_) return;
+    const auto make = std::move(pending_);
+    pending_ = nullptr;
+    make(picture_);
+    picture_.touch();
+}
+
+void Image::setPictureSource(Size size, std::function<void(Bitmap&)> make)
+{
+    pending_ = std::move(make);
+    pendingSize_ = size;
+    picture_.touch(); // its look changes
+}
+
 void Image::setPicture(const Bitmap& bmp)
 {
+    pending_ = nullptr;
     const bool keepTransparent = picture_.transparent();
     picture_ = bmp;
     picture_.setTransparent(keepTransparent);
     picture_.touch();
 }
 
+void Image::setPicture(Bitmap&& bmp)
+{
+    pending_ = nullptr;
+    const bool keepTransparent = picture_.transparent();
+    picture_ = std::move(bmp);
+    picture_.setTransparent(keepTransparent);
+    picture_.touch();
+}
+
 bool Image::loadPicture(std::string_view resourceName)
 {
+    const Resource* r = findResource(ResourceType::Bitmap, resourceName);
+    const Size size = r ? Bitmap::bmpSize(r->data) : Size{};
+    if (size.width <= 0) return false;
     // Loaded in place, so the transparency and the key rule of this image stay.
-    return picture_.loadFromResource(resourceName);
+    setPictureSource(size, [r](Bitmap& b) {
+        if (b.loadBmp(r->data)) releaseResourceMemory(r->data);
+    });
+    return true;
 }
 
 void Image::setAutoSize(bool on)
@@ -212,11 +258,14 @@ void Image::setTransparent(bool on) { picture_.setTransparent(on); }
 
 void Image::syncGeometry() const
 {
-    if (autoSize_ && !picture_.empty()) setSizeInternal(picture_.width(), picture_.height());
+    if (!autoSize_) return;
+    if (pending_) setSizeInternal(pendingSize_.width, pendingSize_.height);
+    else if (!picture_.empty()) setSizeInternal(picture_.width(), picture_.height());
 }
 
 void Image::paint(Canvas& canvas)
 {
+    makePending();
     if (picture_.empty()) return;
     if (stretch_) canvas.stretchDraw(Rect{0, 0, width(), height()}, picture_);
     else canvas.draw(0, 0, picture_);

@@ -108,6 +108,7 @@ public:
 
 protected:
     virtual void resized() {}                // after width or height changed
+    virtual void visibleChanged() {}         // after it was shown or hidden
     virtual void syncGeometry() const {}      // auto-sizing controls update their size here
     void setSizeInternal(int w, int h) const; // for syncGeometry
     void setPlaceInternal(int l, int t) const; // for syncGeometry
@@ -130,10 +131,16 @@ class Image : public Control {
 public:
     explicit Image(Container& parent);
 
-    Bitmap& picture() { return picture_; }       // changes to its pixels or size are picked up
-    const Bitmap& picture() const { return picture_; }
+    Bitmap& picture();                           // changes to its pixels or size are picked up
+    const Bitmap& picture() const;
     void setPicture(const Bitmap& bmp);          // copies; keeps this image's transparency
-    bool loadPicture(std::string_view resourceName); // bitmap resource; false if missing
+    void setPicture(Bitmap&& bmp);               // takes the pixels over; likewise
+    // A bitmap resource; false if missing. Decoded when first painted or asked for.
+    bool loadPicture(std::string_view resourceName);
+    // A picture of this size that `make` draws into the image's bitmap (in place, so its
+    // transparency stays) only when it is first painted or asked for.
+    void setPictureSource(Size size, std::function<void(Bitmap&)> make);
+    Size pictureSize() const { return pending_ ? pendingSize_ : picture_.size(); }
 
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
@@ -150,7 +157,11 @@ protected:
     void syncGeometry() const override;
 
 private:
-    Bitmap picture_;
+    void makePending() const;
+
+    mutable Bitmap picture_;
+    mutable std::function<void(Bitmap&)> pending_; // the picture not made yet
+    Size pendingSize_;
     bool autoSize_ = false;
     bool stretch_ = false;
     std::uint64_t paintedGeneration_ = ~0ull;
@@ -163,7 +174,8 @@ class AnimatedImage : public Control {
 public:
     explicit AnimatedImage(Container& parent);
     ~AnimatedImage() override;
-    bool load(std::string_view gifResourceName); // sizes the control to the picture
+    // Sizes the control to the picture; the frames are decoded when first needed.
+    bool load(std::string_view gifResourceName);
     bool loadGif(std::span<const std::uint8_t> data);
     bool animate() const;
     void setAnimate(bool on);
@@ -173,6 +185,8 @@ public:
     void paint(Canvas& canvas) override;
 
 private:
+    void decodePending() const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

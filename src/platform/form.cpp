@@ -226,6 +226,8 @@ void Form::hide()
     if (!visible_) return;
     visible_ = false;
     if (windowId_) app().host().showWindow(windowId_, false);
+    // A hidden window needs no picture of its own; showing it again composes a new one.
+    impl_->back = Bitmap();
     impl_->capture = nullptr;
     impl_->pressed = nullptr;
     impl_->backgroundHeld = false;
@@ -345,7 +347,7 @@ void Form::flush()
 {
     raise(onBeforeFlush, *this);
     Impl& m = *impl_;
-    if (m.back.width() != clientWidth_ || m.back.height() != clientHeight_) {
+    if (visible_ && (m.back.width() != clientWidth_ || m.back.height() != clientHeight_)) {
         m.back.setSize(clientWidth_, clientHeight_);
         invalidate();
     }

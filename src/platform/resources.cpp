@@ -1,8 +1,12 @@
 // The process-wide resource table: filled once at start-up from generated tables.
 #include "platform/resources.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -46,6 +50,16 @@ const Resource* findResource(ResourceType type, std::string_view name)
 std::span<const Resource* const> allResources()
 {
     return table();
+}
+
+void releaseResourceMemory(std::span<const std::uint8_t> data)
+{
+    static const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(data.data()) + page - 1) / page * page;
+    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(data.data()) + data.size()) / page * page;
+    // The resources are read-only data of the executable (a file mapping that is never
+    // written), so the pages come back unchanged from the file when they are read again.
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
 } // namespace platform

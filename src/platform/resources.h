@@ -36,4 +36,9 @@ const Resource* findResource(ResourceType type, std::string_view name);
 // Every resource added so far, in the order added (for tests and the contact sheet).
 std::span<const Resource* const> allResources();
 
+// Lets the bytes of a resource that has been decoded leave resident memory: they stay in the
+// executable file, and reading them again brings them back. Only whole pages inside the
+// bytes are given up, so nothing else is touched.
+void releaseResourceMemory(std::span<const std::uint8_t> data);
+
 } // namespace platform

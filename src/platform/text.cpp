@@ -88,6 +88,9 @@ public:
         f->ascent = int((FT_MulFix(f->face->ascender, scale) + 63) >> 6);
         f->lineHeight = int((FT_MulFix(f->face->ascender - f->face->descender, scale) + 63) >> 6);
         f->kerning = FT_HAS_KERNING(f->face);
+        // Opening a face reads through most of the file; later the face reads only what a
+        // glyph needs, so the pages read while opening need not stay.
+        releaseResourceMemory(file->data);
         return *faces_.emplace(key, std::move(f)).first->second;
     }
 

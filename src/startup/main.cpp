@@ -1,5 +1,7 @@
 // The program: the command line, the real desktop, the application object, the embedded
 // assets, the game.
+#include <malloc.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -30,6 +32,10 @@ int main(int argc, char** argv)
         break;
     }
 
+    // Window-sized pictures (snapshots, covers) come and go; served from their own mappings
+    // they go back to the system when freed, instead of raising the allocator's threshold
+    // and staying in the heap for good.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     std::string error;
     std::unique_ptr<platform::SdlHost> host = platform::SdlHost::create(error);
     if (!host) {

@@ -28,8 +28,14 @@ std::unique_ptr<platform::Image> MessageForm::makeImage(std::string_view resourc
 
 void MessageForm::tintedCopy(const MessageForm& model, platform::Color tint) {
     Image2_ = makeImage("", false);
-    Image2_->setPicture(model.Image2().picture());
-    window::graustufen(Image2_->picture(), tint);
+    // Tinted when first shown (or asked for): until then the copy would only take memory.
+    const platform::Image& source = model.Image2();
+    Image2_->setPictureSource(source.pictureSize(), [&source, tint](platform::Bitmap& b) {
+        const bool transparent = b.transparent();
+        b = source.picture();
+        b.setTransparent(transparent);
+        window::graustufen(b, tint);
+    });
     Image1_ = makeImage("", true);
     Image1_->setPicture(model.Image1().picture());
 }

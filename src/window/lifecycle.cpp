@@ -133,7 +133,7 @@ void TForm1::abdecken() {
     Panel1->hide();
     platform::Bitmap picture = windowImage();
     graustufen(picture);
-    grau->setPicture(picture);
+    grau->setPicture(std::move(picture));
     Panel1->show();
 }
 

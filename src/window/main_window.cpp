@@ -17,6 +17,20 @@ using rules::bmw;
 
 namespace {
 
+// The grey cover's panel: the snapshot it shows is needed only while it covers the window
+// (a new one is made each time it is laid), so hiding it lets the picture go.
+class CoverPanel : public platform::Panel {
+public:
+    using platform::Panel::Panel;
+    platform::Image* snapshot = nullptr;
+
+protected:
+    void visibleChanged() override
+    {
+        if (!visible() && snapshot) snapshot->setPicture(platform::Bitmap());
+    }
+};
+
 // Colours of the window's captions.
 constexpr Color captionColour = 0x000EDA74;
 constexpr Color valueColour = 0x0038F1DA;
@@ -276,11 +290,14 @@ void TForm1::createEffectControls()
     Funken = makeImage(*this, "FUNKEN", true);
     Funken->hide();
 
-    Panel1 = std::make_unique<platform::Panel>(*this);
+    auto cover = std::make_unique<CoverPanel>(*this);
+    CoverPanel& c = *cover;
+    Panel1 = std::move(cover);
     Panel1->setColor(0x00408000);
     Panel1->hide();
     grau = std::make_unique<platform::Image>(*Panel1);
     grau->setCursor(pointerCur4);
+    c.snapshot = grau.get();
 }
 
 // The slider's stored properties; it reports its designed position once when loaded.

@@ -3,6 +3,7 @@
 // icon's images, the version record, and that players can tell the balls apart.
 #include "assets/assets.h"
 #include "assets/version_record.h"
+#include "platform/bitmap.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -487,3 +488,18 @@ TEST(Lookup, NamesMatchWithoutRegardToCaseAndTypesAreApart)
 }
 
 } // namespace
+
+// A decoded picture lets its embedded bytes leave memory; read again, they are unchanged, so
+// the next decode gives the same picture.
+TEST(Resources, BytesGivenUpComeBackUnchanged)
+{
+    const platform::Resource& hig = get(ResourceType::Bitmap, "hig");
+    const std::vector<std::uint8_t> copy(hig.data.begin(), hig.data.end());
+    platform::Bitmap first;
+    ASSERT_TRUE(first.loadFromResource("hig")); // gives the pages up
+    EXPECT_TRUE(std::equal(copy.begin(), copy.end(), hig.data.begin()));
+    platform::Bitmap second;
+    ASSERT_TRUE(second.loadFromResource("hig"));
+    for (int y = 0; y < first.height(); y += 7)
+        ASSERT_EQ(std::memcmp(first.scanLine(y), second.scanLine(y), std::size_t(first.width()) * 3), 0) << y;
+}

@@ -157,6 +157,22 @@ TEST_F(Forms, PresentsOnlyPixelsThatChanged)
     EXPECT_EQ(host.presented(form.windowId()).pixel(190, 120), blue);
 }
 
+// A hidden window keeps no picture; shown again it presents all of it as it stands then.
+TEST_F(Forms, ShownAgainAfterChangesWhileHidden)
+{
+    auto a = block(form, {10, 10, 30, 30}, red);
+    form.show();
+    form.hide();
+    a->setLeft(100);
+    form.setColor(blue);
+    app.processMessages();
+    form.show();
+    const Bitmap& shown = host.presented(form.windowId());
+    EXPECT_EQ(shown.pixel(15, 15), blue);
+    EXPECT_EQ(shown.pixel(105, 15), red);
+    EXPECT_EQ(shown.pixel(199, 149), blue);
+}
+
 TEST_F(Forms, LabelSizesItselfToItsCaption)
 {
     Label l(form);

@@ -349,6 +349,23 @@ TEST_F(Chrome, ActivationWhileIdleLeavesTheClockAlone)
     EXPECT_EQ(ui->Timer3.interval(), 0u);
 }
 
+// The cover's window-sized snapshot is let go with the cover and made anew the next time.
+TEST_F(Chrome, TheCoverLetsItsSnapshotGoAndIsMadeAnew)
+{
+    startGame();
+    // The frame's light corner, tinted with white: grey (151 x 0xBB) >> 8 = 110, times 255 >> 8.
+    const platform::Color greyCorner = platform::rgb(109, 109, 109);
+    for (int round = 0; round < 2; ++round) {
+        host.appDeactivate();
+        run(5);
+        EXPECT_EQ(host.presented(f->windowId()).pixel(0, 0), greyCorner) << round;
+        host.appActivate();
+        run(5);
+        EXPECT_EQ(host.presented(f->windowId()).pixel(0, 0), platform::Color(0x0000BB00u)) << round;
+        EXPECT_TRUE(ui->grau->picture().empty()) << "the snapshot stays after the cover went";
+    }
+}
+
 TEST_F(Chrome, ActivatedWindowHandsTheFocusToAMessageWindow)
 {
     startGame();
