@@ -198,22 +198,35 @@ const Bitmap& Image::picture() const
 void Image::makePending() const
 {
     if (!pending_) return;
-    const auto make = std::move(pending_);
+    source_ = std::move(pending_);
     pending_ = nullptr;
-    make(picture_);
+    source_(picture_);
     picture_.touch();
+    madeGeneration_ = picture_.generation();
 }
 
 void Image::setPictureSource(Size size, std::function<void(Bitmap&)> make)
 {
     pending_ = std::move(make);
+    source_ = nullptr;
     pendingSize_ = size;
     picture_.touch(); // its look changes
+}
+
+void Image::formHidden()
+{
+    // A picture still as it was made is made again when the window shows next.
+    if (!source_ || picture_.generation() != madeGeneration_) return;
+    pendingSize_ = picture_.size();
+    picture_.setSize(0, 0);
+    pending_ = std::move(source_);
+    source_ = nullptr;
 }
 
 void Image::setPicture(const Bitmap& bmp)
 {
     pending_ = nullptr;
+    source_ = nullptr;
     const bool keepTransparent = picture_.transparent();
     picture_ = bmp;
     picture_.setTransparent(keepTransparent);
@@ -223,6 +236,7 @@ void Image::setPicture(const Bitmap& bmp)
 void Image::setPicture(Bitmap&& bmp)
 {
     pending_ = nullptr;
+    source_ = nullptr;
     const bool keepTransparent = picture_.transparent();
     picture_ = std::move(bmp);
     picture_.setTransparent(keepTransparent);

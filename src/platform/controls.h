@@ -109,6 +109,8 @@ public:
 protected:
     virtual void resized() {}                // after width or height changed
     virtual void visibleChanged() {}         // after it was shown or hidden
+    friend class Form;
+    virtual void formHidden() {}             // its window was hidden: let go of what can be remade
     virtual void syncGeometry() const {}      // auto-sizing controls update their size here
     void setSizeInternal(int w, int h) const; // for syncGeometry
     void setPlaceInternal(int l, int t) const; // for syncGeometry
@@ -158,10 +160,14 @@ protected:
 
 private:
     void makePending() const;
+    void formHidden() override;
 
     mutable Bitmap picture_;
     mutable std::function<void(Bitmap&)> pending_; // the picture not made yet
     Size pendingSize_;
+    // How the picture was made, while it is as made: it can be let go and made again.
+    mutable std::function<void(Bitmap&)> source_;
+    mutable std::uint64_t madeGeneration_ = 0;
     bool autoSize_ = false;
     bool stretch_ = false;
     std::uint64_t paintedGeneration_ = ~0ull;

@@ -226,8 +226,10 @@ void Form::hide()
     if (!visible_) return;
     visible_ = false;
     if (windowId_) app().host().showWindow(windowId_, false);
-    // A hidden window needs no picture of its own; showing it again composes a new one.
+    // A hidden window needs no picture of its own; showing it again composes a new one. Its
+    // controls may let go of pictures they can make again.
     impl_->back = Bitmap();
+    walk(*this, {0, 0}, {0, 0, clientWidth_, clientHeight_}, true, [](Control* k, const Rect&, bool) { k->formHidden(); });
     impl_->capture = nullptr;
     impl_->pressed = nullptr;
     impl_->backgroundHeld = false;

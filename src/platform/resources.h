@@ -38,7 +38,8 @@ std::span<const Resource* const> allResources();
 
 // Lets the bytes of a resource that has been decoded leave resident memory: they stay in the
 // executable file, and reading them again brings them back. Only whole pages inside the
-// bytes are given up, so nothing else is touched.
+// bytes are given up, so nothing else is touched, and only where the bytes are read-only
+// data of a file; bytes in memory of the program's own are left alone.
 void releaseResourceMemory(std::span<const std::uint8_t> data);
 
 } // namespace platform

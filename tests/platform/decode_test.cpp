@@ -274,3 +274,13 @@ TEST(Resources, FoundByTypeAndNameWithoutRegardToCase)
     for (const Resource* e : allResources()) starts += e == &first[0] || e == &first[1];
     EXPECT_EQ(starts, 2);
 }
+
+// Giving up the memory of bytes that are not read-only file data would lose them.
+TEST(Resources, BytesOfTheProgramsOwnMemoryAreKept)
+{
+    std::vector<std::uint8_t> bytes(5 * 4096);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = std::uint8_t(i * 7 + 1);
+    const std::vector<std::uint8_t> copy = bytes;
+    releaseResourceMemory(bytes);
+    EXPECT_EQ(bytes, copy);
+}

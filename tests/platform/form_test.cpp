@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/headless/headless_host.h"
+#include "platform/resources.h"
 
 using namespace platform;
 
@@ -171,6 +172,37 @@ TEST_F(Forms, ShownAgainAfterChangesWhileHidden)
     EXPECT_EQ(shown.pixel(15, 15), blue);
     EXPECT_EQ(shown.pixel(105, 15), red);
     EXPECT_EQ(shown.pixel(199, 149), blue);
+}
+
+// A picture loaded by name has its size at once and is made again after its window was
+// hidden; one drawn into keeps what was drawn.
+TEST_F(Forms, PicturesByNameAreMadeAgainUnlessDrawnInto)
+{
+    // 2 x 1 pixels, 24-bit: red, blue.
+    static const std::uint8_t bmp[] = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0,
+                                       1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                       0, 0, 0xFF, 0xFF, 0, 0, 0, 0};
+    static const Resource table[] = {{ResourceType::Bitmap, "TWOPIXELS", bmp}};
+    addResources(table);
+    Image plain(form), drawn(form);
+    plain.setAutoSize(true);
+    drawn.setAutoSize(true);
+    ASSERT_TRUE(plain.loadPicture("twopixels"));
+    ASSERT_TRUE(drawn.loadPicture("TwoPixels"));
+    EXPECT_FALSE(plain.loadPicture("nopixels"));
+    drawn.setLeft(10);
+    EXPECT_EQ(plain.width(), 2);
+    EXPECT_EQ(plain.height(), 1);
+    form.show();
+    drawn.picture().setPixel(0, 0, clWhite);
+    app.processMessages();
+    form.hide();
+    form.show();
+    const Bitmap& shown = host.presented(form.windowId());
+    EXPECT_EQ(shown.pixel(0, 0), red);
+    EXPECT_EQ(shown.pixel(1, 0), blue);
+    EXPECT_EQ(shown.pixel(10, 0), clWhite) << "a picture drawn into was made anew";
+    EXPECT_EQ(shown.pixel(11, 0), blue);
 }
 
 TEST_F(Forms, LabelSizesItselfToItsCaption)

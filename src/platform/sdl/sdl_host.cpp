@@ -577,10 +577,22 @@ void SdlHost::destroyWindow(std::uint32_t id)
     if (hadFocus) focusAnotherThan(id);
 }
 
+// A hidden window keeps no surface: SDL lets the old one go when a new one is taken, so the
+// hidden window is made 1 x 1 and takes a surface of that size. Before its next picture it
+// gets its size back (and a new surface with the picture).
+void SdlHost::unshrink(Window& w)
+{
+    if (!w.shrunk) return;
+    w.shrunk = false;
+    SDL_SetWindowSize(w.sdl, std::max(1, zoom_.toScreen(w.bounds.width())), std::max(1, zoom_.toScreen(w.bounds.height())));
+    w.surface = nullptr;
+}
+
 void SdlHost::setWindowBounds(std::uint32_t id, const Rect& b)
 {
     Window* w = find(id);
     if (!w) return;
+    unshrink(*w);
     const bool resized = b.width() != w->bounds.width() || b.height() != w->bounds.height();
     w->bounds = b;
     if (resized) {
@@ -615,6 +627,7 @@ void SdlHost::showWindow(std::uint32_t id, bool visible)
     if (!w || w->visible == visible) return;
     w->visible = visible;
     if (visible) {
+        unshrink(*w);
         if (w->shaped && w->mask.empty()) applyShape(*w, nullptr, {});
         // Window managers forget the state of a hidden window: ask for it at every showing.
         if (!w->taskbar) sdlx11::keepOffTaskbar(w->sdl);
@@ -637,6 +650,12 @@ void SdlHost::showWindow(std::uint32_t id, bool visible)
         SDL_HideWindow(w->sdl);
         if (w->shm) w->shm->forget();
         if (hadFocus) focusAnotherThan(id);
+        if (!w->shaped && !w->shm && w->surface) {
+            SDL_SetWindowSize(w->sdl, 1, 1);
+            SDL_GetWindowSurface(w->sdl);
+            w->surface = nullptr;
+            w->shrunk = true;
+        }
     }
 }
 
@@ -770,6 +789,7 @@ void SdlHost::present(std::uint32_t id, const Bitmap& image, std::span<const Rec
 {
     Window* w = find(id);
     if (!w || image.empty()) return;
+    unshrink(*w);
     if (w->shm) {
         presentShared(*w, image, dirty);
         return;

@@ -109,6 +109,7 @@ private:
         SDL_Surface* surface = nullptr; // the window surface the last image went to
         std::function<bool(Point)> moveArea;
         std::unique_ptr<sdlwayland::ShmSurface> shm; // Wayland: the pictures' own way there
+        bool shrunk = false;            // hidden at 1 x 1, so that its surface was let go
     };
     struct Cursor {
         CursorImage image;
@@ -126,6 +127,7 @@ private:
     void applyShape(Window& w, const Bitmap* image, std::span<const Rect> dirty);
     void presentShared(Window& w, const Bitmap& image, std::span<const Rect> dirty);
     void presentZoomed(Window& w, SDL_Surface* s, const Bitmap& image, std::span<const Rect> dirty);
+    void unshrink(Window& w);
     void translate(const SDL_Event& e);
     void push(HostEvent e) { pending_.push_back(std::move(e)); }
     void pumpAll();
