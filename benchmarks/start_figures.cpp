@@ -1,6 +1,7 @@
-// Start-up figures of the real program on an X display: milliseconds from exec to the first
-// frame (a given screen pixel takes a given colour), resident memory one second later, and the
-// CPU share while it then idles for ten seconds. Prints one line of figures and ends the program.
+// Start-up figures of the real program on an X display: milliseconds from exec to its first
+// mapped window and to the first frame (a given screen pixel takes a given colour), resident
+// memory one second later, and the CPU share while it then idles for the given seconds.
+// Prints one line of figures and ends the program.
 //
 //   kalotta_start_figures X Y RRGGBB idle_seconds -- program [args...]
 #include <X11/Xlib.h>
@@ -80,14 +81,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no display\n");
         return 2;
     }
+    // Every window mapped on the screen is reported (no window manager stands in between).
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    XSync(d, False);
     const double t0 = nowMs();
     const pid_t pid = fork();
     if (pid == 0) {
         execvp(argv[6], argv + 6);
         _exit(127);
     }
-    double first = -1;
+    double first = -1, mapped = -1;
     while (nowMs() - t0 < 10000) {
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type == MapNotify && mapped < 0) mapped = nowMs() - t0;
+        }
         if (pixelAt(d, x, y) == want) {
             first = nowMs() - t0;
             break;
@@ -110,7 +119,7 @@ int main(int argc, char** argv)
     const long c1 = cpuTicks(pid);
     const double i1 = nowMs();
     const double cpuPercent = double(c1 - c0) / double(sysconf(_SC_CLK_TCK)) * 1000.0 / (i1 - i0) * 100.0;
-    std::printf("first_frame_ms %.1f rss_kb %ld idle_cpu_percent %.2f\n", first, rss, cpuPercent);
+    std::printf("first_frame_ms %.1f rss_kb %ld idle_cpu_percent %.2f mapped_ms %.1f\n", first, rss, cpuPercent, mapped);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(d);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Start-up figures of the real game under Xvfb: median of several runs of time to the first
-# frame, resident memory after start and CPU share while idle.
+# Start-up figures of the real game under Xvfb: median of several runs of time to the mapped
+# window and to the first frame, resident memory after start and CPU share while idle. Runs
+# inside a D-Bus session of its own when dbus-run-session is there, as on a desktop (without
+# one, SDL's start launches a bus daemon each time, which is no cost of the game's).
 #   benchmarks/start_figures.sh BUILD_DIR [runs] [idle_seconds]
 set -euo pipefail
 build=${1:?usage: $0 BUILD_DIR [runs] [idle_seconds]}
@@ -19,10 +21,13 @@ cp "$game" "$work/game/kalotta"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config SDL_AUDIODRIVER=dummy
 
 # The frame's outer corner of the window centred on 1920 x 1080 turns light green.
+session=()
+command -v dbus-run-session >/dev/null && session=(dbus-run-session --)
 for i in $(seq "$runs"); do
-  "$tool" 463 49 00bb00 "$idle" -- "$work/game/kalotta" | tee -a "$work/figures"
+  "${session[@]}" "$tool" 463 49 00bb00 "$idle" -- "$work/game/kalotta" | tee -a "$work/figures"
 done
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+echo "median mapped window: $(awk '{print $8}' "$work/figures" | median) ms"
 echo "median first frame: $(awk '{print $2}' "$work/figures" | median) ms"
 echo "median resident memory: $(awk '{print $4}' "$work/figures" | median) kB"
 echo "median idle CPU: $(awk '{print $6}' "$work/figures" | median) %"

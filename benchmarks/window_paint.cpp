@@ -11,6 +11,7 @@
 #include "window/main_window.h"
 #include "window/paint.h"
 #include "window/settings_place.h"
+#include "window/test_view.h"
 
 namespace {
 
@@ -66,6 +67,31 @@ void BM_FullRecompositionMainWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FullRecompositionMainWindow)->Unit(benchmark::kMicrosecond);
+
+// One cell of a row picture redrawn, as a shot does: the row recomposed and compared with
+// what was shown, the one cell presented.
+void BM_OneCellChangedAndPresented(benchmark::State& state)
+{
+    Game g;
+    window::TestView ui(*g.form);
+    platform::Bitmap ball;
+    ball.loadFromResource("rot");
+    ball.setTransparent(true);
+    platform::Bitmap& row = ui.reihe[5]->picture();
+    bool on = false;
+    for (auto _ : state) {
+        on = !on;
+        if (on) {
+            row.canvas().draw(3 * 61, 0, ball);
+        } else {
+            row.canvas().brushColor = platform::clWhite;
+            row.canvas().fillRect({3 * 61, 0, 4 * 61, 59});
+        }
+        g.form->flush();
+        benchmark::DoNotOptimize(g.host.presented(g.form->windowId()).scanLine(0));
+    }
+}
+BENCHMARK(BM_OneCellChangedAndPresented)->Unit(benchmark::kMicrosecond);
 
 void BM_CreateMainWindow(benchmark::State& state)
 {
