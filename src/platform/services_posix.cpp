@@ -347,8 +347,9 @@ std::optional<FileVersion> readFileVersion(const std::string& path)
         const unsigned char* const end = buf.data() + size;
         const unsigned char* p = buf.data();
         for (;;) {
-            p = std::search(p, end, versionMagic.begin(), versionMagic.end());
-            if (p == end || std::size_t(end - p) < versionHeader) break;
+            // memmem, not std::search: the record lies megabytes into the file.
+            p = static_cast<const unsigned char*>(memmem(p, std::size_t(end - p), versionMagic.data(), versionMagic.size()));
+            if (p == nullptr || std::size_t(end - p) < versionHeader) break;
             if (auto v = recordAt(p)) return v;
             ++p;
         }

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "platform/sdl/document.h"
 #include "platform/sdl/sdl_sound.h"
@@ -126,7 +128,18 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    // The game takes keys, never typed text, yet SDL's start opens an input method, and X's
+    // own first reads the locale's compose table: some 5700 lines, a third of the time to
+    // the window. An empty table is read instead; the variable
+    // is the user's again as soon as SDL is up, so programs opened from the game see it.
+    const char* const composeFile = std::getenv("XCOMPOSEFILE");
+    const std::optional<std::string> userCompose =
+        composeFile ? std::optional<std::string>(composeFile) : std::nullopt;
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    if (userCompose) setenv("XCOMPOSEFILE", userCompose->c_str(), 1);
+    else unsetenv("XCOMPOSEFILE");
+    if (!started) {
         error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;
     }
