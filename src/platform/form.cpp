@@ -316,9 +316,12 @@ Canvas& Form::canvas()
     return *impl_->outsidePaint;
 }
 
-void Form::compose(Bitmap& into, const Rect& area)
+void Form::compose(Bitmap& into, const Rect& area, Point at)
 {
-    Canvas c(into, {0, 0}, area);
+    // The window's point `at` lies at (0, 0) of `into`.
+    const Point origin{-at.x, -at.y};
+    const Rect clip = area.offset(origin.x, origin.y);
+    Canvas c(into, origin, clip);
     c.brushStyle = BrushStyle::Solid;
     c.brushColor = color_;
     c.fillRect({0, 0, clientWidth_, clientHeight_});
@@ -334,14 +337,19 @@ void Form::compose(Bitmap& into, const Rect& area)
         impl_->paintCanvas = before;
         c.brushStyle = BrushStyle::Solid;
     }
-    Canvas children(into, {0, 0}, area);
+    Canvas children(into, origin, clip);
     paintChildren(children);
 }
 
 Bitmap Form::windowImage()
 {
-    Bitmap img(clientWidth_, clientHeight_, color_);
-    compose(img, {0, 0, clientWidth_, clientHeight_});
+    return windowImage({0, 0, clientWidth_, clientHeight_});
+}
+
+Bitmap Form::windowImage(const Rect& area)
+{
+    Bitmap img(area.width(), area.height(), color_);
+    compose(img, area, {area.left, area.top});
     return img;
 }
 

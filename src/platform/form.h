@@ -70,6 +70,8 @@ public:
 
     // The client area as it stands: background (onPaint) and every visible control.
     Bitmap windowImage();
+    // That part of it (window coordinates), composed alone.
+    Bitmap windowImage(const Rect& area);
     void invalidate();
     void invalidate(const Rect& r);
     // The canvas onPaint draws on (the back buffer); valid only inside onPaint.
@@ -113,7 +115,8 @@ public:
     void destroy();
 
 private:
-    void compose(Bitmap& into, const Rect& area); // background and controls, clipped to area
+    // Background and controls, clipped to area; the window's point `at` lands on (0, 0) of into.
+    void compose(Bitmap& into, const Rect& area, Point at = {});
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -627,20 +627,15 @@ void TForm1::drawCircles()
 // The covers show the window's own look where the slide-in bars wait outside the board.
 void TForm1::makeCovers()
 {
-    const platform::Bitmap image = windowImage();
-
+    // Only the two strips are composed, not the whole window.
     decko->setLeft(0);
     decko->setTop(hig->top() - 5);
-    decko->picture().setSize(hig->left(), 69);
-    decko->picture().canvas().copyRect(platform::Rect{0, 0, hig->left(), 69}, image,
-                                       platform::Rect{0, hig->top(), hig->left(), hig->top() + 69});
+    decko->setPicture(windowImage(platform::Rect{0, hig->top(), hig->left(), hig->top() + 69}));
 
     decku->setLeft(hig->right());
     decku->setTop(hig->bottom() - bmh - 5);
     const int w = clientWidth() - hig->right();
-    decku->picture().setSize(w, 69);
-    decku->picture().canvas().copyRect(platform::Rect{0, 0, w, 69}, image,
-                                       platform::Rect::ofSize(decku->left(), decku->top(), w, 69));
+    decku->setPicture(windowImage(platform::Rect::ofSize(decku->left(), decku->top(), w, 69)));
 }
 
 void TForm1::loadBall(int value)

@@ -94,6 +94,18 @@ TEST_F(Forms, PaintOrderBringToFrontAndTheWindowImage)
     EXPECT_EQ(img.pixel(50, 50), clWhite);
     EXPECT_EQ(img.pixel(45, 60), clBlack);
     EXPECT_EQ(img.pixel(44, 52), red); // the child does not leak out of its panel
+
+    // A part composed alone is that part of the whole, pixel for pixel (background, panel,
+    // its clipped child and the plain controls alike).
+    for (const Rect part : {Rect{40, 0, 70, 70}, Rect{0, 140, 200, 150}, Rect{44, 50, 46, 62}}) {
+        const Bitmap alone = form.windowImage(part);
+        ASSERT_EQ(alone.width(), part.width());
+        ASSERT_EQ(alone.height(), part.height());
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x)
+                ASSERT_EQ(alone.pixel(x, y), img.pixel(part.left + x, part.top + y)) << x << "," << y;
+    }
+
     p.setAlignClient(true);
     EXPECT_EQ(p.width(), 200);
     EXPECT_EQ(p.height(), 150);
