@@ -3,6 +3,9 @@
 # window and to the first frame, resident memory after start and CPU share while idle. Runs
 # inside a D-Bus session of its own when dbus-run-session is there, as on a desktop (without
 # one, SDL's start launches a bus daemon each time, which is no cost of the game's).
+# Pinned with taskset when it is there: the X server to one core, the game (with the tool
+# that watches it) to another, so that neither waits for the other or for a busy core's
+# neighbours; the cores are SERVER_CPU and GAME_CPU (default 2 and 3).
 #   benchmarks/start_figures.sh BUILD_DIR [runs] [idle_seconds]
 set -euo pipefail
 build=${1:?usage: $0 BUILD_DIR [runs] [idle_seconds]}
@@ -16,6 +19,11 @@ work=$(mktemp -d)
 . "$(dirname "$0")/../scripts/xvfb_lib.sh"
 trap 'kill "${XVFB_PIDS[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 start_xvfb 1920x1080
+game_pin=()
+if command -v taskset >/dev/null; then
+  taskset -pc "${SERVER_CPU:-2}" "${XVFB_PIDS[0]}" >/dev/null
+  game_pin=(taskset -c "${GAME_CPU:-3}")
+fi
 mkdir -p "$work/game" "$work/home"
 cp "$game" "$work/game/kalotta"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config SDL_AUDIODRIVER=dummy
@@ -24,7 +32,7 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config SDL_AUDIODRIVER=dummy
 session=()
 command -v dbus-run-session >/dev/null && session=(dbus-run-session --)
 for i in $(seq "$runs"); do
-  "${session[@]}" "$tool" 463 49 00bb00 "$idle" -- "$work/game/kalotta" | tee -a "$work/figures"
+  "${session[@]}" "${game_pin[@]}" "$tool" 463 49 00bb00 "$idle" -- "$work/game/kalotta" | tee -a "$work/figures"
 done
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 echo "median mapped window: $(awk '{print $8}' "$work/figures" | median) ms"
