@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/application.h"
+#include "platform/services.h"
 
 namespace platform {
 
@@ -239,6 +240,7 @@ void Form::hide()
         h->mouseLeave();
     }
     app().formHidden(this);
+    returnFreedMemory(); // what the window and its pictures held
 }
 
 int Form::showModal()

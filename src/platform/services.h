@@ -47,4 +47,8 @@ struct FileVersion {
 // cannot be read.
 std::optional<FileVersion> readFileVersion(const std::string& path);
 
+// Hands memory the program has freed back to the system: the allocator keeps freed blocks
+// for reuse, and a window's pictures that went with it would otherwise stay resident.
+void returnFreedMemory();
+
 } // namespace platform

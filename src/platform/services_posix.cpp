@@ -9,6 +9,7 @@
 #include "platform/services.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -357,6 +358,13 @@ std::optional<FileVersion> readFileVersion(const std::string& path)
         kept = std::min(size, versionHeader - 1);
         std::memmove(buf.data(), end - kept, kept);
     }
+}
+
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace platform
