@@ -125,6 +125,28 @@ void Canvas::lineTo(int x, int y)
     int err = dx + dy;
     const std::uint8_t b = blueOf(penColor), g = greenOf(penColor), r = redOf(penColor);
     bool drew = false;
+    if ((x0 == x) != (y0 == y)) {
+        // Straight: only its part inside the clip is walked (a window's frame lines are
+        // drawn whole into every small recomposed area).
+        const bool across = y0 == y;
+        const int at = across ? y0 + origin_.y : x0 + origin_.x;
+        const int from = across ? x0 + origin_.x : y0 + origin_.y;
+        const int to = across ? x + origin_.x : y + origin_.y; // not drawn
+        const int lo = std::max(std::min(from, to + 1), across ? clip.left : clip.top);
+        const int hi = std::min(std::max(from + 1, to), across ? clip.right : clip.bottom);
+        const bool inside = across ? at >= clip.top && at < clip.bottom : at >= clip.left && at < clip.right;
+        if (inside) {
+            Bitmap& t = *target_;
+            for (int i = lo; i < hi; ++i) {
+                const int px = across ? i : at, py = across ? at : i;
+                put(const_cast<std::uint8_t*>(static_cast<const Bitmap&>(t).scanLine(py)) + px * 3, b, g, r);
+                drew = true;
+            }
+        }
+        pen_ = {x, y};
+        if (drew) target_->touch();
+        return;
+    }
     while (x0 != x || y0 != y) {
         const Point p{x0 + origin_.x, y0 + origin_.y};
         if (clip.contains(p)) {

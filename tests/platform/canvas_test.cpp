@@ -59,6 +59,35 @@ TEST(Canvas, LineExcludesItsEndPoint)
     EXPECT_EQ(count(b, pen), 16);
 }
 
+// A line drawn through a clip shows exactly the pixels of the whole line that lie inside it,
+// whichever way it runs and wherever the canvas's origin lies.
+TEST(Canvas, ClippedLinesAreTheWholeLinesCutToTheClip)
+{
+    const Rect clip{6, 4, 14, 12};
+    const Point origin{3, -2};
+    const std::pair<Point, Point> lines[] = {
+        {{0, 8}, {19, 8}}, {{19, 8}, {0, 8}}, {{0, 6}, {5, 6}}, {{2, 6}, {11, 6}},
+        {{8, 0}, {8, 19}}, {{8, 19}, {8, 0}}, {{4, 15}, {4, 3}}, {{0, 0}, {19, 19}},
+        {{0, 3}, {19, 3}}, {{-5, 20}, {-5, 0}}, {{9, 7}, {4, 7}}, {{5, 13}, {5, 7}},
+    };
+    for (const auto& [from, to] : lines) {
+        // The whole line, pixel by pixel from its start towards its end (the end not drawn).
+        Bitmap whole(20, 20, bg), cut(20, 20, bg);
+        const int sx = (to.x > from.x) - (to.x < from.x), sy = (to.y > from.y) - (to.y < from.y);
+        for (Point p = from; !(p == to); p = {p.x + sx, p.y + sy})
+            if (Rect{0, 0, 20, 20}.contains({p.x + origin.x, p.y + origin.y})) whole.setPixel(p.x + origin.x, p.y + origin.y, pen);
+        Canvas part(cut, origin, clip);
+        part.penColor = pen;
+        part.moveTo(from.x, from.y);
+        part.lineTo(to.x, to.y);
+        EXPECT_EQ(part.penPos(), to);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                ASSERT_EQ(cut.pixel(x, y), clip.contains({x, y}) ? whole.pixel(x, y) : bg)
+                    << from.x << "," << from.y << " to " << to.x << "," << to.y << " at " << x << "," << y;
+    }
+}
+
 TEST(Canvas, ShapesStayInsideTheirRectangle)
 {
     enum Kind { Rectangle, Round, Ellipse };
