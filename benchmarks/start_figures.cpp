@@ -1,12 +1,14 @@
 // Start-up figures of the real program on an X display: milliseconds from exec to its first
 // mapped window and to the first frame (a given screen pixel takes a given colour), resident
-// memory one second later, and the CPU share while it then idles for the given seconds.
+// memory one second later, and the CPU share of all its threads while it then idles for the
+// given seconds, from three seconds after the first frame.
 // Prints one line of figures and ends the program.
 //
 //   kalotta_start_figures X Y RRGGBB idle_seconds -- program [args...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -46,21 +48,22 @@ long rssKb(pid_t pid)
     return -1;
 }
 
-// User plus system time of the process, in clock ticks.
-long cpuTicks(pid_t pid)
+// CPU time of all the process's threads in nanoseconds, from the scheduler's own account
+// (finer than the clock ticks of /proc/PID/stat, of which one in 10 s is already 0.1 %).
+double cpuNs(pid_t pid)
 {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    const auto close = all.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream in(all.substr(close + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && in >> field; ++i) {
-        if (i == 14) utime = std::atol(field.c_str());
-        if (i == 15) stime = std::atol(field.c_str());
+    double sum = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* d = opendir(tasks.c_str());
+    if (!d) return -1;
+    while (const dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.') continue;
+        std::ifstream f(tasks + "/" + e->d_name + "/schedstat");
+        double ns = 0;
+        if (f >> ns) sum += ns;
     }
-    return utime + stime;
+    closedir(d);
+    return sum;
 }
 
 } // namespace
@@ -113,12 +116,13 @@ int main(int argc, char** argv)
     }
     sleep(1);
     const long rss = rssKb(pid);
-    const long c0 = cpuTicks(pid);
+    sleep(2); // the start's pulse of the Start button has ended by then: the window is at rest
+    const double c0 = cpuNs(pid);
     const double i0 = nowMs();
     sleep(unsigned(idle));
-    const long c1 = cpuTicks(pid);
+    const double c1 = cpuNs(pid);
     const double i1 = nowMs();
-    const double cpuPercent = double(c1 - c0) / double(sysconf(_SC_CLK_TCK)) * 1000.0 / (i1 - i0) * 100.0;
+    const double cpuPercent = (c1 - c0) / 1e6 / (i1 - i0) * 100.0;
     std::printf("first_frame_ms %.1f rss_kb %ld idle_cpu_percent %.2f mapped_ms %.1f\n", first, rss, cpuPercent, mapped);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);

@@ -8,6 +8,12 @@
 # neighbours; the cores are SERVER_CPU and GAME_CPU (default 2 and 3).
 #   benchmarks/start_figures.sh BUILD_DIR [runs] [idle_seconds]
 set -euo pipefail
+# In a network namespace of its own where the system allows one: the game's single-instance
+# guard is an abstract socket, so a game the user runs is neither seen nor disturbed.
+if [ -z "${KALOTTA_TEST_NETNS:-}" ] && unshare -n true 2>/dev/null; then
+  export KALOTTA_TEST_NETNS=1
+  exec unshare -n bash "$0" "$@"
+fi
 build=${1:?usage: $0 BUILD_DIR [runs] [idle_seconds]}
 runs=${2:-5}
 idle=${3:-10}

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Every figure of benchmarks/README.md in one run, each beside its physical floor measured in
+# the same run, printed as the README's table. Not run in CI; takes about five minutes.
+#   benchmarks/run_all.sh [BUILD_DIR]   (default: build-ci, the ci preset's build)
+# The timing benchmarks run pinned with taskset to core CPU (default 3), 7 repetitions each,
+# medians; the start figures pin the X server and the game to SERVER_CPU and GAME_CPU (default
+# 2 and 3), 7 starts, medians.
+set -euo pipefail
+# In a network namespace of its own where the system allows one: the game's single-instance
+# guard is an abstract socket, so a game the user runs is neither seen nor disturbed.
+if [ -z "${KALOTTA_TEST_NETNS:-}" ] && unshare -n true 2>/dev/null; then
+  export KALOTTA_TEST_NETNS=1
+  exec unshare -n bash "$0" "$@"
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../build-ci}" && pwd)
+for b in bench_copy_speed bench_platform_compose bench_window_paint bench_flow_cover bench_rules_shots \
+         kalotta_start_figures; do
+  [ -x "$build/benchmarks/$b" ] || { echo "build the benchmarks first ($b is missing)" >&2; exit 2; }
+done
+[ -x "$build/kalotta" ] && [ -x "$build/flow_solver" ] && [ -x "$build/tests/xvfb/xvfb_probe" ] ||
+  { echo "build kalotta, flow_solver and xvfb_probe first" >&2; exit 2; }
+pin=()
+command -v taskset >/dev/null && pin=(taskset -c "${CPU:-3}")
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+# bench BINARY: medians of 7 repetitions into $out/BINARY.json.
+bench() {
+  "${pin[@]}" "$build/benchmarks/$1" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \
+    --benchmark_format=json >"$out/$1.json" 2>/dev/null
+}
+echo "timing benchmarks ..." >&2
+for b in bench_copy_speed bench_platform_compose bench_window_paint bench_flow_cover bench_rules_shots; do bench "$b"; done
+
+echo "start figures (the game, then a bare SDL window of the same size as its floor) ..." >&2
+bash "$here/start_figures.sh" "$build" 7 10 >"$out/start.txt" 2>/dev/null
+# The floor of the start: the window layer alone opening a window of the main window's size
+# and place and presenting one picture (its drag strip's colour at the same corner).
+(
+  . "$here/../scripts/xvfb_lib.sh"
+  trap 'kill "${XVFB_PIDS[@]}" 2>/dev/null || true' EXIT
+  start_xvfb 1920x1080
+  game_pin=()
+  if command -v taskset >/dev/null; then
+    taskset -pc "${SERVER_CPU:-2}" "${XVFB_PIDS[0]}" >/dev/null
+    game_pin=(taskset -c "${GAME_CPU:-3}")
+  fi
+  session=()
+  command -v dbus-run-session >/dev/null && session=(dbus-run-session --)
+  export SDL_AUDIODRIVER=dummy
+  for i in $(seq 7); do
+    "${session[@]}" "${game_pin[@]}" "$build/benchmarks/kalotta_start_figures" 463 49 303030 0 -- \
+      "$build/tests/xvfb/xvfb_probe" --bounds 463,49,993,981 2>/dev/null | grep '^first_frame_ms'
+  done
+) >"$out/probe.txt"
+
+echo "memory figures ..." >&2
+bash "$here/memory_figures.sh" "$build" >"$out/memory.txt" 2>/dev/null
+
+python3 - "$out" "$(nproc)" "${#pin[@]}" <<'EOF'
+import json, os, statistics, sys
+out, cores, pinned = sys.argv[1], sys.argv[2], sys.argv[3] != "0"
+
+def median(binary, name, field="real_time"):
+    with open(os.path.join(out, binary + ".json")) as f:
+        data = json.load(f)
+    for b in data["benchmarks"]:
+        if b.get("run_name") == name and b.get("aggregate_name") == "median":
+            if field != "real_time":
+                return b[field]
+            scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+            return b["real_time"] * scale
+    raise SystemExit(f"no median of {name} in {binary}")
+
+def start_column(path, index):
+    with open(os.path.join(out, path)) as f:
+        rows = [l.split() for l in f if l.startswith("first_frame_ms")]
+    return statistics.median(float(r[index]) for r in rows)
+
+picture = 993 * 981 * 3  # a 24-bit picture of the main window
+surface = 993 * 981 * 4  # the window's 32-bit surface
+cell = 61 * 59 * 3
+speed = median("bench_copy_speed", "BM_Copy993x981x3", "bytes_per_second")  # bytes copied per s
+speed4 = median("bench_copy_speed", "BM_Copy993x981x4", "bytes_per_second")
+floor = lambda b, s=speed: b / s * 1e3  # ms to read and write b bytes once
+
+mem = {}
+with open(os.path.join(out, "memory.txt")) as f:
+    for l in f:
+        p = l.split("VmRSS")
+        if len(p) == 2:
+            v = p[1].split()
+            mem[p[0].strip()] = (int(v[0]), int(v[3]), int(v[6]))
+
+rows = [
+    ("copy speed, 2.92 MB (a 24-bit window picture)", f"{speed / 1e9:.1f} GB/s", "the reference of the floors below", ""),
+    ("copy speed, 3.90 MB (the window surface)", f"{speed4 / 1e9:.1f} GB/s", "", ""),
+    ("grey tint of a window picture (layer's, vectorised)", f"{median('bench_platform_compose', 'BM_GreyTint993x981'):.3f} ms",
+     f"{floor(picture):.3f} ms", "2.92 MB read and written once"),
+    ("grey tint of a window snapshot (the game's own)", f"{median('bench_window_paint', 'BM_GraustufenWindow'):.3f} ms",
+     f"{floor(picture):.3f} ms", "2.92 MB read and written once"),
+    ("full recomposition of the main window", f"{median('bench_window_paint', 'BM_FullRecompositionMainWindow'):.3f} ms",
+     f"{floor(picture):.3f} ms", "the back buffer written once"),
+    ("full recomposition and present, window-sized form", f"{median('bench_platform_compose', 'BM_FullRecompositionAndPresent'):.3f} ms",
+     f"{floor(picture) + floor(picture):.3f} ms", "back buffer written, then copied to the shown picture"),
+    ("one cell changed and presented", f"{median('bench_window_paint', 'BM_OneCellChangedAndPresented') * 1e3:.1f} us",
+     f"{floor(cell) * 1e3:.1f} us", "one 61 x 59 cell (10.8 kB) written once"),
+    ("grey cover laid (snapshot, tint, cover picture)", f"{median('bench_flow_cover', 'BM_Abdecken'):.3f} ms",
+     f"{3 * floor(picture):.3f} ms", "snapshot written, tinted in place, shown"),
+    ("a level's start and abort, every frame composed (virtual clock)", f"{median('bench_flow_cover', 'BM_StartAndSlideIn'):.2f} ms", "", ""),
+    ("one random release, the rules alone", f"{median('bench_rules_shots', 'BM_RandomShots') * 1e3:.2f} us", "", ""),
+    ("start: exec to the mapped window (median of 7)", f"{start_column('start.txt', 7):.1f} ms",
+     f"{start_column('probe.txt', 7):.1f} ms", "a bare SDL window of that size through the window layer"),
+    ("start: exec to the first full frame (median of 7)", f"{start_column('start.txt', 1):.1f} ms",
+     f"{start_column('probe.txt', 1):.1f} ms", "the same bare window's first picture"),
+    ("CPU at rest, 10 s after the start (median of 7)", f"{start_column('start.txt', 5):.2f} %", "0.00 %", "nothing to do"),
+]
+if mem:
+    s, l, e = mem.get("after start"), mem.get("after the level end"), mem.get("after 60 more shots")
+    probe_rss = start_column("probe.txt", 3)
+    rows += [
+        ("resident after start (VmRSS; anon / file)", f"{s[0] / 1024:.1f} MiB ({s[1] / 1024:.1f} / {s[2] / 1024:.1f})",
+         f"{probe_rss / 1024:.1f} MiB", "the bare SDL window's VmRSS"),
+        ("step at the level end", f"{(l[0] - s[0]) / 1024:+.2f} MiB", "0", "nothing new is kept"),
+        ("resident after 60 more shots", f"{e[0] / 1024:.1f} MiB ({e[1] / 1024:.1f} / {e[2] / 1024:.1f})", "", ""),
+    ]
+print(f"cores (nproc): {cores}; pinned with taskset: {'yes' if pinned else 'no'}")
+print()
+print("| figure | median | floor | floor is |")
+print("|---|---|---|---|")
+for r in rows:
+    print("| " + " | ".join(r) + " |")
+EOF
