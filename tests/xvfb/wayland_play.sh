@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game on a Wayland compositor: its window shows and tells its app id, the compositor moves
 # it by its title strip, a level starts and a shot lands, and a second start in the session
-# leaves the first running. The start-up error window is moved by its plate too, and closes. A screenshot of the level in play goes to SHOTDIR (default: the
+# leaves the first running. The start-up error window shows shaped, is moved by its plate too,
+# and closes. A screenshot of the level in play goes to SHOTDIR (default: the
 # build folder).
 . "$(dirname "$0")/game_lib.sh"
 . "$(dirname "$0")/wayland_lib.sh"
@@ -62,22 +63,26 @@ kill -0 "$GAME_PID" || fail "the game ended"
 kill "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null || true
 
-# At 200 % the window does not fit the output: the start-up error window comes (unshaped here,
-# its yellow corners shown; its top-left pixel is the first yellow one). Held by its plate, the
+# At 200 % the window does not fit the output: the start-up error window comes, shaped: its
+# corners are see-through (the output's black shows), the plate is pink. Its first run of pink
+# pixels (not a stray one in the pointer) starts 34, 20 screen pixels from its top-left corner
+# at this zoom. Held by its plate, the
 # compositor moves it; Escape closes it and the program ends.
 start_wayland_game --zoom=200
-yellow_found() {
+plate_found() {
   local at
-  at=$(timeout 10 "$FIND_COLOUR" ffff00) || return 1
+  at=$(timeout 10 "$FIND_COLOUR" ffc0c0 20) || return 1
   read -r EX EY <<<"$at"
+  EX=$((EX - 34)) EY=$((EY - 20))
 }
-wait_until 30 yellow_found || fail "no start-up error window: $(tail -3 "$WORK/game.out")"
+wait_until 30 plate_found || fail "no start-up error window: $(tail -3 "$WORK/game.out")"
 expect_pixel $((EX + 2 * 211)) $((EY + 2 * 200)) ffc0c0 "the error window's plate"
+expect_pixel "$EX" "$EY" 000000 "the error window's see-through corner"
 X0=$EX Y0=$EY
 xdotool mousemove $((EX + 2 * 100)) $((EY + 2 * 120)) mousemove_relative 1 0 mousedown 1
 for _ in 1 2 3 4 5; do xdotool mousemove_relative 10 6; done
 error_moved() {
-  yellow_found && [ "$EX,$EY" = "$((X0 + 50)),$((Y0 + 30))" ] && return 0
+  plate_found && [ "$EX,$EY" = "$((X0 + 50)),$((Y0 + 30))" ] && return 0
   xdotool mousemove_relative -- -1 0 mousemove_relative 1 0
   return 1
 }

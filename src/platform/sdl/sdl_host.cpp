@@ -82,6 +82,57 @@ int virtualKey(SDL_Keycode k)
 
 namespace {
 
+// Screen pixels that show a key-colour pixel of the window become transparent (all zero), the
+// others opaque: the same window pixel decides as for a click there.
+void seeThrough(const Bitmap& image, const Zoom& zoom, Color key, const Rect& r, std::uint8_t* pixels, int pitch)
+{
+    const std::uint8_t kb = blueOf(key), kg = greenOf(key), kr = redOf(key);
+    std::vector<int> column(std::size_t(r.width()));
+    for (int x = r.left; x < r.right; ++x)
+        column[std::size_t(x - r.left)] = 3 * std::min(image.width() - 1, zoom.toWindow(x));
+    for (int y = r.top; y < r.bottom; ++y) {
+        const std::uint8_t* row = image.scanLine(std::min(image.height() - 1, zoom.toWindow(y)));
+        auto* out = reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(y) * pitch) + r.left;
+        for (int c : column) {
+            const std::uint8_t* p = row + c;
+            *out = p[0] == kb && p[1] == kg && p[2] == kr ? 0 : *out | 0xFF000000u;
+            ++out;
+        }
+    }
+}
+
+// The areas of the window that are not of the key colour, in the desktop's units: runs of each
+// row, rows with the same runs joined.
+std::vector<Rect> opaqueAreas(const Bitmap& image, const Zoom& zoom, Color key)
+{
+    const std::uint8_t kb = blueOf(key), kg = greenOf(key), kr = redOf(key);
+    std::vector<Rect> out;
+    std::vector<std::pair<int, int>> runs, previous;
+    std::size_t previousFirst = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        runs.clear();
+        const std::uint8_t* p = image.scanLine(y);
+        for (int x = 0; x < image.width();) {
+            while (x < image.width() && p[3 * x] == kb && p[3 * x + 1] == kg && p[3 * x + 2] == kr)
+                ++x;
+            const int start = x;
+            while (x < image.width() && !(p[3 * x] == kb && p[3 * x + 1] == kg && p[3 * x + 2] == kr))
+                ++x;
+            if (x > start) runs.emplace_back(start, x);
+        }
+        if (y > 0 && runs == previous) {
+            for (std::size_t i = previousFirst; i < out.size(); ++i)
+                out[i].bottom = zoom.toScreen(y + 1);
+            continue;
+        }
+        previousFirst = out.size();
+        for (const auto& [a, b] : runs)
+            out.push_back(Rect{zoom.toScreen(a), zoom.toScreen(y), zoom.toScreen(b), zoom.toScreen(y + 1)});
+        previous = runs;
+    }
+    return out;
+}
+
 // The largest scale of the compositor's outputs: a window that may draw at the screen's own
 // resolution is made with it at once, before it is shown anywhere.
 int waylandOutputScale()
@@ -709,6 +760,18 @@ void SdlHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
     if (!w) return;
     w->shapeKey = key;
     w->mask.clear();
+    if (w->shm) {
+        // Wayland: see-through pixels of the window's own picture, and the pointer only where
+        // it is not see-through.
+        w->shm->setTranslucent(bool(key));
+        w->inputAreas.clear();
+        if (!key) w->shm->clearInputRegion();
+        HostEvent h;
+        h.type = HostEvent::Type::Expose;
+        h.window = id;
+        push(h);
+        return;
+    }
     if (key && !w->shaped && canShape_) {
         // A window is shaped from its creation on: replace the plain one.
         SDL_Window* shaped = makeSdlWindow(*w, true);
@@ -875,9 +938,18 @@ void SdlHost::presentShared(Window& w, const Bitmap& image, std::span<const Rect
     if (dirty.empty()) areas.push_back(Rect::ofSize(0, 0, width, height));
     for (const Rect& d : dirty)
         if (const Rect r = zoom.screenArea(d, image.size()); !r.empty()) areas.push_back(r);
+    const std::optional<Color> key = w.shapeKey;
     w.shm->present(width, height, areas, [&](const Rect& r, std::uint8_t* pixels, int pitch) {
         drawZoomed(image, zoom, r, pixels, pitch, PixelLayout{});
+        if (key) seeThrough(image, zoom, *key, r, pixels, pitch);
     });
+    if (key) {
+        std::vector<Rect> input = opaqueAreas(image, zoom_, *key);
+        if (input != w.inputAreas) {
+            w.shm->setInputRegion(input);
+            w.inputAreas = std::move(input);
+        }
+    }
 }
 
 // The same at a zoom: the changed window areas become the screen areas that show them.

@@ -110,6 +110,7 @@ private:
         std::function<bool(Point)> moveArea;
         std::unique_ptr<sdlwayland::ShmSurface> shm; // Wayland: the pictures' own way there
         bool shrunk = false;            // hidden at 1 x 1, so that its surface was let go
+        std::vector<Rect> inputAreas;                // Wayland: where a shaped one takes the pointer
     };
     struct Cursor {
         CursorImage image;

@@ -26,6 +26,7 @@ struct Buffer {
     bool busy = false;         // the compositor holds it
     std::vector<Rect> missed;  // changes since it was last drawn
     bool whole = true;         // drawn never, or for a picture that is gone
+    bool translucent = false;  // made with an alpha channel
 
     void release()
     {
@@ -39,11 +40,18 @@ struct Buffer {
 void onRelease(void* data, wl_buffer*) { static_cast<Buffer*>(data)->busy = false; }
 const wl_buffer_listener releaseListener{onRelease};
 
+struct Globals {
+    wl_shm* shm = nullptr;
+    wl_compositor* compositor = nullptr;
+};
+
 void onGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t)
 {
-    auto** shm = static_cast<wl_shm**>(data);
-    if (!*shm && std::strcmp(interface, wl_shm_interface.name) == 0)
-        *shm = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+    auto* g = static_cast<Globals*>(data);
+    if (!g->shm && std::strcmp(interface, wl_shm_interface.name) == 0)
+        g->shm = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+    else if (!g->compositor && std::strcmp(interface, wl_compositor_interface.name) == 0)
+        g->compositor = static_cast<wl_compositor*>(wl_registry_bind(registry, name, &wl_compositor_interface, 1));
 }
 void onGlobalRemove(void*, wl_registry*, std::uint32_t) {}
 const wl_registry_listener registryListener{onGlobal, onGlobalRemove};
@@ -57,8 +65,10 @@ struct ShmSurface::Impl {
     wl_event_queue* queue = nullptr;
     wl_display* wrapper = nullptr;
     wl_registry* registry = nullptr;
-    wl_shm* shm = nullptr;
+    Globals globals;
+    wl_shm*& shm = globals.shm;
     std::vector<std::unique_ptr<Buffer>> buffers;
+    bool translucent = false;
     bool shownNothing = true; // nothing on the desktop yet (or no more): all of it is new there
 
     ~Impl()
@@ -66,6 +76,7 @@ struct ShmSurface::Impl {
         for (auto& b : buffers)
             b->release();
         if (shm) wl_shm_destroy(shm);
+        if (globals.compositor) wl_compositor_destroy(globals.compositor);
         if (registry) wl_registry_destroy(registry);
         if (wrapper) wl_proxy_wrapper_destroy(wrapper);
         if (queue) wl_event_queue_destroy(queue);
@@ -85,13 +96,15 @@ struct ShmSurface::Impl {
         if (p != MAP_FAILED) {
             b.pixels = static_cast<std::uint8_t*>(p);
             wl_shm_pool* pool = wl_shm_create_pool(shm, fd, int(b.bytes));
-            b.buffer = wl_shm_pool_create_buffer(pool, 0, width, height, b.pitch, WL_SHM_FORMAT_XRGB8888);
+            b.buffer = wl_shm_pool_create_buffer(pool, 0, width, height, b.pitch,
+                                                 translucent ? WL_SHM_FORMAT_ARGB8888 : WL_SHM_FORMAT_XRGB8888);
             wl_shm_pool_destroy(pool);
             wl_buffer_add_listener(b.buffer, &releaseListener, &b);
         }
         close(fd);
         b.busy = false;
         b.whole = true;
+        b.translucent = translucent;
         b.missed.clear();
         return b.buffer != nullptr;
     }
@@ -102,7 +115,7 @@ struct ShmSurface::Impl {
             wl_display_dispatch_queue_pending(display, queue);
             for (auto& b : buffers)
                 if (!b->busy) {
-                    if (b->width != width || b->height != height) {
+                    if (b->width != width || b->height != height || b->translucent != translucent) {
                         if (!make(*b, width, height)) return nullptr;
                         shownNothing = true;
                     }
@@ -135,7 +148,7 @@ std::unique_ptr<ShmSurface> ShmSurface::create(SDL_Window* window)
     if (!impl->queue || !impl->wrapper) return nullptr;
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(impl->wrapper), impl->queue);
     impl->registry = wl_display_get_registry(impl->wrapper);
-    wl_registry_add_listener(impl->registry, &registryListener, &impl->shm);
+    wl_registry_add_listener(impl->registry, &registryListener, &impl->globals);
     if (wl_display_roundtrip_queue(impl->display, impl->queue) < 0 || !impl->shm) return nullptr;
     return std::unique_ptr<ShmSurface>(new ShmSurface(std::move(impl)));
 }
@@ -178,6 +191,25 @@ bool ShmSurface::present(int width, int height, std::span<const Rect> changed, c
     wl_display_flush(impl_->display);
     return true;
 }
+
+void ShmSurface::setTranslucent(bool on)
+{
+    if (impl_->translucent == on) return;
+    impl_->translucent = on;
+    forget();
+}
+
+void ShmSurface::setInputRegion(std::span<const Rect> areas)
+{
+    if (!impl_->globals.compositor) return;
+    wl_region* region = wl_compositor_create_region(impl_->globals.compositor);
+    for (const Rect& a : areas)
+        if (!a.empty()) wl_region_add(region, a.left, a.top, a.width(), a.height());
+    wl_surface_set_input_region(impl_->surface, region); // takes effect with the next picture
+    wl_region_destroy(region);
+}
+
+void ShmSurface::clearInputRegion() { wl_surface_set_input_region(impl_->surface, nullptr); }
 
 void ShmSurface::forget()
 {

@@ -32,6 +32,12 @@ public:
     bool present(int width, int height, std::span<const Rect> changed, const Draw& draw);
     // The window was unmapped: the next picture is drawn whole.
     void forget();
+    // With see-through pixels (alpha 0; the others must have alpha 255) or without (the alpha
+    // byte is ignored). A change draws the next picture whole.
+    void setTranslucent(bool on);
+    // Where the window takes the pointer, in the desktop's units; none: everywhere.
+    void setInputRegion(std::span<const Rect> areas);
+    void clearInputRegion();
 
 private:
     struct Impl;
