@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Under a window manager the main window is moved by the manager itself: a press on the title
-# strip hands it the move, and the window follows the pointer until the release.
+# strip hands it the move, and the window follows the pointer until the release. So is a
+# message window (the info-error window: the info document is missing) by its title.
 . "$(dirname "$0")/game_lib.sh"
 
 start_x 1920 1080 wm
 prepare_game
+rm -f "$WORK/game/KT_INFO.pdf"
 start_game
 id=$(wait_window "$MAIN_NAME") || fail "no main window"
 wait_drawn "$id"
@@ -28,5 +30,23 @@ not_bare() { [ "$(pixel $((WX + 13 + 30)) $((WY + 162 + 29)))" != 141420 ]; }
 wait_until 10 not_bare || fail "the start button did not start a level after the move"
 geometry "$id"
 [ "$WX,$WY" = "$((X0 + 50)),$((Y0 + 30))" ] || fail "after the release the window moved on to $WX,$WY"
+
+# The info button (at 833, 37): the info-error window comes; its title "Kalotta" (about 315, 72
+# of it) held, the manager moves it.
+MX=$WX MY=$WY
+xdotool mousemove $((MX + 833)) $((MY + 37)) mousemove_relative 1 0 click 1
+msg=$(wait_window '^Kalotta$' 10) || fail "no info-error window"
+geometry "$msg"
+E0=$WX F0=$WY
+xdotool mousemove $((E0 + 315)) $((F0 + 72)) mousemove_relative 1 0 mousedown 1
+for _ in 1 2 3 4 5; do xdotool mousemove_relative 10 6; done
+message_moved() {
+  geometry "$msg"
+  [ "$WX,$WY" = "$((E0 + 50)),$((F0 + 30))" ] && return 0
+  xdotool mousemove_relative -- -1 0 mousemove_relative 1 0
+  return 1
+}
+wait_until 10 message_moved || fail "the info-error window moved from $E0,$F0 to $WX,$WY, not by 50,30"
+xdotool mouseup 1
 kill -0 "$GAME_PID" || fail "the game ended"
 echo "ok"
