@@ -87,6 +87,16 @@ error_moved() {
   return 1
 }
 wait_until 20 error_moved || fail "the error window moved from $X0,$Y0 to $EX,$EY, not by 50,30"
+xdotool mouseup 1
+# A press on a see-through corner is not the window's: dragged from there, nothing moves. (The
+# drag by the plate after it proves it: its window ends 50, 30 further, not 100, 60.)
+xdotool mousemove $((EX + 1)) $((EY + 1)) mousemove_relative 1 0 mousedown 1
+for _ in 1 2 3 4 5; do xdotool mousemove_relative 10 6; done
+xdotool mouseup 1
+X0=$EX Y0=$EY
+xdotool mousemove $((EX + 2 * 100)) $((EY + 2 * 120)) mousemove_relative 1 0 mousedown 1
+for _ in 1 2 3 4 5; do xdotool mousemove_relative 10 6; done
+wait_until 20 error_moved || fail "after a drag from the see-through corner and one by the plate the window is at $EX,$EY, not $((X0 + 50)),$((Y0 + 30))"
 xdotool mouseup 1 key Escape
 wait_exit "$GAME_PID" 10 || fail "Escape did not close the start-up error window"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Escape"

@@ -939,17 +939,17 @@ void SdlHost::presentShared(Window& w, const Bitmap& image, std::span<const Rect
     for (const Rect& d : dirty)
         if (const Rect r = zoom.screenArea(d, image.size()); !r.empty()) areas.push_back(r);
     const std::optional<Color> key = w.shapeKey;
-    w.shm->present(width, height, areas, [&](const Rect& r, std::uint8_t* pixels, int pitch) {
-        drawZoomed(image, zoom, r, pixels, pitch, PixelLayout{});
-        if (key) seeThrough(image, zoom, *key, r, pixels, pitch);
-    });
-    if (key) {
+    if (key) { // pending until the picture below is committed with it
         std::vector<Rect> input = opaqueAreas(image, zoom_, *key);
         if (input != w.inputAreas) {
             w.shm->setInputRegion(input);
             w.inputAreas = std::move(input);
         }
     }
+    w.shm->present(width, height, areas, [&](const Rect& r, std::uint8_t* pixels, int pitch) {
+        drawZoomed(image, zoom, r, pixels, pitch, PixelLayout{});
+        if (key) seeThrough(image, zoom, *key, r, pixels, pitch);
+    });
 }
 
 // The same at a zoom: the changed window areas become the screen areas that show them.

@@ -35,7 +35,8 @@ public:
     // With see-through pixels (alpha 0; the others must have alpha 255) or without (the alpha
     // byte is ignored). A change draws the next picture whole.
     void setTranslucent(bool on);
-    // Where the window takes the pointer, in the desktop's units; none: everywhere.
+    // Where the window takes the pointer, in the desktop's units, from the next picture on;
+    // cleared: everywhere.
     void setInputRegion(std::span<const Rect> areas);
     void clearInputRegion();
 
