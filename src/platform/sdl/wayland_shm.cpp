@@ -213,8 +213,10 @@ void ShmSurface::clearInputRegion() { wl_surface_set_input_region(impl_->surface
 
 void ShmSurface::forget()
 {
+    // A hidden window keeps no pictures: they are made again for its next showing.
     for (auto& b : impl_->buffers)
-        b->whole = true;
+        b->release();
+    impl_->buffers.clear();
     impl_->shownNothing = true;
 }
 

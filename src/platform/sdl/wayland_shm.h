@@ -30,7 +30,7 @@ public:
     // when it is new or the size changed). Returns false when nothing could be shown.
     using Draw = std::function<void(const Rect& area, std::uint8_t* pixels, int pitch)>;
     bool present(int width, int height, std::span<const Rect> changed, const Draw& draw);
-    // The window was unmapped: the next picture is drawn whole.
+    // The window was unmapped: its buffers go, the next picture is drawn whole into new ones.
     void forget();
     // With see-through pixels (alpha 0; the others must have alpha 255) or without (the alpha
     // byte is ignored). A change draws the next picture whole.
