@@ -93,7 +93,7 @@ std::unique_ptr<platform::Label> makeChoice(platform::Container& parent, std::st
 
 TForm1::TForm1()
 {
-    createDescribedControls();
+    createStoredControls();
     FormCreate();
 }
 
@@ -138,7 +138,7 @@ void TForm1::paintFrame(platform::Form& w, Color light, Color shadow)
 }
 
 // The controls with their stored properties, created in their paint order.
-void TForm1::createDescribedControls()
+void TForm1::createStoredControls()
 {
     setCursor(pointerNorm);
     onPaint = [this](platform::Form&) { FormPaint(); };

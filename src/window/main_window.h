@@ -326,7 +326,7 @@ private:
     void resetPoints() override;
     void shotFinished() override;
 
-    void createDescribedControls(); // the controls with their stored properties, in paint order
+    void createStoredControls(); // the controls with their stored properties, in paint order
     void createTitleControls();
     void createPlayControls();
     void createOptionControls();
