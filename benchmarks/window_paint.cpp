@@ -2,39 +2,12 @@
 // recomposition of the window, and the whole construction of the window.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "assets/assets.h"
-#include "platform/application.h"
-#include "platform/headless/headless_host.h"
-#include "window/main_window.h"
+#include "main_window_bench.h"
 #include "window/paint.h"
-#include "window/settings_place.h"
-#include "window/test_view.h"
 
 namespace {
-
-void benchSettingsFolder()
-{
-    const auto dir = std::filesystem::temp_directory_path() / "kalotta-bench-window";
-    std::filesystem::create_directories(dir);
-    window::setSettingsFolder(dir.string() + "/");
-}
-
-struct Game {
-    Game()
-    {
-        benchSettingsFolder();
-        assets::registerAll();
-        form = std::make_unique<window::TForm1>();
-        form->show();
-        host.runFor(app, 1);
-    }
-    platform::HeadlessHost host;
-    platform::Application app{host};
-    std::unique_ptr<window::TForm1> form;
-};
 
 void BM_GraustufenWindow(benchmark::State& state)
 {
@@ -48,7 +21,7 @@ BENCHMARK(BM_GraustufenWindow)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowImage(benchmark::State& state)
 {
-    Game g;
+    bench::MainWindow g{"window"};
     for (auto _ : state) {
         platform::Bitmap img = g.form->windowImage();
         benchmark::DoNotOptimize(img.scanLine(0));
@@ -59,7 +32,7 @@ BENCHMARK(BM_WindowImage)->Unit(benchmark::kMicrosecond);
 // Everything damaged: the whole window recomposed and handed to the backend.
 void BM_FullRecompositionMainWindow(benchmark::State& state)
 {
-    Game g;
+    bench::MainWindow g{"window"};
     for (auto _ : state) {
         g.form->invalidate();
         g.form->flush();
@@ -72,8 +45,8 @@ BENCHMARK(BM_FullRecompositionMainWindow)->Unit(benchmark::kMicrosecond);
 // what was shown, the one cell presented.
 void BM_OneCellChangedAndPresented(benchmark::State& state)
 {
-    Game g;
-    window::TestView ui(*g.form);
+    bench::MainWindow g{"window"};
+    window::TestView& ui = *g.ui;
     platform::Bitmap ball;
     ball.loadFromResource("rot");
     ball.setTransparent(true);
@@ -98,7 +71,7 @@ void BM_CreateMainWindow(benchmark::State& state)
     platform::HeadlessHost host;
     platform::Application app(host);
     assets::registerAll();
-    benchSettingsFolder();
+    bench::useSettingsFolder("window");
     for (auto _ : state) {
         auto form = std::make_unique<window::TForm1>();
         benchmark::DoNotOptimize(form.get());
