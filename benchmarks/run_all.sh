@@ -15,7 +15,7 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build-ci}" && pwd)
 for b in bench_copy_speed bench_platform_compose bench_window_paint bench_flow_cover bench_rules_shots \
-         kalotta_start_figures; do
+         bench_zoom_present kalotta_start_figures; do
   [ -x "$build/benchmarks/$b" ] || { echo "build the benchmarks first ($b is missing)" >&2; exit 2; }
 done
 [ -x "$build/kalotta" ] && [ -x "$build/flow_solver" ] && [ -x "$build/tests/xvfb/xvfb_probe" ] ||
@@ -31,7 +31,8 @@ bench() {
     --benchmark_format=json >"$out/$1.json" 2>/dev/null
 }
 echo "timing benchmarks ..." >&2
-for b in bench_copy_speed bench_platform_compose bench_window_paint bench_flow_cover bench_rules_shots; do bench "$b"; done
+for b in bench_copy_speed bench_platform_compose bench_window_paint bench_flow_cover bench_rules_shots \
+         bench_zoom_present; do bench "$b"; done
 
 echo "start figures (the game, then a bare SDL window of the same size as its floor) ..." >&2
 bash "$here/start_figures.sh" "$build" 7 10 >"$out/start.txt" 2>/dev/null
@@ -108,6 +109,12 @@ rows = [
      f"{floor(cell) * 1e3:.1f} us", "one 61 x 59 cell (10.8 kB) written once"),
     ("grey cover laid (snapshot, tint, cover picture)", f"{median('bench_flow_cover', 'BM_Abdecken'):.3f} ms",
      f"{3 * floor(picture):.3f} ms", "snapshot written, tinted in place, shown"),
+    ("zoomed drawing of the whole window at 200 %", f"{median('bench_zoom_present', 'WholeWindow/200'):.3f} ms",
+     f"{floor(4 * surface, speed4):.3f} ms", "the 1986 x 1962 surface (15.6 MB) written once"),
+    ("zoomed drawing of the whole window at 75 % (smoothed)", f"{median('bench_zoom_present', 'WholeWindow/75'):.3f} ms",
+     f"{floor(surface * 9 // 16, speed4):.3f} ms", "the 745 x 736 surface written once"),
+    ("zoomed drawing of one launcher at 200 %", f"{median('bench_zoom_present', 'OneLauncher/200') * 1e3:.1f} us",
+     f"{floor(4 * 61 * 91 * 4, speed4) * 1e3:.1f} us", "its 122 x 182 screen pixels written once"),
     ("a level's start and abort, every frame composed (virtual clock)", f"{median('bench_flow_cover', 'BM_StartAndSlideIn'):.2f} ms", "", ""),
     ("one random release, the rules alone", f"{median('bench_rules_shots', 'BM_RandomShots') * 1e3:.2f} us", "", ""),
     ("start: exec to the mapped window (median of 7)", f"{start_column('start.txt', 7):.1f} ms",
