@@ -12,6 +12,7 @@
 #include <malloc.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -332,32 +333,30 @@ std::optional<FileVersion> recordAt(const unsigned char* p)
 
 std::optional<FileVersion> readFileVersion(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    // Read in blocks; each block keeps the last bytes of the one before so that a record
-    // across a block border is still found.
-    constexpr std::size_t block = 1 << 20;
-    std::vector<unsigned char> buf;
-    std::size_t kept = 0;
-    for (;;) {
-        buf.resize(kept + block);
-        in.read(reinterpret_cast<char*>(buf.data() + kept), std::streamsize(block));
-        const std::size_t got = std::size_t(in.gcount());
-        const std::size_t size = kept + got;
-        const bool last = got < block;
-        const unsigned char* const end = buf.data() + size;
-        const unsigned char* p = buf.data();
-        for (;;) {
-            // memmem, not std::search: the record lies megabytes into the file.
-            p = static_cast<const unsigned char*>(memmem(p, std::size_t(end - p), versionMagic.data(), versionMagic.size()));
-            if (p == nullptr || std::size_t(end - p) < versionHeader) break;
-            if (auto v = recordAt(p)) return v;
-            ++p;
-        }
-        if (last) return std::nullopt;
-        kept = std::min(size, versionHeader - 1);
-        std::memmove(buf.data(), end - kept, kept);
+    // The file is mapped and searched in place: the record lies megabytes into the
+    // executable, and reading that much through a buffer took milliseconds of the start.
+    // Pages of a mapping that is let go again leave nothing resident behind.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < off_t(versionHeader)) {
+        close(fd);
+        return std::nullopt;
     }
+    const std::size_t size = std::size_t(st.st_size);
+    void* const map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (map == MAP_FAILED) return std::nullopt;
+    const auto* const begin = static_cast<const unsigned char*>(map);
+    const unsigned char* const end = begin + size;
+    std::optional<FileVersion> found;
+    for (const unsigned char* p = begin;; ++p) {
+        p = static_cast<const unsigned char*>(memmem(p, std::size_t(end - p), versionMagic.data(), versionMagic.size()));
+        if (p == nullptr || std::size_t(end - p) < versionHeader) break;
+        if ((found = recordAt(p))) break;
+    }
+    munmap(map, size);
+    return found;
 }
 
 void returnFreedMemory()

@@ -261,7 +261,7 @@ TEST(ExecutablePlace, PathAndFolderWhateverTheWorkingFolder)
 TEST(FileVersion, FindsTheRecordWhereverItIs)
 {
     TempDir tmp;
-    constexpr std::size_t block = 1 << 20; // the reader's block size: records across its border
+    constexpr std::size_t block = 1 << 20; // 1 MiB: where a reader in blocks would split a record
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
