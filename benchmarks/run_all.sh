@@ -2,9 +2,9 @@
 # Every figure of benchmarks/README.md in one run, each beside its physical floor measured in
 # the same run, printed as the README's table. Not run in CI; takes about five minutes.
 #   benchmarks/run_all.sh [BUILD_DIR]   (default: build-ci, the ci preset's build)
-# The timing benchmarks run pinned with taskset to core CPU (default 3), 7 repetitions each,
-# medians; the start figures pin the X server and the game to SERVER_CPU and GAME_CPU (default
-# 2 and 3), 7 starts, medians.
+# The timing benchmarks run pinned with taskset to core CPU, 7 repetitions each, medians; the
+# start figures pin the X server and the game to SERVER_CPU and GAME_CPU, 7 starts, medians.
+# Unset, GAME_CPU and CPU are the least busy core when the run starts, SERVER_CPU the next.
 set -euo pipefail
 # In a network namespace of its own where the system allows one: the game's single-instance
 # guard is an abstract socket, so a game the user runs is neither seen nor disturbed.
@@ -21,7 +21,12 @@ done
 [ -x "$build/kalotta" ] && [ -x "$build/flow_solver" ] && [ -x "$build/tests/xvfb/xvfb_probe" ] ||
   { echo "build kalotta, flow_solver and xvfb_probe first" >&2; exit 2; }
 pin=()
-command -v taskset >/dev/null && pin=(taskset -c "${CPU:-3}")
+if command -v taskset >/dev/null; then
+  . "$here/quiet_cores.sh"
+  quiet=($(quiet_cores 2))
+  export GAME_CPU=${GAME_CPU:-${quiet[0]}} SERVER_CPU=${SERVER_CPU:-${quiet[1]:-${quiet[0]}}}
+  pin=(taskset -c "${CPU:-$GAME_CPU}")
+fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -44,8 +49,8 @@ bash "$here/start_figures.sh" "$build" 7 10 >"$out/start.txt" 2>/dev/null
   start_xvfb 1920x1080
   game_pin=()
   if command -v taskset >/dev/null; then
-    taskset -pc "${SERVER_CPU:-2}" "${XVFB_PIDS[0]}" >/dev/null
-    game_pin=(taskset -c "${GAME_CPU:-3}")
+    taskset -pc "$SERVER_CPU" "${XVFB_PIDS[0]}" >/dev/null
+    game_pin=(taskset -c "$GAME_CPU")
   fi
   session=()
   command -v dbus-run-session >/dev/null && session=(dbus-run-session --)
@@ -59,9 +64,9 @@ bash "$here/start_figures.sh" "$build" 7 10 >"$out/start.txt" 2>/dev/null
 echo "memory figures ..." >&2
 bash "$here/memory_figures.sh" "$build" >"$out/memory.txt" 2>/dev/null
 
-python3 - "$out" "$(nproc)" "${#pin[@]}" <<'EOF'
+python3 - "$out" "$(nproc)" "${pin[*]:-}" "${SERVER_CPU:-}" <<'EOF'
 import json, os, statistics, sys
-out, cores, pinned = sys.argv[1], sys.argv[2], sys.argv[3] != "0"
+out, cores, pin, server = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 
 def median(binary, name, field="real_time"):
     with open(os.path.join(out, binary + ".json")) as f:
@@ -132,7 +137,7 @@ if mem:
         ("step at the level end", f"{(l[0] - s[0]) / 1024:+.2f} MiB", "0", "nothing new is kept"),
         ("resident after 60 more shots", f"{e[0] / 1024:.1f} MiB ({e[1] / 1024:.1f} / {e[2] / 1024:.1f})", "", ""),
     ]
-print(f"cores (nproc): {cores}; pinned with taskset: {'yes' if pinned else 'no'}")
+print(f"cores (nproc): {cores}; " + (f"pinned: benchmarks and game `{pin}`, X server core {server}" if pin else "not pinned (no taskset)"))
 print()
 print("| figure | median | floor | floor is |")
 print("|---|---|---|---|")

@@ -4,8 +4,8 @@
 # inside a D-Bus session of its own when dbus-run-session is there, as on a desktop (without
 # one, SDL's start launches a bus daemon each time, which is no cost of the game's).
 # Pinned with taskset when it is there: the X server to one core, the game (with the tool
-# that watches it) to another, so that neither waits for the other or for a busy core's
-# neighbours; the cores are SERVER_CPU and GAME_CPU (default 2 and 3).
+# that watches it) to another, so that neither waits for the other; the cores are SERVER_CPU
+# and GAME_CPU, by default the two least busy ones when the run starts.
 #   benchmarks/start_figures.sh BUILD_DIR [runs] [idle_seconds]
 set -euo pipefail
 # In a network namespace of its own where the system allows one: the game's single-instance
@@ -27,8 +27,10 @@ trap 'kill "${XVFB_PIDS[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 start_xvfb 1920x1080
 game_pin=()
 if command -v taskset >/dev/null; then
-  taskset -pc "${SERVER_CPU:-2}" "${XVFB_PIDS[0]}" >/dev/null
-  game_pin=(taskset -c "${GAME_CPU:-3}")
+  . "$(dirname "$0")/quiet_cores.sh"
+  quiet=($(quiet_cores 2))
+  taskset -pc "${SERVER_CPU:-${quiet[1]:-${quiet[0]}}}" "${XVFB_PIDS[0]}" >/dev/null
+  game_pin=(taskset -c "${GAME_CPU:-${quiet[0]}}")
 fi
 mkdir -p "$work/game" "$work/home"
 cp "$game" "$work/game/kalotta"
