@@ -126,7 +126,7 @@ rows = [
      f"{start_column('probe.txt', 7):.1f} ms", "a bare SDL window of that size through the window layer"),
     ("start: exec to the first full frame (median of 7)", f"{start_column('start.txt', 1):.1f} ms",
      f"{start_column('probe.txt', 1):.1f} ms", "the same bare window's first picture"),
-    ("CPU at rest, 10 s after the start (median of 7)", f"{start_column('start.txt', 5):.2f} %", "0.00 %", "nothing to do"),
+    ("CPU at rest, 10 s from 3 s after the first frame (median of 7)", f"{start_column('start.txt', 5):.2f} %", "0.00 %", "nothing to do"),
 ]
 if mem:
     s, l, e = mem.get("after start"), mem.get("after the level end"), mem.get("after 60 more shots")
