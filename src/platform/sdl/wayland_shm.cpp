@@ -66,7 +66,6 @@ struct ShmSurface::Impl {
     wl_display* wrapper = nullptr;
     wl_registry* registry = nullptr;
     Globals globals;
-    wl_shm*& shm = globals.shm;
     std::vector<std::unique_ptr<Buffer>> buffers;
     bool translucent = false;
     bool shownNothing = true; // nothing on the desktop yet (or no more): all of it is new there
@@ -75,7 +74,7 @@ struct ShmSurface::Impl {
     {
         for (auto& b : buffers)
             b->release();
-        if (shm) wl_shm_destroy(shm);
+        if (globals.shm) wl_shm_destroy(globals.shm);
         if (globals.compositor) wl_compositor_destroy(globals.compositor);
         if (registry) wl_registry_destroy(registry);
         if (wrapper) wl_proxy_wrapper_destroy(wrapper);
@@ -95,7 +94,7 @@ struct ShmSurface::Impl {
         void* p = ok ? mmap(nullptr, b.bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
         if (p != MAP_FAILED) {
             b.pixels = static_cast<std::uint8_t*>(p);
-            wl_shm_pool* pool = wl_shm_create_pool(shm, fd, int(b.bytes));
+            wl_shm_pool* pool = wl_shm_create_pool(globals.shm, fd, int(b.bytes));
             b.buffer = wl_shm_pool_create_buffer(pool, 0, width, height, b.pitch,
                                                  translucent ? WL_SHM_FORMAT_ARGB8888 : WL_SHM_FORMAT_XRGB8888);
             wl_shm_pool_destroy(pool);
@@ -109,7 +108,7 @@ struct ShmSurface::Impl {
         return b.buffer != nullptr;
     }
 
-    Buffer* free(int width, int height)
+    Buffer* freeBuffer(int width, int height)
     {
         for (int attempt = 0; attempt < 2; ++attempt) {
             wl_display_dispatch_queue_pending(display, queue);
@@ -149,14 +148,14 @@ std::unique_ptr<ShmSurface> ShmSurface::create(SDL_Window* window)
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(impl->wrapper), impl->queue);
     impl->registry = wl_display_get_registry(impl->wrapper);
     wl_registry_add_listener(impl->registry, &registryListener, &impl->globals);
-    if (wl_display_roundtrip_queue(impl->display, impl->queue) < 0 || !impl->shm) return nullptr;
+    if (wl_display_roundtrip_queue(impl->display, impl->queue) < 0 || !impl->globals.shm) return nullptr;
     return std::unique_ptr<ShmSurface>(new ShmSurface(std::move(impl)));
 }
 
 bool ShmSurface::present(int width, int height, std::span<const Rect> changed, const Draw& draw)
 {
     if (width <= 0 || height <= 0) return false;
-    Buffer* b = impl_->free(width, height);
+    Buffer* b = impl_->freeBuffer(width, height);
     if (!b) return false;
     const Rect all = Rect::ofSize(0, 0, width, height);
     std::vector<Rect> areas;
