@@ -26,7 +26,7 @@ start_time() {
   echo "${20}"
 }
 
-# start_xvfb WIDTHxHEIGHT [wm]: a private X server on a free display number (Xvfb picks it),
+# start_xvfb WIDTHxHEIGHT [wm]: a private X server on a free display number,
 # optionally with the openbox window manager, ready when this returns. Exports DISPLAY and
 # adds the processes to XVFB_PIDS (the caller ends them). Returns 77 (the tests' "skipped") when
 # Xvfb or openbox is not installed, 1 when the server does not come up.
@@ -41,23 +41,41 @@ start_xvfb() {
     return 77
   fi
   dir=$(mktemp -d)
-  # -noreset: what a run sets on the root window (X resources) stays while no client is connected.
-  Xvfb -displayfd 9 -screen 0 "${screen}x24" -nolisten tcp -noreset -br 9>"$dir/display" 2>"$dir/xvfb.err" &
-  pid=$!
-  XVFB_PIDS+=("$pid")
+  # The display number is ours alone only through the server's lock file (/tmp/.X<n>-lock),
+  # which Xvfb skips when it picks a number itself (-displayfd): a server in another network
+  # namespace then takes a number in use and unlinks that server's socket in /tmp/.X11-unix, so
+  # that no client outside the first one's namespace can reach it any more. So the number is
+  # chosen here, at random, and tried until a server holds its lock.
+  local n end answered
   # Limits are generous (10 s): under a loaded machine the server comes late, and waiting costs
   # only the time it takes.
-  local end=$(($(date +%s%N) + 10000000000))
-  until [ -s "$dir/display" ] || ! kill -0 "$pid" 2>/dev/null || [ "$(date +%s%N)" -ge "$end" ]; do
-    sleep 0.02
+  end=$(($(date +%s%N) + 10000000000))
+  while :; do
+    n=$((100 + RANDOM % 30000))
+    # -noreset: what a run sets on the root window (X resources) stays while no client is connected.
+    Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp -noreset -br 2>"$dir/xvfb.err" &
+    pid=$!
+    # Ready: the lock names this server and the display answers. Gone: the number was taken.
+    answered=no
+    until [ "$(date +%s%N)" -ge "$end" ] || ! kill -0 "$pid" 2>/dev/null; do
+      if [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$pid" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        answered=yes
+        break
+      fi
+      sleep 0.02
+    done
+    [ "$answered" = yes ] && break
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    if [ "$(date +%s%N)" -ge "$end" ]; then
+      echo "Xvfb did not start:" >&2
+      cat "$dir/xvfb.err" >&2
+      rm -rf "$dir"
+      return 1
+    fi
   done
-  if [ ! -s "$dir/display" ]; then
-    echo "Xvfb did not start:" >&2
-    cat "$dir/xvfb.err" >&2
-    rm -rf "$dir"
-    return 1
-  fi
-  export DISPLAY=:$(head -1 "$dir/display")
+  XVFB_PIDS+=("$pid")
+  export DISPLAY=:$n
   if [ "$wm" = wm ]; then
     openbox --sm-disable >/dev/null 2>"$dir/openbox.err" &
     pid=$!
