@@ -92,6 +92,10 @@ void Bitmap::setSize(int width, int height)
     const Color c = canvas_->brushColor;
     const std::uint8_t bgr[3] = {blueOf(c), greenOf(c), redOf(c)};
     const int keepW = std::min(width, width_), keepH = std::min(height, height_);
+    // One row of the brush colour, copied wherever the old picture does not reach (pixel by
+    // pixel, a window-sized picture took a millisecond).
+    std::vector<std::uint8_t> blank(std::size_t(width) * 3);
+    for (int x = 0; x < width; ++x) std::memcpy(blank.data() + std::size_t(x) * 3, bgr, 3);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = next.data() + std::size_t(y) * std::size_t(width) * 3;
         int from = 0;
@@ -99,7 +103,7 @@ void Bitmap::setSize(int width, int height)
             std::memcpy(row, pixels_.data() + std::size_t(y) * std::size_t(width_) * 3, std::size_t(keepW) * 3);
             from = keepW;
         }
-        for (int x = from; x < width; ++x) std::memcpy(row + x * 3, bgr, 3);
+        std::memcpy(row + std::size_t(from) * 3, blank.data() + std::size_t(from) * 3, std::size_t(width - from) * 3);
     }
     pixels_ = std::move(next);
     width_ = width;

@@ -214,6 +214,13 @@ TEST(Bitmap, SizeRowsAndPixels)
     b.setSize(4, 2);
     EXPECT_EQ(b.pixel(0, 0), 0x00332211u);
     EXPECT_EQ(b.pixel(3, 0), pen);
+    // Narrower and taller at once: what stays is kept, the new rows take the brush colour.
+    b.canvas().brushColor = brush;
+    b.setSize(2, 4);
+    EXPECT_EQ(b.pixel(0, 0), 0x00332211u);
+    EXPECT_EQ(b.pixel(1, 1), clWhite);
+    EXPECT_EQ(b.pixel(0, 2), brush);
+    EXPECT_EQ(b.pixel(1, 3), brush);
     const auto g = b.generation();
     b.scanLine(1)[0] = 0;
     EXPECT_NE(b.generation(), g);
