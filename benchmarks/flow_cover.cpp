@@ -15,7 +15,8 @@ struct Game {
     ~Game() { mw = {}; }
 };
 
-void BM_Abdecken(benchmark::State& state) {
+void BM_Abdecken(benchmark::State& state)
+{
     Game s;
     for (auto _ : state) {
         s.w.ui->abdecken();
@@ -25,7 +26,8 @@ void BM_Abdecken(benchmark::State& state) {
 BENCHMARK(BM_Abdecken)->Unit(benchmark::kMillisecond);
 
 // Its parts: the window's snapshot, and the tint of that snapshot.
-void BM_CoverSnapshot(benchmark::State& state) {
+void BM_CoverSnapshot(benchmark::State& state)
+{
     Game s;
     for (auto _ : state) {
         platform::Bitmap b = s.w.form->windowImage();
@@ -34,7 +36,8 @@ void BM_CoverSnapshot(benchmark::State& state) {
 }
 BENCHMARK(BM_CoverSnapshot)->Unit(benchmark::kMillisecond);
 
-void BM_Graustufen(benchmark::State& state) {
+void BM_Graustufen(benchmark::State& state)
+{
     Game s;
     const platform::Bitmap picture = s.w.form->windowImage();
     for (auto _ : state) {
@@ -48,13 +51,16 @@ void BM_Graustufen(benchmark::State& state) {
 BENCHMARK(BM_Graustufen)->Unit(benchmark::kMillisecond);
 
 // Start click to armed launchers, with every frame composed and presented (virtual time).
-void BM_StartAndSlideIn(benchmark::State& state) {
+void BM_StartAndSlideIn(benchmark::State& state)
+{
     Game s;
     for (auto _ : state) {
         s.w.click(*s.w.ui->start); // starts the level
-        s.w.host.runUntil(*s.w.app, [&] { return s.w.ui->state.frei; }, 5000);
+        s.w.host.runUntil(
+            *s.w.app, [&] { return s.w.ui->state.frei; }, 5000);
         s.w.click(*s.w.ui->start); // and aborts it
-        s.w.host.runUntil(*s.w.app, [&] { return !s.w.ui->state.lauf; }, 5000);
+        s.w.host.runUntil(
+            *s.w.app, [&] { return !s.w.ui->state.lauf; }, 5000);
     }
 }
 BENCHMARK(BM_StartAndSlideIn)->Unit(benchmark::kMillisecond);

@@ -45,8 +45,7 @@ struct MainWindowLike {
             Bitmap pic(793, 59, clWhite);
             pic.canvas().brushColor = 0x000000FF;
             pic.canvas().penColor = 0x00000080;
-            for (int c = 0; c < 13; c += 1 + (r % 2))
-                pic.canvas().ellipse(c * 61 + 2, 2, c * 61 + 59, 57);
+            for (int c = 0; c < 13; c += 1 + (r % 2)) pic.canvas().ellipse(c * 61 + 2, 2, c * 61 + 59, 57);
             row->setAutoSize(true);
             row->setTransparent(true);
             row->setPicture(pic);

@@ -14,7 +14,8 @@ namespace {
 class LevelStage : public rules::test::SilentStage {
 public:
     rules::Game* game = nullptr;
-    void advanceLevel() override {
+    void advanceLevel() override
+    {
         auto& s = game->state();
         s.level = static_cast<std::uint8_t>(rules::nextLevel(s.level));
     }
@@ -23,7 +24,8 @@ public:
 
 // Random releases on random launchers (hover, press, release); a game is started afresh
 // after 300 releases or when its level is cleared, cycling through every start.
-void BM_RandomShots(benchmark::State& state) {
+void BM_RandomShots(benchmark::State& state)
+{
     rules::GameState gameState;
     LevelStage stage;
     rules::Game game(gameState, stage);
@@ -51,7 +53,8 @@ void BM_RandomShots(benchmark::State& state) {
         if (!gameState.frei || ++moves >= 300) restart();
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["shots/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["shots/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RandomShots);
 

@@ -13,7 +13,8 @@ namespace {
 
 std::string tempFile(const char* name)
 {
-    return (std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(std::random_device{}()))).string();
+    return (std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(std::random_device{}())))
+        .string();
 }
 
 void putFile(const std::string& p, const std::string& s)

@@ -123,7 +123,8 @@ int main(int argc, char** argv)
     const double c1 = cpuNs(pid);
     const double i1 = nowMs();
     const double cpuPercent = (c1 - c0) / 1e6 / (i1 - i0) * 100.0;
-    std::printf("first_frame_ms %.1f rss_kb %ld idle_cpu_percent %.2f mapped_ms %.1f\n", first, rss, cpuPercent, mapped);
+    std::printf("first_frame_ms %.1f rss_kb %ld idle_cpu_percent %.2f mapped_ms %.1f\n", first, rss, cpuPercent,
+                mapped);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(d);

@@ -12,7 +12,8 @@ struct Game {
     Game()
     {
         w.ui->keyboard.keyDown(platform::keyF1 + 1, 0);
-        w.host.runUntil(*w.app, [&] { return w.ui->state.frei; }, 5000);
+        w.host.runUntil(
+            *w.app, [&] { return w.ui->state.frei; }, 5000);
     }
 };
 

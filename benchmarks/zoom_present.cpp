@@ -17,8 +17,7 @@ Bitmap mainWindowSized()
     Bitmap b(993, 981);
     std::mt19937 rng(7);
     for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < 3 * b.width(); ++x)
-            b.scanLine(y)[x] = std::uint8_t(rng());
+        for (int x = 0; x < 3 * b.width(); ++x) b.scanLine(y)[x] = std::uint8_t(rng());
     return b;
 }
 

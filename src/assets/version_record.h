@@ -32,8 +32,7 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 5> fi
 inline constexpr std::uint32_t checksum(const std::uint8_t* first16)
 {
     std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < 16; ++i)
-        sum += first16[i];
+    for (std::size_t i = 0; i < 16; ++i) sum += first16[i];
     return sum ^ checksumMask;
 }
 

@@ -13,9 +13,9 @@ using platform::Color;
 
 namespace {
 
-constexpr int thickness = 10;     // thickness of the control
-constexpr int leastLength = 15;   // least length
-constexpr int thumbLength = 9;     // length of the thumb
+constexpr int thickness = 10;   // thickness of the control
+constexpr int leastLength = 15; // least length
+constexpr int thumbLength = 9;  // length of the thumb
 constexpr Color fallbackGrey = 0x00A0A0A0;
 
 // Colours given to the setters are plain $00BBGGRR values; the top byte carries nothing here.

@@ -24,8 +24,7 @@ platform::Color Abdunkeln(platform::Color c);
 class TSlider : public platform::Control {
 public:
     using PositionEvent = std::function<void(TSlider& sender)>;
-    using MouseEvent =
-        std::function<void(TSlider& sender, platform::MouseButton, platform::ShiftState, int x, int y)>;
+    using MouseEvent = std::function<void(TSlider& sender, platform::MouseButton, platform::ShiftState, int x, int y)>;
 
     // A new slider: horizontal, 113 x 10, range 0..100, position 0, thumb at 2.
     explicit TSlider(platform::Container& parent);

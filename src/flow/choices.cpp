@@ -6,7 +6,8 @@
 
 namespace flow {
 
-VariantChoice variantChoice(std::int32_t varianz) {
+VariantChoice variantChoice(std::int32_t varianz)
+{
     const std::int32_t zuf = rules::seedBase(varianz);
     switch (varianz) {
     case 0: return {" A ", "Variante 1", zuf};
@@ -15,19 +16,16 @@ VariantChoice variantChoice(std::int32_t varianz) {
     }
 }
 
-std::int32_t nextVarianz(std::int32_t varianz, std::int32_t v) {
+std::int32_t nextVarianz(std::int32_t varianz, std::int32_t v)
+{
     if (v == 1) return varianz + 1 > 2 ? 0 : varianz + 1;
     if (v == 2) return varianz - 1 < 0 ? 2 : varianz - 1;
     return varianz;
 }
 
-std::uint32_t levelTint(int level) {
-    return level == 1 ? 0x006680FFu : level == 2 ? 0x0080FF66u : 0x008066FFu;
-}
+std::uint32_t levelTint(int level) { return level == 1 ? 0x006680FFu : level == 2 ? 0x0080FF66u : 0x008066FFu; }
 
-std::uint32_t levelDigitColour(int level) {
-    return level == 1 ? 0x0000FF00u : level == 2 ? 0x0000FFFFu : labf;
-}
+std::uint32_t levelDigitColour(int level) { return level == 1 ? 0x0000FF00u : level == 2 ? 0x0000FFFFu : labf; }
 
 int previousLevel(int level) { return level - 1 < 1 ? rules::maxlevel : level - 1; }
 

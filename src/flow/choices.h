@@ -9,10 +9,10 @@
 namespace flow {
 
 // Colours are $00BBGGRR.
-constexpr std::uint32_t hell = 0x0038F1DA;        // chosen difficulty, the variant label, the countdown
-constexpr std::uint32_t dunkel = 0x0000D500;      // the difficulty labels not chosen
-constexpr std::uint32_t labf = 0x00E5FFFF;        // digit of level 3
-constexpr std::uint32_t choiceBackground = 0x0000A400;   // background of the choice labels and the digit
+constexpr std::uint32_t hell = 0x0038F1DA;             // chosen difficulty, the variant label, the countdown
+constexpr std::uint32_t dunkel = 0x0000D500;           // the difficulty labels not chosen
+constexpr std::uint32_t labf = 0x00E5FFFF;             // digit of level 3
+constexpr std::uint32_t choiceBackground = 0x0000A400; // background of the choice labels and the digit
 constexpr std::uint32_t elapsedColour = 0x00449342;    // the elapsed clock
 constexpr std::uint32_t coverWhite = 0x00FFFFFF;       // plain grey cover
 

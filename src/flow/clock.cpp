@@ -5,7 +5,8 @@
 
 namespace flow {
 
-std::string countdownText(std::int32_t seconds) {
+std::string countdownText(std::int32_t seconds)
+{
     const std::int32_t m = seconds / 60;
     const std::int32_t s = seconds - 60 * m;
     char text[32];
@@ -13,7 +14,8 @@ std::string countdownText(std::int32_t seconds) {
     return text;
 }
 
-std::string elapsedText(std::uint32_t seconds) {
+std::string elapsedText(std::uint32_t seconds)
+{
     const std::uint32_t h = seconds / 3600;
     const std::uint32_t r = seconds - 3600 * h;
     const std::uint32_t m = r / 60;
@@ -28,7 +30,8 @@ bool inPlay(const rules::GameState& s, const LevelOutcome& a) { return s.lauf &&
 
 bool clockMayResume(const rules::GameState& s, const LevelOutcome& a) { return s.zeitmerk > 0 && inPlay(s, a); }
 
-Tick clockTick(rules::GameState& s, LevelOutcome& a) {
+Tick clockTick(rules::GameState& s, LevelOutcome& a)
+{
     if (!inPlay(s, a) || a.expiryPending) return Tick::idle;
     if (!s.zeitein) {
         ++s.diff;
@@ -45,7 +48,8 @@ Tick clockTick(rules::GameState& s, LevelOutcome& a) {
     return Tick::expired;
 }
 
-bool afterShot(rules::GameState& s, LevelOutcome& a) {
+bool afterShot(rules::GameState& s, LevelOutcome& a)
+{
     if (a.expiryPending && s.lauf && !a.cleared) {
         a.expiryPending = false;
         a.timeUp = true;

@@ -20,9 +20,9 @@ std::string elapsedText(std::uint32_t seconds);
 // Where a started level stands beyond the shared flags: its window after the end is up, or
 // its time ran out during an explosion and is still to be announced.
 struct LevelOutcome {
-    bool cleared = false;        // cleared; the level-done window is up
-    bool timeUp = false;       // the time-up has been announced
-    bool expiryPending = false;      // the limit expired during an explosion, not yet announced
+    bool cleared = false;       // cleared; the level-done window is up
+    bool timeUp = false;        // the time-up has been announced
+    bool expiryPending = false; // the limit expired during an explosion, not yet announced
 };
 
 // A level is in play from the start click until it is cleared, its time is up or it is reset.
@@ -31,10 +31,10 @@ bool inPlay(const rules::GameState& s, const LevelOutcome& a);
 bool clockMayResume(const rules::GameState& s, const LevelOutcome& a);
 
 enum class Tick {
-    idle,          // no level in play: nothing counted (the caller stops the clock)
-    counted,      // one second counted
-    expired,   // the limit has just expired: announce it now
-    deferred,  // it expired during an explosion: announce it when the shot is over
+    idle,     // no level in play: nothing counted (the caller stops the clock)
+    counted,  // one second counted
+    expired,  // the limit has just expired: announce it now
+    deferred, // it expired during an explosion: announce it when the shot is over
 };
 // One second: counts up diff or down zeit; on expiry frei := false and, inside an
 // explosion, marks the announcement as pending.

@@ -10,13 +10,18 @@ struct Pulse {
     int zhl = 0;     // ticks of this pulse
     bool grs = true; // growing
 
-    void restart() { zhl = 0; grs = true; }
+    void restart()
+    {
+        zhl = 0;
+        grs = true;
+    }
 
     struct Step {
         int a;     // +1 grow, -1 shrink: Left -= a, Width += 2a, Height += 2a
         bool done; // the pulse is over: stop its timer
     };
-    Step tick() {
+    Step tick()
+    {
         const int a = grs ? 1 : -1;
         ++zhl;
         bool done = false;

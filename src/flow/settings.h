@@ -71,12 +71,12 @@ private:
 };
 
 // The keys as the game reads them (defaults and fallbacks included).
-bool readTon(const SettingsList& sl);     // false only for exactly "aus"
-int readVarianz(const SettingsList& sl);  // 0, 1, 2
-int readGrad(const SettingsList& sl);     // 0, 1, 2
-int readLevel(const SettingsList& sl);    // 1, 2, 3
-bool readZeit(const SettingsList& sl);    // true only for exactly "1"
-int readLaut(const SettingsList& sl);     // the loudness as written; 55 when empty or no number
+bool readTon(const SettingsList& sl);    // false only for exactly "aus"
+int readVarianz(const SettingsList& sl); // 0, 1, 2
+int readGrad(const SettingsList& sl);    // 0, 1, 2
+int readLevel(const SettingsList& sl);   // 1, 2, 3
+bool readZeit(const SettingsList& sl);   // true only for exactly "1"
+int readLaut(const SettingsList& sl);    // the loudness as written; 55 when empty or no number
 
 // Where the settings file lives.
 // The installation puts this file beside the executable: an installed game never writes into
@@ -94,8 +94,7 @@ struct SettingsPlace {
 //   it is an absolute path, else $HOME/.config. While that file does not exist yet, a file beside
 //   the executable is read (a preset shipped with the program). Without a usable config folder:
 //   beside the executable.
-SettingsPlace settingsPlace(const std::string& exeDir, const std::string& xdgConfigHome,
-                            const std::string& home);
+SettingsPlace settingsPlace(const std::string& exeDir, const std::string& xdgConfigHome, const std::string& home);
 // True when a file can be created in `dir` (tried, and removed again).
 bool folderWritable(const std::string& dir);
 

@@ -93,7 +93,8 @@ bool AnimatedImage::loadGif(std::span<const std::uint8_t> data)
         const ColorMapObject* map = img.ImageDesc.ColorMap ? img.ImageDesc.ColorMap : gif->SColorMap;
         const int fl = img.ImageDesc.Left, ft = img.ImageDesc.Top;
         const int fw = img.ImageDesc.Width, fh = img.ImageDesc.Height;
-        const std::vector<std::uint8_t> savedRgb = gcb.DisposalMode == DISPOSE_PREVIOUS ? pix : std::vector<std::uint8_t>{};
+        const std::vector<std::uint8_t> savedRgb =
+            gcb.DisposalMode == DISPOSE_PREVIOUS ? pix : std::vector<std::uint8_t>{};
         const std::vector<std::uint8_t> savedCovered =
             gcb.DisposalMode == DISPOSE_PREVIOUS ? covered : std::vector<std::uint8_t>{};
         if (map) {
@@ -180,7 +181,8 @@ void AnimatedImage::setAnimate(bool on)
         ++k.current;
         invalidate();
         const unsigned next = k.delays[std::size_t(k.current)];
-        if (k.current + 1 >= int(k.frames.size())) k.timer->setInterval(0);
+        if (k.current + 1 >= int(k.frames.size()))
+            k.timer->setInterval(0);
         else if (next != k.timer->interval()) {
             k.timer->setInterval(0);
             k.timer->setInterval(next);

@@ -208,22 +208,15 @@ void Application::dispatch(const HostEvent& e)
         shift_ = (shift_ & (ssLeft | ssRight | ssMiddle)) | (e.shift & (ssShift | ssAlt | ssCtrl));
         if (f) raise(f->onKeyUp, *f, e.key, e.shift);
         break;
-    case T::AppActivated:
-        raise(onActivate);
-        break;
-    case T::AppDeactivated:
-        raise(onDeactivate);
-        break;
+    case T::AppActivated: raise(onActivate); break;
+    case T::AppDeactivated: raise(onDeactivate); break;
     case T::WindowActivated:
         if (!f) return;
         activeForm_ = f;
         raise(f->onActivate, *f);
         break;
-    case T::Minimized:
-        break;
-    case T::Restored:
-        raise(onRestore);
-        break;
+    case T::Minimized: break;
+    case T::Restored: raise(onRestore); break;
     case T::Expose:
         if (f) f->invalidate();
         break;
@@ -236,9 +229,7 @@ void Application::dispatch(const HostEvent& e)
             target->bringToFront();
         }
         break;
-    case T::Quit:
-        terminate();
-        break;
+    case T::Quit: terminate(); break;
     }
 }
 
@@ -459,9 +450,12 @@ std::optional<CursorImage> decodeCursor(std::span<const std::uint8_t> d)
                 r = row[x * 3 + 2];
             } else {
                 unsigned index;
-                if (bits == 8) index = row[x];
-                else if (bits == 4) index = (row[x / 2] >> (x % 2 ? 0 : 4)) & 15;
-                else index = (row[x / 8] >> (7 - x % 8)) & 1;
+                if (bits == 8)
+                    index = row[x];
+                else if (bits == 4)
+                    index = (row[x / 2] >> (x % 2 ? 0 : 4)) & 15;
+                else
+                    index = (row[x / 8] >> (7 - x % 8)) & 1;
                 b = palette[index * 4];
                 g = palette[index * 4 + 1];
                 r = palette[index * 4 + 2];

@@ -104,8 +104,8 @@ public:
     void addTimer(Timer* t);
     void removeTimer(Timer* t);
     Form* formOfWindow(std::uint32_t id) const;
-    void updatePointerShape();              // after a shape, override or hover change
-    void setHint(const std::string& hint);  // raises onHint when it changes
+    void updatePointerShape();             // after a shape, override or hover change
+    void setHint(const std::string& hint); // raises onHint when it changes
 
 private:
     void dispatch(const HostEvent& e);

@@ -33,8 +33,8 @@ Bitmap::Bitmap(int width, int height, Color fill) : canvas_(std::make_unique<Can
 }
 
 Bitmap::Bitmap(const Bitmap& o)
-    : width_(o.width_), height_(o.height_), pixels_(o.pixels_), transparent_(o.transparent_),
-      fixedKey_(o.fixedKey_), key_(o.key_), canvas_(std::make_unique<Canvas>(*this))
+    : width_(o.width_), height_(o.height_), pixels_(o.pixels_), transparent_(o.transparent_), fixedKey_(o.fixedKey_),
+      key_(o.key_), canvas_(std::make_unique<Canvas>(*this))
 {
     copySettings(*canvas_, *o.canvas_);
 }
@@ -55,8 +55,7 @@ Bitmap& Bitmap::operator=(const Bitmap& o)
 
 Bitmap::Bitmap(Bitmap&& o) noexcept
     : width_(o.width_), height_(o.height_), pixels_(std::move(o.pixels_)), transparent_(o.transparent_),
-      fixedKey_(o.fixedKey_), key_(o.key_), generation_(o.generation_ + 1),
-      canvas_(std::make_unique<Canvas>(*this))
+      fixedKey_(o.fixedKey_), key_(o.key_), generation_(o.generation_ + 1), canvas_(std::make_unique<Canvas>(*this))
 {
     copySettings(*canvas_, *o.canvas_);
     o.width_ = o.height_ = 0;
@@ -117,10 +116,7 @@ std::uint8_t* Bitmap::scanLine(int y)
     return pixels_.data() + std::size_t(y) * std::size_t(width_) * 3;
 }
 
-const std::uint8_t* Bitmap::scanLine(int y) const
-{
-    return pixels_.data() + std::size_t(y) * std::size_t(width_) * 3;
-}
+const std::uint8_t* Bitmap::scanLine(int y) const { return pixels_.data() + std::size_t(y) * std::size_t(width_) * 3; }
 
 Color Bitmap::pixel(int x, int y) const
 {
@@ -240,18 +236,19 @@ bool Bitmap::loadBmp(std::span<const std::uint8_t> d)
         const std::uint8_t* src = d.data() + offset + stride * std::size_t(bottomUp ? h - 1 - y : y);
         std::uint8_t* dst = px.data() + std::size_t(y) * std::size_t(w) * 3;
         switch (bits) {
-        case 24:
-            std::memcpy(dst, src, std::size_t(w) * 3);
-            break;
+        case 24: std::memcpy(dst, src, std::size_t(w) * 3); break;
         case 32:
             for (int x = 0; x < w; ++x) std::memcpy(dst + x * 3, src + x * 4, 3);
             break;
         default:
             for (int x = 0; x < w; ++x) {
                 unsigned index;
-                if (bits == 8) index = src[x];
-                else if (bits == 4) index = (src[x / 2] >> (x % 2 ? 0 : 4)) & 15;
-                else index = (src[x / 8] >> (7 - x % 8)) & 1;
+                if (bits == 8)
+                    index = src[x];
+                else if (bits == 4)
+                    index = (src[x / 2] >> (x % 2 ? 0 : 4)) & 15;
+                else
+                    index = (src[x / 8] >> (7 - x % 8)) & 1;
                 std::memcpy(dst + x * 3, &palette[index * 3], 3);
             }
         }
@@ -268,7 +265,7 @@ namespace {
 // Sixteen pixels at a time through a small buffer, which the compiler turns into vector code;
 // built for several instruction sets and picked at load time.
 __attribute__((target_clones("avx2", "ssse3", "default"))) void tintRow(std::uint8_t* p, int n, unsigned tr,
-                                                                           unsigned tg, unsigned tb)
+                                                                        unsigned tg, unsigned tb)
 {
     int x = 0;
     for (; x + 16 <= n; x += 16, p += 48) {

@@ -18,7 +18,7 @@ class Bitmap {
 public:
     Bitmap();
     Bitmap(int width, int height, Color fill = clWhite);
-    Bitmap(const Bitmap& other);            // deep copy of the pixels and settings
+    Bitmap(const Bitmap& other); // deep copy of the pixels and settings
     Bitmap& operator=(const Bitmap& other);
     Bitmap(Bitmap&&) noexcept;
     Bitmap& operator=(Bitmap&&) noexcept;

@@ -17,8 +17,7 @@ Canvas::Canvas(Bitmap& target) : target_(&target), origin_{0, 0}, clip_{}, whole
 
 Canvas::Canvas(Bitmap& target, Point origin, Rect clip)
     : target_(&target), origin_(origin), clip_(clip), wholeTarget_(false)
-{
-}
+{}
 
 Rect Canvas::clipRect() const
 {
@@ -187,10 +186,7 @@ void Canvas::roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int corn
     shape(x1, y1, x2, y2, cornerWidth, cornerHeight);
 }
 
-void Canvas::ellipse(int x1, int y1, int x2, int y2)
-{
-    shape(x1, y1, x2, y2, std::abs(x2 - x1), std::abs(y2 - y1));
-}
+void Canvas::ellipse(int x1, int y1, int x2, int y2) { shape(x1, y1, x2, y2, std::abs(x2 - x1), std::abs(y2 - y1)); }
 
 // A rectangle whose corners are quarter ellipses of cornerWidth x cornerHeight (0: square
 // corners; the full size: an ellipse). A pixel belongs to the shape when its centre lies
@@ -209,8 +205,10 @@ void Canvas::shape(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHe
     for (int i = 0; i < h; ++i) {
         const double cy = i + 0.5;
         double dy = 0;
-        if (cy < ry) dy = ry - cy;
-        else if (cy > h - ry) dy = cy - (h - ry);
+        if (cy < ry)
+            dy = ry - cy;
+        else if (cy > h - ry)
+            dy = cy - (h - ry);
         double reach = 0; // how far the span reaches past the straight part
         if (rx > 0 && ry > 0) {
             const double t = 1.0 - (dy / ry) * (dy / ry);
@@ -279,7 +277,8 @@ void Canvas::drawBitmap(const Rect& destIn, const Bitmap& src, const Rect& srcRe
     }
     Bitmap& t = *target_;
     for (int y = d.top; y < d.bottom; ++y) {
-        const int sy = sameSize ? srcRect.top + (y - dest.top) : srcRect.top + int((std::int64_t(y - dest.top) * sh) / dh);
+        const int sy =
+            sameSize ? srcRect.top + (y - dest.top) : srcRect.top + int((std::int64_t(y - dest.top) * sh) / dh);
         if (sy < 0 || sy >= src.height()) continue;
         const std::uint8_t* srow = src.scanLine(sy);
         std::uint8_t* drow = const_cast<std::uint8_t*>(static_cast<const Bitmap&>(t).scanLine(y));
@@ -295,8 +294,10 @@ void Canvas::drawBitmap(const Rect& destIn, const Bitmap& src, const Rect& srcRe
             const std::uint8_t* s = srow + sx0 * 3;
             std::uint8_t* o = drow + x0 * 3;
             const int n = x1 - x0;
-            if (!keyed) std::memcpy(o, s, std::size_t(n) * 3);
-            else keyedRow(o, s, n, key32);
+            if (!keyed)
+                std::memcpy(o, s, std::size_t(n) * 3);
+            else
+                keyedRow(o, s, n, key32);
         } else {
             for (int x = d.left; x < d.right; ++x) {
                 const int sx = cols[std::size_t(x - d.left)];

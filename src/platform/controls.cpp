@@ -273,16 +273,20 @@ void Image::setTransparent(bool on) { picture_.setTransparent(on); }
 void Image::syncGeometry() const
 {
     if (!autoSize_) return;
-    if (pending_) setSizeInternal(pendingSize_.width, pendingSize_.height);
-    else if (!picture_.empty()) setSizeInternal(picture_.width(), picture_.height());
+    if (pending_)
+        setSizeInternal(pendingSize_.width, pendingSize_.height);
+    else if (!picture_.empty())
+        setSizeInternal(picture_.width(), picture_.height());
 }
 
 void Image::paint(Canvas& canvas)
 {
     makePending();
     if (picture_.empty()) return;
-    if (stretch_) canvas.stretchDraw(Rect{0, 0, width(), height()}, picture_);
-    else canvas.draw(0, 0, picture_);
+    if (stretch_)
+        canvas.stretchDraw(Rect{0, 0, width(), height()}, picture_);
+    else
+        canvas.draw(0, 0, picture_);
 }
 
 bool Image::contentChanged() const { return picture_.generation() != paintedGeneration_; }

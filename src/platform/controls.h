@@ -107,12 +107,12 @@ public:
     virtual void markPainted() {}
 
 protected:
-    virtual void resized() {}                // after width or height changed
-    virtual void visibleChanged() {}         // after it was shown or hidden
+    virtual void resized() {}        // after width or height changed
+    virtual void visibleChanged() {} // after it was shown or hidden
     friend class Form;
-    virtual void formHidden() {}             // its window was hidden: let go of what can be remade
-    virtual void syncGeometry() const {}      // auto-sizing controls update their size here
-    void setSizeInternal(int w, int h) const; // for syncGeometry
+    virtual void formHidden() {}               // its window was hidden: let go of what can be remade
+    virtual void syncGeometry() const {}       // auto-sizing controls update their size here
+    void setSizeInternal(int w, int h) const;  // for syncGeometry
     void setPlaceInternal(int l, int t) const; // for syncGeometry
 
 private:
@@ -133,10 +133,10 @@ class Image : public Control {
 public:
     explicit Image(Container& parent);
 
-    Bitmap& picture();                           // changes to its pixels or size are picked up
+    Bitmap& picture(); // changes to its pixels or size are picked up
     const Bitmap& picture() const;
-    void setPicture(const Bitmap& bmp);          // copies; keeps this image's transparency
-    void setPicture(Bitmap&& bmp);               // takes the pixels over; likewise
+    void setPicture(const Bitmap& bmp); // copies; keeps this image's transparency
+    void setPicture(Bitmap&& bmp);      // takes the pixels over; likewise
     // A bitmap resource; false if missing. Decoded when first painted or asked for.
     bool loadPicture(std::string_view resourceName);
     // A picture of this size that `make` draws into the image's bitmap (in place, so its

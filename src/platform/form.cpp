@@ -24,7 +24,7 @@ struct Form::Impl {
     std::unique_ptr<Canvas> outsidePaint;
     Control* capture = nullptr;
     Control* hover = nullptr;
-    Control* pressed = nullptr; // a left press that may become a click
+    Control* pressed = nullptr;  // a left press that may become a click
     bool backgroundHeld = false; // a press on the background holds the pointer like a capture
     ShiftState buttons = 0;
     bool destroyed = false;
@@ -113,9 +113,12 @@ void changedParts(const Bitmap& now, const Rect& area, const std::vector<std::ui
         for (int t = 0; t < tilesX; ++t) {
             const Rect& box = boxes[std::size_t(ty) * std::size_t(tilesX) + std::size_t(t)];
             if (box.empty()) continue;
-            const bool joins = !runs.empty() && t > 0 && !boxes[std::size_t(ty) * std::size_t(tilesX) + std::size_t(t - 1)].empty();
-            if (joins) runs.back() = runs.back().unite(box);
-            else runs.push_back(box);
+            const bool joins =
+                !runs.empty() && t > 0 && !boxes[std::size_t(ty) * std::size_t(tilesX) + std::size_t(t - 1)].empty();
+            if (joins)
+                runs.back() = runs.back().unite(box);
+            else
+                runs.push_back(box);
         }
         std::vector<Rect> next;
         for (Rect run : runs) {
@@ -230,7 +233,8 @@ void Form::hide()
     // A hidden window needs no picture of its own; showing it again composes a new one. Its
     // controls may let go of pictures they can make again.
     impl_->back = Bitmap();
-    walk(*this, {0, 0}, {0, 0, clientWidth_, clientHeight_}, true, [](Control* k, const Rect&, bool) { k->formHidden(); });
+    walk(*this, {0, 0}, {0, 0, clientWidth_, clientHeight_}, true,
+         [](Control* k, const Rect&, bool) { k->formHidden(); });
     impl_->capture = nullptr;
     impl_->pressed = nullptr;
     impl_->backgroundHeld = false;
@@ -343,10 +347,7 @@ void Form::compose(Bitmap& into, const Rect& area, Point at)
     paintChildren(children);
 }
 
-Bitmap Form::windowImage()
-{
-    return windowImage({0, 0, clientWidth_, clientHeight_});
-}
+Bitmap Form::windowImage() { return windowImage({0, 0, clientWidth_, clientHeight_}); }
 
 Bitmap Form::windowImage(const Rect& area)
 {
@@ -402,7 +403,8 @@ void Form::flush()
         before.resize(rowBytes * std::size_t(r.height()));
         const Bitmap& old = m.back;
         for (int y = r.top; y < r.bottom; ++y)
-            std::memcpy(before.data() + std::size_t(y - r.top) * rowBytes, old.scanLine(y) + std::size_t(r.left) * 3, rowBytes);
+            std::memcpy(before.data() + std::size_t(y - r.top) * rowBytes, old.scanLine(y) + std::size_t(r.left) * 3,
+                        rowBytes);
         compose(m.back, r);
         changedParts(m.back, r, before, changed);
     }
@@ -425,8 +427,7 @@ Control* Form::controlAt(Point p, bool enabledOnly) const
                 Control* k = *it;
                 if (!k->isPanel() || !k->visible() || !k->boundsRect().contains(p)) continue;
                 if (enabledOnly && !k->enabled()) continue;
-                if (Control* inner = in(static_cast<const Panel&>(*k), {p.x - k->left(), p.y - k->top()}))
-                    return inner;
+                if (Control* inner = in(static_cast<const Panel&>(*k), {p.x - k->left(), p.y - k->top()})) return inner;
                 return k;
             }
             for (auto it = list.rbegin(); it != list.rend(); ++it) {
@@ -507,7 +508,8 @@ void Form::dispatchMouseUp(Point p, MouseButton b, ShiftState s)
     }
     m.removedDuringDispatch.clear();
     if (clicks) target->click();
-    if (std::find(m.removedDuringDispatch.begin(), m.removedDuringDispatch.end(), target) != m.removedDuringDispatch.end())
+    if (std::find(m.removedDuringDispatch.begin(), m.removedDuringDispatch.end(), target) !=
+        m.removedDuringDispatch.end())
         return; // the click handler destroyed it
     target->mouseUp(b, s, local.x, local.y);
 }

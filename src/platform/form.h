@@ -48,12 +48,12 @@ public:
     void setAlwaysOnTop(bool on);
 
     bool visible() const { return visible_; }
-    void show();       // raises onShow just before it becomes visible
+    void show(); // raises onShow just before it becomes visible
     void hide();
-    int showModal();   // shows, then pumps events until the form closes; returns 1
-    void close();      // raises onClose, hides; closing the main form ends Application::run
+    int showModal(); // shows, then pumps events until the form closes; returns 1
+    void close();    // raises onClose, hides; closing the main form ends Application::run
     void bringToFront();
-    void setFocus();   // gives this window the input focus
+    void setFocus(); // gives this window the input focus
     bool isActive() const;
 
     // While the left button is held, the window follows the pointer (a press on a drag strip
@@ -109,7 +109,7 @@ public:
     void updateHover(Point client);
     int effectiveCursorAt(Point client) const; // the shape the pointer shows there
     std::string hintAt(Point client) const;
-    void noteControlRemoved(Control* c);      // forget captures / hover of a dying control
+    void noteControlRemoved(Control* c); // forget captures / hover of a dying control
     // Raises onDestroy once. A derived form whose handler uses its own members calls this
     // from its own destructor (~Form runs after those members are gone).
     void destroy();

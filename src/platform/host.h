@@ -19,21 +19,21 @@ namespace platform {
 
 struct HostEvent {
     enum class Type {
-        MouseMove,      // pointer moved over window `window` to client (x, y)
-        MouseDown,      // button pressed over window `window` at client (x, y)
-        MouseUp,        // button released (the window that had the press)
-        PointerLeft,    // the pointer left window `window`
-        KeyDown,        // key `key` pressed while `window` had the focus
-        KeyUp,          // key `key` released
-        AppActivated,   // the application got the focus back (not: one of its windows to another)
-        AppDeactivated, // the application lost the focus to another program
-        WindowActivated,// window `window` became the active window of the application
-        Minimized,      // the application was minimised
-        Restored,       // the application was restored from minimised
-        Expose,         // window `window` must be presented again in full
-        CloseRequest,   // the desktop asked to close window `window`
-        RaiseRequest,   // another instance asked us to restore and raise the window captioned `text`
-        Quit,           // the session ends
+        MouseMove,       // pointer moved over window `window` to client (x, y)
+        MouseDown,       // button pressed over window `window` at client (x, y)
+        MouseUp,         // button released (the window that had the press)
+        PointerLeft,     // the pointer left window `window`
+        KeyDown,         // key `key` pressed while `window` had the focus
+        KeyUp,           // key `key` released
+        AppActivated,    // the application got the focus back (not: one of its windows to another)
+        AppDeactivated,  // the application lost the focus to another program
+        WindowActivated, // window `window` became the active window of the application
+        Minimized,       // the application was minimised
+        Restored,        // the application was restored from minimised
+        Expose,          // window `window` must be presented again in full
+        CloseRequest,    // the desktop asked to close window `window`
+        RaiseRequest,    // another instance asked us to restore and raise the window captioned `text`
+        Quit,            // the session ends
     };
     Type type = Type::MouseMove;
     std::uint32_t window = 0;
@@ -59,7 +59,7 @@ std::optional<CursorImage> decodeCursor(std::span<const std::uint8_t> cur);
 
 struct WindowSpec {
     std::string caption;
-    Rect bounds;          // screen position and client size
+    Rect bounds; // screen position and client size
     bool alwaysOnTop = false;
 };
 
@@ -87,7 +87,7 @@ public:
     virtual Rect windowBounds(std::uint32_t id) = 0; // where the window really is now
     virtual void setWindowCaption(std::uint32_t id, const std::string& caption) = 0;
     virtual void showWindow(std::uint32_t id, bool visible) = 0;
-    virtual void raiseWindow(std::uint32_t id) = 0;   // to the front, with the focus
+    virtual void raiseWindow(std::uint32_t id) = 0; // to the front, with the focus
     virtual void setWindowShapeKey(std::uint32_t id, std::optional<Color> key) = 0;
     // Follow the pointer with the window while the left button is held.
     virtual void startWindowMove(std::uint32_t id) = 0;
@@ -107,7 +107,7 @@ public:
     virtual bool appMinimized() = 0;
 
     // Pointer.
-    virtual Point pointerPos() = 0;             // screen coordinates
+    virtual Point pointerPos() = 0; // screen coordinates
     virtual void setPointerPos(Point screen) = 0;
     // The shape shown now: nullptr for the system arrow; `hidden` hides the pointer.
     virtual void setPointerShape(const CursorImage* shape, bool hidden) = 0;

@@ -23,10 +23,8 @@ std::vector<const Resource*>& table()
 
 bool sameName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -36,24 +34,19 @@ void addResources(std::span<const Resource> entries)
 {
     auto& all = table();
     for (const Resource& r : entries) {
-        if (std::find(all.begin(), all.end(), &r) == all.end())
-            all.push_back(&r);
+        if (std::find(all.begin(), all.end(), &r) == all.end()) all.push_back(&r);
     }
 }
 
 const Resource* findResource(ResourceType type, std::string_view name)
 {
     for (const Resource* r : table()) {
-        if (r->type == type && sameName(r->name, name))
-            return r;
+        if (r->type == type && sameName(r->name, name)) return r;
     }
     return nullptr;
 }
 
-std::span<const Resource* const> allResources()
-{
-    return table();
-}
+std::span<const Resource* const> allResources() { return table(); }
 
 namespace {
 

@@ -41,11 +41,9 @@ constexpr char answerOk[] = "ok";
 std::string hashOf(const std::string& text)
 {
     std::uint64_t h = 1469598103934665603ull; // FNV-1a
-    for (unsigned char c : text)
-        h = (h ^ c) * 1099511628211ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
     std::string hex(16, '0');
-    for (int i = 0; i < 16; ++i)
-        hex[std::size_t(i)] = "0123456789abcdef"[(h >> (60 - 4 * i)) & 0xF];
+    for (int i = 0; i < 16; ++i) hex[std::size_t(i)] = "0123456789abcdef"[(h >> (60 - 4 * i)) & 0xF];
     return hex;
 }
 
@@ -79,7 +77,7 @@ std::string runtimeFolder()
 {
     const char* d = std::getenv("XDG_RUNTIME_DIR");
     if (!d || d[0] != '/') return {};
-    struct stat st{};
+    struct stat st {};
     if (stat(d, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() || (st.st_mode & 077) != 0) return {};
     const std::string dir(d);
     constexpr std::size_t stem = 1 + 8 + 16 + 5; // "/kalotta-" hash ".sock"
@@ -172,8 +170,8 @@ struct SingleInstance::Impl {
         ucred cred{};
         socklen_t len = sizeof cred;
         std::string caption;
-        if (getsockopt(client, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == getuid()
-            && readAll(client, caption, maxRequest, answerTimeoutMs)) {
+        if (getsockopt(client, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == getuid() &&
+            readAll(client, caption, maxRequest, answerTimeoutMs)) {
             std::function<void(std::string)> h;
             {
                 std::lock_guard lock(mutex);
@@ -278,8 +276,8 @@ bool SingleInstance::askFirstToRaise(const std::string& caption)
             continue;
         }
         std::string answer;
-        const bool ok = writeAll(fd, caption.data(), caption.size()) && shutdown(fd, SHUT_WR) == 0
-                        && readAll(fd, answer, 16, answerTimeoutMs) && answer == answerOk;
+        const bool ok = writeAll(fd, caption.data(), caption.size()) && shutdown(fd, SHUT_WR) == 0 &&
+                        readAll(fd, answer, 16, answerTimeoutMs) && answer == answerOk;
         close(fd);
         return ok;
     }
@@ -323,8 +321,7 @@ std::uint32_t le32(const unsigned char* p)
 std::optional<FileVersion> recordAt(const unsigned char* p)
 {
     std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < 16; ++i)
-        sum += p[i];
+    for (std::size_t i = 0; i < 16; ++i) sum += p[i];
     if ((sum ^ versionMask) != le32(p + 16)) return std::nullopt;
     return FileVersion{le16(p + 8), le16(p + 10), le16(p + 12), le16(p + 14)};
 }
@@ -338,7 +335,7 @@ std::optional<FileVersion> readFileVersion(const std::string& path)
     // Pages of a mapping that is let go again leave nothing resident behind.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    struct stat st{};
+    struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < off_t(versionHeader)) {
         close(fd);
         return std::nullopt;
@@ -351,7 +348,8 @@ std::optional<FileVersion> readFileVersion(const std::string& path)
     const unsigned char* const end = begin + size;
     std::optional<FileVersion> found;
     for (const unsigned char* p = begin;; ++p) {
-        p = static_cast<const unsigned char*>(memmem(p, std::size_t(end - p), versionMagic.data(), versionMagic.size()));
+        p = static_cast<const unsigned char*>(
+            memmem(p, std::size_t(end - p), versionMagic.data(), versionMagic.size()));
         if (p == nullptr || std::size_t(end - p) < versionHeader) break;
         if ((found = recordAt(p))) break;
     }

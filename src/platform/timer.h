@@ -12,7 +12,7 @@ namespace platform {
 
 class Timer {
 public:
-    Timer();  // belongs to the application's loop; stopped
+    Timer(); // belongs to the application's loop; stopped
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;

@@ -28,16 +28,18 @@ int Zoom::fitting(int s) const
 Rect Zoom::screenArea(const Rect& r, Size size) const
 {
     const Rect all = Rect::ofSize(0, 0, toScreen(size.width), toScreen(size.height));
-    if (integral()) return Rect{toScreen(r.left), toScreen(r.top), toScreen(r.right), toScreen(r.bottom)}.intersect(all);
-    return Rect{toScreen(r.left - 1), toScreen(r.top - 1), toScreen(r.right + 1), toScreen(r.bottom + 1)}.intersect(all);
+    if (integral())
+        return Rect{toScreen(r.left), toScreen(r.top), toScreen(r.right), toScreen(r.bottom)}.intersect(all);
+    return Rect{toScreen(r.left - 1), toScreen(r.top - 1), toScreen(r.right + 1), toScreen(r.bottom + 1)}.intersect(
+        all);
 }
 
 namespace {
 
 inline std::uint32_t pack(const std::uint8_t* bgr, const PixelLayout& l)
 {
-    return (std::uint32_t(bgr[2]) << l.red) | (std::uint32_t(bgr[1]) << l.green) | (std::uint32_t(bgr[0]) << l.blue)
-           | l.fixed;
+    return (std::uint32_t(bgr[2]) << l.red) | (std::uint32_t(bgr[1]) << l.green) | (std::uint32_t(bgr[0]) << l.blue) |
+           l.fixed;
 }
 
 // The usual layout (red, green, blue from the high byte down): shifts the compiler knows.
@@ -69,14 +71,12 @@ void drawRepeated(const Bitmap& image, int f, const Rect& s, std::uint8_t* pixel
         const std::uint8_t* src = image.scanLine(sy) + 3 * firstColumn;
         // The first column may be cut by the area's edge, then whole runs of f equal pixels.
         std::uint32_t v = pack(src);
-        for (int k = 0; k < lead; ++k)
-            *row++ = v;
+        for (int k = 0; k < lead; ++k) *row++ = v;
         src += 3;
         if (f == 2 && y + 1 < s.bottom && y % 2 == 0) {
             // Both screen rows at once, two pixels per store: the common case, kept lean.
             auto* below = reinterpret_cast<std::uint32_t*>(at(s.left, y + 1));
-            for (int k = 0; k < lead; ++k)
-                below[k] = row[k - lead];
+            for (int k = 0; k < lead; ++k) below[k] = row[k - lead];
             below += lead;
             for (; end - row >= 2; src += 3, row += 2, below += 2) {
                 const std::uint64_t two = std::uint64_t(pack(src)) * 0x100000001ull;
@@ -106,14 +106,12 @@ void drawRepeated(const Bitmap& image, int f, const Rect& s, std::uint8_t* pixel
         }
         if (row < end) {
             v = pack(src);
-            while (row < end)
-                *row++ = v;
+            while (row < end) *row++ = v;
         }
         // The other screen rows of this window row are copies.
         const auto* first = at(s.left, y);
         const int last = std::min(s.bottom, (sy + 1) * f);
-        for (++y; y < last; ++y)
-            std::memcpy(at(s.left, y), first, std::size_t(width) * 4);
+        for (++y; y < last; ++y) std::memcpy(at(s.left, y), first, std::size_t(width) * 4);
     }
 }
 

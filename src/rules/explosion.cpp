@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <limits>
 
-#include "rules/running_shot.h"
 #include "rules/game.h"
+#include "rules/running_shot.h"
 #include "rules/timings.h"
 
 namespace rules {
 
-bool Game::explosion(int s, int r, bool exp) {
+bool Game::explosion(int s, int r, bool exp)
+{
     bool finished = false;
     if (!exp) {
         punkte(+1);
@@ -57,12 +58,14 @@ bool Game::explosion(int s, int r, bool exp) {
     return finished;
 }
 
-void Game::feld(int s, int r) {
+void Game::feld(int s, int r)
+{
     stage_.hideStrip(Strip::bottom);
     stage_.clearCellToBoard(r, s);
 }
 
-void Game::punkte(std::int32_t p) {
+void Game::punkte(std::int32_t p)
+{
     std::int64_t sum = static_cast<std::int64_t>(s_.pkt) + p;
     if (sum < 0) sum = 0;
     if (sum > std::numeric_limits<std::int32_t>::max()) sum = std::numeric_limits<std::int32_t>::max();

@@ -8,66 +8,67 @@
 
 namespace rules {
 
-constexpr int bmw = 61;      // width of a cell in pixels
-constexpr int bmh = 59;      // height of a cell in pixels
-constexpr int azr = 11;      // index of the last row (bottom feed row)
-constexpr int maxlevel = 3;  // number of levels
+constexpr int bmw = 61;     // width of a cell in pixels
+constexpr int bmh = 59;     // height of a cell in pixels
+constexpr int azr = 11;     // index of the last row (bottom feed row)
+constexpr int maxlevel = 3; // number of levels
 
 constexpr int boardRows = azr + 1; // rows of the board: top feed row, ten field rows, bottom feed row
-constexpr int boardColumns = 13;     // columns of the board
+constexpr int boardColumns = 13;   // columns of the board
 
 // Board picture `hig` in the main window; the window lays it out from these too.
-constexpr int boardLeft = 13;                    // left edge
-constexpr int boardTop = 162;                    // top edge
-constexpr int boardWidth = boardColumns * bmw;        // 793
-constexpr int boardHeight = boardRows * bmh;          // 708
-constexpr int boardRight = boardLeft + boardWidth; // 806, right edge
-constexpr int boardBottom = boardTop + boardHeight;    // 870, bottom edge
-constexpr int launchersAboveTop = 71;                     // top edge of the launchers above
-constexpr int pressedLauncherDrop = 33;                    // a pressed launcher below sits this far lower
+constexpr int boardLeft = 13;                       // left edge
+constexpr int boardTop = 162;                       // top edge
+constexpr int boardWidth = boardColumns * bmw;      // 793
+constexpr int boardHeight = boardRows * bmh;        // 708
+constexpr int boardRight = boardLeft + boardWidth;  // 806, right edge
+constexpr int boardBottom = boardTop + boardHeight; // 870, bottom edge
+constexpr int launchersAboveTop = 71;               // top edge of the launchers above
+constexpr int pressedLauncherDrop = 33;             // a pressed launcher below sits this far lower
 
 // Cell values.
-constexpr std::int32_t emptyCell = -1;    // empty
-constexpr std::int32_t schwarz = 8;  // black ball: never dealt, never explodes
+constexpr std::int32_t emptyCell = -1; // empty
+constexpr std::int32_t schwarz = 8;    // black ball: never dealt, never explodes
 
 // Picture names of the balls, indexed by cell value 0 to 8.
-constexpr std::array<std::string_view, 9> ball = {
-    "rot", "blau", "gruen", "braun", "cyan", "gelb", "magenta", "org", "schwarz"};
+constexpr std::array<std::string_view, 9> ball = {"rot",  "blau",    "gruen", "braun",  "cyan",
+                                                  "gelb", "magenta", "org",   "schwarz"};
 
 // Pointer shapes that show whether a launcher is armed.
 constexpr int pointerFinger = 100; // armed
-constexpr int pointerDefault = 0; // not armed
+constexpr int pointerDefault = 0;  // not armed
 constexpr int pointerHidden = -1;
 
 using Grid = std::array<std::array<std::int32_t, boardColumns>, boardRows>;
 
-constexpr Grid emptyGrid() {
+constexpr Grid emptyGrid()
+{
     Grid g{};
     for (auto& row : g) row.fill(emptyCell);
     return g;
 }
 
 struct GameState {
-    Grid gitter = emptyGrid(); // [row][column], row 0 top feed row, row azr bottom feed row
-    std::uint8_t level = 1;         // current level 1 to maxlevel (the settings set it)
-    std::uint8_t grad = 0;          // difficulty 0 low, 1 middle, 2 high
-    std::int32_t varianz = 0;       // board variant 0 to 2
-    std::int32_t zuf = 1350;        // seed base of the variant
-    std::int32_t pkt = 0;           // points still to clear, never below 0
-    bool frei = false;              // the launchers may fire
-    bool lauf = false;              // a level has been started and not yet ended
-    bool los = true;                // no slide-in of the feed rows is running
-    bool drine = false;             // an explosion is being shown
-    bool unt = false;               // the running shot came from below
-    bool oben = false;              // a press on an armed launcher above is held
-    bool unten = false;             // a press on an armed launcher below is held
-    std::int32_t mu = -1;           // last ball dealt into the bottom feed row
-    bool zeitein = false;           // the time limit is switched on
-    std::int32_t zeit = 0;          // seconds left of the time limit
-    std::int32_t zeitmerk = -1;     // seconds left when the clock was paused; -1 not paused
-    std::uint32_t diff = 0;         // seconds played when no time limit is used
-    bool ton = true;                // sound on
-    std::int32_t RandSeed = 0;      // state of the random generator
+    Grid gitter = emptyGrid();  // [row][column], row 0 top feed row, row azr bottom feed row
+    std::uint8_t level = 1;     // current level 1 to maxlevel (the settings set it)
+    std::uint8_t grad = 0;      // difficulty 0 low, 1 middle, 2 high
+    std::int32_t varianz = 0;   // board variant 0 to 2
+    std::int32_t zuf = 1350;    // seed base of the variant
+    std::int32_t pkt = 0;       // points still to clear, never below 0
+    bool frei = false;          // the launchers may fire
+    bool lauf = false;          // a level has been started and not yet ended
+    bool los = true;            // no slide-in of the feed rows is running
+    bool drine = false;         // an explosion is being shown
+    bool unt = false;           // the running shot came from below
+    bool oben = false;          // a press on an armed launcher above is held
+    bool unten = false;         // a press on an armed launcher below is held
+    std::int32_t mu = -1;       // last ball dealt into the bottom feed row
+    bool zeitein = false;       // the time limit is switched on
+    std::int32_t zeit = 0;      // seconds left of the time limit
+    std::int32_t zeitmerk = -1; // seconds left when the clock was paused; -1 not paused
+    std::uint32_t diff = 0;     // seconds played when no time limit is used
+    bool ton = true;            // sound on
+    std::int32_t RandSeed = 0;  // state of the random generator
 
     // Launchers armed by the pointer's last entry: [0] above, [1] below the board, by column.
     // Only the hover sets it (a press or release reads it), so a launcher armed before a shot

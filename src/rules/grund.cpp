@@ -9,7 +9,8 @@ namespace {
 constexpr int blackCells[6][2] = {{5, 2}, {5, 5}, {5, 9}, {6, 3}, {6, 7}, {6, 10}};
 } // namespace
 
-void Game::grund(bool w) {
+void Game::grund(bool w)
+{
     // Any shot still waiting belongs to the level that ends here.
     ++s_.setups;
 

@@ -1,6 +1,6 @@
 // The launchers: hover arms them, a press holds them, the release fires or is refused.
-#include "rules/running_shot.h"
 #include "rules/game.h"
+#include "rules/running_shot.h"
 #include "rules/timings.h"
 
 namespace rules {
@@ -18,7 +18,8 @@ bool Game::armed(Side side, int col) const { return s_.armed[side == Side::top ?
 
 bool Game::couldArm(Side side, int col) const { return s_.frei && s_.gitter[feedRow(side)][col] != emptyCell; }
 
-void Game::myMouseEnter(Side side, int col) {
+void Game::myMouseEnter(Side side, int col)
+{
     const bool arms = couldArm(side, col);
     armedMark(side, col) = arms;
     if (arms) {
@@ -31,16 +32,19 @@ void Game::myMouseEnter(Side side, int col) {
     Kursor();
 }
 
-void Game::myMouseMove(Side side, int col, HeldInput held) {
+void Game::myMouseMove(Side side, int col, HeldInput held)
+{
     // While the left button alone is held the press owns the picture.
     if (!held.onlyLeft()) myMouseEnter(side, col);
 }
 
-void Game::myMouseLeave(Side side, int col) {
+void Game::myMouseLeave(Side side, int col)
+{
     if (s_.frei) stage_.setLauncherPicture(side, col, LauncherPicture::fed);
 }
 
-void Game::MouseDownO(int col, MouseButton button) {
+void Game::MouseDownO(int col, MouseButton button)
+{
     if (button != MouseButton::left) return;
     if (s_.frei && armed(Side::top, col)) {
         stage_.setLauncherPicture(Side::top, col, LauncherPicture::zus);
@@ -49,7 +53,8 @@ void Game::MouseDownO(int col, MouseButton button) {
     }
 }
 
-void Game::MouseDownU(int col, MouseButton button) {
+void Game::MouseDownU(int col, MouseButton button)
+{
     if (button != MouseButton::left) return;
     if (s_.frei && armed(Side::bottom, col)) {
         stage_.setScreenCursor(pointerHidden);
@@ -62,12 +67,14 @@ void Game::MouseDownU(int col, MouseButton button) {
 void Game::MouseUpO(int col, MouseButton button) { mouseUp(Side::top, col, button); }
 void Game::MouseUpU(int col, MouseButton button) { mouseUp(Side::bottom, col, button); }
 
-bool Game::fire(Side side, int col) {
+bool Game::fire(Side side, int col)
+{
     press(side, col);
     return release(side, col);
 }
 
-void Game::press(Side side, int col) {
+void Game::press(Side side, int col)
+{
     myMouseEnter(side, col);
     if (side == Side::top)
         MouseDownO(col, MouseButton::left);
@@ -77,26 +84,28 @@ void Game::press(Side side, int col) {
 
 bool Game::release(Side side, int col) { return mouseUp(side, col, MouseButton::left); }
 
-bool Game::refused(Side side, int w) const {
+bool Game::refused(Side side, int w) const
+{
     const std::int32_t feed = s_.gitter[feedRow(side)][w];
     const std::int32_t firstField = s_.gitter[side == Side::top ? 1 : azr - 1][w];
     return feed != emptyCell && firstField != emptyCell && firstField != feed;
 }
 
-bool Game::wouldShoot(Side side, int w) const {
+bool Game::wouldShoot(Side side, int w) const
+{
     if (s_.gitter[feedRow(side)][w] == emptyCell) return false;
     if (!(side == Side::top ? findo(w) : findu(w)).found) return false;
     return !refused(side, w);
 }
 
-bool Game::mouseUp(Side side, int w, MouseButton button) {
+bool Game::mouseUp(Side side, int w, MouseButton button)
+{
     if (button != MouseButton::left) return false;
     const bool fromAbove = side == Side::top;
     bool& held = fromAbove ? s_.oben : s_.unten;
 
     stage_.setScreenCursor(pointerDefault);
-    if (s_.frei && held)
-        stage_.showSparks(launcherLeft(w) - 30, (fromAbove ? boardTop : boardBottom) - 30);
+    if (s_.frei && held) stage_.showSparks(launcherLeft(w) - 30, (fromAbove ? boardTop : boardBottom) - 30);
     held = false;
     stage_.processEvents();
 

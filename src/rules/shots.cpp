@@ -1,15 +1,15 @@
 // The shots from above and below, the dealing of new feed balls and the refill strips.
 // A shot waits by letting window events run; the level may be reset meanwhile (abort or an
 // expired limit). It then gives up at once: the idle board gets no ball and frei stays false.
-#include "rules/running_shot.h"
 #include "rules/game.h"
+#include "rules/running_shot.h"
 #include "rules/timings.h"
 #include "rules/zufall.h"
 
 namespace rules {
 
-
-Hit Game::findo(int w) const {
+Hit Game::findo(int w) const
+{
     for (int y = 1; y <= azr; ++y) {
         const std::int32_t v = s_.gitter[y][w];
         if (v != emptyCell) return {true, y, v == s_.gitter[0][w] && v != schwarz};
@@ -17,7 +17,8 @@ Hit Game::findo(int w) const {
     return {};
 }
 
-Hit Game::findu(int w) const {
+Hit Game::findu(int w) const
+{
     for (int y = azr - 1; y >= 0; --y) {
         const std::int32_t v = s_.gitter[y][w];
         if (v != emptyCell) return {true, y, v == s_.gitter[azr][w] && v != schwarz};
@@ -25,7 +26,8 @@ Hit Game::findu(int w) const {
     return {};
 }
 
-void Game::showCells(int row, int firstCol, int lastCol) {
+void Game::showCells(int row, int firstCol, int lastCol)
+{
     for (int i = firstCol; i <= lastCol; ++i) {
         const std::int32_t v = s_.gitter[row][i];
         if (v == emptyCell)
@@ -35,19 +37,22 @@ void Game::showCells(int row, int firstCol, int lastCol) {
     }
 }
 
-void Game::shiftTopRowRight(int w, std::int32_t r) {
+void Game::shiftTopRowRight(int w, std::int32_t r)
+{
     auto& row = s_.gitter[0];
     for (int i = w; i >= 1; --i) row[i] = row[i - 1];
     row[0] = r;
 }
 
-void Game::shiftBottomRowLeft(int w, std::int32_t r) {
+void Game::shiftBottomRowLeft(int w, std::int32_t r)
+{
     auto& row = s_.gitter[azr];
     for (int i = w; i < boardColumns - 1; ++i) row[i] = row[i + 1];
     row[boardColumns - 1] = r;
 }
 
-void Game::vonoben(int w) {
+void Game::vonoben(int w)
+{
     if (w < 0 || w >= boardColumns || s_.gitter[0][w] == emptyCell) return;
     const Hit t = findo(w);
     if (!t.found) return;
@@ -112,7 +117,8 @@ void Game::vonoben(int w) {
     stage_.shotFinished();
 }
 
-void Game::vonunten(int w) {
+void Game::vonunten(int w)
+{
     if (w < 0 || w >= boardColumns || s_.gitter[azr][w] == emptyCell) return;
     const Hit t = findu(w);
     if (!t.found) return;
@@ -161,7 +167,8 @@ void Game::vonunten(int w) {
     stage_.shotFinished();
 }
 
-std::int32_t Game::beiu(int w) {
+std::int32_t Game::beiu(int w)
+{
     RunningShot shot(s_);
     s_.gitter[azr][w] = emptyCell;
     const std::int32_t r = exu(w);
@@ -179,7 +186,8 @@ std::int32_t Game::beiu(int w) {
     return r;
 }
 
-bool Game::recho(std::int32_t z) {
+bool Game::recho(std::int32_t z)
+{
     const std::int32_t range = s_.grad == 0 ? 4 : s_.grad == 1 ? 5 : 6;
     const auto& g = s_.gitter;
     bool ok = z != g[0][0] && z != g[0][1];
@@ -190,7 +198,8 @@ bool Game::recho(std::int32_t z) {
     return k == 0 || ok;
 }
 
-std::int32_t Game::exo(int w) {
+std::int32_t Game::exo(int w)
+{
     std::int32_t z;
     do {
         z = zufall(s_);
@@ -203,7 +212,8 @@ std::int32_t Game::exo(int w) {
     return z;
 }
 
-std::int32_t Game::exu(int w) {
+std::int32_t Game::exu(int w)
+{
     std::int32_t z;
     for (;;) {
         z = zufall(s_);
@@ -220,7 +230,8 @@ std::int32_t Game::exu(int w) {
     return z;
 }
 
-void Game::myTimer() {
+void Game::myTimer()
+{
     if (stage_.stripVisible(Strip::top)) {
         const int left = stage_.stripLeft(Strip::top) + stripStepPixels;
         stage_.setStripLeft(Strip::top, left);

@@ -35,8 +35,8 @@ CommandLine parseCommandLine(std::span<const std::string> args)
             c.zoom = parseZoom(std::string_view(a).substr(7));
             if (!c.zoom) {
                 c.action = CommandLine::Action::Error;
-                c.error = "--zoom takes a percentage from " + std::to_string(minZoom) + " to " + std::to_string(maxZoom)
-                          + " or \"fit\", not \"" + a.substr(7) + "\"";
+                c.error = "--zoom takes a percentage from " + std::to_string(minZoom) + " to " +
+                          std::to_string(maxZoom) + " or \"fit\", not \"" + a.substr(7) + "\"";
                 return c;
             }
             continue;
@@ -53,8 +53,9 @@ std::string helpText()
     return "Usage: kalotta [OPTION]\n"
            "A puzzle game: shoot balls into the columns; two of one colour explode.\n"
            "\n"
-           "  --zoom=PERCENT  draw the windows at PERCENT (" + std::to_string(minZoom) + " to " + std::to_string(maxZoom)
-           + ") of their size\n"
+           "  --zoom=PERCENT  draw the windows at PERCENT (" +
+           std::to_string(minZoom) + " to " + std::to_string(maxZoom) +
+           ") of their size\n"
            "  --zoom=fit      draw them as large as the screen allows\n"
            "  --help          show this help and end\n"
            "  --version       show the version and end\n"
@@ -67,7 +68,8 @@ std::string versionText()
 {
     const auto v = platform::readFileVersion(platform::executablePath());
     if (!v) return "kalotta X.X\n";
-    return "kalotta " + std::to_string(v->major) + "." + std::to_string(v->minor) + "." + std::to_string(v->patch) + "\n";
+    return "kalotta " + std::to_string(v->major) + "." + std::to_string(v->minor) + "." + std::to_string(v->patch) +
+           "\n";
 }
 
 namespace {
@@ -88,13 +90,13 @@ int requested(const ZoomRequest& r, platform::Size workArea, platform::Size wind
 
 } // namespace
 
-int chooseZoom(const std::optional<ZoomRequest>& option, const std::optional<ZoomRequest>& setting,
-               int desktopScale, platform::Size workArea, platform::Size window)
+int chooseZoom(const std::optional<ZoomRequest>& option, const std::optional<ZoomRequest>& setting, int desktopScale,
+               platform::Size workArea, platform::Size window)
 {
     if (option) return requested(*option, workArea, window);
     if (setting) return requested(*setting, workArea, window);
-    if (desktopScale >= 2 && desktopScale * 100 <= maxZoom && window.width * desktopScale <= workArea.width
-        && window.height * desktopScale <= workArea.height)
+    if (desktopScale >= 2 && desktopScale * 100 <= maxZoom && window.width * desktopScale <= workArea.width &&
+        window.height * desktopScale <= workArea.height)
         return desktopScale * 100;
     return 100;
 }

@@ -44,7 +44,7 @@ std::string versionText();
 //   window fits `workArea`, within minZoom and maxZoom);
 // - otherwise the desktop's integer scale (2 or more) if the window fits the work area at it;
 // - otherwise 100.
-int chooseZoom(const std::optional<ZoomRequest>& option, const std::optional<ZoomRequest>& setting,
-               int desktopScale, platform::Size workArea, platform::Size window);
+int chooseZoom(const std::optional<ZoomRequest>& option, const std::optional<ZoomRequest>& setting, int desktopScale,
+               platform::Size workArea, platform::Size window);
 
 } // namespace startup

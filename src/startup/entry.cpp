@@ -5,8 +5,8 @@
 
 #include "platform/application.h"
 #include "platform/services.h"
-#include "startup/screen_error_window.h"
 #include "startup/message_windows.h"
+#include "startup/screen_error_window.h"
 #include "window/main_window.h"
 
 namespace startup {

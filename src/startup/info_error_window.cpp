@@ -11,10 +11,13 @@ constexpr platform::Color tint = 0x00A8A0FF;
 constexpr platform::Color lightOrange = 0x0084D7FB;
 } // namespace
 
-TForm3::TForm3(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 630, 294, {0x000033EE, 0x00000060}) {
+TForm3::TForm3(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 630, 294, {0x000033EE, 0x00000060})
+{
     tintedCopy(form2, tint);
     aus_ = makeImage("F3_AUS", true);
-    Label1 = makeText("Fehler beim \xC3\x96" "ffnen der INFO-Datei", 32, platform::clBlack);
+    Label1 = makeText("Fehler beim \xC3\x96"
+                      "ffnen der INFO-Datei",
+                      32, platform::clBlack);
     Label2 = makeText(Label1->caption(), 32, lightOrange);
     Image3_ = makeImage("F3_EMBLEM", true);
     Image3_->setLeft(22);

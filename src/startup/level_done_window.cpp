@@ -15,7 +15,8 @@ constexpr platform::Color red = 0x000000FF;
 constexpr platform::Color black = 0x00000000;
 } // namespace
 
-TForm2::TForm2(window::TForm1& form1) : MessageForm(form1, 495, 258, {0x0000CCCC, 0x00006666}) {
+TForm2::TForm2(window::TForm1& form1) : MessageForm(form1, 495, 258, {0x0000CCCC, 0x00006666})
+{
     Image2_ = makeImage("F2_BILD", false);
     aus_ = makeImage("F2_AUS", true);
     Image1_ = makeImage("F2_TITEL", true);
@@ -34,7 +35,8 @@ TForm2::TForm2(window::TForm1& form1) : MessageForm(form1, 495, 258, {0x0000CCCC
     Label1->setTop(168);
 }
 
-void TForm2::prepare(int level) {
+void TForm2::prepare(int level)
+{
     Label1->setCaption("Level " + std::to_string(level) + " geschafft");
     Label4->setFontColor(level == rules::maxlevel ? red : black);
     Label2->setCaption(Label1->caption());

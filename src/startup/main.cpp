@@ -19,17 +19,12 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     const startup::CommandLine line = startup::parseCommandLine(args);
     switch (line.action) {
-    case startup::CommandLine::Action::Help:
-        std::fputs(startup::helpText().c_str(), stdout);
-        return 0;
-    case startup::CommandLine::Action::Version:
-        std::fputs(startup::versionText().c_str(), stdout);
-        return 0;
+    case startup::CommandLine::Action::Help: std::fputs(startup::helpText().c_str(), stdout); return 0;
+    case startup::CommandLine::Action::Version: std::fputs(startup::versionText().c_str(), stdout); return 0;
     case startup::CommandLine::Action::Error:
         std::fprintf(stderr, "kalotta: %s\nTry \"kalotta --help\".\n", line.error.c_str());
         return 2;
-    case startup::CommandLine::Action::Play:
-        break;
+    case startup::CommandLine::Action::Play: break;
     }
 
     // Window-sized pictures (snapshots, covers) come and go; served from their own mappings
@@ -43,14 +38,14 @@ int main(int argc, char** argv)
         return 1;
     }
     // The zoom is known before the first window: the screen check and every window use it.
-    host->setZoom(startup::chooseZoom(line.zoom, startup::parseZoom(window::readSetting("Zoom")),
-                                      host->desktopScale(), host->workAreaPixels(),
-                                      {startup::minScreenWidth, startup::minScreenHeight}));
+    host->setZoom(startup::chooseZoom(line.zoom, startup::parseZoom(window::readSetting("Zoom")), host->desktopScale(),
+                                      host->workAreaPixels(), {startup::minScreenWidth, startup::minScreenHeight}));
     platform::Application application(*host);
     assets::registerAll();
     platform::SdlHost* h = host.get();
     // One instance per desktop session: another display may run its own.
-    startup::Kalo(*host, [h](std::string caption) { h->postRaiseRequest(std::move(caption)); },
-                  std::string(startup::UniqueStr) + "@" + host->sessionName());
+    startup::Kalo(
+        *host, [h](std::string caption) { h->postRaiseRequest(std::move(caption)); },
+        std::string(startup::UniqueStr) + "@" + host->sessionName());
     return 0;
 }

@@ -9,7 +9,8 @@
 namespace startup {
 
 MessageForm::MessageForm(window::TForm1& form1, int width, int height, FrameColours frame)
-    : form1_(form1), frame_(frame) {
+    : form1_(form1), frame_(frame)
+{
     setCaption(platform::app().title());
     setClientWidth(width);
     setClientHeight(height);
@@ -18,7 +19,8 @@ MessageForm::MessageForm(window::TForm1& form1, int width, int height, FrameColo
     onClose = [this](platform::Form&) { closeEffects(); };
 }
 
-std::unique_ptr<platform::Image> MessageForm::makeImage(std::string_view resource, bool transparent) {
+std::unique_ptr<platform::Image> MessageForm::makeImage(std::string_view resource, bool transparent)
+{
     auto i = std::make_unique<platform::Image>(*this);
     i->setAutoSize(true);
     if (!resource.empty()) i->loadPicture(resource);
@@ -26,7 +28,8 @@ std::unique_ptr<platform::Image> MessageForm::makeImage(std::string_view resourc
     return i;
 }
 
-void MessageForm::tintedCopy(const MessageForm& model, platform::Color tint) {
+void MessageForm::tintedCopy(const MessageForm& model, platform::Color tint)
+{
     Image2_ = makeImage("", false);
     // Tinted when first shown (or asked for): until then the copy would only take memory.
     const platform::Image& source = model.Image2();
@@ -40,7 +43,8 @@ void MessageForm::tintedCopy(const MessageForm& model, platform::Color tint) {
     Image1_->setPicture(model.Image1().picture());
 }
 
-std::unique_ptr<platform::Label> MessageForm::makeText(std::string caption, int height, platform::Color colour) {
+std::unique_ptr<platform::Label> MessageForm::makeText(std::string caption, int height, platform::Color colour)
+{
     auto l = std::make_unique<platform::Label>(*this);
     platform::Font f;
     f.name = "Arial";
@@ -53,7 +57,8 @@ std::unique_ptr<platform::Label> MessageForm::makeText(std::string caption, int 
     return l;
 }
 
-void MessageForm::arrange(int titleTop, int titleShift) {
+void MessageForm::arrange(int titleTop, int titleShift)
+{
     const int rand = form1_.frameBand();
     Image2_->setAutoSize(false);
     Image2_->setStretch(true);
@@ -65,7 +70,9 @@ void MessageForm::arrange(int titleTop, int titleShift) {
     aus_->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
         platform::showPressed(c);
     };
-    aus_->onMouseUp = [this](platform::Control&, platform::MouseButton, platform::ShiftState, int, int) { closeButtonReleased(); };
+    aus_->onMouseUp = [this](platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {
+        closeButtonReleased();
+    };
 
     Image1_->setLeft((clientWidth() - Image1_->width()) / 2 + titleShift);
     Image1_->setTop(titleTop);
@@ -76,7 +83,8 @@ void MessageForm::arrange(int titleTop, int titleShift) {
     setMoveArea([this](platform::Point p) { return controlAt(p, true) == Image1_.get(); });
 }
 
-void MessageForm::closeButtonReleased() {
+void MessageForm::closeButtonReleased()
+{
     platform::showReleased(*aus_);
     if (closing_) return;
     closing_ = true;
@@ -90,12 +98,14 @@ void MessageForm::closeButtonReleased() {
     closing_ = false;
 }
 
-void MessageForm::placeAndShow() {
+void MessageForm::placeAndShow()
+{
     form1_.placeOverBoard(*this);
     show();
 }
 
-void offsetCopy(platform::Label& target, const platform::Label& reference, int d) {
+void offsetCopy(platform::Label& target, const platform::Label& reference, int d)
+{
     target.setLeft(reference.left() + d);
     target.setTop(reference.top() + d);
 }

@@ -18,10 +18,10 @@ namespace startup {
 
 class MessageForm : public platform::Form {
 public:
-    platform::Image& Image2() { return *Image2_; }     // background
-    platform::Image& aus() { return *aus_; }           // close button
-    platform::Image& Image1() { return *Image1_; }     // title picture, drag handle
-    platform::Image& Image3() { return *Image3_; }     // emblem
+    platform::Image& Image2() { return *Image2_; } // background
+    platform::Image& aus() { return *aus_; }       // close button
+    platform::Image& Image1() { return *Image1_; } // title picture, drag handle
+    platform::Image& Image3() { return *Image3_; } // emblem
     const platform::Image& Image2() const { return *Image2_; }
     const platform::Image& Image1() const { return *Image1_; }
 

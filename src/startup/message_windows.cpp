@@ -2,8 +2,8 @@
 // windows copy their pictures out of the level-done window.
 #include "startup/message_windows.h"
 
-#include "startup/level_done_window.h"
 #include "startup/info_error_window.h"
+#include "startup/level_done_window.h"
 #include "startup/time_up_window.h"
 
 namespace startup {

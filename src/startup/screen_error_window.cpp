@@ -118,10 +118,7 @@ void TFormy::FormMouseDown(platform::MouseButton Button)
     if (Button == platform::MouseButton::Left) startMoveByPointer();
 }
 
-void TFormy::fehlerMouseDown(platform::MouseButton)
-{
-    platform::showPressed(*fehler);
-}
+void TFormy::fehlerMouseDown(platform::MouseButton) { platform::showPressed(*fehler); }
 
 void TFormy::fehlerMouseUp(platform::MouseButton)
 {

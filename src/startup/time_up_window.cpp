@@ -11,7 +11,8 @@ constexpr platform::Color tint = 0x00D70000;
 constexpr platform::Color lightBlue = 0x00FFD295;
 } // namespace
 
-TForm4::TForm4(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 521, 270, {0x00EE3300, 0x00004000}) {
+TForm4::TForm4(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 521, 270, {0x00EE3300, 0x00004000})
+{
     tintedCopy(form2, tint);
     Label2 = makeText("Die Zeit ist abgelaufen", 32, platform::clBlack);
     Label1 = makeText(Label2->caption(), 32, lightBlue);

@@ -13,7 +13,8 @@ namespace window {
 
 void TForm1::makezeit() { state.zeit = rules::timeLimit(state.grad, state.level); }
 
-void TForm1::L12(std::int32_t sk) {
+void TForm1::L12(std::int32_t sk)
+{
     if (!state.zeitein) {
         L13();
         return;
@@ -22,23 +23,22 @@ void TForm1::L12(std::int32_t sk) {
     Label12->setLeft(rightPanelLeft(Label12->width()) + 3);
 }
 
-void TForm1::L13() {
+void TForm1::L13()
+{
     Label13->setCaption(flow::elapsedText(state.diff));
     Label13->setLeft(rightPanelLeft(Label13->width()) + 3);
 }
 
-void TForm1::Timer3Timer() {
+void TForm1::Timer3Timer()
+{
     switch (flow::clockTick(state, outcome)) {
     case flow::Tick::idle:
         // Nothing is in play: a clock left running has nothing to count.
         Timer3.setInterval(0);
         return;
-    case flow::Tick::counted:
-        L12(state.zeit);
-        return;
+    case flow::Tick::counted: L12(state.zeit); return;
     case flow::Tick::expired:
-    case flow::Tick::deferred:
-        break;
+    case flow::Tick::deferred: break;
     }
     L12(state.zeit);
     Timer3.setInterval(0);
@@ -52,7 +52,8 @@ void TForm1::Timer3Timer() {
     announceTimeUp();
 }
 
-void TForm1::announceTimeUp() {
+void TForm1::announceTimeUp()
+{
     const std::uint32_t setups = state.setups;
     sound("zeit", 1);
     platform::app().waitUntilTick(platform::app().tickCount() + flow::expiryPauseMs);
@@ -63,17 +64,20 @@ void TForm1::announceTimeUp() {
     if (Form4) Form4->showOverBoard();
 }
 
-void TForm1::resumeClock() {
+void TForm1::resumeClock()
+{
     // Away the level stands still; the activation resumes it.
     if (away()) return;
     if (flow::clockMayResume(state, outcome)) Timer3.setInterval(flow::clockTickMs);
 }
 
-void TForm1::announceExpiryAfterShot() {
+void TForm1::announceExpiryAfterShot()
+{
     if (flow::afterShot(state, outcome)) announceTimeUp();
 }
 
-void TForm1::zeitbMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
+void TForm1::zeitbMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+{
     if (state.lauf) {
         sound("no", 1);
         return;
@@ -81,7 +85,8 @@ void TForm1::zeitbMouseDown(platform::Control& Sender, platform::MouseButton, pl
     platform::showPressed(Sender);
 }
 
-void TForm1::zeitbMouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
+void TForm1::zeitbMouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+{
     if (state.lauf) return;
     sound("blub", 1);
     platform::showReleased(Sender);

@@ -12,9 +12,9 @@ using platform::MouseButton;
 using rules::LauncherPicture;
 using rules::Side;
 
-constexpr platform::Color frameKey = platform::clWhite;  // see-through
-constexpr platform::Color frameOuter = 0x0038F1DA;       // the light text colour of the panel
-constexpr platform::Color frameInner = 0x00156E2A;       // a darker green inside it
+constexpr platform::Color frameKey = platform::clWhite; // see-through
+constexpr platform::Color frameOuter = 0x0038F1DA;      // the light text colour of the panel
+constexpr platform::Color frameInner = 0x00156E2A;      // a darker green inside it
 constexpr int keyF2 = platform::keyF1 + 1;
 
 bool isFireKey(int key) { return key == platform::keySpace || key == platform::keyReturn; }
@@ -66,7 +66,8 @@ void KeyboardPlay::update()
     const LauncherRef l = sel_;
     const bool armed = f_.game.couldArm(l.side, l.col);
     const LauncherPicture want = armed ? LauncherPicture::fedg : LauncherPicture::fed;
-    if (f_.launcherPictures[std::size_t(l.side)][std::size_t(l.col)] != want) f_.setLauncherPicture(l.side, l.col, want);
+    if (f_.launcherPictures[std::size_t(l.side)][std::size_t(l.col)] != want)
+        f_.setLauncherPicture(l.side, l.col, want);
     if (l.side == Side::bottom && f_.federu[std::size_t(l.col)]->top() != rules::boardBottom)
         f_.setLauncherTop(l.side, l.col, rules::boardBottom);
 }
@@ -77,7 +78,8 @@ void KeyboardPlay::select(LauncherRef to)
     if (pressKey_ || to == sel_) return;
     const LauncherRef old = sel_;
     sel_ = to;
-    if (!pressOwnsPicture(old) && f_.launcherPictures[std::size_t(old.side)][std::size_t(old.col)] != LauncherPicture::fed)
+    if (!pressOwnsPicture(old) &&
+        f_.launcherPictures[std::size_t(old.side)][std::size_t(old.col)] != LauncherPicture::fed)
         f_.setLauncherPicture(old.side, old.col, LauncherPicture::fed);
     // A resting pointer over the launcher left behind arms it again by its own rules.
     f_.refreshHover();

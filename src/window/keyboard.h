@@ -50,10 +50,10 @@ private:
 
     TForm1& f_;
     std::unique_ptr<platform::Image> frame_;
-    LauncherRef sel_;                     // starts above the first column
-    int pressKey_ = 0;                    // Space or Return while it holds the selected launcher
-    std::optional<LauncherRef> firing_;   // a keyboard release is running its shot
-    std::bitset<256> held_;               // option keys down (their auto-repeat is ignored)
+    LauncherRef sel_;                   // starts above the first column
+    int pressKey_ = 0;                  // Space or Return while it holds the selected launcher
+    std::optional<LauncherRef> firing_; // a keyboard release is running its shot
+    std::bitset<256> held_;             // option keys down (their auto-repeat is ignored)
 };
 
 } // namespace window

@@ -3,8 +3,8 @@
 // effect images.
 #include <string>
 
-#include "flow/pulse.h"
 #include "flow/clock.h"
+#include "flow/pulse.h"
 #include "platform/application.h"
 #include "rules/timings.h"
 #include "window/main_window.h"
@@ -12,7 +12,8 @@
 
 namespace window {
 
-void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {
+void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int)
+{
     if (state.lauf) {
         neulevel(true);
         platform::showReleased(*start);
@@ -31,7 +32,8 @@ void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::S
     Timer2.setInterval(0);
 }
 
-void TForm1::neulevel(bool t) {
+void TForm1::neulevel(bool t)
+{
     Timer3.setInterval(0);
     Timer2.setInterval(0);
     state.diff = 0;
@@ -55,7 +57,8 @@ void TForm1::neulevel(bool t) {
     sendBombToBack();
 }
 
-void TForm1::Timer1Timer() {
+void TForm1::Timer1Timer()
+{
     schiebero->setLeft(schiebero->left() + rules::slideInStepPixels);
     schieberu->setLeft(schieberu->left() - rules::slideInStepPixels);
     if (schiebero->left() < hig->left()) return;
@@ -80,7 +83,8 @@ void TForm1::Timer1Timer() {
     refreshHover();
 }
 
-void TForm1::makeenabled(bool b) {
+void TForm1::makeenabled(bool b)
+{
     platform::Control* choices[] = {Label9.get(), Label15.get(), Label10.get(), Label11.get(), zahl.get(), zeitb.get()};
     if (!b) {
         for (auto* c : choices) {
@@ -103,7 +107,8 @@ void TForm1::makeenabled(bool b) {
     zeithint();
 }
 
-void TForm1::levelDoneClosed() {
+void TForm1::levelDoneClosed()
+{
     Panel1->hide();
     state.lauf = false;
     state.frei = false;
@@ -115,20 +120,23 @@ void TForm1::levelDoneClosed() {
     Timer2.setInterval(flow::pulseTickMs);
 }
 
-void TForm1::infoErrorClosed() {
+void TForm1::infoErrorClosed()
+{
     Panel1->hide();
     resumeClock();
 }
 
 void TForm1::timeUpClosing() { Panel1->hide(); }
 
-void TForm1::timeUpClosed() {
+void TForm1::timeUpClosed()
+{
     // Closed past its close button (by the desktop), the cover would stay over the idle board.
     Panel1->hide();
     neulevel(false);
 }
 
-void TForm1::abdecken() {
+void TForm1::abdecken()
+{
     // A cover already up is not part of the picture: tinting it again would darken it.
     Panel1->hide();
     platform::Bitmap picture = windowImage();
@@ -137,7 +145,8 @@ void TForm1::abdecken() {
     Panel1->show();
 }
 
-void TForm1::maketop() {
+void TForm1::maketop()
+{
     extra->bringToFront();
     decko->bringToFront();
     decku->bringToFront();

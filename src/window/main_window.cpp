@@ -57,8 +57,7 @@ platform::Font arial(int height, bool bold, Color colour)
     return f;
 }
 
-std::unique_ptr<platform::Label> makeLabel(platform::Container& parent, std::string caption,
-                                           const platform::Font& font)
+std::unique_ptr<platform::Label> makeLabel(platform::Container& parent, std::string caption, const platform::Font& font)
 {
     auto l = std::make_unique<platform::Label>(parent);
     l->setFont(font);
@@ -67,8 +66,7 @@ std::unique_ptr<platform::Label> makeLabel(platform::Container& parent, std::str
     return l;
 }
 
-std::unique_ptr<platform::Image> makeImage(platform::Container& parent, std::string_view picture,
-                                           bool transparent)
+std::unique_ptr<platform::Image> makeImage(platform::Container& parent, std::string_view picture, bool transparent)
 {
     auto i = std::make_unique<platform::Image>(parent);
     i->setAutoSize(true);
@@ -78,8 +76,8 @@ std::unique_ptr<platform::Image> makeImage(platform::Container& parent, std::str
 }
 
 // A label with an opaque green background: the option choices.
-std::unique_ptr<platform::Label> makeChoice(platform::Container& parent, std::string caption,
-                                            std::string hint, Color font)
+std::unique_ptr<platform::Label> makeChoice(platform::Container& parent, std::string caption, std::string hint,
+                                            Color font)
 {
     auto l = makeLabel(parent, std::move(caption), arial(27, true, font));
     l->setTransparent(false);
@@ -317,8 +315,8 @@ void TForm1::configureVolumeSlider()
     Trackbar1->setCursor(rules::pointerFinger);
     Trackbar1->setHint("Interne Lautst\xC3\xA4rke");
     Trackbar1->OnPosition = [this](controls::TSlider& s) { Trackbar1Position(s); };
-    Trackbar1->OnMouseUp = [this](controls::TSlider& s, platform::MouseButton b, platform::ShiftState sh,
-                                  int x, int y) { Trackbar1MouseUp(s, b, sh, x, y); };
+    Trackbar1->OnMouseUp = [this](controls::TSlider& s, platform::MouseButton b, platform::ShiftState sh, int x,
+                                  int y) { Trackbar1MouseUp(s, b, sh, x, y); };
     Trackbar1->loaded();
 }
 
@@ -447,16 +445,14 @@ void TForm1::makeLaunchers()
         f->onMouseEnter = [this](platform::Control& c) { myMouseEnter(c); };
         f->onMouseLeave = [this](platform::Control& c) { myMouseLeave(c); };
         if (above) {
-            f->onMouseDown = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
-                MouseDownO(c, b, s, x, y);
-            };
+            f->onMouseDown = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x,
+                                    int y) { MouseDownO(c, b, s, x, y); };
             f->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
                 MouseUpO(c, b, s, x, y);
             };
         } else {
-            f->onMouseDown = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
-                MouseDownU(c, b, s, x, y);
-            };
+            f->onMouseDown = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x,
+                                    int y) { MouseDownU(c, b, s, x, y); };
             f->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
                 MouseUpU(c, b, s, x, y);
             };
@@ -614,8 +610,14 @@ void TForm1::drawCircles()
     for (int i : {0, rules::azr}) {
         for (int j = 0; j < rules::boardColumns; ++j) {
             switch (j) {
-            case 0: case 1: case 11: case 12: c.penColor = circleOuter; break;
-            case 4: case 5: case 9: case 10: c.penColor = circleInner; break;
+            case 0:
+            case 1:
+            case 11:
+            case 12: c.penColor = circleOuter; break;
+            case 4:
+            case 5:
+            case 9:
+            case 10: c.penColor = circleInner; break;
             default: c.penColor = circleMiddle; break;
             }
             c.ellipse(j * bmw, i * bmh, j * bmw + bmw, i * bmh + bmh);

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "controls/slider.h"
-#include "flow/settings.h"
 #include "flow/clock.h"
+#include "flow/settings.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/controls.h"
@@ -29,10 +29,10 @@
 namespace window {
 
 // Pointer shapes registered by the main window.
-constexpr int pointerNorm = 99;  // "norm": the window's own pointer
-constexpr int pointerPfl = 98;   // "pfl": the title strip
-constexpr int pointerEi = 96;    // "ei": while the info document is being opened
-constexpr int pointerCur4 = 95;  // "cur4": the grey cover, locked option controls
+constexpr int pointerNorm = 99; // "norm": the window's own pointer
+constexpr int pointerPfl = 98;  // "pfl": the title strip
+constexpr int pointerEi = 96;   // "ei": while the info document is being opened
+constexpr int pointerCur4 = 95; // "cur4": the grey cover, locked option controls
 
 // The caption a second instance looks for: the title and one no-break space.
 inline constexpr std::string_view MyCaption = "Kalotta\xC2\xA0";
@@ -83,51 +83,51 @@ private:
 
     // ---- The controls with their designed properties, in the order they are painted ----
     std::unique_ptr<platform::Image> glow;
-    std::unique_ptr<platform::Image> hig;       // board picture 793 x 708
-    std::unique_ptr<platform::Image> aus;       // close button
-    std::unique_ptr<platform::Image> mini;      // minimise button
-    std::unique_ptr<platform::Image> Image1;    // title strip, drag handle
-    std::unique_ptr<platform::Label> Label1;    // "QMV-Software"
-    std::unique_ptr<platform::Label> Label2;    // version
-    std::unique_ptr<platform::Image> frage;     // info button
-    std::unique_ptr<platform::Image> schiebero; // slide-in bar of the top feed row
-    std::unique_ptr<platform::Image> schieberu; // slide-in bar of the bottom feed row
-    std::unique_ptr<platform::Image> start;     // level start / abort
-    std::unique_ptr<platform::Image> tonb;      // sound on / off
-    std::unique_ptr<platform::Label> Label3;    // hint line
-    std::unique_ptr<platform::Label> Label4;    // "Punkte:"
-    std::unique_ptr<platform::Label> Label5;    // points value
+    std::unique_ptr<platform::Image> hig;          // board picture 793 x 708
+    std::unique_ptr<platform::Image> aus;          // close button
+    std::unique_ptr<platform::Image> mini;         // minimise button
+    std::unique_ptr<platform::Image> Image1;       // title strip, drag handle
+    std::unique_ptr<platform::Label> Label1;       // "QMV-Software"
+    std::unique_ptr<platform::Label> Label2;       // version
+    std::unique_ptr<platform::Image> frage;        // info button
+    std::unique_ptr<platform::Image> schiebero;    // slide-in bar of the top feed row
+    std::unique_ptr<platform::Image> schieberu;    // slide-in bar of the bottom feed row
+    std::unique_ptr<platform::Image> start;        // level start / abort
+    std::unique_ptr<platform::Image> tonb;         // sound on / off
+    std::unique_ptr<platform::Label> Label3;       // hint line
+    std::unique_ptr<platform::Label> Label4;       // "Punkte:"
+    std::unique_ptr<platform::Label> Label5;       // points value
     std::unique_ptr<platform::AnimatedImage> bomb; // explosion
-    std::unique_ptr<platform::Image> extrau;    // bottom refill strip
-    std::unique_ptr<platform::Label> Label6;    // "Level:"
-    std::unique_ptr<controls::TSlider> Trackbar1; // volume
-    std::unique_ptr<platform::Label> Label7;    // volume value
-    std::unique_ptr<platform::Label> Label8;    // "Schwierig:"
-    std::unique_ptr<platform::Label> Label9;    // " N "
-    std::unique_ptr<platform::Label> Label10;   // " M "
-    std::unique_ptr<platform::Label> Label11;   // " H "
-    std::unique_ptr<platform::Image> zahl;      // level digit
-    std::unique_ptr<platform::Image> zeitb;     // time-limit switch
-    std::unique_ptr<platform::Label> Label12;   // countdown
-    std::unique_ptr<platform::Label> Label13;   // elapsed time
-    std::unique_ptr<platform::Label> Label14;   // "VariantChoice:"
-    std::unique_ptr<platform::Label> Label15;   // " A ", " B ", " C "
-    std::unique_ptr<platform::Image> extra;     // top refill strip
-    std::unique_ptr<platform::Image> decko;     // cover left of the top feed row
-    std::unique_ptr<platform::Image> decku;     // cover right of the bottom feed row
-    std::unique_ptr<platform::Image> hlp;       // the flying ball
-    std::unique_ptr<platform::Image> Funken;    // launch sparks
-    std::unique_ptr<platform::Panel> Panel1;    // grey cover of the inactive window
-    std::unique_ptr<platform::Image> grau;      // its picture (child of Panel1)
-    platform::Timer Timer1;                     // slide-in, refill strips
-    platform::Timer Timer2;                     // pulse of the level digit
-    platform::Timer Timer3;                     // clock
+    std::unique_ptr<platform::Image> extrau;       // bottom refill strip
+    std::unique_ptr<platform::Label> Label6;       // "Level:"
+    std::unique_ptr<controls::TSlider> Trackbar1;  // volume
+    std::unique_ptr<platform::Label> Label7;       // volume value
+    std::unique_ptr<platform::Label> Label8;       // "Schwierig:"
+    std::unique_ptr<platform::Label> Label9;       // " N "
+    std::unique_ptr<platform::Label> Label10;      // " M "
+    std::unique_ptr<platform::Label> Label11;      // " H "
+    std::unique_ptr<platform::Image> zahl;         // level digit
+    std::unique_ptr<platform::Image> zeitb;        // time-limit switch
+    std::unique_ptr<platform::Label> Label12;      // countdown
+    std::unique_ptr<platform::Label> Label13;      // elapsed time
+    std::unique_ptr<platform::Label> Label14;      // "VariantChoice:"
+    std::unique_ptr<platform::Label> Label15;      // " A ", " B ", " C "
+    std::unique_ptr<platform::Image> extra;        // top refill strip
+    std::unique_ptr<platform::Image> decko;        // cover left of the top feed row
+    std::unique_ptr<platform::Image> decku;        // cover right of the bottom feed row
+    std::unique_ptr<platform::Image> hlp;          // the flying ball
+    std::unique_ptr<platform::Image> Funken;       // launch sparks
+    std::unique_ptr<platform::Panel> Panel1;       // grey cover of the inactive window
+    std::unique_ptr<platform::Image> grau;         // its picture (child of Panel1)
+    platform::Timer Timer1;                        // slide-in, refill strips
+    platform::Timer Timer2;                        // pulse of the level digit
+    platform::Timer Timer3;                        // clock
 
     // ---- Created at run time (FormCreate), freed by FormDestroy ----
     std::array<std::unique_ptr<platform::Image>, rules::boardColumns> federo; // launchers above
     std::array<std::unique_ptr<platform::Image>, rules::boardColumns> federu; // launchers below
-    std::array<std::unique_ptr<platform::Image>, rules::boardRows> reihe;   // row images
-    std::unique_ptr<platform::Bitmap> bm;       // scratch picture for one ball
+    std::array<std::unique_ptr<platform::Image>, rules::boardRows> reihe;     // row images
+    std::unique_ptr<platform::Bitmap> bm;                                     // scratch picture for one ball
     // The picture each launcher shows now, [side][column] (set through setLauncherPicture).
     std::array<std::array<rules::LauncherPicture, rules::boardColumns>, 2> launcherPictures{};
 
@@ -135,18 +135,18 @@ private:
     KeyboardPlay keyboard{*this};
 
     // ---- State of the window ----
-    int rand = 6;                   // frame band width, margin unit of the layout
-    int mass = 0;                   // side of the level digit (32 after creation)
-    platform::Color Farbe = 0;      // tint of graustufen
-    int zhl = 0;                    // ticks of the current pulse
-    bool grs = true;                // the pulse is growing
-    std::uint32_t vol = 0;          // wave volume, low 16 bits left, high 16 bits right
-    int fak = 0;                    // 65535 div the slider's maximum
-    int tpos = 55;                  // saved loudness
-    std::string pfd;                // executable (file, then folder with separator)
-    std::string mrk;                // settings file
-    std::string pdf;                // info document
-    flow::SettingsList sl;          // the settings, one line each
+    int rand = 6;              // frame band width, margin unit of the layout
+    int mass = 0;              // side of the level digit (32 after creation)
+    platform::Color Farbe = 0; // tint of graustufen
+    int zhl = 0;               // ticks of the current pulse
+    bool grs = true;           // the pulse is growing
+    std::uint32_t vol = 0;     // wave volume, low 16 bits left, high 16 bits right
+    int fak = 0;               // 65535 div the slider's maximum
+    int tpos = 55;             // saved loudness
+    std::string pfd;           // executable (file, then folder with separator)
+    std::string mrk;           // settings file
+    std::string pdf;           // info document
+    flow::SettingsList sl;     // the settings, one line each
 
     // ---- The game ----
     rules::GameState state;
@@ -182,8 +182,8 @@ private:
     void FormPaint();
     // The left edge that centres something this wide in the panel right of the board.
     int rightPanelLeft(int width) const;
-    void drawCircles();   // the circles of the two feed rows on the board picture
-    void makeCovers();    // the snapshots in decko and decku
+    void drawCircles();       // the circles of the two feed rows on the board picture
+    void makeCovers();        // the snapshots in decko and decku
     void loadBall(int value); // bm := the picture of ball value
 
     // ==== paint.cpp: frame and tint (also for the message windows) ====
@@ -201,7 +201,8 @@ private:
     void MouseUpU(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
 
     // ==== lifecycle.cpp (flow): level start, abort, slide-in, lock, cover, stacking ====
-    void startMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
+    void startMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
+                      int Y);
     void neulevel(bool t);
     void Timer1Timer();
     void makeenabled(bool b);
@@ -209,14 +210,19 @@ private:
     void maketop();
 
     // ==== options.cpp (flow): difficulty, variant, level, digit and its pulse ====
-    void Label9MouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
-    void Label9MouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
+    void Label9MouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
+                         int Y);
+    void Label9MouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
+                       int Y);
     void gradschalten();
     void makegrad();
-    void Label15MouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
-    void Label15MouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
+    void Label15MouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
+                          int Y);
+    void Label15MouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
+                        int Y);
     void makevarianz(std::int32_t v);
-    void zahlMouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
+    void zahlMouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
+                       int Y);
     void zahlMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
     void makelevel();
     void makepunkte();
@@ -229,18 +235,22 @@ private:
     void L12(std::int32_t sk);
     void L13();
     void Timer3Timer();
-    void zeitbMouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
-    void zeitbMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
+    void zeitbMouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
+                        int Y);
+    void zeitbMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
+                      int Y);
     void zeitbild();
     void zeithint();
-    void announceTimeUp();     // the expiry: sound "zeit", 200 ms, grey cover, time-up window
-    void resumeClock();      // resume after a pause: only with time left and a level in play
+    void announceTimeUp();          // the expiry: sound "zeit", 200 ms, grey cover, time-up window
+    void resumeClock();             // resume after a pause: only with time left and a level in play
     void announceExpiryAfterShot(); // from shotFinished: an expiry held back by an explosion is announced now
 
     // ==== chrome.cpp (chrome): buttons, drag, hints, activation, keys, clean-up ====
-    void loadPointers();   // registers the pointer shapes 100, 99, 98, 96, 95
-    void Image1MouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
-    void ausMouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
+    void loadPointers(); // registers the pointer shapes 100, 99, 98, 96, 95
+    void Image1MouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
+                         int Y);
+    void ausMouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
+                      int Y);
     void ausMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
     void DisplayHint();
     void Label7Click(platform::Control& Sender);
@@ -258,20 +268,22 @@ private:
     bool deactivated = false; // between mydeactivate and myactivate
 
     // ==== sound.cpp (chrome): sound and volume ====
-    void stopSound();                          // ends the playing sound, also while ton is off
+    void stopSound(); // ends the playing sound, also while ton is off
     void Trackbar1Position(controls::TSlider& Sender);
-    void Trackbar1MouseUp(controls::TSlider& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
+    void Trackbar1MouseUp(controls::TSlider& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
+                          int Y);
 
     // ==== settings.cpp (chrome): the settings file ====
     void readSettings(); // sl from the file at mrk; key "Ton"
-    void readOptions();      // keys "Varianz" (then makevarianz(-1)), "Grad", "Level" (then makepunkte), "Zeit", "Laut" (tpos)
+    void
+    readOptions(); // keys "Varianz" (then makevarianz(-1)), "Grad", "Level" (then makepunkte), "Zeit", "Laut" (tpos)
     void dazu(const std::string& Name, const std::string& was); // set key Name in sl
-    void writeSettings(); // sl to the file at mrk
-    void showNote(const std::string& text); // a word of our own in the hint line's place
+    void writeSettings();                                       // sl to the file at mrk
+    void showNote(const std::string& text);                     // a word of our own in the hint line's place
     flow::SettingsList::ReadResult readResult = flow::SettingsList::ReadResult::NoFile;
     // That word, in short lines that fit the panel, over the hidden hint line for a while.
     std::vector<std::unique_ptr<platform::Label>> notice;
-    platform::Timer noticeTimer; // runs only while the window is active: the time it is seen
+    platform::Timer noticeTimer;    // runs only while the window is active: the time it is seen
     std::string noticeText() const; // its lines joined by spaces, empty when none is shown
     void endNotice();
 

@@ -2,8 +2,8 @@
 // the level digit and its pulse. Each choice is saved at once and refused while a level runs.
 #include <string>
 
-#include "flow/pulse.h"
 #include "flow/choices.h"
+#include "flow/pulse.h"
 #include "platform/application.h"
 #include "rules/tables.h"
 #include "window/main_window.h"
@@ -12,16 +12,15 @@ namespace window {
 
 namespace {
 
-bool isChosen(const platform::Control& c) {
-    return static_cast<const platform::Label&>(c).font().color == flow::hell;
-}
+bool isChosen(const platform::Control& c) { return static_cast<const platform::Label&>(c).font().color == flow::hell; }
 
 // Font sizes the way a 96-dpi desktop converts them, rounding to the nearest.
 int pixelsToPoints(int px) { return (px * 72 + 48) / 96; }
 int pointsToPixels(int pt) { return (pt * 96 + 36) / 72; }
 } // namespace
 
-void TForm1::Label9MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
+void TForm1::Label9MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+{
     if (state.lauf) {
         sound("no", 1);
         return;
@@ -29,7 +28,8 @@ void TForm1::Label9MouseDown(platform::Control& Sender, platform::MouseButton, p
     if (!isChosen(Sender)) platform::showPressed(Sender);
 }
 
-void TForm1::Label9MouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
+void TForm1::Label9MouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+{
     if (state.lauf || isChosen(Sender)) return;
     sound("blub", 1);
     platform::showReleased(Sender);
@@ -44,13 +44,15 @@ void TForm1::Label9MouseUp(platform::Control& Sender, platform::MouseButton, pla
     L12(state.zeit);
 }
 
-void TForm1::gradschalten() {
+void TForm1::gradschalten()
+{
     makegrad();
     makepunkte();
     dazu("Grad", std::to_string(state.grad));
 }
 
-void TForm1::makegrad() {
+void TForm1::makegrad()
+{
     platform::Label* labels[] = {Label9.get(), Label10.get(), Label11.get()};
     platform::Label* c = state.grad == 0 ? Label9.get() : state.grad == 1 ? Label10.get() : Label11.get();
     for (auto* l : labels) {
@@ -60,7 +62,8 @@ void TForm1::makegrad() {
     glow->setLeft(c->left() - 9);
 }
 
-void TForm1::Label15MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
+void TForm1::Label15MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+{
     if (state.lauf) {
         sound("no", 1);
         return;
@@ -68,7 +71,8 @@ void TForm1::Label15MouseDown(platform::Control& Sender, platform::MouseButton, 
     platform::showPressed(Sender);
 }
 
-void TForm1::Label15MouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int) {
+void TForm1::Label15MouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)
+{
     if (state.lauf) return;
     platform::showReleased(Sender);
     platform::app().processMessages();
@@ -79,7 +83,8 @@ void TForm1::Label15MouseUp(platform::Control& Sender, platform::MouseButton But
     dazu("Varianz", std::to_string(state.varianz));
 }
 
-void TForm1::makevarianz(std::int32_t v) {
+void TForm1::makevarianz(std::int32_t v)
+{
     state.varianz = flow::nextVarianz(state.varianz, v);
     const flow::VariantChoice var = flow::variantChoice(state.varianz);
     Label15->setCaption(std::string(var.caption));
@@ -87,7 +92,8 @@ void TForm1::makevarianz(std::int32_t v) {
     state.zuf = var.zuf;
 }
 
-void TForm1::zahlMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int) {
+void TForm1::zahlMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+{
     if (state.lauf) {
         sound("no", 1);
         return;
@@ -95,7 +101,8 @@ void TForm1::zahlMouseDown(platform::Control& Sender, platform::MouseButton, pla
     platform::showPressed(Sender);
 }
 
-void TForm1::zahlMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int) {
+void TForm1::zahlMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)
+{
     if (state.lauf) return;
     Timer2.setInterval(0);
     sound("blub", 1);
@@ -104,7 +111,7 @@ void TForm1::zahlMouseUp(platform::Control& Sender, platform::MouseButton Button
     // A start queued behind this release has begun a level meanwhile: its choices stay.
     if (state.lauf) return;
     state.level = static_cast<std::uint8_t>(Button == platform::MouseButton::Left ? rules::nextLevel(state.level)
-                                                                                 : flow::previousLevel(state.level));
+                                                                                  : flow::previousLevel(state.level));
     makezeit();
     anzeige();
     makepunkte();
@@ -112,18 +119,21 @@ void TForm1::zahlMouseUp(platform::Control& Sender, platform::MouseButton Button
     dazu("Level", std::to_string(state.level));
 }
 
-void TForm1::makelevel() {
+void TForm1::makelevel()
+{
     state.level = static_cast<std::uint8_t>(rules::nextLevel(state.level));
     anzeige();
     dazu("Level", std::to_string(state.level));
 }
 
-void TForm1::makepunkte() {
+void TForm1::makepunkte()
+{
     state.pkt = rules::startPoints(state.grad, state.level);
     game.punkte(0);
 }
 
-void TForm1::anzeige() {
+void TForm1::anzeige()
+{
     Farbe = flow::levelTint(state.level);
     const std::string s = std::to_string(state.level);
     grs = true;
@@ -139,7 +149,8 @@ void TForm1::anzeige() {
     picture.touch();
 }
 
-void TForm1::zahlgr() {
+void TForm1::zahlgr()
+{
     platform::Bitmap picture(mass, mass + mass / 3, flow::choiceBackground);
     zahl->setPicture(picture);
     zahl->setWidth(mass);
@@ -150,7 +161,8 @@ void TForm1::zahlgr() {
     c.font.height = pointsToPixels(pixelsToPoints(Label5->font().height) * 4 / 3);
 }
 
-void TForm1::Timer2Timer() {
+void TForm1::Timer2Timer()
+{
     flow::Pulse pulse{zhl, grs};
     const flow::Pulse::Step s = pulse.tick();
     zhl = pulse.zhl;

@@ -5,8 +5,8 @@
 
 namespace window {
 
-void border(platform::Canvas& c, int width, int height, platform::Color Licht,
-            platform::Color Schatten, bool Innenrand, std::uint8_t Breite)
+void border(platform::Canvas& c, int width, int height, platform::Color Licht, platform::Color Schatten, bool Innenrand,
+            std::uint8_t Breite)
 {
     const int W = width - 1;
     const int H = height - 1;
@@ -31,8 +31,7 @@ void border(platform::Canvas& c, int width, int height, platform::Color Licht,
     if (Innenrand) go(false, Breite);
 }
 
-void border(platform::Form& frm, platform::Color Licht, platform::Color Schatten, bool Innenrand,
-            std::uint8_t Breite)
+void border(platform::Form& frm, platform::Color Licht, platform::Color Schatten, bool Innenrand, std::uint8_t Breite)
 {
     border(frm.canvas(), frm.width(), frm.height(), Licht, Schatten, Innenrand, Breite);
 }
@@ -65,8 +64,8 @@ void graustufen(platform::Bitmap& Source, platform::Color Farbe)
     for (int y = 0; y < Source.height(); ++y) tintRow(Source.scanLine(y), bytes, r, g, b);
 }
 
-void TForm1::border(platform::Form& frm, platform::Color Licht, platform::Color Schatten,
-                    bool Innenrand, std::uint8_t Breite)
+void TForm1::border(platform::Form& frm, platform::Color Licht, platform::Color Schatten, bool Innenrand,
+                    std::uint8_t Breite)
 {
     window::border(frm, Licht, Schatten, Innenrand, Breite);
 }

@@ -32,9 +32,9 @@ std::string env(const char* name)
 void setSettingsFolder(std::optional<std::string> exeDir) { folderOverride() = std::move(exeDir); }
 
 namespace {
-constexpr int noticeFont = 13;                  // px: two lines of it fit where the hint line is
+constexpr int noticeFont = 13;                       // px: two lines of it fit where the hint line is
 constexpr platform::Color noticeColour = 0x0084D7FB; // light orange, as the info-error text
-constexpr int noticeMargin = 4;                 // px kept free at both ends of a line
+constexpr int noticeMargin = 4;                      // px kept free at both ends of a line
 
 flow::SettingsPlace currentPlace()
 {

@@ -25,20 +25,13 @@ const platform::Resource& get(ResourceType type, std::string_view name)
 {
     assets::registerAll();
     const platform::Resource* r = platform::findResource(type, name);
-    if (!r)
-        throw std::runtime_error("missing resource " + std::string(name));
+    if (!r) throw std::runtime_error("missing resource " + std::string(name));
     return *r;
 }
 
-unsigned u16(Bytes b, std::size_t at)
-{
-    return b[at] | (unsigned(b[at + 1]) << 8);
-}
+unsigned u16(Bytes b, std::size_t at) { return b[at] | (unsigned(b[at + 1]) << 8); }
 
-std::uint32_t u32(Bytes b, std::size_t at)
-{
-    return u16(b, at) | (std::uint32_t(u16(b, at + 2)) << 16);
-}
+std::uint32_t u32(Bytes b, std::size_t at) { return u16(b, at) | (std::uint32_t(u16(b, at + 2)) << 16); }
 
 // Colour values as the program writes them: $00BBGGRR.
 using Colour = std::uint32_t;
@@ -51,10 +44,7 @@ struct Bitmap {
     Colour at(int x, int y) const { return px[std::size_t(y) * std::size_t(w) + std::size_t(x)]; }
 };
 
-Colour colour(std::uint8_t b, std::uint8_t g, std::uint8_t r)
-{
-    return r | (Colour(g) << 8) | (Colour(b) << 16);
-}
+Colour colour(std::uint8_t b, std::uint8_t g, std::uint8_t r) { return r | (Colour(g) << 8) | (Colour(b) << 16); }
 
 Bitmap readBmp(Bytes b)
 {
@@ -96,19 +86,25 @@ struct PictureCase {
 };
 
 const PictureCase pictures[] = {
-    {"rot", 61, 59, 24, 0x00FFFFFF},     {"blau", 61, 59, 24, 0x00FFFFFF},     {"gruen", 61, 59, 24, 0x00FFFFFF},
-    {"braun", 61, 59, 24, 0x00FFFFFF},   {"cyan", 61, 59, 24, 0x00FFFFFF},     {"gelb", 61, 59, 24, 0x00FFFFFF},
-    {"magenta", 61, 59, 24, 0x00FFFFFF}, {"org", 61, 59, 24, 0x00FFFFFF},      {"schwarz", 61, 59, 24, 0x00FFFFFF},
-    {"fed", 61, 91, 24, 0x00336600},     {"fedg", 61, 91, 24, 0x00336600},     {"zus", 61, 59, 24, 0x00336600},
-    {"start", 139, 35, 24, 0x00336600},  {"orange", 139, 35, 24, 0x00336600},  {"zeit", 139, 35, 24, 0x00336600},
-    {"zeita", 139, 35, 24, 0x00336600},  {"ton", 38, 36, 24, 0x00336600},      {"tona", 38, 36, 24, 0x00336600},
-    {"waag", 9, 10, 8, 0x00787878},      {"senk", 10, 9, 8, 0x00787878},       {"hig", 793, 708, 24, 0x00141420},
-    {"aus", 38, 36, 24, 0x00336600},     {"mini", 38, 36, 24, 0x00336600},     {"frage", 38, 36, 24, 0x00336600},
-    {"titel", 265, 38, 24, 0x00336600},  {"glow", 53, 49, 24, 0x00336600},     {"funken", 124, 67, 24, 0x00FFFFFF},
-    {"f2_bild", 388, 234, 24, 0x00296B84}, {"f2_aus", 38, 36, 24, 0x00336600}, {"f2_titel", 225, 32, 24, 0x00000000},
-    {"f2_emblem", 79, 79, 24, 0x0029B8D0}, {"f3_aus", 38, 36, 24, 0x00336600}, {"f3_emblem", 75, 68, 24, 0x005555BD},
-    {"f4_aus", 38, 36, 24, 0x00336600},  {"f4_emblem", 100, 100, 24, 0x00811E11},
-    {"schild", 422, 231, 24, 0x0000FFFF}, {"fehler", 40, 40, 24, 0x0000FF00},
+    {"rot", 61, 59, 24, 0x00FFFFFF},         {"blau", 61, 59, 24, 0x00FFFFFF},
+    {"gruen", 61, 59, 24, 0x00FFFFFF},       {"braun", 61, 59, 24, 0x00FFFFFF},
+    {"cyan", 61, 59, 24, 0x00FFFFFF},        {"gelb", 61, 59, 24, 0x00FFFFFF},
+    {"magenta", 61, 59, 24, 0x00FFFFFF},     {"org", 61, 59, 24, 0x00FFFFFF},
+    {"schwarz", 61, 59, 24, 0x00FFFFFF},     {"fed", 61, 91, 24, 0x00336600},
+    {"fedg", 61, 91, 24, 0x00336600},        {"zus", 61, 59, 24, 0x00336600},
+    {"start", 139, 35, 24, 0x00336600},      {"orange", 139, 35, 24, 0x00336600},
+    {"zeit", 139, 35, 24, 0x00336600},       {"zeita", 139, 35, 24, 0x00336600},
+    {"ton", 38, 36, 24, 0x00336600},         {"tona", 38, 36, 24, 0x00336600},
+    {"waag", 9, 10, 8, 0x00787878},          {"senk", 10, 9, 8, 0x00787878},
+    {"hig", 793, 708, 24, 0x00141420},       {"aus", 38, 36, 24, 0x00336600},
+    {"mini", 38, 36, 24, 0x00336600},        {"frage", 38, 36, 24, 0x00336600},
+    {"titel", 265, 38, 24, 0x00336600},      {"glow", 53, 49, 24, 0x00336600},
+    {"funken", 124, 67, 24, 0x00FFFFFF},     {"f2_bild", 388, 234, 24, 0x00296B84},
+    {"f2_aus", 38, 36, 24, 0x00336600},      {"f2_titel", 225, 32, 24, 0x00000000},
+    {"f2_emblem", 79, 79, 24, 0x0029B8D0},   {"f3_aus", 38, 36, 24, 0x00336600},
+    {"f3_emblem", 75, 68, 24, 0x005555BD},   {"f4_aus", 38, 36, 24, 0x00336600},
+    {"f4_emblem", 100, 100, 24, 0x00811E11}, {"schild", 422, 231, 24, 0x0000FFFF},
+    {"fehler", 40, 40, 24, 0x0000FF00},
 };
 
 TEST(Pictures, SizeDepthAndBottomLeftColour)
@@ -137,11 +133,9 @@ TEST(Pictures, PlateLeavesExactly244YellowPixelsInItsCorners)
     int yellow = 0, outsideCorners = 0;
     for (int y = 0; y < bm.h; ++y)
         for (int x = 0; x < bm.w; ++x) {
-            if (bm.at(x, y) != 0x0000FFFF)
-                continue;
+            if (bm.at(x, y) != 0x0000FFFF) continue;
             ++yellow;
-            if ((x >= 30 && x < bm.w - 30) || (y >= 30 && y < bm.h - 30))
-                ++outsideCorners;
+            if ((x >= 30 && x < bm.w - 30) || (y >= 30 && y < bm.h - 30)) ++outsideCorners;
         }
     EXPECT_EQ(yellow, 244);
     EXPECT_EQ(outsideCorners, 0);
@@ -155,29 +149,23 @@ TEST(Pictures, PlateLeavesExactly244YellowPixelsInItsCorners)
 
 const char* const ballNames[9] = {"rot", "blau", "gruen", "braun", "cyan", "gelb", "magenta", "org", "schwarz"};
 
-int channel(Colour c, int shift)
-{
-    return int((c >> shift) & 0xff);
-}
+int channel(Colour c, int shift) { return int((c >> shift) & 0xff); }
 
 TEST(Balls, CornersAreWhiteAndEdgesBlendIntoTheBoardNotIntoWhite)
 {
     for (const char* name : ballNames) {
         SCOPED_TRACE(name);
         const Bitmap bm = readBmp(get(ResourceType::Bitmap, name).data);
-        for (auto [x, y] : {std::pair{0, 0}, {60, 0}, {0, 58}, {60, 58}})
-            EXPECT_EQ(bm.at(x, y), 0x00FFFFFFu);
+        for (auto [x, y] : {std::pair{0, 0}, {60, 0}, {0, 58}, {60, 58}}) EXPECT_EQ(bm.at(x, y), 0x00FFFFFFu);
         // A pale fringe around the ball would show as a light ring on the dark board.
         int paleEdges = 0;
         for (int y = 1; y < bm.h - 1; ++y)
             for (int x = 1; x < bm.w - 1; ++x) {
                 const Colour c = bm.at(x, y);
-                if (c == 0x00FFFFFF)
-                    continue;
+                if (c == 0x00FFFFFF) continue;
                 const bool edge = bm.at(x - 1, y) == 0x00FFFFFF || bm.at(x + 1, y) == 0x00FFFFFF ||
                                   bm.at(x, y - 1) == 0x00FFFFFF || bm.at(x, y + 1) == 0x00FFFFFF;
-                if (edge && channel(c, 0) + channel(c, 8) + channel(c, 16) > 3 * 200)
-                    ++paleEdges;
+                if (edge && channel(c, 0) + channel(c, 8) + channel(c, 16) > 3 * 200) ++paleEdges;
             }
         EXPECT_EQ(paleEdges, 0);
     }
@@ -204,14 +192,11 @@ std::array<double, 3> bodyColour(const Bitmap& bm)
     for (int y = 0; y < bm.h; ++y)
         for (int x = 0; x < bm.w; ++x) {
             const double d = std::hypot(x + 0.5 - 30.5, y + 0.5 - 29.5);
-            if (d < 17 || d > 24)
-                continue;
-            for (int k = 0; k < 3; ++k)
-                sum[std::size_t(k)] += channel(bm.at(x, y), 8 * k);
+            if (d < 17 || d > 24) continue;
+            for (int k = 0; k < 3; ++k) sum[std::size_t(k)] += channel(bm.at(x, y), 8 * k);
             ++n;
         }
-    for (double& s : sum)
-        s /= n;
+    for (double& s : sum) s /= n;
     return sum;
 }
 
@@ -230,8 +215,8 @@ TEST(Balls, NineBallsDifferPairwiseInColourAndInSymbol)
     for (std::size_t i = 0; i < 9; ++i)
         for (std::size_t j = i + 1; j < 9; ++j) {
             SCOPED_TRACE(std::string(ballNames[i]) + " / " + ballNames[j]);
-            const double d = std::hypot(colours[i][0] - colours[j][0], colours[i][1] - colours[j][1],
-                                        colours[i][2] - colours[j][2]);
+            const double d =
+                std::hypot(colours[i][0] - colours[j][0], colours[i][1] - colours[j][1], colours[i][2] - colours[j][2]);
             EXPECT_GT(d, 40) << "colours too alike";
             int both = 0, either = 0;
             for (std::size_t k = 0; k < masks[i].size(); ++k) {
@@ -310,8 +295,7 @@ TEST(Sounds, FormatLengthChunksAndCleanEnds)
             at += 8 + size + (size & 1);
         }
         std::vector<std::string> ids;
-        for (const Chunk& k : chunks)
-            ids.push_back(k.id);
+        for (const Chunk& k : chunks) ids.push_back(k.id);
         const std::vector<std::string> expected =
             c.fact ? std::vector<std::string>{"fmt ", "fact", "data"} : std::vector<std::string>{"fmt ", "data"};
         EXPECT_EQ(ids, expected);
@@ -333,8 +317,7 @@ TEST(Sounds, FormatLengthChunksAndCleanEnds)
             return c.bits == 8 ? (int(b[data.at + i]) - 128) * 256 : int(std::int16_t(u16(b, data.at + 2 * i)));
         };
         int peak = 0;
-        for (std::size_t i = 0; i < frames; ++i)
-            peak = std::max(peak, std::abs(sample(i)));
+        for (std::size_t i = 0; i < frames; ++i) peak = std::max(peak, std::abs(sample(i)));
         EXPECT_GT(peak, 8000) << "audible";
         EXPECT_LT(peak, 32000) << "not clipped";
         // Starts and ends in silence, so playing it never clicks.
@@ -395,7 +378,8 @@ TEST(Explosion, SeventeenFullFramesOf30msRestoringWhatWasBefore)
         EXPECT_EQ(gcb.DelayTime, 3) << "30 ms";
         EXPECT_EQ(gcb.TransparentColor, 255);
         EXPECT_EQ(gcb.DisposalMode, DISPOSE_PREVIOUS);
-        shown.push_back(int(std::count_if(f.RasterBits, f.RasterBits + 71 * 85, [](GifByteType p) { return p != 255; })));
+        shown.push_back(
+            int(std::count_if(f.RasterBits, f.RasterBits + 71 * 85, [](GifByteType p) { return p != 255; })));
     }
     // It grows, then fades to almost nothing.
     const int most = *std::max_element(shown.begin(), shown.end());
@@ -444,8 +428,7 @@ TEST(Version, RecordsFileVersion1400WithChecksumAndFields)
     EXPECT_EQ(u16(b, 12), 0u);
     EXPECT_EQ(u16(b, 14), 0u);
     std::uint32_t sum = 0;
-    for (int i = 0; i < 16; ++i)
-        sum += b[std::size_t(i)];
+    for (int i = 0; i < 16; ++i) sum += b[std::size_t(i)];
     EXPECT_EQ(u32(b, 16), sum ^ 0x5A5A5A5Au);
     std::vector<std::string> fields;
     std::size_t at = vr::headerSize;

@@ -164,7 +164,7 @@ TEST_F(Slider, RangeAndStopCrossChecks)
     s.setMin(100); // at or above Max
     EXPECT_EQ(s.Min(), 99);
     EXPECT_EQ(s.Position(), 99); // Min above the position pulls it up
-    s.setMax(50); // at or below Min
+    s.setMax(50);                // at or below Min
     EXPECT_EQ(s.Max(), 100);
     s.setMin(0);
     s.setMax(-5);
@@ -216,12 +216,12 @@ TEST_F(Slider, ConfiguringThenLoaded)
     s.beginConfigure();
     s.setPosition(150); // no range check yet
     EXPECT_EQ(s.Position(), 150);
-    s.setMax(10);       // the position follows a Max below it
-    s.setMin(20);       // no cross-check: Min above Max
+    s.setMax(10); // the position follows a Max below it
+    s.setMin(20); // no cross-check: Min above Max
     EXPECT_EQ(s.Min(), 20);
     EXPECT_EQ(s.Max(), 10);
     EXPECT_EQ(s.Position(), 20);
-    s.setWidth(40);     // and no resize rule
+    s.setWidth(40); // and no resize rule
     s.setHeight(30);
     EXPECT_EQ(s.height(), 30);
     s.setMin(0);

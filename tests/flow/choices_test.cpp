@@ -1,12 +1,13 @@
 // What the player's choices set, and the pulse of the level digit.
 #include <gtest/gtest.h>
 
-#include "flow/pulse.h"
 #include "flow/choices.h"
+#include "flow/pulse.h"
 
 namespace {
 
-TEST(Choices, VariantsCycleBothWays) {
+TEST(Choices, VariantsCycleBothWays)
+{
     EXPECT_EQ(flow::nextVarianz(0, 1), 1);
     EXPECT_EQ(flow::nextVarianz(1, 1), 2);
     EXPECT_EQ(flow::nextVarianz(2, 1), 0);
@@ -20,7 +21,8 @@ TEST(Choices, VariantsCycleBothWays) {
     EXPECT_EQ(flow::variantChoice(-5).caption, " C ");
 }
 
-TEST(Choices, LevelsWrapAndCarryTheirColours) {
+TEST(Choices, LevelsWrapAndCarryTheirColours)
+{
     EXPECT_EQ(flow::previousLevel(2), 1);
     EXPECT_EQ(flow::previousLevel(1), 3);
     EXPECT_EQ(flow::levelDigitColour(1), 0x0000FF00u);
@@ -31,7 +33,8 @@ TEST(Choices, LevelsWrapAndCarryTheirColours) {
     EXPECT_EQ(flow::levelTint(3), 0x008066FFu);
 }
 
-TEST(Pulse, FourBeatsEndExactlyAtRest) {
+TEST(Pulse, FourBeatsEndExactlyAtRest)
+{
     flow::Pulse p;
     int left = 100, width = 32, height = 32, maxWidth = 0, ticks = 0;
     for (;;) {
@@ -51,7 +54,8 @@ TEST(Pulse, FourBeatsEndExactlyAtRest) {
     EXPECT_EQ(height, 32);
 }
 
-TEST(Pulse, GrowsSixteenTicksFirst) {
+TEST(Pulse, GrowsSixteenTicksFirst)
+{
     flow::Pulse p;
     for (int i = 0; i < 16; ++i) EXPECT_EQ(p.tick().a, 1) << i;
     EXPECT_EQ(p.tick().a, -1);

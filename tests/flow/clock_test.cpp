@@ -8,7 +8,8 @@ namespace {
 using flow::LevelOutcome;
 using flow::Tick;
 
-TEST(ClockText, CountdownAndElapsed) {
+TEST(ClockText, CountdownAndElapsed)
+{
     EXPECT_EQ(flow::countdownText(150), "02:30");
     EXPECT_EQ(flow::countdownText(270), "04:30");
     EXPECT_EQ(flow::countdownText(0), "00:00");
@@ -21,7 +22,8 @@ TEST(ClockText, CountdownAndElapsed) {
     EXPECT_EQ(flow::elapsedText(4294967295u), "1193046:28:15");
 }
 
-rules::GameState playing(bool zeitein, std::int32_t zeit) {
+rules::GameState playing(bool zeitein, std::int32_t zeit)
+{
     rules::GameState s;
     s.lauf = true;
     s.frei = true;
@@ -30,7 +32,8 @@ rules::GameState playing(bool zeitein, std::int32_t zeit) {
     return s;
 }
 
-TEST(ClockTick, CountdownExpiresOnTheTickThatShowsZero) {
+TEST(ClockTick, CountdownExpiresOnTheTickThatShowsZero)
+{
     auto s = playing(true, 270);
     LevelOutcome a;
     for (int i = 1; i < 270; ++i) ASSERT_EQ(flow::clockTick(s, a), Tick::counted) << i;
@@ -45,7 +48,8 @@ TEST(ClockTick, CountdownExpiresOnTheTickThatShowsZero) {
     EXPECT_EQ(s.zeit, 0);
 }
 
-TEST(ClockTick, ElapsedClockNeverExpires) {
+TEST(ClockTick, ElapsedClockNeverExpires)
+{
     auto s = playing(false, 120);
     LevelOutcome a;
     for (int i = 0; i < 3600; ++i) ASSERT_EQ(flow::clockTick(s, a), Tick::counted);
@@ -54,7 +58,8 @@ TEST(ClockTick, ElapsedClockNeverExpires) {
     EXPECT_TRUE(s.frei);
 }
 
-TEST(ClockTick, NothingCountsWithoutALevelInPlay) {
+TEST(ClockTick, NothingCountsWithoutALevelInPlay)
+{
     struct Case {
         const char* what;
         bool lauf;
@@ -78,7 +83,8 @@ TEST(ClockTick, NothingCountsWithoutALevelInPlay) {
     }
 }
 
-TEST(ClockTick, ExpiryDuringAnExplosionIsAnnouncedAfterTheShot) {
+TEST(ClockTick, ExpiryDuringAnExplosionIsAnnouncedAfterTheShot)
+{
     auto s = playing(true, 1);
     s.drine = true;
     LevelOutcome a;
@@ -101,14 +107,16 @@ TEST(ClockTick, ExpiryDuringAnExplosionIsAnnouncedAfterTheShot) {
     EXPECT_FALSE(s.frei);
 }
 
-TEST(ClockTick, AShotWithoutExpiryLeavesTheLaunchersOn) {
+TEST(ClockTick, AShotWithoutExpiryLeavesTheLaunchersOn)
+{
     auto s = playing(true, 100);
     LevelOutcome a;
     EXPECT_FALSE(flow::afterShot(s, a));
     EXPECT_TRUE(s.frei);
 }
 
-TEST(ClockResume, NeedsTimeLeftAndALevelInPlay) {
+TEST(ClockResume, NeedsTimeLeftAndALevelInPlay)
+{
     struct Case {
         const char* what;
         bool lauf;

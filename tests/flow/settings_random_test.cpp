@@ -20,10 +20,14 @@ namespace {
 // odd places, NULs, high bytes, lone halves of UTF-16 pairs, and long runs.
 std::vector<std::uint8_t> randomFile(std::mt19937& rng)
 {
-    static const std::vector<std::string> pieces = {
-        "Ton=", "ton=", "TON=aus", "Laut=", "Laut=abc", "Laut=250", "Level=", "Level=2", "Zeit=1 ", "Grad",
-        "Varianz=", "=", "==", "\r", "\n", "\r\n", "\n\r", " ", "aus", "ein", "\xEF\xBB\xBF", "\xFF\xFE",
-        "\xFE\xFF", std::string("\0", 1), "\x80", "\xC3\xA4", "\xED\xA0\x80", "\xF0\x9F\x98\x80", "\xFF"};
+    static const std::vector<std::string> pieces = {"Ton=",         "ton=",     "TON=aus",      "Laut=",
+                                                    "Laut=abc",     "Laut=250", "Level=",       "Level=2",
+                                                    "Zeit=1 ",      "Grad",     "Varianz=",     "=",
+                                                    "==",           "\r",       "\n",           "\r\n",
+                                                    "\n\r",         " ",        "aus",          "ein",
+                                                    "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF",     std::string("\0", 1),
+                                                    "\x80",         "\xC3\xA4", "\xED\xA0\x80", "\xF0\x9F\x98\x80",
+                                                    "\xFF"};
     std::vector<std::uint8_t> out;
     const int start = int(rng() % 4);
     if (start == 1) out = {0xEF, 0xBB, 0xBF};
@@ -64,7 +68,8 @@ bool known(const std::string& line)
 TEST(SettingsRandom, NoCrashNoLostLine)
 {
     std::mt19937 rng(20261222);
-    const fs::path dir = fs::temp_directory_path() / ("kalotta-settings-random-" + std::to_string(std::random_device{}()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("kalotta-settings-random-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     const std::string mrk = (dir / "ktmrk").string();
 

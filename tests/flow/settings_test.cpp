@@ -44,8 +44,8 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / (std::string("kalotta-settings-") + info->name() + "-" +
-                                           std::to_string(std::random_device{}()));
+        dir = fs::temp_directory_path() /
+              (std::string("kalotta-settings-") + info->name() + "-" + std::to_string(std::random_device{}()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -88,8 +88,9 @@ TEST(SettingsParse, ByteOrderMarksAreKeptAndWrittenBack)
 
     // UTF-16 little endian, with an umlaut, a character beyond the basic plane and a lone
     // surrogate: all come back unchanged.
-    const std::vector<std::uint8_t> le = {0xFF, 0xFE, 'G', 0, 'r', 0, 'a', 0, 'd', 0, '=', 0, '2', 0, '\r', 0, '\n', 0,
-                                          0xE4, 0x00, 0x3D, 0xD8, 0x00, 0xDE, 0x00, 0xD8, '\r', 0, '\n', 0};
+    const std::vector<std::uint8_t> le = {0xFF, 0xFE, 'G',  0,    'r',  0,    'a',  0, 'd',  0,
+                                          '=',  0,    '2',  0,    '\r', 0,    '\n', 0, 0xE4, 0x00,
+                                          0x3D, 0xD8, 0x00, 0xDE, 0x00, 0xD8, '\r', 0, '\n', 0};
     SettingsList l;
     l.parse(le);
     EXPECT_EQ(l.encoding(), TextEncoding::Utf16LeBom);
@@ -105,8 +106,9 @@ TEST(SettingsParse, ByteOrderMarksAreKeptAndWrittenBack)
     EXPECT_EQ(b.encoding(), TextEncoding::Utf16BeBom);
     EXPECT_FALSE(readTon(b));
     b.dazu("Zeit", "1");
-    const std::vector<std::uint8_t> beOut = {0xFE, 0xFF, 0, 'T', 0, 'o', 0, 'n', 0, '=', 0, 'a', 0, 'u', 0, 's', 0, '\r',
-                                             0, '\n', 0, 'Z', 0, 'e', 0, 'i', 0, 't', 0, '=', 0, '1', 0, '\r', 0, '\n'};
+    const std::vector<std::uint8_t> beOut = {0xFE, 0xFF, 0, 'T', 0, 'o',  0, 'n',  0, '=',  0, 'a',
+                                             0,    'u',  0, 's', 0, '\r', 0, '\n', 0, 'Z',  0, 'e',
+                                             0,    'i',  0, 't', 0, '=',  0, '1',  0, '\r', 0, '\n'};
     EXPECT_EQ(b.serialize(), beOut);
 
     // A file cut in the middle of a character keeps everything before it, and the odd byte
@@ -115,8 +117,8 @@ TEST(SettingsParse, ByteOrderMarksAreKeptAndWrittenBack)
     cut.parse(std::vector<std::uint8_t>{0xFF, 0xFE, 'L', 0, '=', 0, '1', 0, 'x'});
     EXPECT_EQ(cut.lines(), std::vector<std::string>{"L=1"});
     cut.dazu("Ton", "aus");
-    const std::vector<std::uint8_t> cutOut = {0xFF, 0xFE, 'L', 0, '=', 0, '1', 0, '\r', 0, '\n', 0, 'T', 0, 'o', 0,
-                                              'n', 0,    '=',  0, 'a', 0, 'u', 0, 's',  0, '\r', 0, '\n', 0, 'x'};
+    const std::vector<std::uint8_t> cutOut = {0xFF, 0xFE, 'L', 0, '=', 0, '1', 0, '\r', 0, '\n', 0, 'T',  0, 'o', 0,
+                                              'n',  0,    '=', 0, 'a', 0, 'u', 0, 's',  0, '\r', 0, '\n', 0, 'x'};
     EXPECT_EQ(cut.serialize(), cutOut);
     SettingsList again;
     again.parse(cutOut);
@@ -140,13 +142,13 @@ TEST(SettingsKeys, ValuesDefaultsAndFallbacks)
     const Case cases[] = {
         {"", true, 0, 0, 1, false, 55},
         {"Ton=aus\nVarianz=2\nGrad=1\nLevel=3\nZeit=1\nLaut=80", false, 2, 1, 3, true, 80},
-        {"ton=aus\nTon=ein", false, 0, 0, 1, false, 55},  // first matching line, letter case ignored
+        {"ton=aus\nTon=ein", false, 0, 0, 1, false, 55},          // first matching line, letter case ignored
         {"Ton=AUS\nVARIANZ=1\ngrad=2", true, 1, 2, 1, false, 55}, // values compared exactly
         {"Level=2\nLevel=3", true, 0, 0, 2, false, 55},
         {"Level=7\nGrad=3\nVarianz=-1", true, 0, 0, 1, false, 55},
         {"Zeit=1 ", true, 0, 0, 1, false, 55},
         {"Zeit= 1\nTon =aus\n Ton=aus", true, 0, 0, 1, false, 55}, // no spaces around "="
-        {"Laut=5", true, 0, 0, 1, false, 5},   // the slider makes that 10
+        {"Laut=5", true, 0, 0, 1, false, 5},                       // the slider makes that 10
         {"Laut=250", true, 0, 0, 1, false, 250},
         {"Laut=abc", true, 0, 0, 1, false, 55},
         {"Laut=", true, 0, 0, 1, false, 55},
@@ -312,8 +314,12 @@ TEST_F(SettingsFiles, WhatTheGameWritesItReadsAgain)
         for (int save = 0; save < 2; ++save) {
             SettingsList sl;
             ASSERT_EQ(sl.read(path()), SettingsList::ReadResult::Read) << "save " << save;
-            for (auto [key, value] : {std::pair{"Varianz", "2"}, {"Grad", "2"}, {"Level", "3"}, {"Zeit", "1"},
-                                      {"Ton", "aus"}, {"Laut", "100"}}) {
+            for (auto [key, value] : {std::pair{"Varianz", "2"},
+                                      {"Grad", "2"},
+                                      {"Level", "3"},
+                                      {"Zeit", "1"},
+                                      {"Ton", "aus"},
+                                      {"Laut", "100"}}) {
                 sl.dazu(key, value);
                 ASSERT_TRUE(sl.write(path())) << key << ", save " << save;
             }

@@ -176,10 +176,7 @@ struct Fault {
 Fault fault;
 int calls[9];
 
-bool failsNow(Step s)
-{
-    return fault.step == s && ++calls[int(s)] == fault.nth;
-}
+bool failsNow(Step s) { return fault.step == s && ++calls[int(s)] == fault.nth; }
 
 flow::SettingsIo faultyIo()
 {
@@ -359,7 +356,8 @@ TEST_F(SettingsWrite, AKillAtAnyMomentLeavesOneWholeFile)
     // save k writes a file that can be told apart and checked whole.
     auto version = [](int k) {
         std::vector<std::string> lines{"Zaehler=" + std::to_string(k)};
-        for (int i = 0; i < 60; ++i) lines.push_back("Zeile" + std::to_string(i) + "=" + std::string(40, char('a' + k % 26)));
+        for (int i = 0; i < 60; ++i)
+            lines.push_back("Zeile" + std::to_string(i) + "=" + std::string(40, char('a' + k % 26)));
         lines.push_back("Ende=" + std::to_string(k));
         const auto bytes = listOf(lines).serialize();
         return std::string(bytes.begin(), bytes.end());
@@ -441,15 +439,20 @@ TEST_F(SettingsWrite, ALinkedFileIsReplacedAtItsTarget)
              fs::create_symlink(other + "/new", path());
          },
          "other/new"},
-        {"a dangling link into folders that do not exist",
-         [&] { fs::create_symlink(other + "/a/b/new", path()); }, nullptr},
+        {"a dangling link into folders that do not exist", [&] { fs::create_symlink(other + "/a/b/new", path()); },
+         nullptr},
         {"a loop of links",
          [&] {
              fs::create_symlink(path("loop2"), path());
              fs::create_symlink(path(), path("loop2"));
          },
          nullptr},
-        {"a link to a folder", [&] { fs::create_directories(other); fs::create_symlink(other, path()); }, nullptr},
+        {"a link to a folder",
+         [&] {
+             fs::create_directories(other);
+             fs::create_symlink(other, path());
+         },
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,7 +18,8 @@ public:
 
 } // namespace
 
-int main() {
+int main()
+{
     rules::GameState state;
     LevelStage stage;
     rules::Game game(state, stage);

@@ -32,7 +32,7 @@ TEST(Canvas, LineExcludesItsEndPoint)
         int pixels;
     };
     const Case cases[] = {
-        {{2, 5}, {12, 5}, 10}, {{12, 5}, {2, 5}, 10}, {{5, 1}, {5, 15}, 14},
+        {{2, 5}, {12, 5}, 10},  {{12, 5}, {2, 5}, 10}, {{5, 1}, {5, 15}, 14},
         {{1, 1}, {11, 11}, 10}, {{1, 1}, {4, 15}, 14}, {{3, 3}, {3, 3}, 0},
     };
     for (const Case& c : cases) {
@@ -66,16 +66,17 @@ TEST(Canvas, ClippedLinesAreTheWholeLinesCutToTheClip)
     const Rect clip{6, 4, 14, 12};
     const Point origin{3, -2};
     const std::pair<Point, Point> lines[] = {
-        {{0, 8}, {19, 8}}, {{19, 8}, {0, 8}}, {{0, 6}, {5, 6}}, {{2, 6}, {11, 6}},
-        {{8, 0}, {8, 19}}, {{8, 19}, {8, 0}}, {{4, 15}, {4, 3}}, {{0, 0}, {19, 19}},
-        {{0, 3}, {19, 3}}, {{-5, 20}, {-5, 0}}, {{9, 7}, {4, 7}}, {{5, 13}, {5, 7}},
+        {{0, 8}, {19, 8}}, {{19, 8}, {0, 8}},   {{0, 6}, {5, 6}},  {{2, 6}, {11, 6}},
+        {{8, 0}, {8, 19}}, {{8, 19}, {8, 0}},   {{4, 15}, {4, 3}}, {{0, 0}, {19, 19}},
+        {{0, 3}, {19, 3}}, {{-5, 20}, {-5, 0}}, {{9, 7}, {4, 7}},  {{5, 13}, {5, 7}},
     };
     for (const auto& [from, to] : lines) {
         // The whole line, pixel by pixel from its start towards its end (the end not drawn).
         Bitmap whole(20, 20, bg), cut(20, 20, bg);
         const int sx = (to.x > from.x) - (to.x < from.x), sy = (to.y > from.y) - (to.y < from.y);
         for (Point p = from; !(p == to); p = {p.x + sx, p.y + sy})
-            if (Rect{0, 0, 20, 20}.contains({p.x + origin.x, p.y + origin.y})) whole.setPixel(p.x + origin.x, p.y + origin.y, pen);
+            if (Rect{0, 0, 20, 20}.contains({p.x + origin.x, p.y + origin.y}))
+                whole.setPixel(p.x + origin.x, p.y + origin.y, pen);
         Canvas part(cut, origin, clip);
         part.penColor = pen;
         part.moveTo(from.x, from.y);
@@ -98,20 +99,34 @@ TEST(Canvas, ShapesStayInsideTheirRectangle)
             c.penColor = pen;
             c.brushColor = brush;
             const int x1 = 5, y1 = 7, x2 = x1 + s.width, y2 = y1 + s.height;
-            if (k == Rectangle) c.rectangle(x1, y1, x2, y2);
-            else if (k == Round) c.roundRect(x1, y1, x2, y2, 6, 6);
-            else c.ellipse(x1, y1, x2, y2);
+            if (k == Rectangle)
+                c.rectangle(x1, y1, x2, y2);
+            else if (k == Round)
+                c.roundRect(x1, y1, x2, y2, 6, 6);
+            else
+                c.ellipse(x1, y1, x2, y2);
             int inside = 0;
             for (int y = 0; y < 50; ++y)
                 for (int x = 0; x < 50; ++x) {
                     const bool in = x >= x1 && x < x2 && y >= y1 && y < y2;
-                    if (!in) ASSERT_EQ(b.pixel(x, y), bg) << k << " " << s.width << "x" << s.height << " at " << x << "," << y;
-                    else inside += b.pixel(x, y) != bg;
+                    if (!in)
+                        ASSERT_EQ(b.pixel(x, y), bg)
+                            << k << " " << s.width << "x" << s.height << " at " << x << "," << y;
+                    else
+                        inside += b.pixel(x, y) != bg;
                 }
             EXPECT_GT(inside, 0);
             // It touches all four sides of its rectangle.
-            auto rowHas = [&](int y) { for (int x = x1; x < x2; ++x) if (b.pixel(x, y) == pen) return true; return false; };
-            auto colHas = [&](int x) { for (int y = y1; y < y2; ++y) if (b.pixel(x, y) == pen) return true; return false; };
+            auto rowHas = [&](int y) {
+                for (int x = x1; x < x2; ++x)
+                    if (b.pixel(x, y) == pen) return true;
+                return false;
+            };
+            auto colHas = [&](int x) {
+                for (int y = y1; y < y2; ++y)
+                    if (b.pixel(x, y) == pen) return true;
+                return false;
+            };
             EXPECT_TRUE(rowHas(y1) && rowHas(y2 - 1) && colHas(x1) && colHas(x2 - 1)) << k << " " << s.width;
         }
     }

@@ -192,7 +192,8 @@ TEST(Decode, Bmp24And8BitKeepTheTransparencySettings)
     EXPECT_EQ(b.transparentColor(), Color(0x000000FF));
 
     const std::vector<Color> pal = {0x00787878, 0x00112233, 0x00FFFFFF};
-    const Bytes b8 = bmp(5, 3, 8, [](int x, int y) { return Color((x + y) % 3); }, pal);
+    const Bytes b8 = bmp(
+        5, 3, 8, [](int x, int y) { return Color((x + y) % 3); }, pal);
     ASSERT_TRUE(b.loadBmp(b8));
     EXPECT_EQ(b.size(), (Size{5, 3}));
     EXPECT_EQ(b.pixel(1, 0), 0x00112233u);
@@ -215,7 +216,7 @@ TEST(Decode, CursorsOfEveryDepthWithMaskAndHotSpot)
         EXPECT_EQ(c->height, 4);
         EXPECT_EQ(c->hotSpot, (Point{3, 1})) << bits;
         const auto px = [&](int x, int y) { return &c->rgba[std::size_t((y * 4 + x) * 4)]; };
-        EXPECT_EQ(px(3, 0)[3], 0) << bits; // see-through corner
+        EXPECT_EQ(px(3, 0)[3], 0) << bits;   // see-through corner
         EXPECT_EQ(px(2, 1)[0], 120) << bits; // red = x * 60
         EXPECT_EQ(px(2, 1)[1], 60) << bits;
         EXPECT_EQ(px(2, 1)[3], bits == 32 ? 200 : 255) << bits;

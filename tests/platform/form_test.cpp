@@ -191,9 +191,9 @@ TEST_F(Forms, ShownAgainAfterChangesWhileHidden)
 TEST_F(Forms, PicturesByNameAreMadeAgainUnlessDrawnInto)
 {
     // 2 x 1 pixels, 24-bit: red, blue.
-    static const std::uint8_t bmp[] = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0,
-                                       1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                       0, 0, 0xFF, 0xFF, 0, 0, 0, 0};
+    static const std::uint8_t bmp[] = {'B', 'M', 62, 0, 0, 0, 0, 0,  0, 0, 54, 0, 0, 0, 40,   0,    0, 0, 2, 0, 0,
+                                       0,   1,   0,  0, 0, 1, 0, 24, 0, 0, 0,  0, 0, 8, 0,    0,    0, 0, 0, 0, 0,
+                                       0,   0,   0,  0, 0, 0, 0, 0,  0, 0, 0,  0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0};
     static const Resource table[] = {{ResourceType::Bitmap, "TWOPIXELS", bmp}};
     addResources(table);
     Image plain(form), drawn(form);
@@ -329,8 +329,7 @@ TEST_F(Forms, EnterLeaveAndTheWindowEdge)
     record(*a, "a");
     record(*b, "b");
     form.show();
-    for (int x : {5, 12, 29, 30, 49})
-        host.movePointer(screen(x, 20));
+    for (int x : {5, 12, 29, 30, 49}) host.movePointer(screen(x, 20));
     host.movePointer({10, 10}); // off the window
     host.runFor(app, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"enter a", "leave a", "enter b", "leave b"}));
@@ -406,7 +405,9 @@ TEST_F(Forms, KeysShowAndCloseAndModal)
     std::vector<std::string> events;
     form.onShow = [&](Form&) { events.push_back("show"); };
     form.onActivate = [&](Form&) { events.push_back("activate"); };
-    form.onKeyUp = [&](Form&, int key, ShiftState s) { events.push_back("key " + std::to_string(key) + " " + std::to_string(s)); };
+    form.onKeyUp = [&](Form&, int key, ShiftState s) {
+        events.push_back("key " + std::to_string(key) + " " + std::to_string(s));
+    };
     form.onClose = [&](Form&) { events.push_back("close"); };
     form.setCaption("Kalotta");
     form.show();
@@ -430,7 +431,7 @@ TEST_F(Forms, KeysShowAndCloseAndModal)
     int formClicks = 0;
     form.onMouseUp = [&](Form&, MouseButton, ShiftState, int, int) { ++formClicks; };
     host.click(screen(150, 140), MouseButton::Left, host.now() + 5); // not the dialog: ignored
-    host.click({10, 10}, MouseButton::Left, host.now() + 10);         // the dialog at 0, 0
+    host.click({10, 10}, MouseButton::Left, host.now() + 10);        // the dialog at 0, 0
     EXPECT_EQ(dialog.showModal(), 1);
     EXPECT_EQ(dialogClicks, 1);
     EXPECT_EQ(formClicks, 0);
@@ -479,5 +480,6 @@ TEST_F(Forms, DraggedByPointerAndShownUnderARestingPointer)
     other.hide();
     EXPECT_EQ(log, (std::vector<std::string>{"enter b", "leave b"}));
     // With nothing left to happen, runUntil gives up at its limit instead of stalling.
-    EXPECT_FALSE(host.runUntil(app, [] { return false; }, 500));
+    EXPECT_FALSE(host.runUntil(
+        app, [] { return false; }, 500));
 }

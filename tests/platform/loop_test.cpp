@@ -120,10 +120,10 @@ TEST_F(Loop, SleepBlocksWithoutHandling)
 
 TEST_F(Loop, SoundsDocumentsAndApplicationEvents)
 {
-    static const std::uint8_t wave[] = {'R', 'I', 'F', 'F', 36 + 8, 0, 0, 0, 'W', 'A', 'V', 'E',
-                                        'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0, 0x40, 0x1F, 0, 0,
-                                        0x40, 0x1F, 0, 0, 1, 0, 8, 0, 'd', 'a', 't', 'a', 8, 0, 0, 0,
-                                        0, 0, 0, 0, 0, 0, 0, 0};
+    static const std::uint8_t wave[] = {'R', 'I', 'F',  'F',  36 + 8, 0, 0, 0, 'W', 'A', 'V', 'E',  'f',
+                                        'm', 't', ' ',  16,   0,      0, 0, 1, 0,   1,   0,   0x40, 0x1F,
+                                        0,   0,   0x40, 0x1F, 0,      0, 1, 0, 8,   0,   'd', 'a',  't',
+                                        'a', 8,   0,    0,    0,      0, 0, 0, 0,   0,   0,   0,    0};
     // 8 bytes at 8000 bytes per second: 1 ms.
     static const Resource table[] = {{ResourceType::Wave, "TESTWAVE", wave}};
     addResources(table);

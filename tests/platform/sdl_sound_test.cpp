@@ -7,9 +7,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <string>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -29,12 +29,29 @@ std::vector<std::uint8_t> wave(std::int16_t level, int ms)
     const std::uint32_t data = frames * 2;
     std::vector<std::uint8_t> w(44 + data);
     std::size_t at = 0;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w[at++] = std::uint8_t(v >> (8 * i)); };
-    auto u16 = [&](std::uint16_t v) { w[at++] = std::uint8_t(v); w[at++] = std::uint8_t(v >> 8); };
-    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) w[at++] = std::uint8_t(t[i]); };
-    tag("RIFF"); u32(36 + data); tag("WAVE");
-    tag("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    tag("data"); u32(data);
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) w[at++] = std::uint8_t(v >> (8 * i));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        w[at++] = std::uint8_t(v);
+        w[at++] = std::uint8_t(v >> 8);
+    };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) w[at++] = std::uint8_t(t[i]);
+    };
+    tag("RIFF");
+    u32(36 + data);
+    tag("WAVE");
+    tag("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    tag("data");
+    u32(data);
     for (std::uint32_t i = 0; i < frames; ++i) u16(std::uint16_t(level));
     return w;
 }
@@ -48,8 +65,8 @@ class DiskSound : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        file_ = fs::temp_directory_path() / ("kalotta-sound-" + std::to_string(getpid()) + "-"
-                                             + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
+        file_ = fs::temp_directory_path() / ("kalotta-sound-" + std::to_string(getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
     }
@@ -60,8 +77,7 @@ protected:
         std::ifstream in(file_, std::ios::binary);
         std::vector<Frame> f;
         Frame x;
-        while (in.read(reinterpret_cast<char*>(&x), sizeof x))
-            f.push_back(x);
+        while (in.read(reinterpret_cast<char*>(&x), sizeof x)) f.push_back(x);
         return f;
     }
     // Frames at this level; the mixer's format conversion may round a level down by one.
@@ -69,8 +85,7 @@ protected:
     static std::size_t count(const std::vector<Frame>& out, std::int16_t l, std::int16_t r)
     {
         std::size_t n = 0;
-        for (const Frame& f : out)
-            n += near(f.left, l) && near(f.right, r);
+        for (const Frame& f : out) n += near(f.left, l) && near(f.right, r);
         return n;
     }
 
@@ -93,8 +108,7 @@ int audioThreads()
 bool restsWithin(const SdlSound& s, std::chrono::milliseconds limit)
 {
     const auto until = std::chrono::steady_clock::now() + limit;
-    while (s.deviceOpen() && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(10ms);
+    while (s.deviceOpen() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(10ms);
     return !s.deviceOpen();
 }
 
@@ -116,7 +130,8 @@ TEST_F(DiskSound, TheDeviceRestsWhileSilentAndWakesWithTheWholeNextSound)
     EXPECT_TRUE(s.deviceOpen());
     ASSERT_TRUE(restsWithin(s, 3s));
     const auto out = output();
-    EXPECT_EQ(count(out, 7000, 7000), std::size_t(rate / 10)) << "the sound after the rest is not whole or not at the volume";
+    EXPECT_EQ(count(out, 7000, 7000), std::size_t(rate / 10))
+        << "the sound after the rest is not whole or not at the volume";
     // Whole from its first sample on: one unbroken run at the level. (How soon it starts is
     // the machine's matter: SDL writes silence while a device just opened is still paused.)
     std::size_t first = 0;

@@ -41,7 +41,8 @@ public:
     std::string file(const std::string& name, const std::vector<std::uint8_t>& bytes) const
     {
         const auto p = (path_ / name).string();
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return p;
     }
 
@@ -50,7 +51,8 @@ private:
 };
 
 // A record as the build writes it, from the asset side's own description of the layout.
-std::vector<std::uint8_t> record(std::uint16_t ma, std::uint16_t mi, std::uint16_t pa, std::uint16_t bu, bool goodSum = true)
+std::vector<std::uint8_t> record(std::uint16_t ma, std::uint16_t mi, std::uint16_t pa, std::uint16_t bu,
+                                 bool goodSum = true)
 {
     namespace vr = assets::version_record;
     std::vector<std::uint8_t> r(vr::magic.begin(), vr::magic.end());
@@ -60,10 +62,8 @@ std::vector<std::uint8_t> record(std::uint16_t ma, std::uint16_t mi, std::uint16
     }
     std::uint32_t sum = vr::checksum(r.data());
     if (!goodSum) sum ^= 1;
-    for (int i = 0; i < 4; ++i)
-        r.push_back(std::uint8_t(sum >> (8 * i)));
-    for (char c : std::string_view("FileVersion=1.4.0.0\0\0", 21))
-        r.push_back(std::uint8_t(c));
+    for (int i = 0; i < 4; ++i) r.push_back(std::uint8_t(sum >> (8 * i)));
+    for (char c : std::string_view("FileVersion=1.4.0.0\0\0", 21)) r.push_back(std::uint8_t(c));
     return r;
 }
 
@@ -100,8 +100,10 @@ protected:
     }
     void TearDown() override
     {
-        if (saved_) setenv("XDG_RUNTIME_DIR", saved_->c_str(), 1);
-        else unsetenv("XDG_RUNTIME_DIR");
+        if (saved_)
+            setenv("XDG_RUNTIME_DIR", saved_->c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
         fs::remove_all(run_);
     }
     fs::path run_ = fs::temp_directory_path() / ("kalotta-run-" + std::to_string(getpid()) + uniqueName());
@@ -222,7 +224,8 @@ TEST(SingleInstance, TheRuntimeFolderReachesAcrossNetworkNamespacesAndMustBePriv
         if (child == 0) {
             if (unshare(CLONE_NEWNET) != 0) _exit(77); // not allowed here: nothing to show
             SingleInstance second(name);
-            _exit(second.result() == SingleInstance::Result::AlreadyRunning && second.askFirstToRaise("Kalotta") ? 0 : 1);
+            _exit(second.result() == SingleInstance::Result::AlreadyRunning && second.askFirstToRaise("Kalotta") ? 0
+                                                                                                                 : 1);
         }
         waitpid(child, &status, 0);
         if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no network namespace of our own here";
@@ -239,8 +242,10 @@ TEST(SingleInstance, TheRuntimeFolderReachesAcrossNetworkNamespacesAndMustBePriv
         EXPECT_EQ(open.result(), SingleInstance::Result::First);
         EXPECT_TRUE(fs::is_empty(shared)) << "nothing is put into a folder that others may enter";
     }
-    if (saved) setenv("XDG_RUNTIME_DIR", saved->c_str(), 1);
-    else unsetenv("XDG_RUNTIME_DIR");
+    if (saved)
+        setenv("XDG_RUNTIME_DIR", saved->c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
     fs::remove_all(run);
 }
 
@@ -273,7 +278,8 @@ TEST(FileVersion, FindsTheRecordWhereverItIs)
         {"bad check value first, then the real one", filler(10) + record(9, 9, 9, 9, false) + record(1, 4, 0, 0),
          std::array{1, 4, 0, 0}},
         {"magic without a record (a string constant)",
-         filler(10) + std::vector<std::uint8_t>{'K', 'A', 'L', 'V', 'E', 'R', 'S', '1', 0} + filler(40) + record(3, 1, 0, 0),
+         filler(10) + std::vector<std::uint8_t>{'K', 'A', 'L', 'V', 'E', 'R', 'S', '1', 0} + filler(40) +
+             record(3, 1, 0, 0),
          std::array{3, 1, 0, 0}},
         {"across the first block border", filler(block - 7) + record(1, 4, 0, 0), std::array{1, 4, 0, 0}},
         {"right after the first block", filler(block) + record(1, 5, 0, 0), std::array{1, 5, 0, 0}},

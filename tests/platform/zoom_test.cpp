@@ -22,9 +22,8 @@ TEST(Zoom, SizesRoundAndTheScreenThatHoldsAWindowIsExact)
     struct Case {
         int percent, width, height;
     };
-    for (const Case c : {Case{100, 993, 981}, Case{200, 1986, 1962}, Case{75, 745, 736}, Case{150, 1490, 1472},
-                         Case{78, 775, 765}})
-    {
+    for (const Case c :
+         {Case{100, 993, 981}, Case{200, 1986, 1962}, Case{75, 745, 736}, Case{150, 1490, 1472}, Case{78, 775, 765}}) {
         const Zoom z(c.percent);
         EXPECT_EQ(z.toScreen(993), c.width) << c.percent;
         EXPECT_EQ(z.toScreen(981), c.height) << c.percent;
@@ -48,15 +47,18 @@ TEST(Zoom, EveryScreenPixelMapsToTheWindowPixelItShows)
             const int x = z.toWindow(s);
             // In order, none skipped when enlarging, none beyond the window.
             EXPECT_GE(x, last) << p << " % at " << s;
-            if (p >= 100) { EXPECT_LE(x, last + 1) << p << " % at " << s; }
+            if (p >= 100) {
+                EXPECT_LE(x, last + 1) << p << " % at " << s;
+            }
             EXPECT_LT(x, 300) << p << " % at " << s;
-            if (z.integral()) { EXPECT_EQ(x, s / (p / 100)) << p << " % at " << s; }
+            if (z.integral()) {
+                EXPECT_EQ(x, s / (p / 100)) << p << " % at " << s;
+            }
             last = x;
         }
         // A window coordinate placed on the screen maps back to itself when enlarging.
         if (p >= 100) {
-            for (int v = -5; v < 300; ++v)
-                EXPECT_EQ(z.toWindow(z.toScreen(v)), v) << p << " % " << v;
+            for (int v = -5; v < 300; ++v) EXPECT_EQ(z.toWindow(z.toScreen(v)), v) << p << " % " << v;
         }
     }
 }
@@ -66,16 +68,17 @@ Bitmap noise(int w, int h, unsigned seed)
     Bitmap b(w, h);
     std::mt19937 rng(seed);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < 3 * w; ++x)
-            b.scanLine(y)[x] = std::uint8_t(rng());
+        for (int x = 0; x < 3 * w; ++x) b.scanLine(y)[x] = std::uint8_t(rng());
     return b;
 }
 
 struct Screen {
     int width, height;
     std::vector<std::uint32_t> px;
-    Screen(const Zoom& z, const Bitmap& b) : width(z.toScreen(b.width())), height(z.toScreen(b.height())),
-                                             px(std::size_t(width) * std::size_t(height), 0xDEADBEEF) {}
+    Screen(const Zoom& z, const Bitmap& b)
+        : width(z.toScreen(b.width())), height(z.toScreen(b.height())),
+          px(std::size_t(width) * std::size_t(height), 0xDEADBEEF)
+    {}
     void draw(const Bitmap& b, const Zoom& z, const Rect& r)
     {
         platform::drawZoomed(b, z, r, reinterpret_cast<std::uint8_t*>(px.data()), width * 4, platform::PixelLayout{});
@@ -108,8 +111,7 @@ TEST(Zoom, InterpolatedPixelsLeanToTheWindowPixelTheyMapTo)
     // the window pixel a click there goes to, and flat areas keep their colour exactly.
     Bitmap b(40, 4, 0x000000);
     for (int y = 0; y < 4; ++y)
-        for (int x = 20; x < 40; ++x)
-            std::fill_n(b.scanLine(y) + 3 * x, 3, std::uint8_t(255));
+        for (int x = 20; x < 40; ++x) std::fill_n(b.scanLine(y) + 3 * x, 3, std::uint8_t(255));
     for (int p : {75, 125, 150, 250}) {
         const Zoom z(p);
         Screen s(z, b);

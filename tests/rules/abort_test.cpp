@@ -21,10 +21,21 @@ struct WaitCase {
 void PrintTo(const WaitCase& f, std::ostream* os) { *os << f.name; }
 
 void nothing(GameState&) {}
-void emptyColumnAbove(GameState& s) { s.gitter[5][4] = s.gitter[6][4] = emptyCell; s.gitter[azr][4] = s.gitter[0][4]; }
-void emptyColumnBelow(GameState& s) { s.gitter[5][4] = s.gitter[6][4] = emptyCell; s.gitter[0][4] = s.gitter[azr][4]; }
+void emptyColumnAbove(GameState& s)
+{
+    s.gitter[5][4] = s.gitter[6][4] = emptyCell;
+    s.gitter[azr][4] = s.gitter[0][4];
+}
+void emptyColumnBelow(GameState& s)
+{
+    s.gitter[5][4] = s.gitter[6][4] = emptyCell;
+    s.gitter[0][4] = s.gitter[azr][4];
+}
 void lastExplosion(GameState& s) { s.pkt = 5; }
-void fullColumn(GameState& s) { for (int y = 1; y < azr; ++y) s.gitter[y][3] = (s.gitter[0][3] + 1) % 8; }
+void fullColumn(GameState& s)
+{
+    for (int y = 1; y < azr; ++y) s.gitter[y][3] = (s.gitter[0][3] + 1) % 8;
+}
 
 const WaitCase waitCases[] = {
     {"AboveStops", Side::top, 0, nothing},
@@ -37,7 +48,8 @@ const WaitCase waitCases[] = {
     {"Refused", Side::top, 3, fullColumn},
 };
 
-int waitsInPlay(const WaitCase& f) {
+int waitsInPlay(const WaitCase& f)
+{
     RecordedGame p;
     p.startLevel(0, 3, 2);
     f.prepare(p.state);
@@ -48,7 +60,8 @@ int waitsInPlay(const WaitCase& f) {
 
 class ResetInWait : public ::testing::TestWithParam<WaitCase> {};
 
-TEST_P(ResetInWait, ResetInsideAnyWaitLeavesAnIdleBoardThatCannotFire) {
+TEST_P(ResetInWait, ResetInsideAnyWaitLeavesAnIdleBoardThatCannotFire)
+{
     const WaitCase& f = GetParam();
     const int n = waitsInPlay(f);
     ASSERT_GT(n, 1);
@@ -95,7 +108,8 @@ TEST_P(ResetInWait, ResetInsideAnyWaitLeavesAnIdleBoardThatCannotFire) {
     }
 }
 
-TEST_P(ResetInWait, NewLevelStartedInsideAWaitIsLeftAlone) {
+TEST_P(ResetInWait, NewLevelStartedInsideAWaitIsLeftAlone)
+{
     const WaitCase& f = GetParam();
     const int n = waitsInPlay(f);
     RecordedGame fresh;
@@ -132,7 +146,8 @@ TEST_P(ResetInWait, NewLevelStartedInsideAWaitIsLeftAlone) {
 INSTANTIATE_TEST_SUITE_P(Shots, ResetInWait, ::testing::ValuesIn(waitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Expiry, ExpiryDuringAnExplosionIsLeftToTheShotsEnd) {
+TEST(Expiry, ExpiryDuringAnExplosionIsLeftToTheShotsEnd)
+{
     // The clock's expiry inside an explosion only clears frei; the shot re-allows clicks and
     // tells the window it is done, so the window can announce the expiry then.
     RecordedGame p;
@@ -146,7 +161,8 @@ TEST(Expiry, ExpiryDuringAnExplosionIsLeftToTheShotsEnd) {
     EXPECT_EQ(p.state.pkt, 195);
 }
 
-TEST(TargetSearch, ColumnWithoutBallsIsNotFoundAndNotShot) {
+TEST(TargetSearch, ColumnWithoutBallsIsNotFoundAndNotShot)
+{
     RecordedGame p;
     p.game.grund(false);
     for (int c = 0; c < boardColumns; ++c) {

@@ -9,7 +9,8 @@ namespace {
 
 using Row = std::array<std::int32_t, boardColumns>;
 
-TEST(Random, FromSeedZeroFiveDrawsOfSix) {
+TEST(Random, FromSeedZeroFiveDrawsOfSix)
+{
     std::int32_t seed = 0;
     EXPECT_EQ(Random(seed, 6), 0);
     EXPECT_EQ(seed, 1);
@@ -19,7 +20,8 @@ TEST(Random, FromSeedZeroFiveDrawsOfSix) {
     EXPECT_EQ(Random(seed, 6), 1);
 }
 
-TEST(Random, StepWrapsAroundAsUnsignedAndStaysInRange) {
+TEST(Random, StepWrapsAroundAsUnsignedAndStaysInRange)
+{
     std::int32_t seed = -1; // 0xFFFFFFFF: the step must wrap, not overflow
     const std::int32_t v = Random(seed, 8);
     EXPECT_EQ(static_cast<std::uint32_t>(seed), 0xFFFFFFFFu * 134775813u + 1u);
@@ -33,7 +35,8 @@ TEST(Random, StepWrapsAroundAsUnsignedAndStaysInRange) {
     }
 }
 
-TEST(Fuerseed, NineFixedSeeds) {
+TEST(Fuerseed, NineFixedSeeds)
+{
     const std::int32_t expected[3][3] = {{1353, 1363, 1437}, {225, 235, 309}, {158, 168, 242}};
     for (int v = 0; v < 3; ++v)
         for (int l = 1; l <= 3; ++l) {
@@ -45,7 +48,8 @@ TEST(Fuerseed, NineFixedSeeds) {
         }
 }
 
-TEST(Zufall, ColoursInPlayFollowLevelAndDifficulty) {
+TEST(Zufall, ColoursInPlayFollowLevelAndDifficulty)
+{
     for (int l = 1; l <= 3; ++l)
         for (int g = 0; g <= 2; ++g) {
             GameState s;
@@ -59,7 +63,8 @@ TEST(Zufall, ColoursInPlayFollowLevelAndDifficulty) {
         }
 }
 
-TEST(Grund, ExampleSetUpOfVariantZeroLevelThreeHigh) {
+TEST(Grund, ExampleSetUpOfVariantZeroLevelThreeHigh)
+{
     RecordedGame p;
     p.startLevel(0, 3, 2);
     const auto& g = p.state.gitter;
@@ -71,7 +76,8 @@ TEST(Grund, ExampleSetUpOfVariantZeroLevelThreeHigh) {
         for (int i = 0; i < boardColumns; ++i) EXPECT_EQ(g[y][i], emptyCell);
 }
 
-TEST(Grund, BlackCellsDoNotChangeTheFollowingDraws) {
+TEST(Grund, BlackCellsDoNotChangeTheFollowingDraws)
+{
     // Level 3 and the same draws without the black overwrite give the same feed rows.
     RecordedGame p;
     p.startLevel(1, 3, 1);
@@ -93,7 +99,8 @@ TEST(Grund, BlackCellsDoNotChangeTheFollowingDraws) {
     EXPECT_EQ(g[0][0], zufall(s)); // the top feed row is drawn next
 }
 
-TEST(Grund, NoBlackBallsBelowLevelThree) {
+TEST(Grund, NoBlackBallsBelowLevelThree)
+{
     for (int l : {1, 2}) {
         RecordedGame p;
         p.startLevel(0, l, 2);
@@ -102,7 +109,8 @@ TEST(Grund, NoBlackBallsBelowLevelThree) {
     }
 }
 
-TEST(Grund, IdleBoardSeedsButDrawsNothing) {
+TEST(Grund, IdleBoardSeedsButDrawsNothing)
+{
     RecordedGame p;
     p.startLevel(0, 3, 2);
     p.state.frei = false;
@@ -121,7 +129,8 @@ TEST(Grund, IdleBoardSeedsButDrawsNothing) {
     EXPECT_EQ(white, boardRows * boardColumns);
 }
 
-TEST(Grund, FeedRowsHaveNoEqualNeighboursEvenWithFourColours) {
+TEST(Grund, FeedRowsHaveNoEqualNeighboursEvenWithFourColours)
+{
     for (int v = 0; v < 3; ++v)
         for (int l = 1; l <= 3; ++l)
             for (int gr = 0; gr <= 2; ++gr) {
@@ -133,15 +142,24 @@ TEST(Grund, FeedRowsHaveNoEqualNeighboursEvenWithFourColours) {
             }
 }
 
-TEST(Grund, PresentationOrderOfALevelStart) {
+TEST(Grund, PresentationOrderOfALevelStart)
+{
     RecordedGame p;
     p.startLevel(0, 3, 2);
     const auto& log = p.stage.log;
     ASSERT_GE(log.size(), 10u);
-    const std::vector<std::string> opening = {
-        "setTimer1Interval 0", "stopPulseTimer", "showLevelDigit", "hideStrip top", "hideStrip bottom",
-        "setTimer1Tick slideIn", "showStartButtonIdle", "showTimeButton", "resetSlideInBars",
-        "setLauncherPicture top 0 fed", "setLauncherPicture bottom 0 fed", "setLauncherTop bottom 0 870"};
+    const std::vector<std::string> opening = {"setTimer1Interval 0",
+                                              "stopPulseTimer",
+                                              "showLevelDigit",
+                                              "hideStrip top",
+                                              "hideStrip bottom",
+                                              "setTimer1Tick slideIn",
+                                              "showStartButtonIdle",
+                                              "showTimeButton",
+                                              "resetSlideInBars",
+                                              "setLauncherPicture top 0 fed",
+                                              "setLauncherPicture bottom 0 fed",
+                                              "setLauncherTop bottom 0 870"};
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + static_cast<long>(opening.size())), opening);
     EXPECT_EQ(log.back(), "showLevelTime");
     // The bottom bar is filled from the right.

@@ -23,7 +23,11 @@ public:
     int waits = 0;
     int shotsFinished = 0;
 
-    struct StripState { bool visible = false; int left = 0; int width = bmw; };
+    struct StripState {
+        bool visible = false;
+        int left = 0;
+        int width = bmw;
+    };
     std::array<StripState, 2> strips{};
     std::array<std::array<int, boardColumns>, 2> cursors{};
     int timer1 = 0;
@@ -41,21 +45,46 @@ public:
     void hideFlyingBall() override { rec("hideFlyingBall"); }
     void showSparks(int l, int t) override { rec("showSparks", l, t); }
     void hideSparks() override { rec("hideSparks"); }
-    void prepareTopStrip(int w) override { strips[0].width = w; rec("prepareTopStrip", w); }
-    void prepareBottomStrip(int w) override { strips[1].width = w; rec("prepareBottomStrip", w); }
+    void prepareTopStrip(int w) override
+    {
+        strips[0].width = w;
+        rec("prepareTopStrip", w);
+    }
+    void prepareBottomStrip(int w) override
+    {
+        strips[1].width = w;
+        rec("prepareBottomStrip", w);
+    }
     void drawBallInStrip(Strip s, int x, int v) override { rec("drawBallInStrip", name(s), x, v); }
-    void showStrip(Strip s) override { st(s).visible = true; rec("showStrip", name(s)); }
-    void hideStrip(Strip s) override { st(s).visible = false; rec("hideStrip", name(s)); }
+    void showStrip(Strip s) override
+    {
+        st(s).visible = true;
+        rec("showStrip", name(s));
+    }
+    void hideStrip(Strip s) override
+    {
+        st(s).visible = false;
+        rec("hideStrip", name(s));
+    }
     bool stripVisible(Strip s) override { return st(s).visible; }
     int stripLeft(Strip s) override { return st(s).left; }
-    void setStripLeft(Strip s, int l) override { st(s).left = l; rec("setStripLeft", name(s), l); }
+    void setStripLeft(Strip s, int l) override
+    {
+        st(s).left = l;
+        rec("setStripLeft", name(s), l);
+    }
     int stripWidth(Strip s) override { return st(s).width; }
     void raiseBottomStrip() override { rec("raiseBottomStrip"); }
-    void setLauncherPicture(Side s, int col, LauncherPicture p) override {
-        rec("setLauncherPicture", name(s), col, p == LauncherPicture::fed ? "fed" : p == LauncherPicture::fedg ? "fedg" : "zus");
+    void setLauncherPicture(Side s, int col, LauncherPicture p) override
+    {
+        rec("setLauncherPicture", name(s), col,
+            p == LauncherPicture::fed    ? "fed"
+            : p == LauncherPicture::fedg ? "fedg"
+                                         : "zus");
     }
     void setLauncherTop(Side s, int col, int top) override { rec("setLauncherTop", name(s), col, top); }
-    void setLauncherCursor(Side s, int col, int shape) override {
+    void setLauncherCursor(Side s, int col, int shape) override
+    {
         cursors[s == Side::top ? 0 : 1][col] = shape;
         rec("setLauncherCursor", name(s), col, shape);
     }
@@ -64,16 +93,40 @@ public:
     void showBomb(int l, int t) override { rec("showBomb", l, t); }
     void restartBombAnimation() override { rec("restartBombAnimation"); }
     void sendBombToBack() override { rec("sendBombToBack"); }
-    void showPoints(std::string_view text, std::uint32_t colour) override { rec("showPoints", std::string(text), colour); }
+    void showPoints(std::string_view text, std::uint32_t colour) override
+    {
+        rec("showPoints", std::string(text), colour);
+    }
     void playSound(std::string_view n) override { rec("playSound", std::string(n)); }
-    void setTimer1Tick(Timer1Tick t) override { tick = t; rec("setTimer1Tick", t == Timer1Tick::strip ? "strip" : "slideIn"); }
-    void setTimer1Interval(int ms) override { timer1 = ms; rec("setTimer1Interval", ms); }
+    void setTimer1Tick(Timer1Tick t) override
+    {
+        tick = t;
+        rec("setTimer1Tick", t == Timer1Tick::strip ? "strip" : "slideIn");
+    }
+    void setTimer1Interval(int ms) override
+    {
+        timer1 = ms;
+        rec("setTimer1Interval", ms);
+    }
     void stopPulseTimer() override { rec("stopPulseTimer"); }
     void stopClock() override { rec("stopClock"); }
-    void processEvents() override { rec("processEvents"); waited("processEvents"); }
-    void sleep(int ms) override { rec("sleep", ms); waited("sleep"); }
-    void runEventsFor(int ms) override { rec("runEventsFor", ms); waited("runEventsFor"); }
-    void runEventsUntilTimer1Stops() override {
+    void processEvents() override
+    {
+        rec("processEvents");
+        waited("processEvents");
+    }
+    void sleep(int ms) override
+    {
+        rec("sleep", ms);
+        waited("sleep");
+    }
+    void runEventsFor(int ms) override
+    {
+        rec("runEventsFor", ms);
+        waited("runEventsFor");
+    }
+    void runEventsUntilTimer1Stops() override
+    {
         rec("runEventsUntilTimer1Stops");
         // The window's Timer1 ticks inside this wait; a slide-in tick is not this fake's to run.
         for (int n = 0; timer1 != 0 && n < 1000; ++n) {
@@ -93,18 +146,24 @@ public:
     void coverWindow() override { rec("coverWindow"); }
     void prepareLevelDoneWindow(int level) override { rec("prepareLevelDoneWindow", level); }
     void showLevelDoneWindow() override { rec("showLevelDoneWindow"); }
-    void advanceLevel() override {
+    void advanceLevel() override
+    {
         auto& s = game->state();
         s.level = static_cast<std::uint8_t>(nextLevel(s.level));
         rec("advanceLevel");
     }
-    void resetPoints() override {
+    void resetPoints() override
+    {
         auto& s = game->state();
         s.pkt = startPoints(s.grad, s.level);
         rec("resetPoints");
         game->punkte(0);
     }
-    void shotFinished() override { ++shotsFinished; rec("shotFinished"); }
+    void shotFinished() override
+    {
+        ++shotsFinished;
+        rec("shotFinished");
+    }
 
 private:
     StripState& st(Strip s) { return strips[s == Strip::top ? 0 : 1]; }
@@ -112,15 +171,22 @@ private:
     static const char* name(Strip s) { return s == Strip::top ? "top" : "bottom"; }
     static std::string str(const std::string& s) { return s; }
     static std::string str(const char* s) { return s; }
-    template <class T> static std::string str(T v) { return std::to_string(v); }
+    template <class T>
+    static std::string str(T v)
+    {
+        return std::to_string(v);
+    }
 
-    template <class... A> void rec(const char* what, A... args) {
+    template <class... A>
+    void rec(const char* what, A... args)
+    {
         if (!recording) return;
         std::string z = what;
         ((z += ' ', z += str(args)), ...);
         log.push_back(std::move(z));
     }
-    void waited(const std::string& what) {
+    void waited(const std::string& what)
+    {
         ++waits;
         if (onWait) onWait(what);
     }
@@ -134,7 +200,8 @@ struct RecordedGame {
     RecordedGame() { stage.game = &game; }
 
     // The level start as the flow does it: set-up, start points, and the slide-in's end.
-    void startLevel(int varianz, int level, int grad) {
+    void startLevel(int varianz, int level, int grad)
+    {
         state.varianz = varianz;
         state.zuf = seedBase(varianz);
         state.level = static_cast<std::uint8_t>(level);
@@ -147,7 +214,8 @@ struct RecordedGame {
     }
 
     // Abort as the start button does it while a level runs.
-    void abort() {
+    void abort()
+    {
         state.lauf = false;
         state.frei = false;
         state.los = true;

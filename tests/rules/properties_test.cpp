@@ -17,21 +17,24 @@ struct Move {
 };
 
 // Gives the column's first ball from above the feed ball's colour, keeping the run unbroken.
-void matchAbove(GameState& s, int w) {
+void matchAbove(GameState& s, int w)
+{
     int o = 1;
     while (o < azr && s.gitter[o][w] == emptyCell) ++o;
     if (o == azr || s.gitter[o][w] == schwarz) o -= 1;
     if (o >= 1) s.gitter[o][w] = s.gitter[0][w];
 }
 
-void matchBelow(GameState& s, int w) {
+void matchBelow(GameState& s, int w)
+{
     int o = azr - 1;
     while (o > 0 && s.gitter[o][w] == emptyCell) --o;
     if (o == 0 || s.gitter[o][w] == schwarz) o += 1;
     if (o <= azr - 1) s.gitter[o][w] = s.gitter[azr][w];
 }
 
-void checkBetweenShots(const GameState& s, const std::string& where) {
+void checkBetweenShots(const GameState& s, const std::string& where)
+{
     const int colours = 3 + s.level + s.grad;
     for (int row : {0, azr})
         for (int i = 0; i < boardColumns; ++i) {
@@ -47,21 +50,24 @@ void checkBetweenShots(const GameState& s, const std::string& where) {
     }
 }
 
-void checkStart(const GameState& s, const std::string& where) {
+void checkStart(const GameState& s, const std::string& where)
+{
     for (int row : {0, azr})
         for (int i = 1; i < boardColumns; ++i)
             ASSERT_NE(s.gitter[row][i], s.gitter[row][i - 1]) << where << " set-up row " << row << " col " << i;
     checkBetweenShots(s, where);
 }
 
-void play(RecordedGame& p, const Move& z) {
+void play(RecordedGame& p, const Move& z)
+{
     if (z.force) (z.side == Side::top ? matchAbove : matchBelow)(p.state, z.col);
     p.shoot(z.side, z.col);
 }
 
 class RandomGames : public ::testing::TestWithParam<std::tuple<int, int, int>> {};
 
-TEST_P(RandomGames, InvariantsHoldAndReplaysAreEqual) {
+TEST_P(RandomGames, InvariantsHoldAndReplaysAreEqual)
+{
     const auto [varianz, level, grad] = GetParam();
     for (unsigned game = 0; game < 6; ++game) {
         std::mt19937 gen(1000u * game + 100u * static_cast<unsigned>(varianz) + 10u * static_cast<unsigned>(level) +

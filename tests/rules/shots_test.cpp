@@ -15,12 +15,14 @@ class ShotTest : public ::testing::Test {
 protected:
     RecordedGame p;
     GameState& s = p.state;
-    void SetUp() override {
+    void SetUp() override
+    {
         p.startLevel(0, 3, 2);
         ASSERT_EQ(s.pkt, 200);
         p.stage.clear();
     }
-    bool played(const std::string& what) const {
+    bool played(const std::string& what) const
+    {
         return std::find(p.stage.log.begin(), p.stage.log.end(), what) != p.stage.log.end();
     }
 };
@@ -29,8 +31,8 @@ struct ShotCase {
     const char* name;
     Side side;
     int col;
-    int row, value;   // a cell to check afterwards
-    int feed;          // the feed row that was refilled
+    int row, value; // a cell to check afterwards
+    int feed;       // the feed row that was refilled
     Row feedRow;
     std::int32_t pkt;
 };
@@ -40,7 +42,8 @@ void PrintTo(const ShotCase& b, std::ostream* os) { *os << b.name; }
 
 class ShotCases : public ShotTest, public ::testing::WithParamInterface<ShotCase> {};
 
-TEST_P(ShotCases, BoardAndPointsAfterTheShot) {
+TEST_P(ShotCases, BoardAndPointsAfterTheShot)
+{
     const ShotCase& b = GetParam();
     Grid before = s.gitter;
     EXPECT_TRUE(p.game.wouldShoot(b.side, b.col));
@@ -68,11 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShotCase{"AboveColumn0Stops", Side::top, 0, 4, 1, 0, {4, 2, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}, 201},
         ShotCase{"AboveColumn1Explodes", Side::top, 1, 5, emptyCell, 0, {4, 1, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}, 195},
-        ShotCase{"BelowColumn4Explodes", Side::bottom, 4, 6, emptyCell, azr, {5, 6, 3, 5, 6, 3, 2, 1, 6, 0, 3, 7, 6}, 195},
+        ShotCase{
+            "BelowColumn4Explodes", Side::bottom, 4, 6, emptyCell, azr, {5, 6, 3, 5, 6, 3, 2, 1, 6, 0, 3, 7, 6}, 195},
         ShotCase{"AboveColumn2MeetsBlack", Side::top, 2, 4, 4, 0, {4, 1, 2, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}, 201}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShotTest, AboveThenBelowAtColumnZero) {
+TEST_F(ShotTest, AboveThenBelowAtColumnZero)
+{
     p.shoot(Side::top, 0);
     p.shoot(Side::bottom, 0);
     EXPECT_EQ(s.gitter[4][0], 1);
@@ -84,7 +89,8 @@ TEST_F(ShotTest, AboveThenBelowAtColumnZero) {
     EXPECT_EQ(s.gitter[6][0], 2);
 }
 
-TEST_F(ShotTest, EdgeColumnsShiftTheWholeFeedRow) {
+TEST_F(ShotTest, EdgeColumnsShiftTheWholeFeedRow)
+{
     const Row oben = s.gitter[0];
     p.shoot(Side::top, 12);
     for (int i = 1; i < boardColumns; ++i) EXPECT_EQ(s.gitter[0][i], oben[i - 1]);
@@ -98,14 +104,16 @@ TEST_F(ShotTest, EdgeColumnsShiftTheWholeFeedRow) {
 class EmptyColumn : public ShotTest {
 protected:
     static constexpr int w = 4;
-    void SetUp() override {
+    void SetUp() override
+    {
         ShotTest::SetUp();
         s.gitter[5][w] = emptyCell;
         s.gitter[6][w] = emptyCell;
     }
 };
 
-TEST_F(EmptyColumn, SameColourFromAboveRefillsBothFeedRowsOwnFirst) {
+TEST_F(EmptyColumn, SameColourFromAboveRefillsBothFeedRowsOwnFirst)
+{
     s.gitter[azr][w] = s.gitter[0][w];
     const Row oben = s.gitter[0], unten = s.gitter[azr];
     p.shoot(Side::top, w);
@@ -130,7 +138,8 @@ TEST_F(EmptyColumn, SameColourFromAboveRefillsBothFeedRowsOwnFirst) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "runEventsUntilTimer1Stops"), 2);
 }
 
-TEST_F(EmptyColumn, SameColourFromBelowRefillsBothFeedRowsOwnFirst) {
+TEST_F(EmptyColumn, SameColourFromBelowRefillsBothFeedRowsOwnFirst)
+{
     s.gitter[0][w] = s.gitter[azr][w];
     const Row oben = s.gitter[0], unten = s.gitter[azr];
     p.shoot(Side::bottom, w);
@@ -141,11 +150,13 @@ TEST_F(EmptyColumn, SameColourFromBelowRefillsBothFeedRowsOwnFirst) {
     for (int row : {0, azr})
         for (auto v : s.gitter[row]) EXPECT_TRUE(v >= 0 && v <= 7);
     const auto& log = p.stage.log;
-    EXPECT_LT(std::find(log.begin(), log.end(), "showStrip bottom"), std::find(log.begin(), log.end(), "showStrip top"));
+    EXPECT_LT(std::find(log.begin(), log.end(), "showStrip bottom"),
+              std::find(log.begin(), log.end(), "showStrip top"));
     EXPECT_EQ(std::count(log.begin(), log.end(), "sleep 100"), 1);
 }
 
-TEST_F(EmptyColumn, DifferentColourStopsBesideTheOppositeFeedRow) {
+TEST_F(EmptyColumn, DifferentColourStopsBesideTheOppositeFeedRow)
+{
     ASSERT_NE(s.gitter[0][w], s.gitter[azr][w]);
     const std::int32_t fromAbove = s.gitter[0][w];
     p.shoot(Side::top, w);
@@ -161,7 +172,8 @@ TEST_F(EmptyColumn, DifferentColourStopsBesideTheOppositeFeedRow) {
     EXPECT_EQ(q.state.pkt, 201);
 }
 
-TEST_F(ShotTest, ReleaseIntoAFullColumnIsRefused) {
+TEST_F(ShotTest, ReleaseIntoAFullColumnIsRefused)
+{
     for (int y = 1; y < azr; ++y) s.gitter[y][3] = (s.gitter[0][3] + 1) % 8;
     for (int y = 1; y < azr; ++y) s.gitter[y][8] = (s.gitter[azr][8] + 1) % 8;
     const Grid before = s.gitter;
@@ -176,15 +188,17 @@ TEST_F(ShotTest, ReleaseIntoAFullColumnIsRefused) {
     EXPECT_EQ(s.pkt, 202);
     EXPECT_TRUE(s.frei);
     // The pressed picture stays; sparks shown and hidden after 15 ms.
-    const std::vector<std::string> ende = {"playSound klick", "setLauncherTop bottom 8 870", "showPoints 202 15073279",
-                                           "sleep 15", "hideSparks", "shotFinished"};
+    const std::vector<std::string> ende = {
+        "playSound klick", "setLauncherTop bottom 8 870", "showPoints 202 15073279", "sleep 15", "hideSparks",
+        "shotFinished"};
     const auto& log = p.stage.log;
     ASSERT_GE(log.size(), ende.size());
     EXPECT_EQ(std::vector<std::string>(log.end() - static_cast<long>(ende.size()), log.end()), ende);
     EXPECT_FALSE(played("setLauncherPicture top 3 fed"));
 }
 
-TEST_F(ShotTest, AHeldPressFiresOnlyAtItsRelease) {
+TEST_F(ShotTest, AHeldPressFiresOnlyAtItsRelease)
+{
     const Grid before = s.gitter;
     p.game.press(Side::top, 1);
     EXPECT_TRUE(s.oben);
@@ -195,7 +209,8 @@ TEST_F(ShotTest, AHeldPressFiresOnlyAtItsRelease) {
     EXPECT_EQ(s.pkt, 195); // column 1 explodes
 }
 
-TEST_F(ShotTest, ReleasesThatDoNotFire) {
+TEST_F(ShotTest, ReleasesThatDoNotFire)
+{
     // Other buttons do nothing at all.
     p.game.myMouseEnter(Side::top, 0);
     p.game.MouseDownO(0, MouseButton::left);
@@ -222,7 +237,8 @@ TEST_F(ShotTest, ReleasesThatDoNotFire) {
     EXPECT_EQ(s.gitter, before);
 }
 
-TEST_F(ShotTest, HoverArmsOnlyWhileFreiAndTheFeedCellHoldsABall) {
+TEST_F(ShotTest, HoverArmsOnlyWhileFreiAndTheFeedCellHoldsABall)
+{
     s.frei = false;
     p.game.myMouseEnter(Side::top, 2);
     EXPECT_FALSE(p.game.armed(Side::top, 2));
@@ -250,7 +266,8 @@ TEST_F(ShotTest, HoverArmsOnlyWhileFreiAndTheFeedCellHoldsABall) {
     EXPECT_EQ(p.stage.log, (std::vector<std::string>{"setLauncherPicture top 2 fed"}));
 }
 
-TEST_F(ShotTest, NoLauncherArmsPressesOrFiresWhileAShotRuns) {
+TEST_F(ShotTest, NoLauncherArmsPressesOrFiresWhileAShotRuns)
+{
     int nested = 0;
     p.stage.onWait = [&](const std::string&) {
         if (nested != 0 || !p.game.shotRunning()) return;
@@ -268,7 +285,8 @@ TEST_F(ShotTest, NoLauncherArmsPressesOrFiresWhileAShotRuns) {
 }
 
 // Forces an explosion on the next shot from above at column w.
-void matchAbove(GameState& s, int w) {
+void matchAbove(GameState& s, int w)
+{
     int o = 1;
     while (o < azr && s.gitter[o][w] == emptyCell) ++o;
     if (o == azr || s.gitter[o][w] == schwarz) o -= 1; // put a ball just above the run
@@ -282,7 +300,8 @@ struct Count {
 
 class LevelEnd : public ShotTest, public ::testing::WithParamInterface<Count> {};
 
-TEST_P(LevelEnd, ExplosionsNeededToFinish) {
+TEST_P(LevelEnd, ExplosionsNeededToFinish)
+{
     const auto [extra, explosions] = GetParam();
     for (int k = 0; k < extra; ++k) {
         s.gitter[1][12] = emptyCell;
@@ -310,10 +329,10 @@ TEST_P(LevelEnd, ExplosionsNeededToFinish) {
     EXPECT_EQ(p.stage.shotsFinished, extra + explosions - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, LevelEnd,
-                         ::testing::Values(Count{0, 40}, Count{1, 41}, Count{5, 41}, Count{6, 42}));
+INSTANTIATE_TEST_SUITE_P(Counts, LevelEnd, ::testing::Values(Count{0, 40}, Count{1, 41}, Count{5, 41}, Count{6, 42}));
 
-TEST_F(ShotTest, LastPointsClampToZeroOrLeaveOne) {
+TEST_F(ShotTest, LastPointsClampToZeroOrLeaveOne)
+{
     s.pkt = 6;
     p.shoot(Side::top, 1);
     EXPECT_EQ(s.pkt, 1);
@@ -329,7 +348,8 @@ TEST_F(ShotTest, LastPointsClampToZeroOrLeaveOne) {
     EXPECT_TRUE(played("showPoints 0 15073279"));
 }
 
-TEST(LevelEndSound, LevelsOneAndTwoPlayLev) {
+TEST(LevelEndSound, LevelsOneAndTwoPlayLev)
+{
     for (int l : {1, 2}) {
         RecordedGame p;
         p.startLevel(2, l, 0);

@@ -40,8 +40,12 @@ TEST(CommandLine, OptionsAndTheirErrors)
         const CommandLine got = startup::parseCommandLine(c.args);
         const std::string what = c.args.empty() ? "(none)" : c.args[0];
         EXPECT_EQ(got.action, c.action) << what;
-        if (c.action == CommandLine::Action::Play) { EXPECT_EQ(got.zoom, c.zoom) << what; }
-        if (c.action == CommandLine::Action::Error) { EXPECT_FALSE(got.error.empty()) << what; }
+        if (c.action == CommandLine::Action::Play) {
+            EXPECT_EQ(got.zoom, c.zoom) << what;
+        }
+        if (c.action == CommandLine::Action::Error) {
+            EXPECT_FALSE(got.error.empty()) << what;
+        }
     }
 }
 
@@ -65,19 +69,15 @@ TEST(ChooseZoom, CommandLineThenSettingsThenDesktopScale)
         int expected;
     };
     const Case cases[] = {
-        {none, none, 1, {1920, 1050}, 100},
-        {pct(150), pct(200), 2, {3840, 2100}, 150},  // the command line first
-        {none, pct(75), 2, {3840, 2100}, 75},        // then the settings
-        {none, none, 2, {3840, 2100}, 200},          // then the desktop's scale, where it fits
-        {none, none, 2, {1985, 3000}, 100},          // ... and not where it does not
-        {none, none, 3, {2979, 2943}, 300},
-        {none, none, 9, {9999, 9999}, 100},          // beyond the largest factor
-        {fit, none, 1, {1366, 738}, 75},             // 738 / 981
-        {fit, none, 1, {1920, 1050}, 107},           // 1050 / 981
-        {fit, none, 1, {3840, 2100}, 214},
-        {fit, none, 1, {200, 200}, 25},              // at least the smallest factor
-        {none, fit, 1, {1440, 870}, 88},
-        {fit, none, 1, {1986, 1962}, 200},           // exactly the window at 200 %
+        {none, none, 1, {1920, 1050}, 100},   {pct(150), pct(200), 2, {3840, 2100}, 150}, // the command line first
+        {none, pct(75), 2, {3840, 2100}, 75},                                             // then the settings
+        {none, none, 2, {3840, 2100}, 200}, // then the desktop's scale, where it fits
+        {none, none, 2, {1985, 3000}, 100}, // ... and not where it does not
+        {none, none, 3, {2979, 2943}, 300},   {none, none, 9, {9999, 9999}, 100}, // beyond the largest factor
+        {fit, none, 1, {1366, 738}, 75},                                          // 738 / 981
+        {fit, none, 1, {1920, 1050}, 107},                                        // 1050 / 981
+        {fit, none, 1, {3840, 2100}, 214},    {fit, none, 1, {200, 200}, 25},     // at least the smallest factor
+        {none, fit, 1, {1440, 870}, 88},      {fit, none, 1, {1986, 1962}, 200},  // exactly the window at 200 %
     };
     for (const Case& c : cases)
         EXPECT_EQ(startup::chooseZoom(c.option, c.setting, c.scale, c.workArea, window), c.expected)

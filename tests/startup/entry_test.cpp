@@ -59,7 +59,8 @@ protected:
         platform::Timer look;
         look.onTimer = [&] {
             look.setInterval(0);
-            for (const platform::Form* f : app.forms()) forms.push_back({f->caption(), f->clientWidth(), f->clientHeight()});
+            for (const platform::Form* f : app.forms())
+                forms.push_back({f->caption(), f->clientWidth(), f->clientHeight()});
         };
         look.setInterval(escapeAt / 2);
         return startup::Kalo(host, {}, name);

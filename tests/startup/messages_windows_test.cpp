@@ -7,7 +7,8 @@ namespace {
 
 using Messages = GameTest;
 
-TEST_F(Messages, EachWindowHasItsSizeOrderAndPlaces) {
+TEST_F(Messages, EachWindowHasItsSizeOrderAndPlaces)
+{
     struct Case {
         const char* what;
         startup::MessageForm* w;
@@ -47,7 +48,8 @@ TEST_F(Messages, EachWindowHasItsSizeOrderAndPlaces) {
     EXPECT_EQ(form3().Image1().hint(), "");
 }
 
-TEST_F(Messages, TextsAreCentredWithTheirOffsetCopies) {
+TEST_F(Messages, TextsAreCentredWithTheirOffsetCopies)
+{
     form2().prepare(2);
     auto& g = form2();
     EXPECT_EQ(g.Label1->caption(), "Level 2 geschafft");
@@ -66,7 +68,8 @@ TEST_F(Messages, TextsAreCentredWithTheirOffsetCopies) {
     EXPECT_EQ(g.Label1->left(), (495 - g.Label1->width()) / 2);
 
     auto& i = form3();
-    EXPECT_EQ(i.Label1->caption(), "Fehler beim \xC3\x96" "ffnen der INFO-Datei");
+    EXPECT_EQ(i.Label1->caption(), "Fehler beim \xC3\x96"
+                                   "ffnen der INFO-Datei");
     EXPECT_EQ(i.Label1->font().color, 0x00000000u);
     EXPECT_EQ(i.Label2->font().color, 0x0084D7FBu);
     EXPECT_EQ(i.Label1->left(), (630 - i.Label1->width()) / 2);
@@ -85,7 +88,8 @@ TEST_F(Messages, TextsAreCentredWithTheirOffsetCopies) {
     EXPECT_EQ(z.Label2->top(), 166);
 }
 
-TEST_F(Messages, BackgroundsAreTintedCopiesAndFramesAreDrawn) {
+TEST_F(Messages, BackgroundsAreTintedCopiesAndFramesAreDrawn)
+{
     const platform::Bitmap& wood = form2().Image2().picture();
     ASSERT_EQ(wood.width(), 388);
     const platform::Bitmap& rot = form3().Image2().picture();
@@ -94,7 +98,8 @@ TEST_F(Messages, BackgroundsAreTintedCopiesAndFramesAreDrawn) {
     for (int y = 0; y < wood.height(); y += 17)
         for (int x = 0; x < wood.width(); x += 13) {
             const platform::Color c = wood.pixel(x, y);
-            const unsigned u = (77u * platform::redOf(c) + 151u * platform::greenOf(c) + 28u * platform::blueOf(c)) >> 8;
+            const unsigned u =
+                (77u * platform::redOf(c) + 151u * platform::greenOf(c) + 28u * platform::blueOf(c)) >> 8;
             colourful = colourful || platform::redOf(c) != platform::blueOf(c);
             EXPECT_EQ(rot.pixel(x, y), platform::rgb(std::uint8_t((0xFFu * u) >> 8), std::uint8_t((0xA0u * u) >> 8),
                                                      std::uint8_t((0xA8u * u) >> 8)));
@@ -125,7 +130,8 @@ TEST_F(Messages, BackgroundsAreTintedCopiesAndFramesAreDrawn) {
     }
 }
 
-TEST_F(Messages, ShownOverTheBoardEachTimeAndDraggedByTheTitle) {
+TEST_F(Messages, ShownOverTheBoardEachTimeAndDraggedByTheTitle)
+{
     auto& g = form2();
     g.prepare(1);
     g.showOverBoard();
@@ -156,7 +162,8 @@ TEST_F(Messages, ShownOverTheBoardEachTimeAndDraggedByTheTitle) {
     EXPECT_EQ(host.window(g.windowId())->bounds.top, top);
 }
 
-TEST_F(Messages, CloseButtonMovesBackSoundsToItsEndAndCloses) {
+TEST_F(Messages, CloseButtonMovesBackSoundsToItsEndAndCloses)
+{
     auto& w = form3();
     ui->abdecken();
     w.showOverBoard();
@@ -185,7 +192,8 @@ TEST_F(Messages, CloseButtonMovesBackSoundsToItsEndAndCloses) {
     EXPECT_FALSE(w.visible());
 }
 
-TEST_F(Messages, SilentCloseWithTheSoundOff) {
+TEST_F(Messages, SilentCloseWithTheSoundOff)
+{
     click(*ui->tonb);
     ASSERT_FALSE(ui->state.ton);
     form4().showOverBoard();
@@ -198,7 +206,8 @@ TEST_F(Messages, SilentCloseWithTheSoundOff) {
     EXPECT_LT(host.now(), t + 20);
 }
 
-TEST_F(Messages, EachWindowClosedByTheDesktopLeavesTheMainWindowUsable) {
+TEST_F(Messages, EachWindowClosedByTheDesktopLeavesTheMainWindowUsable)
+{
     // Alt+F4 or the window manager closes a window past its close button: the close effects
     // alone must still take the cover away.
     struct Case {
@@ -206,8 +215,8 @@ TEST_F(Messages, EachWindowClosedByTheDesktopLeavesTheMainWindowUsable) {
         startup::MessageForm& w;
         window::MessageWindow& asShown;
     };
-    const Case cases[] = {{"level done", form2(), form2()}, {"info error", form3(), form3()},
-                           {"time up", form4(), form4()}};
+    const Case cases[] = {
+        {"level done", form2(), form2()}, {"info error", form3(), form3()}, {"time up", form4(), form4()}};
     for (const auto& c : cases) {
         ui->abdecken();
         c.asShown.showOverBoard();
@@ -220,7 +229,8 @@ TEST_F(Messages, EachWindowClosedByTheDesktopLeavesTheMainWindowUsable) {
     }
 }
 
-TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel) {
+TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel)
+{
     click(*ui->zeitb);
     // Idle: nothing resumes.
     ui->state.zeitmerk = 100;
@@ -246,7 +256,8 @@ TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel) {
     }
 }
 
-TEST_F(Messages, InfoErrorHiddenByTheLevelEndDoesNotResumeTheClock) {
+TEST_F(Messages, InfoErrorHiddenByTheLevelEndDoesNotResumeTheClock)
+{
     startLevel();
     ui->state.pkt = 1;
     const int exploding = columnAbove(true);

@@ -93,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, FormyKeys,
                          ::testing::Values(KeyCase{platform::keyEscape, 0, true},
                                            KeyCase{platform::keyEscape, platform::ssShift, true},
                                            KeyCase{platform::keyEscape, platform::ssCtrl | platform::ssAlt, true},
-                                           KeyCase{platform::keyReturn, 0, false},
-                                           KeyCase{'X', 0, false}),
+                                           KeyCase{platform::keyReturn, 0, false}, KeyCase{'X', 0, false}),
                          [](const ::testing::TestParamInfo<KeyCase>& i) {
                              return "key" + std::to_string(i.param.key) + "_shift" + std::to_string(i.param.shift);
                          });
@@ -105,7 +104,8 @@ TEST_F(Formy, CloseButtonClosesNoSoonerThan100msAfterItsRelease)
     host.press(platform::MouseButton::Right, 60);
     host.release(platform::MouseButton::Right, 200);
     bool pressedShift = false;
-    f->fehler->onMouseDown = [this, &pressedShift](platform::Control&, platform::MouseButton b, platform::ShiftState, int, int) {
+    f->fehler->onMouseDown = [this, &pressedShift](platform::Control&, platform::MouseButton b, platform::ShiftState,
+                                                   int, int) {
         f->fehlerMouseDown(b);
         pressedShift = f->fehler->left() == 366 && f->fehler->top() == 18;
     };

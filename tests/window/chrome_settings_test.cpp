@@ -43,7 +43,8 @@ TEST_F(SettingsFile, HandWrittenLines)
     click(*ui->tonb); // on again: a new line, the small-t one stays first
     click(*ui->zahl); // level 3: replaces the first "Level" line
     EXPECT_EQ(ui->state.level, 3);
-    EXPECT_EQ(settingsFileText(), "; from the player\r\nton=aus\r\nLevel=3\r\nLevel=3\r\nZeit=1 \r\nVarianz=2\r\nGrad=1\r\nTon=ein\r\n");
+    EXPECT_EQ(settingsFileText(),
+              "; from the player\r\nton=aus\r\nLevel=3\r\nLevel=3\r\nZeit=1 \r\nVarianz=2\r\nGrad=1\r\nTon=ein\r\n");
 }
 
 TEST_F(SettingsFile, AFailedSaveSaysSoAndTheNextOneCatchesUp)
@@ -126,13 +127,18 @@ TEST_F(SettingsFile, UnicodeFileKeepsItsMark)
 {
     {
         std::ofstream o(dir / "ktmrk", std::ios::binary);
-        const char le[] = "\xFF\xFE" "G\0r\0a\0d\0=\0" "1\0\r\0\n\0";
+        const char le[] = "\xFF\xFE"
+                          "G\0r\0a\0d\0=\0"
+                          "1\0\r\0\n\0";
         o.write(le, sizeof le - 1);
     }
     startGame();
     EXPECT_EQ(ui->state.grad, 1);
     click(*ui->Label11);
-    const std::string expected("\xFF\xFE" "G\0r\0a\0d\0=\0" "2\0\r\0\n\0", 18);
+    const std::string expected("\xFF\xFE"
+                               "G\0r\0a\0d\0=\0"
+                               "2\0\r\0\n\0",
+                               18);
     EXPECT_EQ(settingsFileText(), expected);
 }
 

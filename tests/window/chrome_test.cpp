@@ -186,9 +186,9 @@ TEST_F(Chrome, InfoButtonWaitsForTheSlideIn)
 
 struct Missing {
     const char* when;
-    bool level;    // a level runs
+    bool level;  // a level runs
     bool timeUp; // its time has just run out
-    bool window;  // the info-error window and the cover come up
+    bool window; // the info-error window and the cover come up
 };
 // Test listings name the case, not the bytes of the table row.
 void PrintTo(const Missing& f, std::ostream* os) { *os << f.when; }
@@ -224,8 +224,8 @@ TEST_F(Chrome, EscapeClosesOnlyWithoutModifiers)
         ShiftState shift;
     };
     for (const Case tc : {Case{platform::keyEscape, platform::ssShift}, Case{platform::keyEscape, platform::ssCtrl},
-                            Case{platform::keyEscape, platform::ssAlt}, Case{platform::keyEscape, platform::ssLeft},
-                            Case{'Q', 0}, Case{platform::keyReturn, 0}}) {
+                          Case{platform::keyEscape, platform::ssAlt}, Case{platform::keyEscape, platform::ssLeft},
+                          Case{'Q', 0}, Case{platform::keyReturn, 0}}) {
         host.keyDown(tc.key, tc.shift);
         host.keyUp(tc.key, tc.shift);
         run(5);
@@ -280,10 +280,9 @@ TEST_F(Chrome, HintLine)
         const char* text;
     };
     for (const Case tc : {Case{ui->aus.get(), "Programm beenden"}, Case{ui->mini.get(), "Minimieren"},
-                            Case{ui->frage.get(), "Info anzeigen"}, Case{ui->tonb.get(), "Ton abstellen"},
-                            Case{ui->Image1.get(), "Verschieben"},
-                            Case{ui->Trackbar1.get(), "Interne Lautst\xC3\xA4rke"},
-                            Case{ui->Label7.get(), "Interne Lautst\xC3\xA4rke"}, Case{ui->hig.get(), ""}}) {
+                          Case{ui->frage.get(), "Info anzeigen"}, Case{ui->tonb.get(), "Ton abstellen"},
+                          Case{ui->Image1.get(), "Verschieben"}, Case{ui->Trackbar1.get(), "Interne Lautst\xC3\xA4rke"},
+                          Case{ui->Label7.get(), "Interne Lautst\xC3\xA4rke"}, Case{ui->hig.get(), ""}}) {
         pointAt(*tc.c);
         EXPECT_EQ(ui->Label3->caption(), tc.text);
         EXPECT_EQ(ui->Label3->left(), centred()) << tc.text;
@@ -392,7 +391,8 @@ TEST_F(Chrome, VersionCaption)
         for (int i = 0; i < 4; ++i) r.push_back(std::uint8_t(sum >> (8 * i)));
         r.push_back(0);
         std::ofstream o(withRecord, std::ios::binary);
-        o << "\x7F" "ELF and other bytes";
+        o << "\x7F"
+             "ELF and other bytes";
         o.write(reinterpret_cast<const char*>(r.data()), std::streamsize(r.size()));
         std::ofstream(withoutRecord, std::ios::binary) << "no record here";
     }
@@ -413,7 +413,7 @@ TEST_F(Chrome, CleanUpFreesTheRunTimeControls)
     for (const auto& r : ui->reihe) EXPECT_EQ(r, nullptr);
     EXPECT_EQ(ui->bm, nullptr);
     EXPECT_TRUE(ui->sl.lines().empty());
-    mw = {}; // the message windows go first, as at program end
+    mw = {};   // the message windows go first, as at program end
     f.reset(); // and the window's own destruction after it is harmless
 }
 

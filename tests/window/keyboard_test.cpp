@@ -22,7 +22,8 @@ using window::LauncherRef;
 
 constexpr int keyF2 = platform::keyF1 + 1;
 
-bool samePicture(const platform::Bitmap& a, std::string_view resource) {
+bool samePicture(const platform::Bitmap& a, std::string_view resource)
+{
     platform::Bitmap b;
     if (!b.loadFromResource(resource) || a.size() != b.size()) return false;
     for (int y = 0; y < a.height(); ++y)
@@ -37,25 +38,29 @@ public:
 
 protected:
     // A fresh program on the same desktop, the pointer away from its window.
-    void freshGame() {
+    void freshGame()
+    {
         TearDown();
         SetUp();
         host.movePointer({2, 2});
         run(1);
     }
 
-    void tap(int key, platform::ShiftState shift = 0) {
+    void tap(int key, platform::ShiftState shift = 0)
+    {
         host.keyDown(key, shift);
         host.keyUp(key, shift);
         run(1);
     }
 
-    platform::Image& launcher(LauncherRef l) {
+    platform::Image& launcher(LauncherRef l)
+    {
         return *(l.side == Side::top ? ui->federo : ui->federu)[std::size_t(l.col)];
     }
     // The keys that take the cursor from where it is to l: Up or Down, then Home or End, or
     // the shorter way round with Left or Right.
-    std::vector<int> keysTo(LauncherRef l) const {
+    std::vector<int> keysTo(LauncherRef l) const
+    {
         const LauncherRef from = ui->keyboard.selected();
         std::vector<int> keys;
         if (from.side != l.side) keys.push_back(l.side == Side::top ? keyUp : keyDown);
@@ -69,13 +74,15 @@ protected:
             keys.insert(keys.end(), std::size_t(leftEdge), keyLeft);
         return keys;
     }
-    void select(LauncherRef l) {
+    void select(LauncherRef l)
+    {
         for (int k : keysTo(l)) tap(k);
         ASSERT_EQ(ui->keyboard.selected(), l);
     }
 
     // An explosion if there is one, else a landing in the emptiest column.
-    LauncherRef nextShot() const {
+    LauncherRef nextShot() const
+    {
         LauncherRef best{};
         int value = -1000;
         for (Side side : {Side::top, Side::bottom})
@@ -90,7 +97,8 @@ protected:
         return best;
     }
 
-    std::string board() const {
+    std::string board() const
+    {
         std::ostringstream o;
         for (const auto& row : ui->state.gitter) {
             for (auto v : row) o << v << ' ';
@@ -100,12 +108,13 @@ protected:
         return o.str();
     }
     // Everything a click or a key may change, in one text so that a difference reads plainly.
-    std::string state() {
+    std::string state()
+    {
         std::ostringstream o;
         const auto& s = ui->state;
-        o << board() << "grad " << int(s.grad) << " varianz " << s.varianz << " level " << int(s.level)
-          << " zeitein " << s.zeitein << " ton " << s.ton << " lauf " << s.lauf << " frei " << s.frei << " los "
-          << s.los << " zeit " << s.zeit << " diff " << s.diff << '\n';
+        o << board() << "grad " << int(s.grad) << " varianz " << s.varianz << " level " << int(s.level) << " zeitein "
+          << s.zeitein << " ton " << s.ton << " lauf " << s.lauf << " frei " << s.frei << " los " << s.los << " zeit "
+          << s.zeit << " diff " << s.diff << '\n';
         for (const platform::Label* l : {ui->Label5.get(), ui->Label12.get(), ui->Label13.get(), ui->Label15.get()})
             o << '"' << l->caption() << "\" " << l->visible() << ' ';
         o << "start hint " << ui->start->hint() << " tonb hint " << ui->tonb->hint() << '\n';
@@ -149,7 +158,8 @@ class KeyAsClick : public Keys, public ::testing::WithParamInterface<Case> {
 protected:
     // Brings the fresh game into the case's situation; the keys that move the cursor (when the
     // click is on a launcher) come afterwards and cost the mouse run the same time.
-    void situation(const Case& c) {
+    void situation(const Case& c)
+    {
         if (c.situation != Situation::idle) click(*ui->start);
         if (c.situation == Situation::playing || c.situation == Situation::covered) {
             ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 2000));
@@ -160,7 +170,8 @@ protected:
         if (c.before) c.before(*this);
         run(5);
     }
-    std::optional<LauncherRef> launcherOf(const platform::Control& c) const {
+    std::optional<LauncherRef> launcherOf(const platform::Control& c) const
+    {
         for (int i = 0; i < rules::boardColumns; ++i) {
             if (ui->federo[std::size_t(i)].get() == &c) return LauncherRef{Side::top, i};
             if (ui->federu[std::size_t(i)].get() == &c) return LauncherRef{Side::bottom, i};
@@ -169,7 +180,8 @@ protected:
     }
     enum class Way { mouse, keys, nothing };
     // Runs the case once by mouse, by key or with neither; the state before and after.
-    std::pair<std::string, std::string> play(const Case& c, Way way) {
+    std::pair<std::string, std::string> play(const Case& c, Way way)
+    {
         situation(c);
         platform::Control& target = c.target(*this);
         if (auto l = launcherOf(target)) {
@@ -192,7 +204,8 @@ protected:
     }
 };
 
-TEST_P(KeyAsClick, SameOutcomeAsTheMouse) {
+TEST_P(KeyAsClick, SameOutcomeAsTheMouse)
+{
     const Case& c = GetParam();
     const auto [beforeMouse, mouse] = play(c, Way::mouse);
     freshGame();
@@ -211,13 +224,15 @@ TEST_P(KeyAsClick, SameOutcomeAsTheMouse) {
 
 // The named control of the main window, looked up when the case runs.
 #define CONTROL(name) [](Keys& k) -> platform::Control& { return *k.form().name; }
-std::function<platform::Control&(Keys&)> above(std::function<int(window::TestView&)> col) {
+std::function<platform::Control&(Keys&)> above(std::function<int(window::TestView&)> col)
+{
     return [col](Keys& k) -> platform::Control& {
         auto& f = k.form();
         return *f.federo[std::size_t(col(f))];
     };
 }
-std::function<platform::Control&(Keys&)> below(std::function<int(window::TestView&)> col) {
+std::function<platform::Control&(Keys&)> below(std::function<int(window::TestView&)> col)
+{
     return [col](Keys& k) -> platform::Control& {
         auto& f = k.form();
         return *f.federu[std::size_t(col(f))];
@@ -225,7 +240,8 @@ std::function<platform::Control&(Keys&)> below(std::function<int(window::TestVie
 }
 int fixed(int c) { return c; }
 // The first column whose shot from above (below) explodes or lands, as asked.
-std::function<int(window::TestView&)> column(Side side, bool explodes) {
+std::function<int(window::TestView&)> column(Side side, bool explodes)
+{
     return [side, explodes](window::TestView& f) {
         for (int w = 0; w < rules::boardColumns; ++w) {
             const rules::Hit t = side == Side::top ? f.game.findo(w) : f.game.findu(w);
@@ -235,7 +251,8 @@ std::function<int(window::TestView&)> column(Side side, bool explodes) {
     };
 }
 // Column 2 full up to the first field row with another colour: the release is refused.
-void blocked(Keys& k) {
+void blocked(Keys& k)
+{
     auto& g = k.form().state.gitter;
     g[1][2] = (g[0][2] + 1) % 4;
 }
@@ -259,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"F2_starts", Situation::idle, keyF2, 0, CONTROL(start), L, true},
         Case{"Space_while_idle", Situation::idle, keySpace, 0, above([](W&) { return fixed(0); }), L, false},
         Case{"F2_aborts_the_slide_in", Situation::slideIn, keyF2, 0, CONTROL(start), L, true},
-        Case{"Space_during_the_slide_in", Situation::slideIn, keySpace, 0, above([](W&) { return fixed(3); }), L, false},
+        Case{"Space_during_the_slide_in", Situation::slideIn, keySpace, 0, above([](W&) { return fixed(3); }), L,
+             false},
         Case{"F2_aborts_the_level", Situation::playing, keyF2, 0, CONTROL(start), L, true},
         Case{"N_refused_while_playing", Situation::playing, 'N', 0, CONTROL(Label9), L, true},
         Case{"M_refused_while_playing", Situation::playing, 'M', 0, CONTROL(Label10), L, true},
@@ -268,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Z_refused_while_playing", Situation::playing, 'Z', 0, CONTROL(zeitb), L, true},
         Case{"T_while_playing", Situation::playing, 'T', 0, CONTROL(tonb), L, true},
         Case{"Space_lands_from_above", Situation::playing, keySpace, 0, above(column(Side::top, false)), L, true},
-        Case{"Return_explodes_from_above", Situation::playing, platform::keyReturn, 0, above(column(Side::top, true)), L, true},
+        Case{"Return_explodes_from_above", Situation::playing, platform::keyReturn, 0, above(column(Side::top, true)),
+             L, true},
         Case{"Space_from_below", Situation::playing, keySpace, 0, below([](W&) { return fixed(7); }), L, true},
         Case{"Space_refused", Situation::playing, keySpace, 0, above([](W&) { return fixed(2); }), L, true, blocked},
         Case{"M_under_the_cover", Situation::covered, 'M', 0, CONTROL(Label10), L, false},
@@ -278,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- a level to its end ----
 
-TEST_F(Keys, LevelPlayedByKeysMatchesTheSameShotsByMouse) {
+TEST_F(Keys, LevelPlayedByKeysMatchesTheSameShotsByMouse)
+{
     host.movePointer({2, 2});
     startLevel();
     std::vector<LauncherRef> shots;
@@ -312,7 +332,8 @@ TEST_F(Keys, LevelPlayedByKeysMatchesTheSameShotsByMouse) {
 
 // ---- the cursor ----
 
-TEST_F(Keys, CursorMovesAndItsFrameFollows) {
+TEST_F(Keys, CursorMovesAndItsFrameFollows)
+{
     struct Path {
         std::vector<int> keys;
         LauncherRef target;
@@ -346,7 +367,8 @@ TEST_F(Keys, CursorMovesAndItsFrameFollows) {
     EXPECT_EQ(ui->state.grad, 0);
 }
 
-TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire) {
+TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire)
+{
     host.movePointer({2, 2});
     run(1);
     auto shows = [&](LauncherRef l, std::string_view picture) { return samePicture(launcher(l).picture(), picture); };

@@ -19,7 +19,8 @@ public:
 enum class Which { levelDone, infoError, timeUp };
 
 // Each message window stays over a covered main window through a switch away and back.
-TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt) {
+TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt)
+{
     host.setOpenDocumentResult([](const std::string&) { return false; });
     for (Which w : {Which::levelDone, Which::infoError, Which::timeUp}) {
         SCOPED_TRACE(static_cast<int>(w));
@@ -77,15 +78,16 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt) {
 }
 
 // No level time passes while the window is away, also when it went away during the slide-in.
-TEST_F(AwayTimed, NoTimePassesWhileAwayEvenFromTheSlideIn) {
+TEST_F(AwayTimed, NoTimePassesWhileAwayEvenFromTheSlideIn)
+{
     struct Fall {
         const char* was;
         std::uint32_t afterStartMs; // ms after the start click
         bool minimise;
     };
-    for (const Fall& c : {Fall{"switched away in the slide-in", 200, false},
-                          Fall{"minimised in the slide-in", 200, true},
-                          Fall{"switched away while playing", 1500, false}}) {
+    for (const Fall& c :
+         {Fall{"switched away in the slide-in", 200, false}, Fall{"minimised in the slide-in", 200, true},
+          Fall{"switched away while playing", 1500, false}}) {
         SCOPED_TRACE(c.was);
         click(*ui->start);
         run(c.afterStartMs);
@@ -116,7 +118,8 @@ TEST_F(AwayTimed, NoTimePassesWhileAwayEvenFromTheSlideIn) {
 enum class Wait { explosion, info };
 class CloseInsideAWait : public GameTest, public ::testing::WithParamInterface<Wait> {};
 
-TEST_P(CloseInsideAWait, EndsAtOnce) {
+TEST_P(CloseInsideAWait, EndsAtOnce)
+{
     startLevel();
     host.clearSounds();
     host.setOpenDocumentResult([](const std::string&) { return true; });
@@ -150,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Waits, CloseInsideAWait, ::testing::Values(Wait::explos
 // states a button leaves.
 class RandomPlay : public GameTest, public ::testing::WithParamInterface<unsigned> {};
 
-TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
+TEST_P(RandomPlay, KeepsTheLifecycleInvariants)
+{
     std::mt19937 rng(GetParam());
     auto randomBelow = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     host.setOpenDocumentResult([](const std::string&) { return false; });
@@ -211,8 +215,8 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants) {
             break;
         }
         case 4: {
-            platform::Control* choices[] = {ui->Label9.get(), ui->Label10.get(), ui->Label11.get(),
-                                         ui->Label15.get(), ui->zahl.get(), ui->zeitb.get()};
+            platform::Control* choices[] = {ui->Label9.get(),  ui->Label10.get(), ui->Label11.get(),
+                                            ui->Label15.get(), ui->zahl.get(),    ui->zeitb.get()};
             click(*choices[randomBelow(6)]);
             break;
         }

@@ -3,8 +3,8 @@
 // top of the shared main-window fixture.
 #pragma once
 
-#include "main_window_fixture.h"
 #include "flow/choices.h"
+#include "main_window_fixture.h"
 #include "platform/timer.h"
 #include "rules/game_state.h"
 #include "rules/tables.h"
@@ -13,7 +13,8 @@ namespace windowtest {
 
 class GameTest : public MainWindowTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         MainWindowTest::SetUp();
         if (!settingsBefore.empty()) writeSettingsFile(settingsBefore);
         startGame();
@@ -24,7 +25,8 @@ protected:
     std::vector<std::string> settingsBefore;
 
     // A column whose shot from above explodes (or lands, with explodes false).
-    int columnAbove(bool explodes) const {
+    int columnAbove(bool explodes) const
+    {
         for (int w = 0; w < rules::boardColumns; ++w) {
             if (ui->state.gitter[0][w] == rules::emptyCell) continue;
             const rules::Hit t = ui->game.findo(w);
@@ -35,22 +37,28 @@ protected:
     // Fires the launcher above column w (moving onto it arms it).
     void shootAbove(int w) { click(*ui->federo[static_cast<std::size_t>(w)]); }
     // Clears the running level with one explosion and waits for the level-done window.
-    void clearLevelWithOneExplosion() {
+    void clearLevelWithOneExplosion()
+    {
         ui->state.pkt = 1;
         const int explodes = columnAbove(true);
         ASSERT_GE(explodes, 0);
         shootAbove(explodes);
         ASSERT_TRUE(runUntil([&] { return form2().visible(); }, 5000));
     }
-    void waitForShotEnd() { ASSERT_TRUE(runUntil([&] { return ui->state.frei || !ui->state.lauf; }, 10000)); }
+    void waitForShotEnd()
+    {
+        ASSERT_TRUE(runUntil([&] { return ui->state.frei || !ui->state.lauf; }, 10000));
+    }
 
-    bool boardEmpty() const {
+    bool boardEmpty() const
+    {
         for (const auto& row : ui->state.gitter)
             for (auto v : row)
                 if (v != rules::emptyCell) return false;
         return true;
     }
-    static bool hasColour(const platform::Bitmap& b, platform::Color c) {
+    static bool hasColour(const platform::Bitmap& b, platform::Color c)
+    {
         for (int y = 0; y < b.height(); ++y)
             for (int x = 0; x < b.width(); ++x)
                 if (b.pixel(x, y) == c) return true;

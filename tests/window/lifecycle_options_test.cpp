@@ -7,7 +7,8 @@ namespace {
 
 using Options = GameTest;
 
-TEST_F(Options, DifficultyIsShownSavedAndSetsPointsAndTime) {
+TEST_F(Options, DifficultyIsShownSavedAndSetsPointsAndTime)
+{
     click(*ui->zeitb);
     click(*ui->Label11);
     EXPECT_EQ(ui->state.grad, 2);
@@ -40,13 +41,16 @@ TEST_F(Options, DifficultyIsShownSavedAndSetsPointsAndTime) {
     EXPECT_FALSE(std::filesystem::exists(dir / "ktmrk"));
 }
 
-TEST_F(Options, PressMovesAChoiceAndTheReleaseMovesItBack) {
+TEST_F(Options, PressMovesAChoiceAndTheReleaseMovesItBack)
+{
     struct Case {
         const char* what;
         platform::Control* c;
     };
-    const Case cases[] = {{"difficulty", ui->Label10.get()}, {"variant", ui->Label15.get()},
-                           {"level", ui->zahl.get()}, {"time switch", ui->zeitb.get()}};
+    const Case cases[] = {{"difficulty", ui->Label10.get()},
+                          {"variant", ui->Label15.get()},
+                          {"level", ui->zahl.get()},
+                          {"time switch", ui->zeitb.get()}};
     for (const auto& tc : cases) {
         ui->Timer2.setInterval(0);
         const int left = tc.c->left(), top = tc.c->top();
@@ -59,7 +63,8 @@ TEST_F(Options, PressMovesAChoiceAndTheReleaseMovesItBack) {
     }
 }
 
-TEST_F(Options, VariantCyclesBothWaysAndIsSaved) {
+TEST_F(Options, VariantCyclesBothWaysAndIsSaved)
+{
     const char* captions[] = {" B ", " C ", " A "};
     const char* hints[] = {"Variante 2", "Variante 3", "Variante 1"};
     for (int i = 0; i < 3; ++i) {
@@ -77,7 +82,8 @@ TEST_F(Options, VariantCyclesBothWaysAndIsSaved) {
     EXPECT_TRUE(boardEmpty()) << "the idle board does not change";
 }
 
-TEST_F(Options, LevelDigitCyclesAndRedrawsAtRest) {
+TEST_F(Options, LevelDigitCyclesAndRedrawsAtRest)
+{
     click(*ui->zahl, MouseButton::Right);
     EXPECT_EQ(ui->state.level, 3);
     EXPECT_EQ(ui->Timer2.interval(), 0u) << "a choice ends the pulse";
@@ -95,7 +101,8 @@ TEST_F(Options, LevelDigitCyclesAndRedrawsAtRest) {
     EXPECT_NE(settingsFileText().find("Level=1\r\n"), std::string::npos);
 }
 
-TEST_F(Options, TimeSwitchShowsTheOtherClockAndIsSaved) {
+TEST_F(Options, TimeSwitchShowsTheOtherClockAndIsSaved)
+{
     EXPECT_FALSE(ui->Label12->visible());
     EXPECT_TRUE(ui->Label13->visible());
     EXPECT_EQ(ui->Label13->caption(), "00:00:00");
@@ -118,7 +125,8 @@ TEST_F(Options, TimeSwitchShowsTheOtherClockAndIsSaved) {
     EXPECT_EQ(countOf("blub"), 3);
 }
 
-TEST_F(Options, AStartQueuedBehindAChoiceKeepsItsLevelIntact) {
+TEST_F(Options, AStartQueuedBehindAChoiceKeepsItsLevelIntact)
+{
     press(*ui->Label11);
     const std::uint32_t t = host.now() + 10;
     host.release(MouseButton::Left, t);
@@ -131,11 +139,12 @@ TEST_F(Options, AStartQueuedBehindAChoiceKeepsItsLevelIntact) {
     EXPECT_EQ(ui->Label9->font().color, flow::hell);
 }
 
-TEST_F(Options, ARunningLevelRefusesEveryChoice) {
+TEST_F(Options, ARunningLevelRefusesEveryChoice)
+{
     startLevel();
     const std::string before = settingsFileText();
-    std::vector<platform::Control*> choice = {ui->Label9.get(), ui->Label10.get(), ui->Label11.get(),
-                                           ui->Label15.get(), ui->zahl.get(), ui->zeitb.get()};
+    std::vector<platform::Control*> choice = {ui->Label9.get(),  ui->Label10.get(), ui->Label11.get(),
+                                              ui->Label15.get(), ui->zahl.get(),    ui->zeitb.get()};
     for (auto* c : choice) EXPECT_EQ(c->cursor(), window::pointerCur4);
     const auto state = ui->state;
     for (MouseButton b : {MouseButton::Left, MouseButton::Right}) {
@@ -165,7 +174,8 @@ TEST_F(Options, ARunningLevelRefusesEveryChoice) {
 
 using Clock = GameTest;
 
-TEST_F(Clock, ElapsedClockCountsAndShowsHoursMinutesSeconds) {
+TEST_F(Clock, ElapsedClockCountsAndShowsHoursMinutesSeconds)
+{
     startLevel();
     run(3725 * 1000);
     EXPECT_EQ(ui->Label13->caption(), "01:02:05");
@@ -176,7 +186,8 @@ TEST_F(Clock, ElapsedClockCountsAndShowsHoursMinutesSeconds) {
     EXPECT_EQ(ui->Label13->caption(), "00:00:00");
 }
 
-TEST_F(Clock, DeactivationPausesAndActivationResumes) {
+TEST_F(Clock, DeactivationPausesAndActivationResumes)
+{
     click(*ui->zeitb);
     startLevel();
     run(3000);
@@ -197,7 +208,8 @@ TEST_F(Clock, DeactivationPausesAndActivationResumes) {
     EXPECT_EQ(ui->state.zeit, 116);
 }
 
-TEST_F(Clock, NoActivationStartsTheClockWithoutALevelInPlay) {
+TEST_F(Clock, NoActivationStartsTheClockWithoutALevelInPlay)
+{
     // Idle.
     host.appDeactivate();
     run(10);
@@ -237,7 +249,8 @@ public:
     ClockTimed() { settingsBefore = {"Zeit=1"}; }
 };
 
-TEST_F(ClockTimed, NoExpiryOnTheIdleBoardAfterALevelWasCleared) {
+TEST_F(ClockTimed, NoExpiryOnTheIdleBoardAfterALevelWasCleared)
+{
     startLevel();
     clearLevelWithOneExplosion();
     if (HasFatalFailure()) return;
@@ -252,7 +265,8 @@ TEST_F(ClockTimed, NoExpiryOnTheIdleBoardAfterALevelWasCleared) {
     EXPECT_EQ(ui->Label12->caption(), "02:30");
 }
 
-TEST_F(ClockTimed, AnAbortDuringTheExpiryWaitShowsNoTimeUpWindow) {
+TEST_F(ClockTimed, AnAbortDuringTheExpiryWaitShowsNoTimeUpWindow)
+{
     startLevel();
     ui->state.zeit = 1; // expires on the first tick, 1000 ms after the slide-in
     clickAt(*ui->start, host.now() + 1050);

@@ -7,7 +7,8 @@ namespace {
 
 using Play = GameTest;
 
-TEST_F(Play, StartSlidesTheFeedRowsInOverFortySteps) {
+TEST_F(Play, StartSlidesTheFeedRowsInOverFortySteps)
+{
     const int startLeft = ui->start->left(), startTop = ui->start->top();
     click(*ui->start);
     EXPECT_EQ(ui->start->left(), startLeft);
@@ -46,7 +47,8 @@ TEST_F(Play, StartSlidesTheFeedRowsInOverFortySteps) {
     EXPECT_EQ(ui->Timer3.interval(), 1000u);
 }
 
-TEST_F(Play, ShotsThatExplodeAndThatLand) {
+TEST_F(Play, ShotsThatExplodeAndThatLand)
+{
     startLevel();
     const int pkt = ui->state.pkt;
 
@@ -77,7 +79,8 @@ TEST_F(Play, ShotsThatExplodeAndThatLand) {
     EXPECT_EQ(ui->Timer3.interval(), 1000u);
 }
 
-TEST_F(Play, ClearedLevelShowsItsWindowAndOffersTheNext) {
+TEST_F(Play, ClearedLevelShowsItsWindowAndOffersTheNext)
+{
     startLevel();
     ui->state.pkt = 3;
     const int exploding = columnAbove(true);
@@ -137,7 +140,8 @@ public:
     PlayLevel3() { settingsBefore = {"Level=3"}; }
 };
 
-TEST_F(PlayLevel3, ClearingTheLastLevelIsRedAndStartsOver) {
+TEST_F(PlayLevel3, ClearingTheLastLevelIsRedAndStartsOver)
+{
     startLevel();
     clearLevelWithOneExplosion();
     if (HasFatalFailure()) return;
@@ -154,7 +158,8 @@ public:
     PlayTimed() { settingsBefore = {"Zeit=1"}; }
 };
 
-TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
+TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel)
+{
     EXPECT_TRUE(ui->Label12->visible());
     EXPECT_EQ(ui->Label12->caption(), "02:00");
     startLevel();
@@ -203,7 +208,8 @@ TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel) {
     EXPECT_TRUE(host.sounds()[0].synchronous);
 }
 
-TEST_F(PlayTimed, ExpiryDuringAnExplosionIsAnnouncedWhenItIsOver) {
+TEST_F(PlayTimed, ExpiryDuringAnExplosionIsAnnouncedWhenItIsOver)
+{
     startLevel();
     run(1000);
     ASSERT_EQ(ui->state.zeit, 119);
@@ -216,7 +222,8 @@ TEST_F(PlayTimed, ExpiryDuringAnExplosionIsAnnouncedWhenItIsOver) {
     ASSERT_EQ(countOf("zeit"), 1);
     ASSERT_EQ(countOf("expl"), 1);
     const auto& s = host.sounds();
-    const auto zeit = std::find_if(s.begin(), s.end(), [](const auto& r) { return r.name == "zeit" || r.name == "ZEIT"; });
+    const auto zeit =
+        std::find_if(s.begin(), s.end(), [](const auto& r) { return r.name == "zeit" || r.name == "ZEIT"; });
     EXPECT_GE(zeit->tick, t0 + 1100) << "announced when the explosion is over";
     EXPECT_EQ(ui->Label12->caption(), "00:00");
     EXPECT_FALSE(ui->state.drine);
@@ -230,7 +237,8 @@ TEST_F(PlayTimed, ExpiryDuringAnExplosionIsAnnouncedWhenItIsOver) {
     EXPECT_EQ(ui->Label12->caption(), "02:00");
 }
 
-TEST_F(PlayTimed, ExpiryDuringTheClearingExplosionGivesTheLevelDone) {
+TEST_F(PlayTimed, ExpiryDuringTheClearingExplosionGivesTheLevelDone)
+{
     startLevel();
     run(1000);
     ui->state.zeit = 1;
@@ -245,7 +253,8 @@ TEST_F(PlayTimed, ExpiryDuringTheClearingExplosionGivesTheLevelDone) {
     EXPECT_EQ(ui->state.level, 2);
 }
 
-TEST_F(Play, AbortDuringTheSlideInLeavesAnIdleBoard) {
+TEST_F(Play, AbortDuringTheSlideInLeavesAnIdleBoard)
+{
     const int startLeft = ui->start->left();
     click(*ui->start);
     run(500);
@@ -278,7 +287,8 @@ struct AbortFall {
 
 class AbortDuringAShot : public GameTest, public ::testing::WithParamInterface<AbortFall> {};
 
-TEST_P(AbortDuringAShot, LeavesACleanIdleBoardUntilTheNextStart) {
+TEST_P(AbortDuringAShot, LeavesACleanIdleBoardUntilTheNextStart)
+{
     startLevel();
     const int w = columnAbove(GetParam().explodes);
     ASSERT_GE(w, 0);

@@ -166,8 +166,9 @@ protected:
     {
         const auto n = host.soundNames();
         return static_cast<int>(std::count_if(n.begin(), n.end(), [&](const std::string& s) {
-            return s.size() == sound.size() &&
-                   std::equal(s.begin(), s.end(), sound.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+            return s.size() == sound.size() && std::equal(s.begin(), s.end(), sound.begin(), [](char a, char b) {
+                       return std::tolower(a) == std::tolower(b);
+                   });
         }));
     }
 

@@ -23,7 +23,11 @@ Bitmap framed(int w, int h, bool inner, int width)
 TEST(Border, MainWindowFrame)
 {
     const Bitmap b = framed(993, 981, true, 6);
-    struct Case { int x, y; Color c; const char* what; };
+    struct Case {
+        int x, y;
+        Color c;
+        const char* what;
+    };
     const Case cases[] = {
         {0, 0, light, "outer top-left corner"},
         {500, 0, light, "outer top edge"},
@@ -83,16 +87,15 @@ TEST_P(Graustufen, Pixel)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Graustufen,
-    ::testing::Values(
-        TintCase{0x00FFFFFF, 0x00FFFFFF, 0x00FEFEFE},  // white stays a light grey of 254
-        TintCase{0x00FFFFFF, 0x00000000, 0x00000000},  // black stays black
-        TintCase{0x00000000, 0x00FFFFFF, 0x00000000},  // no tint: everything black
-        TintCase{0x00000000, 0x0080C0E0, 0x00000000},
-        TintCase{0x00FFFFFF, 0x000000FF, 0x004B4B4B},  // red: u = 77 * 255 >> 8 = 76, then 75
-        TintCase{0x00FFFFFF, 0x0000FF00, 0x00959595},  // green: u = 150, then 149
-        TintCase{0x00FFFFFF, 0x00FF0000, 0x001A1A1A},  // blue: u = 27, then 26
-        TintCase{0x00A8A0FF, 0x00FFFFFF, 0x00A79FFE},  // the info-error tint on white
-        TintCase{0x00D70000, 0x00FFFFFF, 0x00D60000})); // the time-up tint on white
+    ::testing::Values(TintCase{0x00FFFFFF, 0x00FFFFFF, 0x00FEFEFE}, // white stays a light grey of 254
+                      TintCase{0x00FFFFFF, 0x00000000, 0x00000000}, // black stays black
+                      TintCase{0x00000000, 0x00FFFFFF, 0x00000000}, // no tint: everything black
+                      TintCase{0x00000000, 0x0080C0E0, 0x00000000},
+                      TintCase{0x00FFFFFF, 0x000000FF, 0x004B4B4B},   // red: u = 77 * 255 >> 8 = 76, then 75
+                      TintCase{0x00FFFFFF, 0x0000FF00, 0x00959595},   // green: u = 150, then 149
+                      TintCase{0x00FFFFFF, 0x00FF0000, 0x001A1A1A},   // blue: u = 27, then 26
+                      TintCase{0x00A8A0FF, 0x00FFFFFF, 0x00A79FFE},   // the info-error tint on white
+                      TintCase{0x00D70000, 0x00FFFFFF, 0x00D60000})); // the time-up tint on white
 
 TEST(GraustufenRows, EveryPixelOfEveryRowOnce)
 {

@@ -23,7 +23,9 @@ protected:
     void startLevel()
     {
         host.click(centreOf(*ui->start));
-        ASSERT_TRUE(host.runUntil(*app, [&] { return ui->state.frei; }, 5000)) << "the slide-in never ended";
+        ASSERT_TRUE(host.runUntil(
+            *app, [&] { return ui->state.frei; }, 5000))
+            << "the slide-in never ended";
         host.runFor(*app, 50);
     }
 
@@ -38,7 +40,8 @@ protected:
         host.press();
         host.runFor(*app, 20);
         host.release();
-        ASSERT_TRUE(host.runUntil(*app, [&] { return ui->state.frei && !ui->game.shotRunning(); }, 10000))
+        ASSERT_TRUE(host.runUntil(
+            *app, [&] { return ui->state.frei && !ui->game.shotRunning(); }, 10000))
             << "the shot never finished";
     }
 
@@ -146,13 +149,14 @@ TEST_F(Shots, ExplosionAndRefillStripAsTheyRun)
     // The explosion counts as shown while it is visible above the board picture.
     const auto bombShown = [&] {
         const auto& list = f->controls();
-        const auto at = [&](const platform::Control* c) { return std::find(list.begin(), list.end(), c) - list.begin(); };
+        const auto at = [&](const platform::Control* c) {
+            return std::find(list.begin(), list.end(), c) - list.begin();
+        };
         return ui->bomb->visible() && at(ui->bomb.get()) > at(ui->hig.get());
     };
     probe.onTimer = [&] {
-        seen.push_back({host.now(), bombShown(), ui->extra->visible(),
-                        ui->bomb->left(), ui->bomb->top(), ui->extra->left(), ui->extra->width(),
-                        ui->bomb->currentFrame()});
+        seen.push_back({host.now(), bombShown(), ui->extra->visible(), ui->bomb->left(), ui->bomb->top(),
+                        ui->extra->left(), ui->extra->width(), ui->bomb->currentFrame()});
     };
     probe.setInterval(1);
     const std::uint32_t t0 = host.now();
@@ -194,8 +198,8 @@ TEST_F(Shots, PresentOnlyWhatChanged)
     shoot(*ui->federu[0]); // stops
     std::string examples;
     for (const platform::Rect& r : w->looseExamples)
-        examples += " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) + "@" + std::to_string(r.left) + ","
-                    + std::to_string(r.top);
+        examples += " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) + "@" + std::to_string(r.left) +
+                    "," + std::to_string(r.top);
     EXPECT_EQ(w->looseRects - before, 0) << "loose:" << examples;
 }
 
@@ -211,7 +215,8 @@ TEST_F(Shots, LauncherUnderTheRestingPointerFiresAgain)
         host.press();
         host.runFor(*app, 20);
         host.release();
-        ASSERT_TRUE(host.runUntil(*app, [&] { return ui->state.frei && !ui->game.shotRunning(); }, 10000));
+        ASSERT_TRUE(host.runUntil(
+            *app, [&] { return ui->state.frei && !ui->game.shotRunning(); }, 10000));
         EXPECT_NE(ui->state.pkt, pkt) << "the second click did not fire";
     }
 }
@@ -226,7 +231,8 @@ TEST_F(Shots, LaunchersStayInertOnTheIdleBoard)
     host.release();
     host.runFor(*app, 500);
     EXPECT_FALSE(ui->state.frei);
-    for (int r = 0; r < 12; ++r) EXPECT_EQ(row(r), (std::array<int, 13>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    for (int r = 0; r < 12; ++r)
+        EXPECT_EQ(row(r), (std::array<int, 13>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
 }
 
 } // namespace

@@ -44,14 +44,17 @@ TEST_P(StartLoudness, SliderVolumeAndValue)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sound, StartLoudness,
-    ::testing::Values(Loudness{"none", {}, 55, {0, 6550, 36025}}, Loudness{"five", {"Laut=5"}, 10, {0, 6550}},
-                      Loudness{"ten", {"Laut=10"}, 10, {0, 6550}}, Loudness{"hundred", {"Laut=100"}, 100, {0, 6550, 65500}},
-                      Loudness{"twohundredfifty", {"Laut=250"}, 100, {0, 6550, 65500}},
-                      Loudness{"abc", {"Laut=abc"}, 55, {0, 6550, 36025}}, Loudness{"empty", {"Laut="}, 55, {0, 6550, 36025}},
-                      Loudness{"seventy", {"laut=70"}, 70, {0, 6550, 45850}}, Loudness{"negative", {"Laut=-20"}, 10, {0, 6550}}),
-    [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sound, StartLoudness,
+                         ::testing::Values(Loudness{"none", {}, 55, {0, 6550, 36025}},
+                                           Loudness{"five", {"Laut=5"}, 10, {0, 6550}},
+                                           Loudness{"ten", {"Laut=10"}, 10, {0, 6550}},
+                                           Loudness{"hundred", {"Laut=100"}, 100, {0, 6550, 65500}},
+                                           Loudness{"twohundredfifty", {"Laut=250"}, 100, {0, 6550, 65500}},
+                                           Loudness{"abc", {"Laut=abc"}, 55, {0, 6550, 36025}},
+                                           Loudness{"empty", {"Laut="}, 55, {0, 6550, 36025}},
+                                           Loudness{"seventy", {"laut=70"}, 70, {0, 6550, 45850}},
+                                           Loudness{"negative", {"Laut=-20"}, 10, {0, 6550}}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(MainWindowTest, PositionToVolume)
 {
@@ -102,8 +105,20 @@ TEST_F(MainWindowTest, CatalogueOfTheWindowsOwnEvents)
         {"sound on", [&] { click(*ui->tonb); }, {"blub"}, false},
         {"info", [&] { click(*ui->frage); }, {"blub"}, false},
         {"minimise", [&] { click(*ui->mini); }, {"blub!"}, false},
-        {"restore", [&] { host.restore(); run(10); }, {"blub!"}, false},
-        {"volume value", [&] { ui->Trackbar1->setPosition(70); click(*ui->Label7); }, {"blub"}, false},
+        {"restore",
+         [&] {
+             host.restore();
+             run(10);
+         },
+         {"blub!"},
+         false},
+        {"volume value",
+         [&] {
+             ui->Trackbar1->setPosition(70);
+             click(*ui->Label7);
+         },
+         {"blub"},
+         false},
         {"slider release", [&] { click(*ui->Trackbar1); }, {"blub"}, false},
         {"close", [&] { click(*ui->aus); }, {"ende!"}, true},
     };

@@ -11,8 +11,7 @@ int main(void)
     XFixesCursorImage* c = XFixesGetCursorImage(d);
     if (!c) return 1;
     int opaque = 0;
-    for (int i = 0; i < c->width * c->height; ++i)
-        opaque += (c->pixels[i] >> 24) != 0;
+    for (int i = 0; i < c->width * c->height; ++i) opaque += (c->pixels[i] >> 24) != 0;
     const unsigned long hot = c->pixels[c->yhot * c->width + c->xhot];
     printf("%d %d %d %d %d %08lx\n", c->width, c->height, c->xhot, c->yhot, opaque, hot & 0xFFFFFFFFul);
     XFree(c);

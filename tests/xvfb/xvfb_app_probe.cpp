@@ -60,12 +60,18 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (a == "--log" && v) logFile = std::fopen(argv[++i], "w");
-        else if (a == "--caption" && v) caption = argv[++i];
-        else if (a == "--instance" && v) instance = argv[++i];
-        else if (a == "--idle" && v) idleMs = std::atoi(argv[++i]);
-        else if (a == "--pump" && v) pumpMs = std::atoi(argv[++i]);
-        else if (a == "--first-frame") firstFrame = true;
+        if (a == "--log" && v)
+            logFile = std::fopen(argv[++i], "w");
+        else if (a == "--caption" && v)
+            caption = argv[++i];
+        else if (a == "--instance" && v)
+            instance = argv[++i];
+        else if (a == "--idle" && v)
+            idleMs = std::atoi(argv[++i]);
+        else if (a == "--pump" && v)
+            pumpMs = std::atoi(argv[++i]);
+        else if (a == "--first-frame")
+            firstFrame = true;
         else {
             std::fprintf(stderr, "xvfb_app_probe: bad argument %s\n", a.c_str());
             return 2;

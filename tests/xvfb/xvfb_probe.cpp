@@ -66,8 +66,7 @@ std::optional<Rect> parseRect(const char* s)
 void fillRect(Bitmap& b, const Rect& r, Color c)
 {
     for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            b.setPixel(x, y, c);
+        for (int x = r.left; x < r.right; ++x) b.setPixel(x, y, c);
 }
 
 Bitmap picture(int w, int h, bool shaped)
@@ -77,7 +76,8 @@ Bitmap picture(int w, int h, bool shaped)
     fillRect(b, redButton, red);
     fillRect(b, blueButton, blue);
     if (shaped) {
-        for (const Rect& r : {Rect{0, 0, 10, 10}, Rect{w - 10, 0, w, 10}, Rect{0, h - 10, 10, h}, Rect{w - 10, h - 10, w, h}})
+        for (const Rect& r :
+             {Rect{0, 0, 10, 10}, Rect{w - 10, 0, w, 10}, Rect{0, h - 10, 10, h}, Rect{w - 10, h - 10, w, h}})
             fillRect(b, r, yellow);
     }
     return b;
@@ -142,20 +142,34 @@ int main(int argc, char** argv)
             }
             return argv[++i];
         };
-        if (a == "--caption") caption = next();
-        else if (a == "--bounds") bounds = parseRect(next()).value_or(bounds);
-        else if (a == "--second") second = parseRect(next());
-        else if (a == "--log") logFile = std::fopen(next(), "w");
-        else if (a == "--instance") instance = next();
-        else if (a == "--shape") shaped = true;
-        else if (a == "--idle") idleMs = std::atoi(next());
-        else if (a == "--pump") pumpMs = std::atoi(next());
-        else if (a == "--first-frame") firstFrame = true;
-        else if (a == "--presents") presents = std::atoi(next());
-        else if (a == "--zoom") zoom = std::atoi(next());
-        else if (a == "--sound") soundFile = next();
-        else if (a == "--open") openPath = next();
-        else if (a == "--post-to-gone-window") postToGone = true;
+        if (a == "--caption")
+            caption = next();
+        else if (a == "--bounds")
+            bounds = parseRect(next()).value_or(bounds);
+        else if (a == "--second")
+            second = parseRect(next());
+        else if (a == "--log")
+            logFile = std::fopen(next(), "w");
+        else if (a == "--instance")
+            instance = next();
+        else if (a == "--shape")
+            shaped = true;
+        else if (a == "--idle")
+            idleMs = std::atoi(next());
+        else if (a == "--pump")
+            pumpMs = std::atoi(next());
+        else if (a == "--first-frame")
+            firstFrame = true;
+        else if (a == "--presents")
+            presents = std::atoi(next());
+        else if (a == "--zoom")
+            zoom = std::atoi(next());
+        else if (a == "--sound")
+            soundFile = next();
+        else if (a == "--open")
+            openPath = next();
+        else if (a == "--post-to-gone-window")
+            postToGone = true;
         else {
             std::fprintf(stderr, "xvfb_probe: unknown argument %s\n", a.c_str());
             return 2;
@@ -322,10 +336,8 @@ int main(int argc, char** argv)
                 }
                 break;
             case HostEvent::Type::CloseRequest:
-            case HostEvent::Type::Quit:
-                return 0;
-            default:
-                break;
+            case HostEvent::Type::Quit: return 0;
+            default: break;
             }
         }
         if (runFor >= 0) {

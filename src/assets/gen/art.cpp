@@ -44,8 +44,7 @@ AlphaPicture Canvas::alpha() const
             const unsigned a = v >> 24;
             Rgba& o = p.px[std::size_t(y) * std::size_t(w_) + std::size_t(x)];
             o.a = static_cast<std::uint8_t>(a);
-            if (a == 0)
-                continue;
+            if (a == 0) continue;
             auto un = [a](unsigned c) { return static_cast<std::uint8_t>(std::min(255u, (c * 255 + a / 2) / a)); };
             o.r = un((v >> 16) & 0xff);
             o.g = un((v >> 8) & 0xff);
@@ -74,8 +73,7 @@ Picture Canvas::opaque() const
 
 Rgb offKey(Rgb c, Rgb key)
 {
-    if (c != key)
-        return c;
+    if (c != key) return c;
     // One step in green is the least visible change.
     c.g = static_cast<std::uint8_t>(c.g > 0 ? c.g - 1 : 1);
     return c;
@@ -87,8 +85,7 @@ Picture flatten(const AlphaPicture& art, Rgb key, Rgb backdrop, bool hard, int m
     for (int y = 0; y < art.h; ++y) {
         for (int x = 0; x < art.w; ++x) {
             const Rgba s = art.at(x, y);
-            if (hard ? s.a < 128 : s.a < minAlpha)
-                continue;
+            if (hard ? s.a < 128 : s.a < minAlpha) continue;
             Rgb c{s.r, s.g, s.b};
             if (!hard) {
                 const double t = s.a / 255.0;
@@ -188,8 +185,7 @@ Rgb tinted(Rgb c, Rgb tint)
 Noise::Noise(std::uint32_t seed) : v_(256)
 {
     Lcg g(seed);
-    for (double& d : v_)
-        d = g.uniform();
+    for (double& d : v_) d = g.uniform();
 }
 
 double Noise::at(double x, double y) const

@@ -30,7 +30,9 @@ struct Picture {
     int w = 0, h = 0;
     std::vector<Rgb> px;
     Picture() = default;
-    Picture(int width, int height, Rgb fill = {}) : w(width), h(height), px(std::size_t(width) * std::size_t(height), fill) {}
+    Picture(int width, int height, Rgb fill = {})
+        : w(width), h(height), px(std::size_t(width) * std::size_t(height), fill)
+    {}
     Rgb& at(int x, int y) { return px[std::size_t(y) * std::size_t(w) + std::size_t(x)]; }
     Rgb at(int x, int y) const { return px[std::size_t(y) * std::size_t(w) + std::size_t(x)]; }
     Rgb bottomLeft() const { return at(0, h - 1); }
@@ -58,8 +60,8 @@ public:
     cairo_surface_t* surface() const { return s_; }
     int width() const { return w_; }
     int height() const { return h_; }
-    AlphaPicture alpha() const;   // straight alpha
-    Picture opaque() const;       // alpha ignored (for surfaces painted fully)
+    AlphaPicture alpha() const; // straight alpha
+    Picture opaque() const;     // alpha ignored (for surfaces painted fully)
 
 private:
     int w_, h_;
@@ -95,7 +97,11 @@ Rgb tinted(Rgb c, Rgb tint);
 class Lcg {
 public:
     explicit Lcg(std::uint32_t seed) : s_(seed) {}
-    std::uint32_t next() { s_ = s_ * 1664525u + 1013904223u; return s_; }
+    std::uint32_t next()
+    {
+        s_ = s_ * 1664525u + 1013904223u;
+        return s_;
+    }
     double uniform() { return double(next() >> 8) / double(1u << 24); } // [0, 1)
     double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
 

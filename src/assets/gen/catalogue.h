@@ -16,10 +16,10 @@ namespace gen {
 struct SheetEntry {
     std::string name;
     Picture stored;
-    std::optional<Rgb> key;      // see-through colour, when drawn transparently
-    Rgb backdrop;                // what it stands on in the game
-    int hotX = -1, hotY = -1;    // pointer shapes only
-    AlphaPicture pointer;        // pointer shapes only
+    std::optional<Rgb> key;   // see-through colour, when drawn transparently
+    Rgb backdrop;             // what it stands on in the game
+    int hotX = -1, hotY = -1; // pointer shapes only
+    AlphaPicture pointer;     // pointer shapes only
 };
 
 class Collection {

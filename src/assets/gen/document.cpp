@@ -103,21 +103,17 @@ public:
             y_ += 14;
             break;
         case Block::Heading:
-            if (y_ > pageH - margin - 80)
-                newPage();
+            if (y_ > pageH - margin - 80) newPage();
             y_ += 8;
             useFont(cr_, true, 14);
             cairo_set_source_rgb(cr_, 0.05, 0.35, 0.15);
             line(b.text, margin, 20);
             break;
-        case Block::Text:
-            paragraph(b.text, margin);
-            break;
+        case Block::Text: paragraph(b.text, margin); break;
         case Block::Item:
             useFont(cr_, false, 11);
             cairo_set_source_rgb(cr_, 0.05, 0.35, 0.15);
-            if (y_ + 15 > pageH - margin)
-                newPage();
+            if (y_ + 15 > pageH - margin) newPage();
             cairo_new_path(cr_); // the text left its current point behind
             cairo_arc(cr_, margin + 6, y_ + 8.2, 2.2, 0, 6.2832);
             cairo_fill(cr_);
@@ -135,8 +131,7 @@ private:
 
     void line(const std::string& text, double x, double height)
     {
-        if (y_ + height > pageH - margin)
-            newPage();
+        if (y_ + height > pageH - margin) newPage();
         cairo_move_to(cr_, x, y_ + height * 0.78);
         cairo_show_text(cr_, text.c_str());
         y_ += height;
@@ -161,8 +156,7 @@ private:
                 current = trial;
             }
         }
-        if (!current.empty())
-            line(current, x, 15);
+        if (!current.empty()) line(current, x, 15);
         y_ += 5;
     }
 
@@ -183,11 +177,9 @@ void makeDocument(const std::string& pdfPath)
     cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_MOD_DATE, "2021-12-18T00:00:00Z");
     cairo_t* cr = cairo_create(s);
     // A row of balls as a small ornament beside the title.
-    for (int i = 0; i < 8; ++i)
-        drawBall(cr, i, pageW - margin - 9 - (7 - i) * 21, margin + 16, 8.5, false);
+    for (int i = 0; i < 8; ++i) drawBall(cr, i, pageW - margin - 9 - (7 - i) * 21, margin + 16, 8.5, false);
     Writer w(cr);
-    for (const Block& b : guide)
-        w.block(b);
+    for (const Block& b : guide) w.block(b);
     cairo_show_page(cr);
     cairo_destroy(cr);
     cairo_surface_finish(s);

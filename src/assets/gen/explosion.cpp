@@ -79,8 +79,7 @@ void makeExplosion(Collection& out)
                 const double n = noise.at(x / 6.5 + f * 0.4, y / 6.5 - f * 0.3) * 0.6 +
                                  noise.at(x / 2.8 - f * 0.7, y / 2.8 + 11) * 0.4;
                 // Hot in the middle early on, a ragged ring of flame later.
-                const double shell =
-                    f < 4 ? 1 - d : std::max(1 - std::abs(d - 0.5) * 2.0, (0.8 - 0.5 * age) * (1 - d));
+                const double shell = f < 4 ? 1 - d : std::max(1 - std::abs(d - 0.5) * 2.0, (0.8 - 0.5 * age) * (1 - d));
                 const double density = shell + (n - 0.5) * (0.7 + 0.5 * age);
                 // The cloud thins out towards the end: only its densest wisps stay visible.
                 const double fade = std::clamp((age - 0.45) / 0.55, 0.0, 1.0);
@@ -90,7 +89,8 @@ void makeExplosion(Collection& out)
                 if (density < cut || d > 1.35) {
                     pixels[at] = clear;
                 } else {
-                    pixels[at] = static_cast<GifByteType>(std::clamp<long>(std::lround(std::min(1.0, h) * 254), 0, 254));
+                    pixels[at] =
+                        static_cast<GifByteType>(std::clamp<long>(std::lround(std::min(1.0, h) * 254), 0, 254));
                     const GifColorType c = map->Colors[pixels[at]];
                     sheetFrame.at(f * W + x, y) = {c.Red, c.Green, c.Blue};
                 }
@@ -106,8 +106,7 @@ void makeExplosion(Collection& out)
         EGifGCBToExtension(&gcb, ext);
         check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext), "control block");
         check(EGifPutImageDesc(gif, 0, 0, W, H, false, map), "frame");
-        for (int y = 0; y < H; ++y)
-            check(EGifPutLine(gif, pixels.data() + std::size_t(y) * W, W), "line");
+        for (int y = 0; y < H; ++y) check(EGifPutLine(gif, pixels.data() + std::size_t(y) * W, W), "line");
         GifFreeMapObject(map);
     }
     if (EGifCloseFile(gif, &error) != GIF_OK) {

@@ -26,20 +26,15 @@ void put32(Bytes& b, std::uint32_t v)
 
 void putTag(Bytes& b, const char* tag)
 {
-    for (int i = 0; i < 4; ++i)
-        b.push_back(static_cast<std::uint8_t>(tag[i]));
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 void set32(Bytes& b, std::size_t at, std::uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        b[at + std::size_t(i)] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xff);
+    for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xff);
 }
 
-std::size_t rowBytes(int w, int bits)
-{
-    return (std::size_t(w) * std::size_t(bits) + 31) / 32 * 4;
-}
+std::size_t rowBytes(int w, int bits) { return (std::size_t(w) * std::size_t(bits) + 31) / 32 * 4; }
 
 // BITMAPINFOHEADER; `height` is the stored height (twice the image for cursors and icons).
 void infoHeader(Bytes& b, int w, int height, int bits, std::uint32_t imageSize, std::uint32_t colours)
@@ -88,8 +83,7 @@ void andMask(Bytes& b, const AlphaPicture& p)
     for (int y = p.h - 1; y >= 0; --y) {
         Bytes row(stride, 0);
         for (int x = 0; x < p.w; ++x) {
-            if (p.at(x, y).a < 128)
-                row[std::size_t(x) / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
+            if (p.at(x, y).a < 128) row[std::size_t(x) / 8] |= static_cast<std::uint8_t>(0x80u >> (x % 8));
         }
         b.insert(b.end(), row.begin(), row.end());
     }
@@ -138,19 +132,17 @@ Bytes dib(const AlphaPicture& p, CursorDepth depth)
         index.clear();
         for (Rgb& c : q.px) {
             const auto cut = [drop](std::uint8_t v) {
-                return static_cast<std::uint8_t>(drop == 0 ? v : std::min(255, ((v >> drop) << drop) + (1 << (drop - 1))));
+                return static_cast<std::uint8_t>(drop == 0 ? v
+                                                           : std::min(255, ((v >> drop) << drop) + (1 << (drop - 1))));
             };
             c = {cut(c.r), cut(c.g), cut(c.b)};
         }
-        for (const Rgb& c : q.px)
-            index.emplace((std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b, 0);
-        if (index.size() <= 256)
-            break;
+        for (const Rgb& c : q.px) index.emplace((std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b, 0);
+        if (index.size() <= 256) break;
         q = solid;
     }
     int n = 0;
-    for (auto& [colour, i] : index)
-        i = n++;
+    for (auto& [colour, i] : index) i = n++;
     infoHeader(b, p.w, 2 * p.h, 8, static_cast<std::uint32_t>(rowBytes(p.w, 8) * std::size_t(p.h)) + maskSize, 256);
     for (const auto& [colour, i] : index) {
         b.push_back(static_cast<std::uint8_t>(colour & 0xff));
@@ -163,7 +155,8 @@ Bytes dib(const AlphaPicture& p, CursorDepth depth)
     for (int y = p.h - 1; y >= 0; --y) {
         for (int x = 0; x < p.w; ++x) {
             const Rgb c = q.at(x, y);
-            b.push_back(static_cast<std::uint8_t>(index.at((std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b)));
+            b.push_back(
+                static_cast<std::uint8_t>(index.at((std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b)));
         }
         b.insert(b.end(), pad, 0);
     }
@@ -261,8 +254,7 @@ Bytes png(const AlphaPicture& p)
 Bytes icon(const std::vector<IconImage>& images)
 {
     std::vector<Bytes> data;
-    for (const IconImage& i : images)
-        data.push_back(i.png ? png(i.picture) : dib(i.picture, CursorDepth::Rgb24));
+    for (const IconImage& i : images) data.push_back(i.png ? png(i.picture) : dib(i.picture, CursorDepth::Rgb24));
     Bytes b;
     put16(b, 0);
     put16(b, 1); // icon
@@ -280,8 +272,7 @@ Bytes icon(const std::vector<IconImage>& images)
         put32(b, offset);
         offset += static_cast<std::uint32_t>(data[k].size());
     }
-    for (const Bytes& d : data)
-        b.insert(b.end(), d.begin(), d.end());
+    for (const Bytes& d : data) b.insert(b.end(), d.begin(), d.end());
     return b;
 }
 
@@ -317,8 +308,7 @@ Bytes wave(const Wave& w)
             put16(b, static_cast<unsigned>(v) & 0xffffu);
         }
     }
-    if ((n * bytesPer) % 2)
-        b.push_back(0); // chunks are padded to even length
+    if ((n * bytesPer) % 2) b.push_back(0); // chunks are padded to even length
     set32(b, 4, static_cast<std::uint32_t>(b.size() - 8));
     return b;
 }

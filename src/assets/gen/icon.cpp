@@ -54,7 +54,9 @@ void makeIcon(Collection& out, const std::string& iconDir)
             for (int k = 0; k < i.picture.w; ++k) {
                 const Rgba c = i.picture.at(k, y);
                 const double a = c.a / 255.0;
-                auto over = [a](std::uint8_t f) { return static_cast<std::uint8_t>(std::lround(f * a + 60 * (1 - a))); };
+                auto over = [a](std::uint8_t f) {
+                    return static_cast<std::uint8_t>(std::lround(f * a + 60 * (1 - a)));
+                };
                 shown.at(x + k, y) = {over(c.r), over(c.g), over(c.b)};
             }
         x += i.picture.w + 10;

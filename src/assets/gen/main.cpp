@@ -14,8 +14,7 @@ namespace gen {
 void Collection::add(const std::string& type, const std::string& name, const std::string& extension, const Bytes& data)
 {
     std::string file = type + "_" + name + "." + extension;
-    for (char& ch : file)
-        ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    for (char& ch : file) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
     writeFile(dir_ + "/" + file, data);
     manifest_ += type + " " + name + " " + file + "\n";
 }

@@ -32,15 +32,14 @@ void store(Collection& out, const std::string& name, const Picture& p, std::opti
 
 // The symbol of each colour, so that balls are told apart without seeing colour.
 enum class Symbol { Cross, Diamond, Ring, Square, Bar, Star, Dot, Triangle, None };
-constexpr Symbol symbols[9] = {Symbol::Cross, Symbol::Diamond, Symbol::Ring, Symbol::Square, Symbol::Bar,
+constexpr Symbol symbols[9] = {Symbol::Cross, Symbol::Diamond, Symbol::Ring,     Symbol::Square, Symbol::Bar,
                                Symbol::Star,  Symbol::Dot,     Symbol::Triangle, Symbol::None};
 
 void polygon(cairo_t* cr, std::initializer_list<double> xy, double cx, double cy, double s)
 {
     const double* p = xy.begin();
     cairo_move_to(cr, cx + p[0] * s, cy + p[1] * s);
-    for (p += 2; p < xy.end(); p += 2)
-        cairo_line_to(cr, cx + p[0] * s, cy + p[1] * s);
+    for (p += 2; p < xy.end(); p += 2) cairo_line_to(cr, cx + p[0] * s, cy + p[1] * s);
     cairo_close_path(cr);
 }
 
@@ -48,25 +47,19 @@ void symbolPath(cairo_t* cr, Symbol sym, double cx, double cy, double s)
 {
     switch (sym) {
     case Symbol::Cross:
-        polygon(cr, {-0.26, -1.12, 0.26, -1.12, 0.26, -0.26, 1.12, -0.26, 1.12, 0.26, 0.26, 0.26, 0.26, 1.12, -0.26,
-                     1.12, -0.26, 0.26, -1.12, 0.26, -1.12, -0.26, -0.26, -0.26},
+        polygon(cr, {-0.26, -1.12, 0.26,  -1.12, 0.26,  -0.26, 1.12,  -0.26, 1.12,  0.26,  0.26,  0.26,
+                     0.26,  1.12,  -0.26, 1.12,  -0.26, 0.26,  -1.12, 0.26,  -1.12, -0.26, -0.26, -0.26},
                 cx, cy, s);
         break;
-    case Symbol::Diamond:
-        polygon(cr, {0, -1.2, 0.82, 0, 0, 1.2, -0.82, 0}, cx, cy, s);
-        break;
+    case Symbol::Diamond: polygon(cr, {0, -1.2, 0.82, 0, 0, 1.2, -0.82, 0}, cx, cy, s); break;
     case Symbol::Ring:
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx, cy, s, 0, 2 * pi);
         cairo_new_sub_path(cr);
         cairo_arc_negative(cr, cx, cy, 0.52 * s, 2 * pi, 0);
         break;
-    case Symbol::Square:
-        cairo_rectangle(cr, cx - 0.78 * s, cy - 0.78 * s, 1.56 * s, 1.56 * s);
-        break;
-    case Symbol::Bar:
-        cairo_rectangle(cr, cx - 1.1 * s, cy - 0.34 * s, 2.2 * s, 0.68 * s);
-        break;
+    case Symbol::Square: cairo_rectangle(cr, cx - 0.78 * s, cy - 0.78 * s, 1.56 * s, 1.56 * s); break;
+    case Symbol::Bar: cairo_rectangle(cr, cx - 1.1 * s, cy - 0.34 * s, 2.2 * s, 0.68 * s); break;
     case Symbol::Star:
         for (int i = 0; i < 10; ++i) {
             const double r = (i % 2 ? 0.5 : 1.2) * s;
@@ -82,11 +75,8 @@ void symbolPath(cairo_t* cr, Symbol sym, double cx, double cy, double s)
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx, cy, 0.6 * s, 0, 2 * pi);
         break;
-    case Symbol::Triangle:
-        polygon(cr, {0, -1.1, 1.05, 0.8, -1.05, 0.8}, cx, cy, s);
-        break;
-    case Symbol::None:
-        break;
+    case Symbol::Triangle: polygon(cr, {0, -1.1, 1.05, 0.8, -1.05, 0.8}, cx, cy, s); break;
+    case Symbol::None: break;
     }
 }
 
@@ -159,9 +149,7 @@ AlphaPicture roundButton(Glyph glyph, Rgb colour)
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     switch (glyph) {
-    case Glyph::Close:
-        whiteCross(cr, cx, cy, 6.2, 3.4);
-        break;
+    case Glyph::Close: whiteCross(cr, cx, cy, 6.2, 3.4); break;
     case Glyph::Minimise:
         cairo_move_to(cr, cx - 7, cy + 5.5);
         cairo_line_to(cr, cx + 7, cy + 5.5);
@@ -495,10 +483,9 @@ AlphaPicture glow()
             const double d = std::max(0.0, std::hypot(dx, dy) - round);
             const double t = std::clamp(1 - d / reach, 0.0, 1.0);
             const double a = t * t * (3 - 2 * t);
-            p.px[std::size_t(y) * 53 + std::size_t(x)] = {
-                static_cast<std::uint8_t>(std::lround(200 + 55 * t)), 255,
-                static_cast<std::uint8_t>(std::lround(60 + 120 * t * t)),
-                static_cast<std::uint8_t>(std::lround(235 * a))};
+            p.px[std::size_t(y) * 53 + std::size_t(x)] = {static_cast<std::uint8_t>(std::lround(200 + 55 * t)), 255,
+                                                          static_cast<std::uint8_t>(std::lround(60 + 120 * t * t)),
+                                                          static_cast<std::uint8_t>(std::lround(235 * a))};
         }
     }
     return p;
@@ -521,8 +508,8 @@ AlphaPicture sparks()
         const double a = i * 2 * pi / 30 + rnd.range(-0.08, 0.08);
         const double ca = std::cos(a), sa = std::sin(a);
         // Rays reach towards the picture's edges, longer sideways.
-        const double limit = std::min(std::abs(ca) > 1e-6 ? 58 / std::abs(ca) : 1e9,
-                                      sa > 0 ? 34 / sa : (sa < 0 ? -27 / sa : 1e9));
+        const double limit =
+            std::min(std::abs(ca) > 1e-6 ? 58 / std::abs(ca) : 1e9, sa > 0 ? 34 / sa : (sa < 0 ? -27 / sa : 1e9));
         const double len = limit * rnd.range(0.45, 0.95);
         cairo_pattern_t* g = cairo_pattern_create_linear(cx, cy, cx + ca * len, cy + sa * len);
         cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.8, 1);
@@ -575,16 +562,13 @@ Picture wood()
                     double dist = std::hypot(kx, ky);
                     // Grain runs along the plank and bends around the knot.
                     double bend = knot ? 9 * std::exp(-dist * dist / 900.0) : 0;
-                    double v = std::sin((in + bend * (ky >= 0 ? 1 : -1) + 6 * grain.at(x / 45.0, y / 9.0 + k * 7)) * 1.25 + k);
+                    double v =
+                        std::sin((in + bend * (ky >= 0 ? 1 : -1) + 6 * grain.at(x / 45.0, y / 9.0 + k * 7)) * 1.25 + k);
                     double light = 0.9 + 0.06 * v + 0.08 * (blotch.at(x / 70.0, y / 14.0) - 0.5) + shade;
-                    if (knot && dist < 7)
-                        light -= 0.22 * (1 - dist / 7);
-                    if (in == 0)
-                        light += 0.10; // the lit upper edge of each plank
-                    if (in == plank - 3 || x == joint + 2)
-                        light -= 0.14;
-                    if (x == joint - 1)
-                        light += 0.06;
+                    if (knot && dist < 7) light -= 0.22 * (1 - dist / 7);
+                    if (in == 0) light += 0.10; // the lit upper edge of each plank
+                    if (in == plank - 3 || x == joint + 2) light -= 0.14;
+                    if (x == joint - 1) light += 0.06;
                     auto ch = [light](double base) {
                         return static_cast<std::uint8_t>(std::clamp<long>(std::lround(base * light), 0, 255));
                     };
@@ -598,8 +582,7 @@ Picture wood()
             const int nx = joint + side, ny = k * plank + 18;
             for (int dy = -2; dy <= 2; ++dy)
                 for (int dx = -2; dx <= 2; ++dx) {
-                    if (dx * dx + dy * dy > 5)
-                        continue;
+                    if (dx * dx + dy * dy > 5) continue;
                     const bool lit = dx + dy < -1;
                     p.at(nx + dx, ny + dy) = lit ? Rgb{214, 206, 190} : Rgb{92, 80, 62};
                 }
@@ -767,8 +750,7 @@ int outsideCount(double r)
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const double dx = r - (x + 0.5), dy = r - (y + 0.5);
-            if (dx > 0 && dy > 0 && dx * dx + dy * dy > r * r)
-                ++count;
+            if (dx > 0 && dy > 0 && dx * dx + dy * dy > r * r) ++count;
         }
     return count;
 }
@@ -781,8 +763,7 @@ Picture plate()
     // The corner radius that leaves exactly 61 pixels outside each corner (244 in all).
     double radius = 0;
     for (double r = 10; r < 30 && radius == 0; r += 0.01) {
-        if (outsideCount(r) == 61)
-            radius = r;
+        if (outsideCount(r) == 61) radius = r;
     }
     require(radius > 0, "no corner radius leaves 61 pixels outside");
     radius += 0.05; // well inside the range, away from a borderline pixel
@@ -847,12 +828,10 @@ Picture thumb(bool horizontal)
             const Rgb g{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v)};
             p.at(x, y) = g;
         }
-    if (horizontal)
-        return p;
+    if (horizontal) return p;
     Picture t(h, w);
     for (int y = 0; y < w; ++y)
-        for (int x = 0; x < h; ++x)
-            t.at(x, y) = p.at(y, x);
+        for (int x = 0; x < h; ++x) t.at(x, y) = p.at(y, x);
     return t;
 }
 
@@ -925,8 +904,7 @@ void drawBall(cairo_t* cr, int value, double cx, double cy, double r, bool withS
     cairo_fill(cr);
     cairo_pattern_destroy(s);
     cairo_restore(cr);
-    if (!withSymbol || symbols[value] == Symbol::None)
-        return;
+    if (!withSymbol || symbols[value] == Symbol::None) return;
     const double sx = cx + 0.04 * r, sy = cy + 0.1 * r, size = 0.31 * r;
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     symbolPath(cr, symbols[value], sx, sy, size);
@@ -971,7 +949,8 @@ void makePictures(Collection& out)
     const Rgb greenTop{118, 226, 84}, greenBottom{18, 132, 30};
     const Rgb orangeTop{255, 200, 92}, orangeBottom{222, 98, 0};
     auto button = [&](const char* name, const char* text, Rgb t, Rgb b, bool clock) {
-        store(out, name, flatten(letteredButton(text, t, b, clock), windowGreen, windowGreen), windowGreen, windowGreen);
+        store(out, name, flatten(letteredButton(text, t, b, clock), windowGreen, windowGreen), windowGreen,
+              windowGreen);
     };
     button("START", "Start", greenTop, greenBottom, false);
     button("ORANGE", "Ende", orangeTop, orangeBottom, false);
@@ -1010,7 +989,8 @@ void makePictures(Collection& out)
     const Rgb onBlue = tinted(onWood, colorValue(0x00D70000));
     const Rgb titleKey = colorValue(0x00000000);
     store(out, "F2_TITEL", flatten(messageTitle(), titleKey, onWood, false, 40), titleKey, onWood);
-    for (const auto& [name, backdrop] : {std::pair{"F2_AUS", onWood}, std::pair{"F3_AUS", onRed}, std::pair{"F4_AUS", onBlue}})
+    for (const auto& [name, backdrop] :
+         {std::pair{"F2_AUS", onWood}, std::pair{"F3_AUS", onRed}, std::pair{"F4_AUS", onBlue}})
         store(out, name, flatten(roundButton(Glyph::Close, buttonRed), windowGreen, backdrop), windowGreen, backdrop);
     const Rgb smileKey = colorValue(0x0029B8D0), warnKey = colorValue(0x005555BD), clockKey = colorValue(0x00811E11);
     store(out, "F2_EMBLEM", flatten(smiley(), smileKey, onWood), smileKey, onWood);

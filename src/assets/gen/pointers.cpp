@@ -34,16 +34,16 @@ AlphaPicture finger()
     // Drawn pointing straight up from the origin.
     cairo_new_path(cr);
     cairo_move_to(cr, -2.6, 2.6);
-    cairo_arc(cr, 0, 2.6, 2.6, pi, 2 * pi);           // fingertip
+    cairo_arc(cr, 0, 2.6, 2.6, pi, 2 * pi); // fingertip
     cairo_line_to(cr, 2.6, 11);
-    cairo_arc(cr, 4.9, 12.2, 2.3, pi, 2 * pi);         // middle finger knuckle
-    cairo_arc(cr, 9.2, 13.4, 2.3, pi, 2 * pi);         // ring finger
-    cairo_arc(cr, 13.3, 15.0, 2.2, pi, 2 * pi);        // little finger
+    cairo_arc(cr, 4.9, 12.2, 2.3, pi, 2 * pi);  // middle finger knuckle
+    cairo_arc(cr, 9.2, 13.4, 2.3, pi, 2 * pi);  // ring finger
+    cairo_arc(cr, 13.3, 15.0, 2.2, pi, 2 * pi); // little finger
     cairo_line_to(cr, 15.5, 20);
     cairo_curve_to(cr, 15.5, 25, 12, 28, 7, 28);
     cairo_line_to(cr, 2, 28);
     cairo_curve_to(cr, -1, 28, -3, 25, -4.5, 22);
-    cairo_line_to(cr, -9, 15.5);                       // thumb
+    cairo_line_to(cr, -9, 15.5); // thumb
     cairo_curve_to(cr, -10.5, 13, -7.5, 11.5, -6, 13.5);
     cairo_line_to(cr, -2.6, 17);
     cairo_close_path(cr);

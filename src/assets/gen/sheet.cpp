@@ -20,8 +20,7 @@ void blit(cairo_t* cr, const Picture& p, double x, double y, std::optional<Rgb> 
         auto* row = reinterpret_cast<std::uint32_t*>(data + j * stride);
         for (int i = 0; i < p.w; ++i) {
             Rgb c = p.at(i, j);
-            if (key && c == *key)
-                c = backdrop;
+            if (key && c == *key) c = backdrop;
             row[i] = (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
         }
     }
@@ -85,8 +84,7 @@ void makeSheet(const Collection& in, const std::string& pngPath)
         cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
         cairo_move_to(cr, p.x, p.y + 11);
         std::string label = e.name + "  " + std::to_string(e.stored.w) + "x" + std::to_string(e.stored.h);
-        if (e.hotX >= 0)
-            label = e.name + "  hot " + std::to_string(e.hotX) + "," + std::to_string(e.hotY);
+        if (e.hotX >= 0) label = e.name + "  hot " + std::to_string(e.hotX) + "," + std::to_string(e.hotY);
         cairo_show_text(cr, label.c_str());
         const int top = p.y + labelHeight;
         if (e.hotX >= 0) {

@@ -19,8 +19,7 @@ std::uint32_t rd32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] <<
 // Playing time of a RIFF WAVE file in ms, rounded up; 0 when it is not one.
 std::uint32_t waveDuration(std::span<const std::uint8_t> w)
 {
-    if (w.size() < 12 || std::memcmp(w.data(), "RIFF", 4) != 0 || std::memcmp(w.data() + 8, "WAVE", 4) != 0)
-        return 0;
+    if (w.size() < 12 || std::memcmp(w.data(), "RIFF", 4) != 0 || std::memcmp(w.data() + 8, "WAVE", 4) != 0) return 0;
     std::uint32_t byteRate = 0;
     std::uint64_t dataSize = 0;
     bool haveData = false;
@@ -55,8 +54,8 @@ void HeadlessHost::queue(Action a, std::optional<std::uint32_t> at)
 {
     a.at = at.value_or(now_);
     // Keep the queue ordered by time, later entries of the same time after earlier ones.
-    auto it = std::find_if(actions_.begin(), actions_.end(),
-                           [&](const Action& b) { return std::int32_t(b.at - a.at) > 0; });
+    auto it =
+        std::find_if(actions_.begin(), actions_.end(), [&](const Action& b) { return std::int32_t(b.at - a.at) > 0; });
     actions_.insert(it, std::move(a));
 }
 
@@ -145,8 +144,11 @@ void HeadlessHost::repoint()
     hover_ = under;
     if (under != 0) {
         const Rect b = windows_.at(under).bounds;
-        emit({.type = HostEvent::Type::MouseMove, .window = under, .x = pointer_.x - b.left,
-              .y = pointer_.y - b.top, .shift = heldState()});
+        emit({.type = HostEvent::Type::MouseMove,
+              .window = under,
+              .x = pointer_.x - b.left,
+              .y = pointer_.y - b.top,
+              .shift = heldState()});
     }
 }
 
@@ -165,8 +167,11 @@ void HeadlessHost::pointerMoved(Point screen)
     hover_ = target;
     if (target != 0) {
         const Rect b = windows_.at(target).bounds;
-        emit({.type = HostEvent::Type::MouseMove, .window = target, .x = screen.x - b.left,
-              .y = screen.y - b.top, .shift = heldState()});
+        emit({.type = HostEvent::Type::MouseMove,
+              .window = target,
+              .x = screen.x - b.left,
+              .y = screen.y - b.top,
+              .shift = heldState()});
     }
 }
 
@@ -174,9 +179,7 @@ void HeadlessHost::perform(const Action& a)
 {
     using T = HostEvent::Type;
     switch (a.act) {
-    case Act::Move:
-        pointerMoved(a.point);
-        break;
+    case Act::Move: pointerMoved(a.point); break;
     case Act::Press: {
         const std::uint32_t target = capture_ != 0 ? capture_ : windowAt(pointer_);
         if (target == 0) {
@@ -192,8 +195,12 @@ void HeadlessHost::perform(const Action& a)
             activate(target);
         }
         const Rect b = windows_.at(target).bounds;
-        emit({.type = T::MouseDown, .window = target, .x = pointer_.x - b.left, .y = pointer_.y - b.top,
-              .button = a.button, .shift = heldState()});
+        emit({.type = T::MouseDown,
+              .window = target,
+              .x = pointer_.x - b.left,
+              .y = pointer_.y - b.top,
+              .button = a.button,
+              .shift = heldState()});
         buttons_ |= buttonBit(a.button);
         capture_ = target;
         break;
@@ -208,8 +215,12 @@ void HeadlessHost::perform(const Action& a)
         }
         if (target == 0 || rec(target) == nullptr) break;
         const Rect b = windows_.at(target).bounds;
-        emit({.type = T::MouseUp, .window = target, .x = pointer_.x - b.left, .y = pointer_.y - b.top,
-              .button = a.button, .shift = before & ~buttonBit(a.button)});
+        emit({.type = T::MouseUp,
+              .window = target,
+              .x = pointer_.x - b.left,
+              .y = pointer_.y - b.top,
+              .button = a.button,
+              .shift = before & ~buttonBit(a.button)});
         if (capture_ == 0) {
             // The capture ended: the pointer may stand over another window by now.
             const std::uint32_t under = windowAt(pointer_);
@@ -218,8 +229,11 @@ void HeadlessHost::perform(const Action& a)
                 hover_ = under;
                 if (under != 0) {
                     const Rect u = windows_.at(under).bounds;
-                    emit({.type = T::MouseMove, .window = under, .x = pointer_.x - u.left,
-                          .y = pointer_.y - u.top, .shift = heldState()});
+                    emit({.type = T::MouseMove,
+                          .window = under,
+                          .x = pointer_.x - u.left,
+                          .y = pointer_.y - u.top,
+                          .shift = heldState()});
                 }
             }
         }
@@ -247,9 +261,7 @@ void HeadlessHost::perform(const Action& a)
             emit({.type = T::AppActivated});
         }
         break;
-    case Act::Minimize:
-        minimizeApp();
-        break;
+    case Act::Minimize: minimizeApp(); break;
     case Act::Restore:
         if (minimized_) {
             minimized_ = false;
@@ -260,15 +272,9 @@ void HeadlessHost::perform(const Action& a)
             emit({.type = T::AppActivated});
         }
         break;
-    case Act::Raise:
-        emit({.type = T::RaiseRequest, .text = a.text});
-        break;
-    case Act::Close:
-        emit({.type = T::CloseRequest, .window = a.window});
-        break;
-    case Act::Quit:
-        emit({.type = T::Quit});
-        break;
+    case Act::Raise: emit({.type = T::RaiseRequest, .text = a.text}); break;
+    case Act::Close: emit({.type = T::CloseRequest, .window = a.window}); break;
+    case Act::Quit: emit({.type = T::Quit}); break;
     }
 }
 
@@ -434,10 +440,7 @@ void HeadlessHost::minimizeApp()
     }
 }
 
-void HeadlessHost::restoreApp()
-{
-    perform({.act = Act::Restore, .at = now_});
-}
+void HeadlessHost::restoreApp() { perform({.act = Act::Restore, .at = now_}); }
 
 const HeadlessHost::WindowRecord* HeadlessHost::window(std::uint32_t id) const
 {

@@ -82,7 +82,11 @@ public:
     // The sound heard now (name), or empty: the last one played, until its length has passed
     // or it was stopped or cut off by the next one.
     std::string playingSound() const;
-    void clearSounds() { sounds_.clear(); stops_.clear(); }
+    void clearSounds()
+    {
+        sounds_.clear();
+        stops_.clear();
+    }
 
     // openDocument records every path; it answers true only for an existing regular file,
     // unless a test set its own answer.
@@ -106,8 +110,8 @@ public:
         bool visible = false;
         bool destroyed = false;
         std::optional<Color> shapeKey;
-        Bitmap image;               // the last presented image (full client area)
-        int presents = 0;           // how often present() was called
+        Bitmap image;                // the last presented image (full client area)
+        int presents = 0;            // how often present() was called
         std::vector<Rect> lastDirty; // what the last present() said had changed
         // Presented rectangles of which less than half really changed (or nothing at all):
         // screen updates spent on pixels that were already shown. A whole repaint that the
@@ -172,7 +176,20 @@ public:
     bool openDocument(const std::string& path) override;
 
 private:
-    enum class Act { Move, Press, Release, KeyDown, KeyUp, Deactivate, Activate, Minimize, Restore, Raise, Close, Quit };
+    enum class Act {
+        Move,
+        Press,
+        Release,
+        KeyDown,
+        KeyUp,
+        Deactivate,
+        Activate,
+        Minimize,
+        Restore,
+        Raise,
+        Close,
+        Quit
+    };
     struct Action {
         Act act = Act::Move;
         std::uint32_t at = 0;
@@ -219,7 +236,7 @@ private:
     std::uint32_t capture_ = 0; // window that got the press while buttons are held
     ShiftState buttons_ = 0;
     ShiftState modifiers_ = 0;
-    std::uint32_t moving_ = 0;  // window following the pointer
+    std::uint32_t moving_ = 0; // window following the pointer
     Point moveAnchor_;
     std::optional<std::uint32_t> soundEnds_; // end tick of the sound heard now
     static const Bitmap emptyBitmap_;

@@ -25,7 +25,7 @@ constexpr auto checkEvery = std::chrono::milliseconds(5);
 
 bool openWithDesktop(const std::string& path)
 {
-    struct stat st{};
+    struct stat st {};
     if (path.empty() || stat(path.c_str(), &st) != 0) return false;
 
     posix_spawn_file_actions_t actions;

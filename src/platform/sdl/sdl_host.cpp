@@ -55,11 +55,15 @@ int virtualKey(SDL_Keycode k)
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + int(k - SDLK_KP_1);
     switch (k) {
     case SDLK_ESCAPE: return keyEscape;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return keyReturn;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return keyReturn;
     case SDLK_SPACE: return keySpace;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return keyShift;
-    case SDLK_LCTRL: case SDLK_RCTRL: return keyControl;
-    case SDLK_LALT: case SDLK_RALT: return keyAlt;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return keyShift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return keyControl;
+    case SDLK_LALT:
+    case SDLK_RALT: return keyAlt;
     case SDLK_BACKSPACE: return 8;
     case SDLK_TAB: return 9;
     case SDLK_PAUSE: return 19;
@@ -113,16 +117,13 @@ std::vector<Rect> opaqueAreas(const Bitmap& image, const Zoom& zoom, Color key)
         runs.clear();
         const std::uint8_t* p = image.scanLine(y);
         for (int x = 0; x < image.width();) {
-            while (x < image.width() && p[3 * x] == kb && p[3 * x + 1] == kg && p[3 * x + 2] == kr)
-                ++x;
+            while (x < image.width() && p[3 * x] == kb && p[3 * x + 1] == kg && p[3 * x + 2] == kr) ++x;
             const int start = x;
-            while (x < image.width() && !(p[3 * x] == kb && p[3 * x + 1] == kg && p[3 * x + 2] == kr))
-                ++x;
+            while (x < image.width() && !(p[3 * x] == kb && p[3 * x + 1] == kg && p[3 * x + 2] == kr)) ++x;
             if (x > start) runs.emplace_back(start, x);
         }
         if (y > 0 && runs == previous) {
-            for (std::size_t i = previousFirst; i < out.size(); ++i)
-                out[i].bottom = zoom.toScreen(y + 1);
+            for (std::size_t i = previousFirst; i < out.size(); ++i) out[i].bottom = zoom.toScreen(y + 1);
             continue;
         }
         previousFirst = out.size();
@@ -137,7 +138,8 @@ std::vector<Rect> opaqueAreas(const Bitmap& image, const Zoom& zoom, Color key)
 // resolution is made with it at once, before it is shown anywhere.
 int waylandOutputScale()
 {
-    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* probe =
+        SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!probe) return 1;
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(probe, &w, &h);
@@ -184,12 +186,13 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     // the window. An empty table is read instead; the variable
     // is the user's again as soon as SDL is up, so programs opened from the game see it.
     const char* const composeFile = std::getenv("XCOMPOSEFILE");
-    const std::optional<std::string> userCompose =
-        composeFile ? std::optional<std::string>(composeFile) : std::nullopt;
+    const std::optional<std::string> userCompose = composeFile ? std::optional<std::string>(composeFile) : std::nullopt;
     setenv("XCOMPOSEFILE", "/dev/null", 1);
     const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
-    if (userCompose) setenv("XCOMPOSEFILE", userCompose->c_str(), 1);
-    else unsetenv("XCOMPOSEFILE");
+    if (userCompose)
+        setenv("XCOMPOSEFILE", userCompose->c_str(), 1);
+    else
+        unsetenv("XCOMPOSEFILE");
     if (!started) {
         error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;
@@ -224,7 +227,8 @@ SdlHost::~SdlHost()
 {
     sound_.reset();
     SDL_Event e;
-    while (raiseEventType_ != std::uint32_t(-1) && SDL_PeepEvents(&e, 1, SDL_GETEVENT, raiseEventType_, raiseEventType_) > 0)
+    while (raiseEventType_ != std::uint32_t(-1) &&
+           SDL_PeepEvents(&e, 1, SDL_GETEVENT, raiseEventType_, raiseEventType_) > 0)
         delete static_cast<std::string*>(e.user.data1);
     for (auto& [id, w] : windows_) {
         w.shm.reset();
@@ -232,8 +236,7 @@ SdlHost::~SdlHost()
     }
     windows_.clear();
     SDL_SetCursor(SDL_GetDefaultCursor());
-    for (auto& c : cursors_)
-        SDL_FreeCursor(c.sdl);
+    for (auto& c : cursors_) SDL_FreeCursor(c.sdl);
     SDL_Quit();
 }
 
@@ -325,8 +328,8 @@ void SdlHost::translate(const SDL_Event& e)
         h.y = zoom_.toWindow(e.motion.y);
         h.shift = modifiers() | buttons_;
         // Moves are states, not steps: a newer one replaces one not yet taken.
-        if (!pending_.empty() && pending_.back().type == HostEvent::Type::MouseMove && pending_.back().window == id
-            && pending_.back().shift == h.shift)
+        if (!pending_.empty() && pending_.back().type == HostEvent::Type::MouseMove && pending_.back().window == id &&
+            pending_.back().shift == h.shift)
             pending_.back() = h;
         else
             push(h);
@@ -414,9 +417,7 @@ void SdlHost::translate(const SDL_Event& e)
             h.type = HostEvent::Type::WindowActivated;
             push(h);
             break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            focusLostAt_ = tickCount();
-            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focusLostAt_ = tickCount(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!minimized_) {
                 minimized_ = true;
@@ -434,13 +435,11 @@ void SdlHost::translate(const SDL_Event& e)
                 push(h);
             }
             break;
-        default:
-            break;
+        default: break;
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -460,8 +459,7 @@ void SdlHost::checkFocusChange()
 void SdlHost::pumpAll()
 {
     SDL_Event e;
-    for (int i = 0; i < maxEventsPerPump && SDL_PollEvent(&e); ++i)
-        translate(e);
+    for (int i = 0; i < maxEventsPerPump && SDL_PollEvent(&e); ++i) translate(e);
     checkFocusChange();
 }
 
@@ -603,8 +601,8 @@ SDL_Window* SdlHost::makeSdlWindow(const Window& w, bool shaped)
     const int height = std::max(1, zoom_.toScreen(w.bounds.height()));
     const Point at = screenPlace(w);
     if (shaped)
-        return SDL_CreateShapedWindow(w.caption.c_str(), unsigned(at.x), unsigned(at.y), unsigned(width), unsigned(height),
-                                      flags);
+        return SDL_CreateShapedWindow(w.caption.c_str(), unsigned(at.x), unsigned(at.y), unsigned(width),
+                                      unsigned(height), flags);
     return SDL_CreateWindow(w.caption.c_str(), at.x, at.y, width, height, flags);
 }
 
@@ -648,7 +646,8 @@ void SdlHost::unshrink(Window& w)
 {
     if (!w.shrunk) return;
     w.shrunk = false;
-    SDL_SetWindowSize(w.sdl, std::max(1, zoom_.toScreen(w.bounds.width())), std::max(1, zoom_.toScreen(w.bounds.height())));
+    SDL_SetWindowSize(w.sdl, std::max(1, zoom_.toScreen(w.bounds.width())),
+                      std::max(1, zoom_.toScreen(w.bounds.height())));
     w.surface = nullptr;
 }
 
@@ -818,12 +817,10 @@ void SdlHost::applyShape(Window& w, const Bitmap* image, std::span<const Rect> d
         const Rect all = Rect::ofSize(0, 0, std::min(width, zoom_.toScreen(size.width)),
                                       std::min(height, zoom_.toScreen(size.height)));
         std::vector<Rect> areas;
-        for (const Rect& d : dirty)
-            areas.push_back(zoom_.screenArea(d, size));
+        for (const Rect& d : dirty) areas.push_back(zoom_.screenArea(d, size));
         if (changed || areas.empty()) areas.assign(1, all);
         std::vector<int> column(std::size_t(all.right));
-        for (int x = 0; x < all.right; ++x)
-            column[std::size_t(x)] = 3 * std::min(size.width - 1, zoom_.toWindow(x));
+        for (int x = 0; x < all.right; ++x) column[std::size_t(x)] = 3 * std::min(size.width - 1, zoom_.toWindow(x));
         for (const Rect& d : areas) {
             const Rect r = d.intersect(all);
             for (int y = r.top; y < r.bottom; ++y) {
@@ -847,10 +844,10 @@ void SdlHost::applyShape(Window& w, const Bitmap* image, std::span<const Rect> d
     const Uint32 opaque = SDL_MapRGB(s->format, 255, 255, 255);
     const Uint32 clear = SDL_MapRGB(s->format, 0, 0, 0);
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch));
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch));
         const std::uint8_t* m = w.mask.data() + std::size_t(y) * std::size_t(width);
-        for (int x = 0; x < width; ++x)
-            row[x] = m[x] ? clear : opaque;
+        for (int x = 0; x < width; ++x) row[x] = m[x] ? clear : opaque;
     }
     SDL_WindowShapeMode mode{};
     mode.mode = ShapeModeColorKey;
@@ -983,8 +980,8 @@ void SdlHost::presentZoomed(Window& w, SDL_Surface* s, const Bitmap& image, std:
             scratch.assign(std::size_t(pitch) * std::size_t(r.height()), 0);
             drawZoomed(image, zoom_, r, scratch.data(), pitch, PixelLayout{}, Point{r.left, r.top});
             SDL_ConvertPixels(r.width(), r.height(), SDL_PIXELFORMAT_RGB888, scratch.data(), pitch, f->format,
-                              static_cast<std::uint8_t*>(s->pixels) + std::size_t(r.top) * std::size_t(s->pitch)
-                                  + std::size_t(r.left) * f->BytesPerPixel,
+                              static_cast<std::uint8_t*>(s->pixels) + std::size_t(r.top) * std::size_t(s->pitch) +
+                                  std::size_t(r.left) * f->BytesPerPixel,
                               s->pitch);
         }
         rects.push_back(SDL_Rect{r.left, r.top, r.width(), r.height()});
@@ -1129,8 +1126,8 @@ void SdlHost::setPointerShape(const CursorImage* shape, bool hidden)
     }
     // At a zoom the game's own shapes grow and shrink with the windows.
     CursorImage zoomed;
-    if (shape && !zoom_.identity() && shape->width > 0 && shape->height > 0
-        && shape->rgba.size() >= std::size_t(shape->width) * std::size_t(shape->height) * 4) {
+    if (shape && !zoom_.identity() && shape->width > 0 && shape->height > 0 &&
+        shape->rgba.size() >= std::size_t(shape->width) * std::size_t(shape->height) * 4) {
         zoomed.width = std::max(1, zoom_.toScreen(shape->width));
         zoomed.height = std::max(1, zoom_.toScreen(shape->height));
         zoomed.hotSpot = {std::min(zoomed.width - 1, zoom_.toScreen(shape->hotSpot.x)),
@@ -1146,18 +1143,18 @@ void SdlHost::setPointerShape(const CursorImage* shape, bool hidden)
         shape = &zoomed;
     }
     SDL_Cursor* c = SDL_GetDefaultCursor();
-    if (shape && shape->width > 0 && shape->height > 0
-        && shape->rgba.size() >= std::size_t(shape->width) * std::size_t(shape->height) * 4) {
+    if (shape && shape->width > 0 && shape->height > 0 &&
+        shape->rgba.size() >= std::size_t(shape->width) * std::size_t(shape->height) * 4) {
         auto same = [shape](const Cursor& k) {
-            return k.image.width == shape->width && k.image.height == shape->height && k.image.hotSpot == shape->hotSpot
-                   && k.image.rgba == shape->rgba;
+            return k.image.width == shape->width && k.image.height == shape->height &&
+                   k.image.hotSpot == shape->hotSpot && k.image.rgba == shape->rgba;
         };
         auto it = std::find_if(cursors_.begin(), cursors_.end(), same);
         if (it != cursors_.end()) {
             c = it->sdl;
         } else if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(shape->rgba.data()),
-                                                                        shape->width, shape->height, 32, shape->width * 4,
-                                                                        SDL_PIXELFORMAT_RGBA32)) {
+                                                                       shape->width, shape->height, 32,
+                                                                       shape->width * 4, SDL_PIXELFORMAT_RGBA32)) {
             SDL_Cursor* made = SDL_CreateColorCursor(s, shape->hotSpot.x, shape->hotSpot.y);
             SDL_FreeSurface(s);
             if (made) {

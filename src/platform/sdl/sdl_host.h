@@ -103,13 +103,13 @@ private:
         bool alwaysOnTop = false;
         bool taskbar = false;
         bool visible = false;
-        bool shaped = false;            // created as a shaped window
+        bool shaped = false; // created as a shaped window
         std::optional<Color> shapeKey;
         std::vector<std::uint8_t> mask; // 1 where the last image showed the key colour
         SDL_Surface* surface = nullptr; // the window surface the last image went to
         std::function<bool(Point)> moveArea;
         std::unique_ptr<sdlwayland::ShmSurface> shm; // Wayland: the pictures' own way there
-        bool shrunk = false;            // hidden at 1 x 1, so that its surface was let go
+        bool shrunk = false;                         // hidden at 1 x 1, so that its surface was let go
         std::vector<Rect> inputAreas;                // Wayland: where a shaped one takes the pointer
     };
     struct Cursor {
@@ -153,9 +153,9 @@ private:
     SDL_Cursor* shownCursor_ = nullptr;
     bool cursorHidden_ = false;
     std::optional<Drag> drag_;
-    unsigned buttons_ = 0;             // held mouse buttons as ShiftState bits
-    unsigned mods_ = 0;                // held modifier keys as ShiftState bits
-    std::uint32_t pressWindow_ = 0;    // the window that got the last press
+    unsigned buttons_ = 0;               // held mouse buttons as ShiftState bits
+    unsigned mods_ = 0;                  // held modifier keys as ShiftState bits
+    std::uint32_t pressWindow_ = 0;      // the window that got the last press
     std::uint32_t lastClientWindow_ = 0; // where the last pointer event was, in client coordinates
     Point lastClient_;
     struct Warp {
@@ -163,7 +163,7 @@ private:
         Point asked; // in window units
         std::uint32_t at;
     };
-    std::vector<Warp> warps_;          // our pointer moves not yet reported back as motions
+    std::vector<Warp> warps_; // our pointer moves not yet reported back as motions
     // Focus: a loss counts for the application only if no window of ours gains it at once.
     bool appActive_ = false;
     std::optional<std::uint32_t> focusLostAt_;

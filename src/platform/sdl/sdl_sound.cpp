@@ -186,9 +186,7 @@ void SdlSound::keep()
             shutDown();
             SDL_TLSCleanup(); // SDL's per-thread data of a thread that SDL did not start
             return;
-        case Action::Rest:
-            shutDown();
-            break;
+        case Action::Rest: shutDown(); break;
         case Action::Stop:
             if (device_) {
                 SDL_LockAudioDevice(device_);
@@ -250,7 +248,8 @@ void SdlSound::play(std::span<const std::uint8_t> wave, bool synchronous)
     Uint32 length = 0;
     if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), int(wave.size())), 1, &spec, &data, &length)) return;
     SDL_AudioCVT cvt{};
-    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, outputChannels, outputRate);
+    const int needed =
+        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, outputChannels, outputRate);
     if (needed < 0) {
         SDL_FreeWAV(data);
         return;

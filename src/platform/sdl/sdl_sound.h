@@ -58,7 +58,7 @@ private:
     std::shared_ptr<const Clip> next_; // what the next request plays; none: stop
     bool requested_ = false;
     bool quit_ = false;
-    int ready_ = 0;      // 0 until the subsystem first answered, then 1 (up) or -1 (no sound)
+    int ready_ = 0;       // 0 until the subsystem first answered, then 1 (up) or -1 (no sound)
     bool silent_ = false; // no device could ever be opened: sounds are skipped
     std::uint64_t lastId_ = 0;
 

@@ -134,8 +134,8 @@ bool windowManagerMoves(SDL_Window* window)
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         bool ok = false;
-        if (XGetWindowProperty(d, w, name, 0, length, False, type, &got, &format, &count, &after, &data) == Success
-            && data) {
+        if (XGetWindowProperty(d, w, name, 0, length, False, type, &got, &format, &count, &after, &data) == Success &&
+            data) {
             if (got == type && format == 32 && count > 0) ok = use(data, count);
             XFree(data);
         }
@@ -148,9 +148,8 @@ bool windowManagerMoves(SDL_Window* window)
         }))
         return false;
     // The check window names itself; a stale one left by a window manager that ended does not.
-    if (!property(wm, check, XA_WINDOW, 1, [wm](unsigned char* p, unsigned long) {
-            return *reinterpret_cast<const ::Window*>(p) == wm;
-        }))
+    if (!property(wm, check, XA_WINDOW, 1,
+                  [wm](unsigned char* p, unsigned long) { return *reinterpret_cast<const ::Window*>(p) == wm; }))
         return false;
     return property(DefaultRootWindow(d), supported, XA_ATOM, 4096, [moveResize](unsigned char* p, unsigned long n) {
         const Atom* atoms = reinterpret_cast<const Atom*>(p);

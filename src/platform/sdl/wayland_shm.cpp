@@ -23,10 +23,10 @@ struct Buffer {
     std::uint8_t* pixels = nullptr;
     std::size_t bytes = 0;
     int width = 0, height = 0, pitch = 0;
-    bool busy = false;         // the compositor holds it
-    std::vector<Rect> missed;  // changes since it was last drawn
-    bool whole = true;         // drawn never, or for a picture that is gone
-    bool translucent = false;  // made with an alpha channel
+    bool busy = false;        // the compositor holds it
+    std::vector<Rect> missed; // changes since it was last drawn
+    bool whole = true;        // drawn never, or for a picture that is gone
+    bool translucent = false; // made with an alpha channel
 
     void release()
     {
@@ -72,8 +72,7 @@ struct ShmSurface::Impl {
 
     ~Impl()
     {
-        for (auto& b : buffers)
-            b->release();
+        for (auto& b : buffers) b->release();
         if (globals.shm) wl_shm_destroy(globals.shm);
         if (globals.compositor) wl_compositor_destroy(globals.compositor);
         if (registry) wl_registry_destroy(registry);
@@ -213,8 +212,7 @@ void ShmSurface::clearInputRegion() { wl_surface_set_input_region(impl_->surface
 void ShmSurface::forget()
 {
     // A hidden window keeps no pictures: they are made again for its next showing.
-    for (auto& b : impl_->buffers)
-        b->release();
+    for (auto& b : impl_->buffers) b->release();
     impl_->buffers.clear();
     impl_->shownNothing = true;
 }
