@@ -27,7 +27,8 @@ private:
     TForm1& f_;
 
 public:
-    rules::GameState& state;
+    // Read only: a test changes the game through its inputs, or sets up a position below.
+    const rules::GameState& state;
     const rules::Game& game;
 
     const std::unique_ptr<platform::Image>& glow;
@@ -72,9 +73,9 @@ public:
     const std::array<std::unique_ptr<platform::Image>, rules::boardRows>& reihe;
     const std::unique_ptr<platform::Bitmap>& bm;
 
-    platform::Timer& Timer1;
-    platform::Timer& Timer2;
-    platform::Timer& Timer3;
+    const platform::Timer& Timer1;
+    const platform::Timer& Timer2;
+    const platform::Timer& Timer3;
 
     KeyboardPlay& keyboard;
     const platform::Color& Farbe;
@@ -86,6 +87,17 @@ public:
     const flow::LevelOutcome& outcome;
 
     std::string noticeText() const { return f_.noticeText(); }
+
+    // Positions that would take minutes to play to: points still to clear, seconds left of the
+    // time limit, the seconds kept while the clock is paused, a cell of the board.
+    void setPointsLeft(int points) { f_.state.pkt = points; }
+    void setSecondsLeft(int seconds) { f_.state.zeit = seconds; }
+    void setPausedSeconds(int seconds) { f_.state.zeitmerk = seconds; }
+    // One cell of the board (the first and the last row are the feed rows).
+    void setBoardCell(int row, int col, int colour) { f_.state.gitter[std::size_t(row)][std::size_t(col)] = colour; }
+    // Stops the clock or the level digit's pulse, without what the game does around it.
+    void stopClockTimer() { f_.Timer3.setInterval(0); }
+    void stopLevelDigitPulse() { f_.Timer2.setInterval(0); }
 
     // Lays the grey cover, white-tinted as the game lays it before a message window.
     void abdecken()

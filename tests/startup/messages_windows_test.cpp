@@ -233,7 +233,7 @@ TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel)
 {
     click(*ui->zeitb);
     // Idle: nothing resumes.
-    ui->state.zeitmerk = 100;
+    ui->setPausedSeconds(100);
     form3().showOverBoard();
     run(5);
     click(form3().aus());
@@ -245,8 +245,8 @@ TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel)
         unsigned timer;
     };
     for (const auto& c : {Case{0, 0}, Case{-1, 0}, Case{50, 1000}}) {
-        ui->Timer3.setInterval(0);
-        ui->state.zeitmerk = c.zeitmerk;
+        ui->stopClockTimer();
+        ui->setPausedSeconds(c.zeitmerk);
         ui->abdecken();
         form3().showOverBoard();
         run(5);
@@ -259,7 +259,7 @@ TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel)
 TEST_F(Messages, InfoErrorHiddenByTheLevelEndDoesNotResumeTheClock)
 {
     startLevel();
-    ui->state.pkt = 1;
+    ui->setPointsLeft(1);
     const int exploding = columnAbove(true);
     ASSERT_GE(exploding, 0);
     // The info button fails during the explosion.

@@ -31,7 +31,7 @@ TEST_F(Chrome, ButtonPressEffectAndTheClockMark)
         press(*b, MouseButton::Right); // any button
         EXPECT_EQ(b->left(), l + 1);
         EXPECT_EQ(b->top(), t + 1);
-        ui->state.zeitmerk = 7;
+        ui->setPausedSeconds(7);
         if (b == ui->aus.get()) break; // its release would end the program
         host.setOpenDocumentResult([](const std::string&) { return true; });
         release(MouseButton::Right);
@@ -201,7 +201,7 @@ TEST_P(InfoMissing, ErrorWindowOnlyWithTimeLeft)
     startGame();
     host.setOpenDocumentResult([](const std::string&) { return false; });
     if (tc.level) startLevel();
-    if (tc.timeUp) ui->state.zeit = 0;
+    if (tc.timeUp) ui->setSecondsLeft(0);
     click(*ui->frage);
     EXPECT_EQ(host.documentsOpened().size(), 1u);
     EXPECT_EQ(ui->Timer3.interval(), 0u);

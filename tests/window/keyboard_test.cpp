@@ -253,8 +253,8 @@ std::function<int(window::TestView&)> column(Side side, bool explodes)
 // Column 2 full up to the first field row with another colour: the release is refused.
 void blocked(Keys& k)
 {
-    auto& g = k.form().state.gitter;
-    g[1][2] = (g[0][2] + 1) % 4;
+    const auto& g = k.form().state.gitter;
+    k.form().setBoardCell(1, 2, (g[0][2] + 1) % 4);
 }
 
 using W = window::TestView;

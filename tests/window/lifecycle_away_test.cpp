@@ -34,7 +34,7 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt)
             ASSERT_TRUE(runUntil([&] { return form3().visible(); }, 3000));
             window = &form3();
         } else {
-            ui->state.zeit = 1;
+            ui->setSecondsLeft(1);
             ASSERT_TRUE(runUntil([&] { return form4().visible(); }, 3000));
             window = &form4();
         }
@@ -126,7 +126,7 @@ TEST_P(CloseInsideAWait, EndsAtOnce)
     const std::uint32_t ende = host.now() + 300;
     host.keyUp(platform::keyEscape, 0, ende);
     if (GetParam() == Wait::explosion) {
-        ui->state.pkt = 1;
+        ui->setPointsLeft(1);
         const int explodes = columnAbove(true);
         ASSERT_GE(explodes, 0);
         host.click(centreOf(*ui->federo[static_cast<std::size_t>(explodes)]));
@@ -239,8 +239,8 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants)
         }
         case 11:
             // Near the end of the level, so that both ends come often.
-            if (ui->state.lauf && ui->state.pkt > 1) ui->state.pkt = 1;
-            if (ui->state.lauf && ui->state.zeitein && ui->state.zeit > 3) ui->state.zeit = 3;
+            if (ui->state.lauf && ui->state.pkt > 1) ui->setPointsLeft(1);
+            if (ui->state.lauf && ui->state.zeitein && ui->state.zeit > 3) ui->setSecondsLeft(3);
             break;
         default: run(static_cast<std::uint32_t>(randomBelow(1500))); break;
         }

@@ -39,7 +39,7 @@ protected:
     // Clears the running level with one explosion and waits for the level-done window.
     void clearLevelWithOneExplosion()
     {
-        ui->state.pkt = 1;
+        ui->setPointsLeft(1);
         const int explodes = columnAbove(true);
         ASSERT_GE(explodes, 0);
         shootAbove(explodes);

@@ -52,7 +52,7 @@ TEST_F(Options, PressMovesAChoiceAndTheReleaseMovesItBack)
                           {"level", ui->zahl.get()},
                           {"time switch", ui->zeitb.get()}};
     for (const auto& tc : cases) {
-        ui->Timer2.setInterval(0);
+        ui->stopLevelDigitPulse();
         const int left = tc.c->left(), top = tc.c->top();
         press(*tc.c);
         EXPECT_EQ(tc.c->left(), left + 1) << tc.what;
@@ -268,7 +268,7 @@ TEST_F(ClockTimed, NoExpiryOnTheIdleBoardAfterALevelWasCleared)
 TEST_F(ClockTimed, AnAbortDuringTheExpiryWaitShowsNoTimeUpWindow)
 {
     startLevel();
-    ui->state.zeit = 1; // expires on the first tick, 1000 ms after the slide-in
+    ui->setSecondsLeft(1); // expires on the first tick, 1000 ms after the slide-in
     clickAt(*ui->start, host.now() + 1050);
     run(2000);
     EXPECT_EQ(countOf("zeit"), 1);

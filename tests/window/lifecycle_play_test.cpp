@@ -82,7 +82,7 @@ TEST_F(Play, ShotsThatExplodeAndThatLand)
 TEST_F(Play, ClearedLevelShowsItsWindowAndOffersTheNext)
 {
     startLevel();
-    ui->state.pkt = 3;
+    ui->setPointsLeft(3);
     const int exploding = columnAbove(true);
     ASSERT_GE(exploding, 0);
     shootAbove(exploding);
@@ -213,7 +213,7 @@ TEST_F(PlayTimed, ExpiryDuringAnExplosionIsAnnouncedWhenItIsOver)
     startLevel();
     run(1000);
     ASSERT_EQ(ui->state.zeit, 119);
-    ui->state.zeit = 1; // the next tick, in 1000 ms, ends the limit
+    ui->setSecondsLeft(1); // the next tick, in 1000 ms, ends the limit
     const int exploding = columnAbove(true);
     ASSERT_GE(exploding, 0);
     const std::uint32_t t0 = host.now();
@@ -241,8 +241,8 @@ TEST_F(PlayTimed, ExpiryDuringTheClearingExplosionGivesTheLevelDone)
 {
     startLevel();
     run(1000);
-    ui->state.zeit = 1;
-    ui->state.pkt = 2;
+    ui->setSecondsLeft(1);
+    ui->setPointsLeft(2);
     const int exploding = columnAbove(true);
     ASSERT_GE(exploding, 0);
     shootAbove(exploding);
