@@ -13,16 +13,8 @@ wait_drawn "$id"
 X0=$WX Y0=$WY
 # The title strip (289, 18, 265 x 38), held: the manager moves the window from where it was
 # pressed. A move that came before the manager took over is made again.
-xdotool mousemove $((X0 + 420)) $((Y0 + 37)) mousemove_relative 1 0 mousedown 1
-for _ in 1 2 3 4 5; do xdotool mousemove_relative 10 6; done
-moved() {
-  geometry "$id"
-  [ "$WX,$WY" = "$((X0 + 50)),$((Y0 + 30))" ] && return 0
-  xdotool mousemove_relative -- -1 0 mousemove_relative 1 0
-  return 1
-}
-wait_until 10 moved || fail "the window moved from $X0,$Y0 to $WX,$WY, not by 50,30"
-xdotool mouseup 1
+main_at() { geometry "$id"; }
+drag_by_50_30 $((X0 + 420)) $((Y0 + 37)) main_at WX WY 10 "the window"
 # Released, it stays: the pointer moves on to the start button (824, 221, 139 x 35) and clicks
 # it; once the game has taken that click, the manager has long had the moves before it.
 xdotool mousemove_relative 30 30 mousemove $((WX + 824 + 69)) $((WY + 221 + 17)) mousemove_relative 1 0 click 1
@@ -38,15 +30,7 @@ xdotool mousemove $((MX + 833)) $((MY + 37)) mousemove_relative 1 0 click 1
 msg=$(wait_window '^Kalotta$' 10) || fail "no info-error window"
 geometry "$msg"
 E0=$WX F0=$WY
-xdotool mousemove $((E0 + 315)) $((F0 + 72)) mousemove_relative 1 0 mousedown 1
-for _ in 1 2 3 4 5; do xdotool mousemove_relative 10 6; done
-message_moved() {
-  geometry "$msg"
-  [ "$WX,$WY" = "$((E0 + 50)),$((F0 + 30))" ] && return 0
-  xdotool mousemove_relative -- -1 0 mousemove_relative 1 0
-  return 1
-}
-wait_until 10 message_moved || fail "the info-error window moved from $E0,$F0 to $WX,$WY, not by 50,30"
-xdotool mouseup 1
+message_at() { geometry "$msg"; }
+drag_by_50_30 $((E0 + 315)) $((F0 + 72)) message_at WX WY 10 "the info-error window"
 kill -0 "$GAME_PID" || fail "the game ended"
 echo "ok"

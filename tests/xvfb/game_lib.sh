@@ -33,7 +33,8 @@ trap cleanup EXIT
 guard() {
   local script=$$ child=$1 began
   began=$(start_time "$1") || return 0
-  ( trap '' HUP; while kill -0 "$script" 2>/dev/null; do sleep 0.5; done
+  # tail --pid returns when the script has ended.
+  ( trap '' HUP; tail --pid="$script" -f /dev/null
     [ "$(start_time "$child")" = "$began" ] && kill "$child" ) >/dev/null 2>&1 &
   WATCHERS+=($!)
 }
@@ -86,3 +87,21 @@ geometry() {
 main_drawn() { geometry "$1" && pixel_is "$WX" "$WY" 00bb00; }
 wait_drawn() { wait_until 10 main_drawn "$1" || fail "the main window was not drawn (corner $(pixel "$WX" "$WY"))"; }
 
+
+# drag_by_50_30 X Y LOCATE XVAR YVAR SECONDS WHAT: holds the left button at screen X, Y and
+# moves the pointer by 50, 30 in five steps, until LOCATE (a command that sets the variables
+# named XVAR and YVAR to the window's place) finds the window 50, 30 further; a move that came
+# before the window manager or the compositor took over is made again. Then releases. Fails
+# naming WHAT when the window does not arrive.
+drag_by_50_30() {
+  local locate=$3 xv=$4 yv=$5 x0=${!4} y0=${!5}
+  xdotool mousemove "$1" "$2" mousemove_relative 1 0 mousedown 1
+  for _ in 1 2 3 4 5; do xdotool mousemove_relative 10 6; done
+  arrived() {
+    "$locate" && [ "${!xv},${!yv}" = "$((x0 + 50)),$((y0 + 30))" ] && return 0
+    xdotool mousemove_relative -- -1 0 mousemove_relative 1 0
+    return 1
+  }
+  wait_until "$6" arrived || fail "$7 moved from $x0,$y0 to ${!xv},${!yv}, not by 50,30"
+  xdotool mouseup 1
+}

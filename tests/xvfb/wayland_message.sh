@@ -29,16 +29,7 @@ open_message() {
 open_message "first time"
 
 # Its title "Kalotta" (about 315, 72) held: the compositor moves it.
-X0=$MX Y0=$MY
-xdotool mousemove $((MX + 315)) $((MY + 72)) mousemove_relative 1 0 mousedown 1
-for _ in 1 2 3 4 5; do xdotool mousemove_relative 10 6; done
-moved() {
-  message_found && [ "$MX,$MY" = "$((X0 + 50)),$((Y0 + 30))" ] && return 0
-  xdotool mousemove_relative -- -1 0 mousemove_relative 1 0
-  return 1
-}
-wait_until 20 moved || fail "the info-error window moved from $X0,$Y0 to $MX,$MY, not by 50,30"
-xdotool mouseup 1
+drag_by_50_30 $((MX + 315)) $((MY + 72)) message_found MX MY 20 "the info-error window"
 
 # Its close button (about 590, 37): the window goes.
 xdotool mousemove $((MX + 590)) $((MY + 37)) mousemove_relative 1 0 click 1

@@ -21,16 +21,7 @@ grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$APP_ID\")" "$WORK/game.out" \
 
 # The title strip (289, 18, 265 x 38), held: the compositor moves the window with the pointer,
 # from where it was pressed. A move that came before the compositor took over is made again.
-X0=$CX Y0=$CY
-xdotool mousemove $((CX + 420)) $((CY + 37)) mousemove_relative 1 0 mousedown 1
-for _ in 1 2 3 4 5; do xdotool mousemove_relative 10 6; done
-moved() {
-  corner_found && [ "$CX,$CY" = "$((X0 + 50)),$((Y0 + 30))" ] && return 0
-  xdotool mousemove_relative -- -1 0 mousemove_relative 1 0
-  return 1
-}
-wait_until 20 moved || fail "the window moved from $X0,$Y0 to $CX,$CY, not by 50,30"
-xdotool mouseup 1
+drag_by_50_30 $((CX + 420)) $((CY + 37)) corner_found CX CY 20 "the window"
 
 # click_at X Y: client coordinates of the main window.
 click_at() { xdotool mousemove $((CX + $1)) $((CY + $2)) mousemove_relative 1 0 click 1; }
@@ -78,26 +69,15 @@ plate_found() {
 wait_until 30 plate_found || fail "no start-up error window: $(tail -3 "$WORK/game.out")"
 expect_pixel $((EX + 2 * 211)) $((EY + 2 * 200)) ffc0c0 "the error window's plate"
 expect_pixel "$EX" "$EY" 000000 "the error window's see-through corner"
-X0=$EX Y0=$EY
-xdotool mousemove $((EX + 2 * 100)) $((EY + 2 * 120)) mousemove_relative 1 0 mousedown 1
-for _ in 1 2 3 4 5; do xdotool mousemove_relative 10 6; done
-error_moved() {
-  plate_found && [ "$EX,$EY" = "$((X0 + 50)),$((Y0 + 30))" ] && return 0
-  xdotool mousemove_relative -- -1 0 mousemove_relative 1 0
-  return 1
-}
-wait_until 20 error_moved || fail "the error window moved from $X0,$Y0 to $EX,$EY, not by 50,30"
-xdotool mouseup 1
+drag_by_50_30 $((EX + 2 * 100)) $((EY + 2 * 120)) plate_found EX EY 20 "the error window"
 # A press on a see-through corner is not the window's: dragged from there, nothing moves. (The
 # drag by the plate after it proves it: its window ends 50, 30 further, not 100, 60.)
 xdotool mousemove $((EX + 1)) $((EY + 1)) mousemove_relative 1 0 mousedown 1
 for _ in 1 2 3 4 5; do xdotool mousemove_relative 10 6; done
 xdotool mouseup 1
-X0=$EX Y0=$EY
-xdotool mousemove $((EX + 2 * 100)) $((EY + 2 * 120)) mousemove_relative 1 0 mousedown 1
-for _ in 1 2 3 4 5; do xdotool mousemove_relative 10 6; done
-wait_until 20 error_moved || fail "after a drag from the see-through corner and one by the plate the window is at $EX,$EY, not $((X0 + 50)),$((Y0 + 30))"
-xdotool mouseup 1 key Escape
+drag_by_50_30 $((EX + 2 * 100)) $((EY + 2 * 120)) plate_found EX EY 20 \
+  "after a drag from the see-through corner and one by the plate, the error window"
+xdotool key Escape
 wait_exit "$GAME_PID" 10 || fail "Escape did not close the start-up error window"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Escape"
 echo "ok"
