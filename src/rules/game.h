@@ -9,6 +9,8 @@
 
 namespace rules {
 
+class RunningShot;
+
 enum class MouseButton { left, right, middle };
 
 // Buttons and keys held during a pointer move.
@@ -88,6 +90,8 @@ private:
     bool& armedMark(Side side, int col);
     void shiftTopRowRight(int w, std::int32_t r);
     void shiftBottomRowLeft(int w, std::int32_t r);
+    // Runs a refill strip's animation to its end; false when the level was reset meanwhile.
+    bool runStrip(const RunningShot& shot);
 
     GameState& s_;
     Stage& stage_;

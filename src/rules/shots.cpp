@@ -51,6 +51,14 @@ void Game::shiftBottomRowLeft(int w, std::int32_t r)
     row[boardColumns - 1] = r;
 }
 
+bool Game::runStrip(const RunningShot& shot)
+{
+    stage_.setTimer1Tick(Timer1Tick::strip);
+    stage_.setTimer1Interval(stripTickMs);
+    stage_.runEventsUntilTimer1Stops();
+    return !shot.abandoned();
+}
+
 void Game::vonoben(int w)
 {
     if (w < 0 || w >= boardColumns || s_.gitter[0][w] == emptyCell) return;
@@ -82,10 +90,7 @@ void Game::vonoben(int w)
     std::int32_t r = exo(w);
     stage_.fillCellsWhite(0, 0, w);
 
-    stage_.setTimer1Tick(Timer1Tick::strip);
-    stage_.setTimer1Interval(stripTickMs);
-    stage_.runEventsUntilTimer1Stops();
-    if (shot.abandoned()) return;
+    if (!runStrip(shot)) return;
     stage_.processEvents();
     if (shot.abandoned()) return;
     stage_.sleep(afterRefillMs);
@@ -150,10 +155,7 @@ void Game::vonunten(int w)
         // The top feed ball went with it: refill that row too.
         const std::int32_t r = exo(w);
         stage_.fillCellsWhite(0, 0, w);
-        stage_.setTimer1Tick(Timer1Tick::strip);
-        stage_.setTimer1Interval(stripTickMs);
-        stage_.runEventsUntilTimer1Stops();
-        if (shot.abandoned()) return;
+        if (!runStrip(shot)) return;
         stage_.processEvents();
         if (shot.abandoned()) return;
         stage_.hideStrip(Strip::top);
@@ -175,10 +177,7 @@ std::int32_t Game::beiu(int w)
     if (w + 1 <= boardColumns - 1) stage_.fillCellsWhite(azr, w + 1, boardColumns - 1);
     shiftBottomRowLeft(w, r);
     stage_.raiseBottomStrip();
-    stage_.setTimer1Tick(Timer1Tick::strip);
-    stage_.setTimer1Interval(stripTickMs);
-    stage_.runEventsUntilTimer1Stops();
-    if (shot.abandoned()) return r;
+    if (!runStrip(shot)) return r;
     stage_.sleep(afterRefillMs);
     if (shot.abandoned()) return r;
     // extrau stays over the same balls until the next shot from below or set-up hides it.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "file_contents.h"
 #include "flow/settings.h"
 
 namespace fs = std::filesystem;
@@ -25,18 +26,6 @@ SettingsList parsed(std::string_view s)
     SettingsList sl;
     sl.parse(bytesOf(s));
     return sl;
-}
-
-std::string fileText(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void putFile(const fs::path& p, std::string_view s)
-{
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(s.data(), std::streamsize(s.size()));
 }
 
 class SettingsFiles : public ::testing::Test {

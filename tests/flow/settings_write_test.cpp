@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "file_contents.h"
 #include "flow/settings.h"
 #include "flow/settings_io.h"
 
@@ -31,18 +32,6 @@ namespace fs = std::filesystem;
 using flow::SettingsList;
 
 namespace {
-
-std::string fileText(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void putFile(const fs::path& p, std::string_view s)
-{
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(s.data(), std::streamsize(s.size()));
-}
 
 // Every entry of a folder, as name -> kind and contents (a link shows where it points).
 std::map<std::string, std::string> folderState(const fs::path& dir)

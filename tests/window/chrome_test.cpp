@@ -13,16 +13,6 @@ using platform::ShiftState;
 
 using Chrome = MainWindowTest;
 
-bool samePicture(const platform::Bitmap& a, std::string_view resource)
-{
-    platform::Bitmap b;
-    if (!b.loadFromResource(resource) || a.size() != b.size()) return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) return false;
-    return true;
-}
-
 TEST_F(Chrome, ButtonPressEffectAndTheClockMark)
 {
     startGame();

@@ -22,16 +22,6 @@ using window::LauncherRef;
 
 constexpr int keyF2 = platform::keyF1 + 1;
 
-bool samePicture(const platform::Bitmap& a, std::string_view resource)
-{
-    platform::Bitmap b;
-    if (!b.loadFromResource(resource) || a.size() != b.size()) return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) return false;
-    return true;
-}
-
 class Keys : public GameTest {
 public:
     window::TestView& form() { return *ui; }

@@ -33,6 +33,17 @@ namespace windowtest {
 
 using platform::MouseButton;
 
+// The picture holds exactly the embedded picture of that name.
+inline bool samePicture(const platform::Bitmap& a, std::string_view resource)
+{
+    platform::Bitmap b;
+    if (!b.loadFromResource(resource) || a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+
 // The headless desktop, also keeping every volume the program set, in order.
 class RecordingHost : public platform::HeadlessHost {
 public:
