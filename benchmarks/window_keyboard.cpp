@@ -11,26 +11,29 @@ struct Game {
     bench::MainWindow w{"keyboard"};
     Game()
     {
-        w.ui->keyboard.keyDown(platform::keyF1 + 1, 0);
+        w.host.keyDown(platform::keyF1 + 1);
+        w.host.keyUp(platform::keyF1 + 1);
         w.host.runUntil(
             *w.app, [&] { return w.ui->state.frei; }, 5000);
     }
 };
 
-// Nothing changed: what every flush pays.
-void BM_KeyboardUpdateUnchanged(benchmark::State& state)
+// Nothing changed: what every flush pays, the keyboard's check of the selected launcher's look
+// included.
+void BM_FlushUnchanged(benchmark::State& state)
 {
     Game g;
-    for (auto _ : state) g.w.ui->keyboard.update();
+    for (auto _ : state) g.w.form->flush();
 }
-BENCHMARK(BM_KeyboardUpdateUnchanged);
+BENCHMARK(BM_FlushUnchanged);
 
 // One step to the right: two launcher pictures, the frame moved, and the flush that shows it.
 void BM_KeyboardCursorStep(benchmark::State& state)
 {
     Game g;
     for (auto _ : state) {
-        g.w.ui->keyboard.keyDown(platform::keyRight, 0);
+        g.w.host.keyDown(platform::keyRight);
+        g.w.host.keyUp(platform::keyRight);
         g.w.app->processMessages();
     }
 }

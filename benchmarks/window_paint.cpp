@@ -41,25 +41,16 @@ void BM_FullRecompositionMainWindow(benchmark::State& state)
 }
 BENCHMARK(BM_FullRecompositionMainWindow)->Unit(benchmark::kMicrosecond);
 
-// One cell of a row picture redrawn, as a shot does: the row recomposed and compared with
-// what was shown, the one cell presented.
+// One cell of a row picture redrawn, as a shot does (a ball drawn, then the board again): the
+// row recomposed and compared with what was shown, the one cell presented.
 void BM_OneCellChangedAndPresented(benchmark::State& state)
 {
     bench::MainWindow g{"window"};
     window::TestView& ui = *g.ui;
-    platform::Bitmap ball;
-    ball.loadFromResource("rot");
-    ball.setTransparent(true);
-    platform::Bitmap& row = ui.reihe[5]->picture();
     bool on = false;
     for (auto _ : state) {
         on = !on;
-        if (on) {
-            row.canvas().draw(3 * 61, 0, ball);
-        } else {
-            row.canvas().brushColor = platform::clWhite;
-            row.canvas().fillRect({3 * 61, 0, 4 * 61, 59});
-        }
+        ui.setBoardCell(5, 3, on ? 0 : rules::emptyCell);
         g.form->flush();
         benchmark::DoNotOptimize(g.host.presented(g.form->windowId()).scanLine(0));
     }

@@ -18,7 +18,7 @@ constexpr std::uint32_t coverWhite = 0x00FFFFFF;       // plain grey cover
 
 struct VariantChoice {
     std::string_view caption; // " A ", " B ", " C "
-    std::string_view hint;    // "VariantChoice 1" ...
+    std::string_view hint;    // "Variante 1" ...
     std::int32_t zuf;         // seed base (rules::seedBase)
 };
 // Any value other than 0 or 1 is the third variant.

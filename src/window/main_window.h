@@ -110,7 +110,7 @@ private:
     std::unique_ptr<platform::Image> zeitb;        // time-limit switch
     std::unique_ptr<platform::Label> Label12;      // countdown
     std::unique_ptr<platform::Label> Label13;      // elapsed time
-    std::unique_ptr<platform::Label> Label14;      // "VariantChoice:"
+    std::unique_ptr<platform::Label> Label14;      // "Variante:"
     std::unique_ptr<platform::Label> Label15;      // " A ", " B ", " C "
     std::unique_ptr<platform::Image> extra;        // top refill strip
     std::unique_ptr<platform::Image> decko;        // cover left of the top feed row

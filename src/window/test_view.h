@@ -1,104 +1,124 @@
-// The one way tests look into the main window: its controls, timers and game state under the
-// names the window gives them. Tests drive the game through the backend's input and clock and
-// read what the window shows; this view adds what they cannot see from outside (the state
-// behind the board) and lets a test set up a position that would take minutes to play to
-// (points or seconds left), stop a timer, or lay the grey cover. Not used by the game.
+// The one way tests look into the main window. Everything it shows is read only: the controls
+// (their pictures, texts, places, visibility), the timers, the game state behind the board and
+// where the window keeps its files. A test acts on the game through the backend's input and
+// clock, as a player does; the only changes this view makes are the few set-ups below, for
+// positions that would take minutes to play to. Not used by the game.
 #pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "window/main_window.h"
 
 namespace window {
 
+// A control of the window, seen but not touched: it follows the window's own pointer, so a
+// control freed by the clean-up reads as null.
+template <class T>
+class Seen {
+public:
+    explicit Seen(const std::unique_ptr<T>& p) : p_(&p) {}
+    const T* operator->() const { return p_->get(); }
+    const T& operator*() const { return **p_; }
+    const T* get() const { return p_->get(); }
+    friend bool operator==(const Seen& s, std::nullptr_t) { return *s.p_ == nullptr; }
+
+private:
+    const std::unique_ptr<T>* p_;
+};
+
+// A row of controls (the launchers above and below, the row images), each seen the same way.
+template <class T, std::size_t N>
+using SeenRow = std::array<Seen<T>, N>;
+
+template <class T, std::size_t N, std::size_t... I>
+SeenRow<T, N> seenRow(const std::array<std::unique_ptr<T>, N>& a, std::index_sequence<I...>)
+{
+    return {Seen<T>(a[I])...};
+}
+template <class T, std::size_t N>
+SeenRow<T, N> seenRow(const std::array<std::unique_ptr<T>, N>& a)
+{
+    return seenRow(a, std::make_index_sequence<N>{});
+}
+
 class TestView {
 public:
     explicit TestView(TForm1& f)
-        : f_(f), state(f.state), game(f.game), glow(f.glow), hig(f.hig), aus(f.aus), mini(f.mini), Image1(f.Image1),
-          Label1(f.Label1), Label2(f.Label2), frage(f.frage), schiebero(f.schiebero), schieberu(f.schieberu),
-          start(f.start), tonb(f.tonb), Label3(f.Label3), Label4(f.Label4), Label5(f.Label5), bomb(f.bomb),
-          extrau(f.extrau), Label6(f.Label6), Trackbar1(f.Trackbar1), Label7(f.Label7), Label8(f.Label8),
+        : f_(f), state(f.state), game(f.game), outcome(f.outcome), glow(f.glow), hig(f.hig), aus(f.aus), mini(f.mini),
+          Image1(f.Image1), Label1(f.Label1), Label2(f.Label2), frage(f.frage), schiebero(f.schiebero),
+          schieberu(f.schieberu), start(f.start), tonb(f.tonb), Label3(f.Label3), Label4(f.Label4), Label5(f.Label5),
+          bomb(f.bomb), extrau(f.extrau), Label6(f.Label6), Trackbar1(f.Trackbar1), Label7(f.Label7), Label8(f.Label8),
           Label9(f.Label9), Label10(f.Label10), Label11(f.Label11), zahl(f.zahl), zeitb(f.zeitb), Label12(f.Label12),
           Label13(f.Label13), Label14(f.Label14), Label15(f.Label15), extra(f.extra), decko(f.decko), decku(f.decku),
-          hlp(f.hlp), Funken(f.Funken), Panel1(f.Panel1), grau(f.grau), federo(f.federo), federu(f.federu),
-          reihe(f.reihe), bm(f.bm), Timer1(f.Timer1), Timer2(f.Timer2), Timer3(f.Timer3), keyboard(f.keyboard),
-          Farbe(f.Farbe), rand(f.rand), mrk(f.mrk), pdf(f.pdf), sl(f.sl), notice(f.notice), outcome(f.outcome)
+          hlp(f.hlp), Funken(f.Funken), Panel1(f.Panel1), grau(f.grau), federo(seenRow(f.federo)),
+          federu(seenRow(f.federu)), reihe(seenRow(f.reihe)), bm(f.bm), Timer1(f.Timer1), Timer2(f.Timer2),
+          Timer3(f.Timer3), keyboard(f.keyboard), Farbe(f.Farbe), mrk(f.mrk), pdf(f.pdf), sl(f.sl), notice(f.notice)
     {}
 
 private:
     TForm1& f_;
 
 public:
-    // Read only: a test changes the game through its inputs, or sets up a position below.
+    // ---- The game behind the board ----
     const rules::GameState& state;
     const rules::Game& game;
+    const flow::LevelOutcome& outcome;
 
-    const std::unique_ptr<platform::Image>& glow;
-    const std::unique_ptr<platform::Image>& hig;
-    const std::unique_ptr<platform::Image>& aus;
-    const std::unique_ptr<platform::Image>& mini;
-    const std::unique_ptr<platform::Image>& Image1;
-    const std::unique_ptr<platform::Label>& Label1;
-    const std::unique_ptr<platform::Label>& Label2;
-    const std::unique_ptr<platform::Image>& frage;
-    const std::unique_ptr<platform::Image>& schiebero;
-    const std::unique_ptr<platform::Image>& schieberu;
-    const std::unique_ptr<platform::Image>& start;
-    const std::unique_ptr<platform::Image>& tonb;
-    const std::unique_ptr<platform::Label>& Label3;
-    const std::unique_ptr<platform::Label>& Label4;
-    const std::unique_ptr<platform::Label>& Label5;
-    const std::unique_ptr<platform::AnimatedImage>& bomb;
-    const std::unique_ptr<platform::Image>& extrau;
-    const std::unique_ptr<platform::Label>& Label6;
-    const std::unique_ptr<controls::TSlider>& Trackbar1;
-    const std::unique_ptr<platform::Label>& Label7;
-    const std::unique_ptr<platform::Label>& Label8;
-    const std::unique_ptr<platform::Label>& Label9;
-    const std::unique_ptr<platform::Label>& Label10;
-    const std::unique_ptr<platform::Label>& Label11;
-    const std::unique_ptr<platform::Image>& zahl;
-    const std::unique_ptr<platform::Image>& zeitb;
-    const std::unique_ptr<platform::Label>& Label12;
-    const std::unique_ptr<platform::Label>& Label13;
-    const std::unique_ptr<platform::Label>& Label14;
-    const std::unique_ptr<platform::Label>& Label15;
-    const std::unique_ptr<platform::Image>& extra;
-    const std::unique_ptr<platform::Image>& decko;
-    const std::unique_ptr<platform::Image>& decku;
-    const std::unique_ptr<platform::Image>& hlp;
-    const std::unique_ptr<platform::Image>& Funken;
-    const std::unique_ptr<platform::Panel>& Panel1;
-    const std::unique_ptr<platform::Image>& grau;
-    const std::array<std::unique_ptr<platform::Image>, rules::boardColumns>& federo;
-    const std::array<std::unique_ptr<platform::Image>, rules::boardColumns>& federu;
-    const std::array<std::unique_ptr<platform::Image>, rules::boardRows>& reihe;
-    const std::unique_ptr<platform::Bitmap>& bm;
+    // ---- The controls, under the names the window gives them ----
+    Seen<platform::Image> glow, hig, aus, mini, Image1;
+    Seen<platform::Label> Label1, Label2;
+    Seen<platform::Image> frage, schiebero, schieberu, start, tonb;
+    Seen<platform::Label> Label3, Label4, Label5;
+    Seen<platform::AnimatedImage> bomb;
+    Seen<platform::Image> extrau;
+    Seen<platform::Label> Label6;
+    Seen<controls::TSlider> Trackbar1;
+    Seen<platform::Label> Label7, Label8, Label9, Label10, Label11;
+    Seen<platform::Image> zahl, zeitb;
+    Seen<platform::Label> Label12, Label13, Label14, Label15;
+    Seen<platform::Image> extra, decko, decku, hlp, Funken;
+    Seen<platform::Panel> Panel1;
+    Seen<platform::Image> grau;
+    SeenRow<platform::Image, rules::boardColumns> federo, federu;
+    SeenRow<platform::Image, rules::boardRows> reihe;
+    Seen<platform::Bitmap> bm;
 
+    // ---- Its timers, its keyboard cursor, its cover tint, its files, its messages ----
     const platform::Timer& Timer1;
     const platform::Timer& Timer2;
     const platform::Timer& Timer3;
-
-    KeyboardPlay& keyboard;
+    const KeyboardPlay& keyboard;
     const platform::Color& Farbe;
-    const int& rand;
     const std::string& mrk;
     const std::string& pdf;
     const flow::SettingsList& sl;
     const std::vector<std::unique_ptr<platform::Label>>& notice; // a message of ours, line by line
-    const flow::LevelOutcome& outcome;
-
     std::string noticeText() const { return f_.noticeText(); }
 
-    // Positions that would take minutes to play to: points still to clear, seconds left of the
-    // time limit, the seconds kept while the clock is paused, a cell of the board.
+    // ---- Set-ups ----
+    // Points still to clear, seconds left of the time limit, the seconds kept while the clock is
+    // paused.
     void setPointsLeft(int points) { f_.state.pkt = points; }
     void setSecondsLeft(int seconds) { f_.state.zeit = seconds; }
     void setPausedSeconds(int seconds) { f_.state.zeitmerk = seconds; }
-    // One cell of the board (the first and the last row are the feed rows).
-    void setBoardCell(int row, int col, int colour) { f_.state.gitter[std::size_t(row)][std::size_t(col)] = colour; }
+    // One cell of the board (the first and the last row are the feed rows), shown as the game
+    // shows it: the ball, or the board where the cell is empty.
+    void setBoardCell(int row, int col, int colour)
+    {
+        f_.state.gitter[std::size_t(row)][std::size_t(col)] = colour;
+        if (colour == rules::emptyCell)
+            f_.clearCellToBoard(row, col);
+        else
+            f_.drawBall(row, col, colour);
+    }
     // Stops the clock or the level digit's pulse, without what the game does around it.
     void stopClockTimer() { f_.Timer3.setInterval(0); }
     void stopLevelDigitPulse() { f_.Timer2.setInterval(0); }
-
     // Lays the grey cover, white-tinted as the game lays it before a message window.
     void abdecken()
     {

@@ -94,7 +94,7 @@ TEST_F(SettingsFile, MessagesFitTheirPlaceAndStayUntilSeen)
         int nextTop = ui->Label3->top();
         for (const auto& l : ui->notice) {
             EXPECT_GE(l->left(), ui->hig->right());
-            EXPECT_LE(l->left() + l->width(), f->clientWidth() - 2 * ui->rand);
+            EXPECT_LE(l->left() + l->width(), f->clientWidth() - 2 * f->frameBand());
             EXPECT_EQ(l->top(), nextTop);
             nextTop += l->height();
             bool coloured = false;

@@ -16,7 +16,7 @@ using Chrome = MainWindowTest;
 TEST_F(Chrome, ButtonPressEffectAndTheClockMark)
 {
     startGame();
-    for (platform::Image* b : {ui->mini.get(), ui->tonb.get(), ui->frage.get(), ui->aus.get()}) {
+    for (const platform::Image* b : {ui->mini.get(), ui->tonb.get(), ui->frage.get(), ui->aus.get()}) {
         const int l = b->left(), t = b->top();
         press(*b, MouseButton::Right); // any button
         EXPECT_EQ(b->left(), l + 1);
@@ -263,10 +263,10 @@ TEST_F(Chrome, HintLine)
     startGame();
     auto centred = [&] {
         const int rightEdge = ui->hig->right();
-        return rightEdge + (f->clientWidth() - 2 * ui->rand - rightEdge - ui->Label3->width()) / 2;
+        return rightEdge + (f->clientWidth() - 2 * f->frameBand() - rightEdge - ui->Label3->width()) / 2;
     };
     struct Case {
-        platform::Control* c;
+        const platform::Control* c;
         const char* text;
     };
     for (const Case tc : {Case{ui->aus.get(), "Programm beenden"}, Case{ui->mini.get(), "Minimieren"},
@@ -290,7 +290,9 @@ TEST_F(Chrome, VolumeValueClickAndPointer)
     pointAt(*ui->Label7);
     EXPECT_EQ(ui->Label7->cursor(), window::pointerNorm);
 
-    ui->Trackbar1->setPosition(80);
+    slideTo(80);
+    ASSERT_EQ(settingsFileText(), "Laut=80\r\n");
+    host.clearSounds();
     host.movePointer({centreOf(*ui->Label7).x + 1, centreOf(*ui->Label7).y});
     run(5);
     EXPECT_EQ(ui->Label7->cursor(), rules::pointerFinger);
@@ -300,7 +302,7 @@ TEST_F(Chrome, VolumeValueClickAndPointer)
     EXPECT_EQ(ui->Trackbar1->Position(), 55);
     EXPECT_EQ(ui->Label7->caption(), "55");
     EXPECT_EQ(host.waveVolume(), 36025u * 65536u + 36025u);
-    EXPECT_FALSE(settingsFileExists()); // only the slider's own release saves the loudness
+    EXPECT_EQ(settingsFileText(), "Laut=80\r\n"); // only the slider's own release saves the loudness
 }
 
 TEST_F(Chrome, DeactivationCoversAndPausesActivationResumes)

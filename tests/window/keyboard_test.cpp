@@ -43,7 +43,7 @@ protected:
         run(1);
     }
 
-    platform::Image& launcher(LauncherRef l)
+    const platform::Image& launcher(LauncherRef l) const
     {
         return *(l.side == Side::top ? ui->federo : ui->federu)[std::size_t(l.col)];
     }
@@ -136,7 +136,7 @@ struct Case {
     int key;
     platform::ShiftState shift;
     // What the mouse clicks instead, and with which button.
-    std::function<platform::Control&(Keys&)> target;
+    std::function<const platform::Control&(Keys&)> target;
     MouseButton button;
     bool hasEffect; // the click changes something (a refusal's "no" counts)
     std::function<void(Keys&)> before = {};
@@ -173,7 +173,7 @@ protected:
     std::pair<std::string, std::string> play(const Case& c, Way way)
     {
         situation(c);
-        platform::Control& target = c.target(*this);
+        const platform::Control& target = c.target(*this);
         if (auto l = launcherOf(target)) {
             const std::vector<int> keys = keysTo(*l);
             if (way == Way::keys) {
@@ -213,17 +213,17 @@ TEST_P(KeyAsClick, SameOutcomeAsTheMouse)
 }
 
 // The named control of the main window, looked up when the case runs.
-#define CONTROL(name) [](Keys& k) -> platform::Control& { return *k.form().name; }
-std::function<platform::Control&(Keys&)> above(std::function<int(window::TestView&)> col)
+#define CONTROL(name) [](Keys& k) -> const platform::Control& { return *k.form().name; }
+std::function<const platform::Control&(Keys&)> above(std::function<int(window::TestView&)> col)
 {
-    return [col](Keys& k) -> platform::Control& {
+    return [col](Keys& k) -> const platform::Control& {
         auto& f = k.form();
         return *f.federo[std::size_t(col(f))];
     };
 }
-std::function<platform::Control&(Keys&)> below(std::function<int(window::TestView&)> col)
+std::function<const platform::Control&(Keys&)> below(std::function<int(window::TestView&)> col)
 {
-    return [col](Keys& k) -> platform::Control& {
+    return [col](Keys& k) -> const platform::Control& {
         auto& f = k.form();
         return *f.federu[std::size_t(col(f))];
     };

@@ -199,7 +199,7 @@ TEST_F(Layout, CoversShowTheWindowAsItWas)
     EXPECT_EQ(u.pixel(2, 2), 0x00336600u);
     EXPECT_EQ(u.pixel(186, 30), 0x00004400u);
     EXPECT_EQ(u.pixel(175, 30), 0x0000BB00u);
-    // And "VariantChoice:" inside it, as it was painted.
+    // And "Variante:" inside it, as it was painted.
     const platform::Point l14{ui->Label14->left() - 806, ui->Label14->top() - 806};
     int textPixels = 0;
     for (int y = 0; y < ui->Label14->height(); ++y)

@@ -215,8 +215,8 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants)
             break;
         }
         case 4: {
-            platform::Control* choices[] = {ui->Label9.get(),  ui->Label10.get(), ui->Label11.get(),
-                                            ui->Label15.get(), ui->zahl.get(),    ui->zeitb.get()};
+            const platform::Control* choices[] = {ui->Label9.get(),  ui->Label10.get(), ui->Label11.get(),
+                                                  ui->Label15.get(), ui->zahl.get(),    ui->zeitb.get()};
             click(*choices[randomBelow(6)]);
             break;
         }

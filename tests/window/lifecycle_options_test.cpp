@@ -45,7 +45,7 @@ TEST_F(Options, PressMovesAChoiceAndTheReleaseMovesItBack)
 {
     struct Case {
         const char* what;
-        platform::Control* c;
+        const platform::Control* c;
     };
     const Case cases[] = {{"difficulty", ui->Label10.get()},
                           {"variant", ui->Label15.get()},
@@ -143,8 +143,8 @@ TEST_F(Options, ARunningLevelRefusesEveryChoice)
 {
     startLevel();
     const std::string before = settingsFileText();
-    std::vector<platform::Control*> choice = {ui->Label9.get(),  ui->Label10.get(), ui->Label11.get(),
-                                              ui->Label15.get(), ui->zahl.get(),    ui->zeitb.get()};
+    std::vector<const platform::Control*> choice = {ui->Label9.get(),  ui->Label10.get(), ui->Label11.get(),
+                                                    ui->Label15.get(), ui->zahl.get(),    ui->zeitb.get()};
     for (auto* c : choice) EXPECT_EQ(c->cursor(), window::pointerCur4);
     const auto state = ui->state;
     for (MouseButton b : {MouseButton::Left, MouseButton::Right}) {

@@ -147,6 +147,22 @@ protected:
         host.release(b);
         run(1);
     }
+    // Drags the volume slider from the start of its track until it stands at position and lets
+    // go, as a player does: the release plays its sound and saves the loudness.
+    void slideTo(int position)
+    {
+        const controls::TSlider& s = *ui->Trackbar1;
+        const int middle = s.height() / 2;
+        host.movePointer(pointIn(s, 1, middle));
+        host.press();
+        run(1);
+        for (int x = 1; x <= s.width() && s.Position() != position; ++x) {
+            host.movePointer(pointIn(s, x, middle));
+            run(1);
+        }
+        EXPECT_EQ(s.Position(), position) << "no place on the track gives this position";
+        release();
+    }
     void run(std::uint32_t ms) { host.runFor(*app, ms); }
     bool runUntil(const std::function<bool()>& goal, std::uint32_t limitMs = 60000)
     {

@@ -30,7 +30,8 @@ TEST_P(StartLoudness, SliderVolumeAndValue)
     EXPECT_EQ(host.waveVolume(), bothChannels(std::uint32_t(p) * 655u));
     EXPECT_EQ(ui->Label7->caption(), std::to_string(p));
     const int rightEdge = ui->hig->right();
-    EXPECT_EQ(ui->Label7->left(), rightEdge + (f->clientWidth() - 2 * ui->rand - rightEdge - ui->Label7->width()) / 2);
+    EXPECT_EQ(ui->Label7->left(),
+              rightEdge + (f->clientWidth() - 2 * f->frameBand() - rightEdge - ui->Label7->width()) / 2);
     EXPECT_EQ(ui->Label7->top(), ui->Trackbar1->top() - ui->Label7->height() - 3);
     std::vector<std::uint32_t> volumes;
     for (const std::uint32_t v : GetParam().sequence) volumes.push_back(bothChannels(v));
@@ -64,7 +65,7 @@ TEST_F(MainWindowTest, PositionToVolume)
         std::uint32_t channel;
     };
     for (const Case tc : {Case{55, 36025}, Case{100, 65500}, Case{10, 6550}, Case{11, 7205}}) {
-        ui->Trackbar1->setPosition(tc.position);
+        slideTo(tc.position);
         EXPECT_EQ(host.waveVolume(), bothChannels(tc.channel)) << tc.position;
         EXPECT_EQ(ui->Label7->caption(), std::to_string(tc.position));
     }
@@ -114,7 +115,8 @@ TEST_F(MainWindowTest, CatalogueOfTheWindowsOwnEvents)
          false},
         {"volume value",
          [&] {
-             ui->Trackbar1->setPosition(70);
+             slideTo(70);
+             host.clearSounds(); // the slider's own release sound
              click(*ui->Label7);
          },
          {"blub"},
