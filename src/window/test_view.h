@@ -57,7 +57,7 @@ public:
           Label13(f.Label13), Label14(f.Label14), Label15(f.Label15), extra(f.extra), decko(f.decko), decku(f.decku),
           hlp(f.hlp), Funken(f.Funken), Panel1(f.Panel1), grau(f.grau), federo(seenRow(f.federo)),
           federu(seenRow(f.federu)), reihe(seenRow(f.reihe)), bm(f.bm), Timer1(f.Timer1), Timer2(f.Timer2),
-          Timer3(f.Timer3), keyboard(f.keyboard), Farbe(f.Farbe), mrk(f.mrk), pdf(f.pdf), sl(f.sl), notice(f.notice)
+          Timer3(f.Timer3), keyboard(f.keyboard), mrk(f.mrk), pdf(f.pdf), sl(f.sl), notice(f.notice)
     {}
 
 private:
@@ -88,12 +88,11 @@ public:
     SeenRow<platform::Image, rules::boardRows> reihe;
     Seen<platform::Bitmap> bm;
 
-    // ---- Its timers, its keyboard cursor, its cover tint, its files, its messages ----
+    // ---- Its timers, its keyboard cursor, its files, its messages ----
     const platform::Timer& Timer1;
     const platform::Timer& Timer2;
     const platform::Timer& Timer3;
     const KeyboardPlay& keyboard;
-    const platform::Color& Farbe;
     const std::string& mrk;
     const std::string& pdf;
     const flow::SettingsList& sl;

@@ -313,7 +313,7 @@ TEST_F(Chrome, DeactivationCoversAndPausesActivationResumes)
     host.appDeactivate();
     run(5);
     EXPECT_TRUE(ui->Panel1->visible());
-    EXPECT_EQ(ui->Farbe, 0x00FFFFFFu);
+    EXPECT_TRUE(coverIsPlainGrey());
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_EQ(ui->state.zeitmerk, ui->state.zeit);
     const std::int32_t zeit = ui->state.zeit;

@@ -190,9 +190,7 @@ TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel)
     EXPECT_FALSE(ui->state.frei);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
     EXPECT_TRUE(ui->Panel1->visible());
-    EXPECT_EQ(ui->Farbe, 0x00FFFFFFu);
-    const platform::Color p = ui->grau->picture().pixel(400, 500);
-    EXPECT_EQ(platform::redOf(p), platform::greenOf(p)) << "plain grey";
+    EXPECT_TRUE(coverIsPlainGrey());
     EXPECT_TRUE(ui->state.lauf);
 
     host.clearSounds();

@@ -176,6 +176,20 @@ protected:
         ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, limitMs));
     }
 
+    // --- what it shows ---
+    // The grey cover's picture is tinted white: every pixel plain grey (a level's tint is not).
+    bool coverIsPlainGrey() const
+    {
+        const platform::Bitmap& p = ui->grau->picture();
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x) {
+                const platform::Color c = p.pixel(x, y);
+                if (platform::redOf(c) != platform::greenOf(c) || platform::greenOf(c) != platform::blueOf(c))
+                    return false;
+            }
+        return true;
+    }
+
     // --- what it recorded ---
     // The sounds played since the last clearSounds(), as "name" or "name!" for synchronous ones.
     std::vector<std::string> soundsPlayed() const
