@@ -46,12 +46,7 @@ void MessageForm::tintedCopy(const MessageForm& model, platform::Color tint)
 std::unique_ptr<platform::Label> MessageForm::makeText(std::string caption, int height, platform::Color colour)
 {
     auto l = std::make_unique<platform::Label>(*this);
-    platform::Font f;
-    f.name = "Arial";
-    f.height = height;
-    f.bold = true;
-    f.color = colour;
-    l->setFont(f);
+    l->setFont({"Arial", height, true, colour});
     l->setTransparent(true);
     l->setCaption(std::move(caption));
     return l;

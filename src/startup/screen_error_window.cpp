@@ -7,20 +7,10 @@ namespace startup {
 
 namespace {
 
-platform::Font arialBold(int height, platform::Color colour)
-{
-    platform::Font f;
-    f.name = "Arial";
-    f.height = height;
-    f.bold = true;
-    f.color = colour;
-    return f;
-}
-
 std::unique_ptr<platform::Label> makeLabel(platform::Container& parent, int height, platform::Color colour)
 {
     auto l = std::make_unique<platform::Label>(parent);
-    l->setFont(arialBold(height, colour));
+    l->setFont({"Arial", height, true, colour});
     l->setTransparent(true);
     return l;
 }

@@ -47,15 +47,7 @@ constexpr Color circleOuter = 0x002277AA;
 constexpr Color circleInner = 0x004499CC;
 constexpr Color circleMiddle = 0x003388BB;
 
-platform::Font arial(int height, bool bold, Color colour)
-{
-    platform::Font f;
-    f.name = "Arial";
-    f.height = height;
-    f.bold = bold;
-    f.color = colour;
-    return f;
-}
+platform::Font arial(int height, bool bold, Color colour) { return {"Arial", height, bold, colour}; }
 
 std::unique_ptr<platform::Label> makeLabel(platform::Container& parent, std::string caption, const platform::Font& font)
 {
