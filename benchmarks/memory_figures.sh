@@ -26,31 +26,6 @@ click_at() {
   xdotool click 1
 }
 
-# shoot TOP COLUMN: as the level test does it: onto the launcher, nudging the pointer until
-# the launcher shows its lit picture (armed once the last shot is over), then a click.
-shoot() {
-  local top=$1 col=$2 i
-  local x=$((WX0 + 13 + 61 * col + 30))
-  xdotool mousemove "$x" $((WY0 + top + 45))
-  for i in $(seq 60); do
-    sleep 0.05
-    if [ $((i % 10)) = 0 ]; then
-      xdotool mousemove "$x" $((WY0 + 500))
-      sleep 0.05
-      xdotool mousemove "$x" $((WY0 + top + 45))
-    elif [ $((i % 2)) = 1 ]; then
-      xdotool mousemove_relative -- 1 0
-    else
-      xdotool mousemove_relative -- -1 0
-    fi
-    if [ "$(pixel "$x" $((WY0 + top + 10)))" = 5d802d ]; then
-      xdotool click 1
-      return 0
-    fi
-  done
-  return 1
-}
-
 "$SOLVER" >"$WORK/shots" || fail "the solver found no way through the level"
 start_x 1920 1080
 prepare_game
@@ -85,7 +60,7 @@ tries=0
 while [ $shots -lt 60 ] && [ $tries -lt 200 ]; do
   tries=$((tries + 1))
   if [ $((tries % 2)) = 0 ]; then top=71; else top=870; fi
-  if shoot "$top" $((tries % 13)); then shots=$((shots + 1)); fi
+  if shoot "$top" $((tries % 13)) 3; then shots=$((shots + 1)); fi
   kill -0 "$GAME_PID" || fail "the game ended during the shots"
 done
 [ $shots -eq 60 ] || fail "only $shots shots could be fired"

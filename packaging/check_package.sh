@@ -57,9 +57,7 @@ export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config SDL_AUDIODRIVER=dummy
 printf 'Ton=aus\r\n' >"$ROOT/usr/lib/kalotta/ktmrk"
 start_x 1920 1080
 "$ROOT/usr/games/kalotta" >"$WORK/game.out" 2>&1 &
-GAME_PID=$!
-PIDS+=($GAME_PID)
-guard $GAME_PID
+keep_game $!
 WID=$(wait_window "$MAIN_NAME") || fail "the installed game shows no main window: $(cat "$WORK/game.out")"
 wait_drawn "$WID"
 # A click on " H " (the window stands at 463, 49) saves the difficulty.

@@ -58,7 +58,7 @@ start_xvfb() {
     # Ready: the lock names this server and the display answers. Gone: the number was taken.
     answered=no
     until [ "$(date +%s%N)" -ge "$end" ] || ! kill -0 "$pid" 2>/dev/null; do
-      if [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$pid" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+      if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$pid" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
         answered=yes
         break
       fi

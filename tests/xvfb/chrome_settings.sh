@@ -24,9 +24,7 @@ expect_file() {
 }
 run() { # run FOLDER: start the game with that working folder and wait for its window
   (cd "$1" && exec "$WORK/game/kalotta" >"$WORK/game.out" 2>&1) &
-  GAME_PID=$!
-  PIDS+=($GAME_PID)
-  guard $GAME_PID
+  keep_game $!
   WID=$(wait_window "$MAIN_NAME") || fail "no main window: $(cat "$WORK/game.out")"
   wait_drawn "$WID"
 }
@@ -70,9 +68,7 @@ if command -v setpriv >/dev/null && [ "$(id -u)" = 0 ]; then
   chown nobody "$WORK/nhome"
   (cd / && HOME=$WORK/nhome XDG_CONFIG_HOME=$WORK/nhome/cfg exec setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
     "$WORK/inst/kalotta" >"$WORK/game.out" 2>&1) &
-  GAME_PID=$!
-  PIDS+=($GAME_PID)
-  guard $GAME_PID
+  keep_game $!
   WID=$(wait_window "$MAIN_NAME") || fail "no main window for the installed program"
   wait_drawn "$WID"
   click "${M[@]}"

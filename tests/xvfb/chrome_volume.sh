@@ -18,9 +18,7 @@ play() {
   printf '%s\r\n' "$@" >"$WORK/game/ktmrk"
   rm -f "$WORK/out.raw"
   SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$WORK/out.raw "$WORK/game/kalotta" >"$WORK/game.out" 2>&1 &
-  GAME_PID=$!
-  PIDS+=($GAME_PID)
-  guard $GAME_PID
+  keep_game $!
   local id
   id=$(wait_window "$MAIN_NAME") || fail "no main window: $(cat "$WORK/game.out")"
   if [[ " $* " == *" Ton=aus "* ]]; then

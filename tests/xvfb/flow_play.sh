@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A real level played to its end: the start button, the slide-in, the shots a solver found for
 # the first level of a fresh game, the level-done window over the board, and its closing.
-# Screenshots of the level in play and of the level-done window go to SHOTDIR (default: the
-# game's folder, the build folder). The solver is found beside the game unless SOLVER is set.
+# A screenshot of the level-done window goes to SHOTDIR (default: the game's folder, the build
+# folder; the level in play is game_screenshot.sh's). The solver is found beside the game unless SOLVER is set.
 . "$(dirname "$0")/game_lib.sh"
 SOLVER=${SOLVER:-$(dirname "$GAME")/flow_solver}
 SHOTDIR=${SHOTDIR:-$(dirname "$GAME")}
@@ -30,32 +30,14 @@ click_at $((824 + 69)) $((221 + 17))
 not_bare() { [ "$(pixel $((WX0 + 13 + 30)) $((WY0 + 162 + 29)))" != 141420 ]; }
 wait_until 10 not_bare || fail "no ball in the top feed row after the slide-in"
 
-# shoot TOP COLUMN: moves onto the launcher and waits until it shows its lit picture (it arms
-# once the last shot is over, also under a pointer that rests on it), then clicks it.
-armed() { pixel_is "$1" $((WY0 + $2 + 10)) 5d802d; }
-shoot() {
-  local top=$1 col=$2
-  local x=$((WX0 + 13 + 61 * col + 30))
-  xdotool mousemove "$x" $((WY0 + top + 45))
-  xdotool mousemove_relative -- 1 0 # a real motion: the launcher is entered
-  if wait_until 30 armed $((x + 1)) "$top"; then
-    xdotool click 1
-    return 0
-  fi
-  # FAILSHOT=<file.png> keeps a picture of the screen for a launcher that never armed.
-  [ -n "${FAILSHOT:-}" ] && import -window root "$FAILSHOT"
-  return 1
-}
-
 n=0
 while read -r side col kind; do
   if [ "$side" = o ]; then top=71; else top=870; fi
   n=$((n + 1))
   shoot "$top" "$col" || fail "launcher $side $col did not arm for shot $n"
-  if [ "$n" = 4 ] && [ -n "$SHOTDIR" ]; then
+  if [ "$n" = 4 ]; then
     # The shot is over when the launcher under the resting pointer is lit again.
     wait_until 30 armed $((WX0 + 13 + 61 * col + 31)) "$top" || fail "launcher $side $col did not arm again after shot $n"
-    import -window root -crop "993x981+$WX0+$WY0" +repage "$SHOTDIR/screenshot-playing.png"
   fi
   kill -0 "$GAME_PID" || fail "the game ended during shot $n"
 done <"$WORK/shots"

@@ -46,9 +46,9 @@ fail() {
 
 # start_x WIDTH HEIGHT [wm]: a server of its own (free display number), optionally openbox.
 start_x() {
-  local rc=0 p
+  local rc=0 p from=${#XVFB_PIDS[@]}
   start_xvfb "$1x$2" "${3:-}" || rc=$?
-  for p in "${XVFB_PIDS[@]}"; do
+  for p in "${XVFB_PIDS[@]:from}"; do
     PIDS+=("$p")
     guard "$p"
   done
@@ -65,16 +65,36 @@ prepare_game() {
   export SDL_AUDIODRIVER=dummy
 }
 
-# start_game: runs the game in the background; its pid in GAME_PID.
-start_game() {
-  "$WORK/game/kalotta" >"$WORK/game.out" 2>&1 &
-  GAME_PID=$!
+# keep_game PID: a game just started in the background is GAME_PID and ends with the test.
+keep_game() {
+  GAME_PID=$1
   PIDS+=($GAME_PID)
   guard $GAME_PID
 }
+# start_game [ARGS...]: runs the game in the background, its output in $WORK/game.out.
+start_game() {
+  "$WORK/game/kalotta" "$@" >"$WORK/game.out" 2>&1 &
+  keep_game $!
+}
 
-# wait_exit PID [seconds]: waits for the process to end; its exit code in EXIT_CODE.
-wait_exit() { wait_gone "$1" "${2:-10}"; }
+# shoot TOP COLUMN [seconds]: moves onto a launcher of the main window standing at WX0, WY0 (the
+# row of launchers TOP pixels below its top) and waits until it shows its lit picture (it arms
+# once the last shot is over, also under a pointer that rests on it), then clicks it. Returns 1
+# when the launcher did not arm within the seconds (30).
+armed() { pixel_is "$1" $((WY0 + $2 + 10)) 5d802d; }
+shoot() {
+  local top=$1 col=$2 limit=${3:-30}
+  local x=$((WX0 + 13 + 61 * col + 30))
+  xdotool mousemove "$x" $((WY0 + top + 45))
+  xdotool mousemove_relative -- 1 0 # a real motion: the launcher is entered
+  if wait_until "$limit" armed $((x + 1)) "$top"; then
+    xdotool click 1
+    return 0
+  fi
+  # FAILSHOT=<file.png> keeps a picture of the screen for a launcher that never armed.
+  [ -n "${FAILSHOT:-}" ] && import -window root "$FAILSHOT"
+  return 1
+}
 
 # Window geometry: sets WX WY WW WH.
 geometry() {

@@ -14,7 +14,6 @@ first=$GAME_PID
 id=$(wait_window "$MAIN_NAME") || fail "no main window on the first display"
 
 # Another display, the same user and runtime folder: a game of its own.
-rm -f "$WORK/display"
 start_x 1920 1080
 start_game
 other=$GAME_PID

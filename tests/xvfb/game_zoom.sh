@@ -14,16 +14,16 @@ run_case() {
   shift 2
   start_x "${screen%x*}" "${screen#*x}"
   [ "$dpi" = - ] || printf "Xft.dpi:\t%s\n" "$dpi" | xrdb -nocpp -merge
-  "$WORK/game/kalotta" "$@" >"$WORK/game.out" 2>&1 &
-  GAME_PID=$!
-  PIDS+=($GAME_PID)
-  guard $GAME_PID
+  start_game "$@"
   id=$(wait_window "$MAIN_NAME") || fail "no main window on $screen with $*: $(cat "$WORK/game.out")"
   wait_drawn "$id"
 }
+# end_case: the game ends, and the case's X server with it (the cases' screens are large).
 end_case() {
   kill "$GAME_PID" 2>/dev/null || true
   wait "$GAME_PID" 2>/dev/null || true
+  stop_jobs "${XVFB_PIDS[@]}"
+  XVFB_PIDS=()
 }
 
 # Where the factor comes from, and the window it gives (993 x 981 at 100 %).
@@ -54,10 +54,7 @@ unset GDK_SCALE
 # The screen check compares the zoomed window: at 200 % a 1920 x 1080 screen is too small, and
 # the start-up error window comes, zoomed too.
 start_x 1920 1080
-"$WORK/game/kalotta" --zoom=200 >"$WORK/game.out" 2>&1 &
-GAME_PID=$!
-PIDS+=($GAME_PID)
-guard $GAME_PID
+start_game --zoom=200
 err=$(xdotool search --sync --onlyvisible --classname kalotta 2>/dev/null | head -1) || true
 [ -n "$err" ] || fail "no start-up error window at 200 % on 1920 x 1080"
 geometry "$err"

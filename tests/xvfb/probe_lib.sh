@@ -65,6 +65,3 @@ geometry() {
   WW=$(sed -n 's/.*Width: *//p' <<<"$info")
   WH=$(sed -n 's/.*Height: *//p' <<<"$info")
 }
-
-# wait_exit PID [seconds]: waits for the process to end; its exit code in EXIT_CODE.
-wait_exit() { wait_gone "$1" "${2:-10}"; }

@@ -40,9 +40,7 @@ wayland_game() {
 # $WORK/game.out.
 start_wayland_game() {
   ( wayland_game "$@" ) >"$WORK/game.out" 2>&1 &
-  GAME_PID=$!
-  PIDS+=($GAME_PID)
-  guard $GAME_PID
+  keep_game $!
 }
 
 # wait_corner [seconds]: the main window's top-left corner (its frame's light green, the first

@@ -43,8 +43,8 @@ wait_pixel() {
 }
 expect_pixel() { wait_pixel "$@"; }
 
-# wait_gone PID [seconds]: waits for the process to end; its exit code in EXIT_CODE.
-wait_gone() {
+# wait_exit PID [seconds]: waits for the process to end; its exit code in EXIT_CODE.
+wait_exit() {
   wait_until "${2:-10}" eval "! kill -0 $1 2>/dev/null" || return 1
   EXIT_CODE=0
   wait "$1" || EXIT_CODE=$?
