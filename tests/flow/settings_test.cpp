@@ -4,9 +4,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -28,19 +25,9 @@ SettingsList parsed(std::string_view s)
     return sl;
 }
 
-class SettingsFiles : public ::testing::Test {
+class SettingsFiles : public FolderTest {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              (std::string("kalotta-settings-") + info->name() + "-" + std::to_string(std::random_device{}()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string path(const std::string& name = "ktmrk") const { return (dir / name).string(); }
-    fs::path dir;
+    SettingsFiles() : FolderTest("kalotta-settings-") {}
 };
 
 } // namespace

@@ -13,9 +13,7 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -61,23 +59,14 @@ SettingsList listOf(std::vector<std::string> lines)
     return sl;
 }
 
-class SettingsWrite : public ::testing::Test {
+class SettingsWrite : public FolderTest {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              (std::string("kalotta-write-") + info->name() + "-" + std::to_string(std::random_device{}()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    SettingsWrite() : FolderTest("kalotta-write-") {}
     void TearDown() override
     {
         flow::resetSettingsIo();
-        fs::remove_all(dir);
+        FolderTest::TearDown();
     }
-    std::string path(const std::string& name = "ktmrk") const { return (dir / name).string(); }
-    fs::path dir;
 };
 
 // Runs `body` in a child process and gives its exit code (or 128 + the signal that ended it).

@@ -3,7 +3,9 @@
 // above, "u <column>" for one below, and "x" or "-" after it for an explosion or not. The
 // real game replays the same deal for the same releases, so a script can play them.
 #include <cstdio>
+#include <optional>
 
+#include "best_shot.h"
 #include "rules/game.h"
 #include "rules/tables.h"
 #include "silent_stage.h"
@@ -30,25 +32,9 @@ int main()
     game.grund(true);
     state.frei = true;
     for (int move = 0; move < 400 && !stage.levelDone; ++move) {
-        // An explosion if there is one; otherwise a landing in the emptiest column.
-        int best = -1, value = -1000;
-        rules::Side bestSide = rules::Side::top;
-        for (rules::Side side : {rules::Side::top, rules::Side::bottom})
-            for (int w = 0; w < rules::boardColumns; ++w) {
-                if (!game.wouldShoot(side, w)) continue;
-                const rules::Hit t = side == rules::Side::top ? game.findo(w) : game.findu(w);
-                const int room = side == rules::Side::top ? t.o - 1 : rules::azr - 1 - t.o;
-                const int v = t.exp ? 100 + room : room;
-                if (v > value) {
-                    value = v;
-                    best = w;
-                    bestSide = side;
-                }
-            }
-        if (best < 0) return 1;
-        const bool explodes = value >= 100;
-        if (!game.fire(bestSide, best)) return 1;
-        std::printf("%c %d %c\n", bestSide == rules::Side::top ? 'o' : 'u', best, explodes ? 'x' : '-');
+        const std::optional<rules::test::BestShot> shot = rules::test::bestShot(game);
+        if (!shot || !game.fire(shot->side, shot->col)) return 1;
+        std::printf("%c %d %c\n", shot->side == rules::Side::top ? 'o' : 'u', shot->col, shot->explodes ? 'x' : '-');
     }
     return stage.levelDone ? 0 : 1;
 }

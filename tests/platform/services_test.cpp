@@ -83,31 +83,47 @@ std::vector<std::uint8_t> filler(std::size_t n) { return std::vector<std::uint8_
 
 } // namespace
 
-// Each guard test runs with the guard in a runtime folder of its own, and with none (the
-// abstract socket).
-class SingleInstanceIn : public ::testing::TestWithParam<bool> {
-protected:
-    void SetUp() override
+// XDG_RUNTIME_DIR, while this lives, names a private folder of its own (or is unset); afterwards
+// it is as it was and the folder is gone, however the test ends.
+class RuntimeFolder {
+public:
+    explicit RuntimeFolder(bool ownFolder)
     {
         if (const char* d = std::getenv("XDG_RUNTIME_DIR")) saved_ = d;
-        if (GetParam()) {
-            fs::create_directories(run_);
-            fs::permissions(run_, fs::perms::owner_all, fs::perm_options::replace);
-            setenv("XDG_RUNTIME_DIR", run_.c_str(), 1);
+        if (ownFolder) {
+            fs::create_directories(path);
+            fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace);
+            use(path);
         } else {
             unsetenv("XDG_RUNTIME_DIR");
         }
     }
-    void TearDown() override
+    ~RuntimeFolder()
     {
         if (saved_)
             setenv("XDG_RUNTIME_DIR", saved_->c_str(), 1);
         else
             unsetenv("XDG_RUNTIME_DIR");
-        fs::remove_all(run_);
+        fs::remove_all(path);
     }
-    fs::path run_ = fs::temp_directory_path() / ("kalotta-run-" + std::to_string(getpid()) + uniqueName());
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+    // Points XDG_RUNTIME_DIR at another folder (inside this one) until the end.
+    void use(const fs::path& folder) { setenv("XDG_RUNTIME_DIR", folder.c_str(), 1); }
+
+    const fs::path path = fs::temp_directory_path() / ("kalotta-run-" + std::to_string(getpid()) + uniqueName());
+
+private:
     std::optional<std::string> saved_;
+};
+
+// Each guard test runs with the guard in a runtime folder of its own, and with none (the
+// abstract socket).
+class SingleInstanceIn : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { runtime_.emplace(GetParam()); }
+    void TearDown() override { runtime_.reset(); }
+    std::optional<RuntimeFolder> runtime_;
 };
 INSTANTIATE_TEST_SUITE_P(Guard, SingleInstanceIn, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "RuntimeFolder" : "AbstractSocket"; });
@@ -206,12 +222,7 @@ TEST_P(SingleInstanceIn, NoFirstToAnswer)
 // folder; a runtime folder that others may enter is not used.
 TEST(SingleInstance, TheRuntimeFolderReachesAcrossNetworkNamespacesAndMustBePrivate)
 {
-    const fs::path run = fs::temp_directory_path() / ("kalotta-run-" + std::to_string(getpid()) + uniqueName());
-    fs::create_directories(run);
-    fs::permissions(run, fs::perms::owner_all, fs::perm_options::replace);
-    const char* before = std::getenv("XDG_RUNTIME_DIR");
-    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
-    setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+    RuntimeFolder runtime(true);
     const std::string name = uniqueName();
     {
         SingleInstance first(name);
@@ -232,21 +243,16 @@ TEST(SingleInstance, TheRuntimeFolderReachesAcrossNetworkNamespacesAndMustBePriv
         EXPECT_EQ(WEXITSTATUS(status), 0);
         EXPECT_EQ(got.get_future().get(), "Kalotta");
     }
-    const fs::path shared = run / "shared";
+    const fs::path shared = runtime.path / "shared";
     fs::create_directories(shared);
     fs::permissions(shared, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
                     fs::perm_options::replace);
-    setenv("XDG_RUNTIME_DIR", shared.c_str(), 1);
+    runtime.use(shared);
     {
         SingleInstance open(name);
         EXPECT_EQ(open.result(), SingleInstance::Result::First);
         EXPECT_TRUE(fs::is_empty(shared)) << "nothing is put into a folder that others may enter";
     }
-    if (saved)
-        setenv("XDG_RUNTIME_DIR", saved->c_str(), 1);
-    else
-        unsetenv("XDG_RUNTIME_DIR");
-    fs::remove_all(run);
 }
 
 TEST(ExecutablePlace, PathAndFolderWhateverTheWorkingFolder)

@@ -3,8 +3,10 @@
 // against the same shots by mouse, the launcher cursor's moves and what the selected launcher
 // shows.
 #include <functional>
+#include <optional>
 #include <sstream>
 
+#include "best_shot.h"
 #include "lifecycle_fixture.h"
 
 namespace windowtest {
@@ -73,18 +75,8 @@ protected:
     // An explosion if there is one, else a landing in the emptiest column.
     LauncherRef nextShot() const
     {
-        LauncherRef best{};
-        int value = -1000;
-        for (Side side : {Side::top, Side::bottom})
-            for (int w = 0; w < rules::boardColumns; ++w) {
-                const LauncherRef l{side, w};
-                if (!ui->game.wouldShoot(side, w)) continue;
-                const rules::Hit t = side == Side::top ? ui->game.findo(w) : ui->game.findu(w);
-                const int room = side == Side::top ? t.o - 1 : rules::azr - 1 - t.o;
-                const int v = t.exp ? 100 + room : room;
-                if (v > value) value = v, best = l;
-            }
-        return best;
+        const std::optional<rules::test::BestShot> shot = rules::test::bestShot(ui->game);
+        return shot ? LauncherRef{shot->side, shot->col} : LauncherRef{};
     }
 
     std::string board() const
