@@ -169,27 +169,23 @@ void SettingsList::clear()
 
 void SettingsList::parse(std::span<const std::uint8_t> bytes)
 {
-    lines_.clear();
-    protected_ = false;
-    hasOddByte_ = false;
-    oddByte_ = 0;
+    clear();
     std::string text;
+    // A UTF-16 file's odd last byte is kept, to be written back.
+    const auto utf16 = [&](TextEncoding e, bool bigEndian) {
+        encoding_ = e;
+        hasOddByte_ = bytes.size() % 2 != 0;
+        if (hasOddByte_) oddByte_ = bytes.back();
+        return decodeUtf16(bytes.subspan(2), bigEndian);
+    };
     if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
         encoding_ = TextEncoding::Utf8Bom;
         text.assign(bytes.begin() + 3, bytes.end());
     } else if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
-        encoding_ = TextEncoding::Utf16LeBom;
-        text = decodeUtf16(bytes.subspan(2), false);
+        text = utf16(TextEncoding::Utf16LeBom, false);
     } else if (bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) {
-        encoding_ = TextEncoding::Utf16BeBom;
-        text = decodeUtf16(bytes.subspan(2), true);
+        text = utf16(TextEncoding::Utf16BeBom, true);
     } else {
-        encoding_ = TextEncoding::Plain;
-    }
-    if (encoding_ == TextEncoding::Utf16LeBom || encoding_ == TextEncoding::Utf16BeBom) {
-        hasOddByte_ = bytes.size() % 2 != 0;
-        if (hasOddByte_) oddByte_ = bytes.back();
-    } else if (encoding_ == TextEncoding::Plain) {
         text.assign(bytes.begin(), bytes.end());
     }
     // CR LF, a lone LF and a lone CR each end a line; a last line without an end counts too.
@@ -239,6 +235,17 @@ std::vector<std::uint8_t> SettingsList::serialize() const
 
 namespace {
 
+// Where the line is that setting the key replaces: the first "key=" line of exactly that
+// spelling; lines.size() when there is none (the key is appended).
+std::size_t lineToSet(const std::vector<std::string>& lines, std::string_view key)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        if (l.size() > key.size() && l.compare(0, key.size(), key) == 0 && l[key.size()] == '=') return i;
+    }
+    return lines.size();
+}
+
 // The keys the game sets, and the longest value it may give one (any int, for the loudness).
 constexpr std::string_view gameKeys[] = {"Ton", "Varianz", "Grad", "Level", "Zeit", "Laut"};
 constexpr std::size_t longestValue = 11;
@@ -254,13 +261,8 @@ std::size_t roomForGameKeys(const std::vector<std::string>& lines, TextEncoding 
     std::size_t room = 0;
     for (std::string_view key : gameKeys) {
         const std::size_t longest = (key.size() + 1 + longestValue) * unit;
-        const std::string* first = nullptr;
-        for (const std::string& l : lines) {
-            if (l.size() > key.size() && l.compare(0, key.size(), key) == 0 && l[key.size()] == '=') {
-                first = &l;
-                break;
-            }
-        }
+        const std::size_t at = lineToSet(lines, key);
+        const std::string* first = at < lines.size() ? &lines[at] : nullptr;
         if (!first) {
             room += longest + 2 * unit; // with its line end
             continue;
@@ -355,15 +357,12 @@ std::string SettingsList::value(std::string_view key) const
 
 void SettingsList::dazu(const std::string& name, const std::string& was)
 {
-    const std::string s = name + "=";
-    std::string g = s + was;
-    for (std::string& l : lines_) {
-        if (l.compare(0, s.size(), s) == 0) {
-            l = std::move(g);
-            return;
-        }
-    }
-    lines_.push_back(std::move(g));
+    std::string g = name + "=" + was;
+    const std::size_t at = lineToSet(lines_, name);
+    if (at < lines_.size())
+        lines_[at] = std::move(g);
+    else
+        lines_.push_back(std::move(g));
 }
 
 namespace {

@@ -40,12 +40,15 @@ public:
     void terminate();
     bool terminated() const { return terminated_; }
     // Pump until the tick count has passed `tick` (tickCount() > tick), blocking in between.
-    // Both waits also end once the application has terminated (its main form closed).
+    // Both waits, and sleep, also end once the application has terminated (its main form closed).
     void waitUntilTick(std::uint32_t tick);
     // Pump until `done()` is true, blocking in between (e.g. until a timer stopped itself).
     void waitUntil(const std::function<bool()>& done);
-    // Blocks the thread, handling nothing.
-    void sleep(std::uint32_t ms) { host_.sleep(ms); }
+    // Blocks the thread, handling nothing; no longer once the application has terminated.
+    void sleep(std::uint32_t ms)
+    {
+        if (!terminated_) host_.sleep(ms);
+    }
     std::uint32_t tickCount() { return host_.tickCount(); }
 
     void minimize();

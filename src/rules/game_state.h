@@ -23,7 +23,6 @@ constexpr int boardWidth = boardColumns * bmw;      // 793
 constexpr int boardHeight = boardRows * bmh;        // 708
 constexpr int boardRight = boardLeft + boardWidth;  // 806, right edge
 constexpr int boardBottom = boardTop + boardHeight; // 870, bottom edge
-constexpr int launchersAboveTop = 71;               // top edge of the launchers above
 constexpr int pressedLauncherDrop = 33;             // a pressed launcher below sits this far lower
 
 // Cell values.

@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "window/main_window.h"
+#include "window/make_controls.h"
 #include "window/paint.h"
 
 namespace startup {
@@ -21,11 +22,7 @@ MessageForm::MessageForm(window::TForm1& form1, int width, int height, FrameColo
 
 std::unique_ptr<platform::Image> MessageForm::makeImage(std::string_view resource, bool transparent)
 {
-    auto i = std::make_unique<platform::Image>(*this);
-    i->setAutoSize(true);
-    if (!resource.empty()) i->loadPicture(resource);
-    i->setTransparent(transparent);
-    return i;
+    return window::makeImage(*this, resource, transparent);
 }
 
 void MessageForm::tintedCopy(const MessageForm& model, platform::Color tint)
@@ -45,11 +42,7 @@ void MessageForm::tintedCopy(const MessageForm& model, platform::Color tint)
 
 std::unique_ptr<platform::Label> MessageForm::makeText(std::string caption, int height, platform::Color colour)
 {
-    auto l = std::make_unique<platform::Label>(*this);
-    l->setFont({"Arial", height, true, colour});
-    l->setTransparent(true);
-    l->setCaption(std::move(caption));
-    return l;
+    return window::makeLabel(*this, std::move(caption), {"Arial", height, true, colour});
 }
 
 void MessageForm::arrange(int titleTop, int titleShift)

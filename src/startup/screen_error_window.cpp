@@ -2,6 +2,7 @@
 #include "startup/screen_error_window.h"
 
 #include "platform/application.h"
+#include "window/make_controls.h"
 
 namespace startup {
 
@@ -9,10 +10,7 @@ namespace {
 
 std::unique_ptr<platform::Label> makeLabel(platform::Container& parent, int height, platform::Color colour)
 {
-    auto l = std::make_unique<platform::Label>(parent);
-    l->setFont({"Arial", height, true, colour});
-    l->setTransparent(true);
-    return l;
+    return window::makeLabel(parent, "", {"Arial", height, true, colour});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "flow/choices.h"
 #include "platform/application.h"
 #include "platform/services.h"
 #include "window/main_window.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr int pointerFinger = rules::pointerFinger;
 constexpr int normalLoudness = 55;          // the volume a click on its value returns to
 constexpr std::uint32_t infoPauseMs = 1200; // ms the opened document gets to come up
-constexpr platform::Color coverWhite = 0x00FFFFFF;
 
 } // namespace
 
@@ -96,7 +96,7 @@ void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platfo
             Timer3.setInterval(0);
             if (state.zeit > 0) {
                 state.zeitmerk = state.zeit;
-                Farbe = coverWhite;
+                Farbe = flow::coverWhite;
                 abdecken();
                 if (Form3) Form3->showOverBoard();
             }
@@ -129,18 +129,14 @@ void TForm1::Label7MouseMove(platform::Control&, platform::ShiftState, int, int)
 
 void TForm1::FormActivate()
 {
-    if (Form2 && Form2->isShown()) {
-        Form2->takeFocus();
-    } else if (Form3 && Form3->isShown()) {
-        Form3->takeFocus();
-    } else if (Form4 && Form4->isShown()) {
-        Form4->takeFocus();
-    }
+    if (MessageWindow* w = shownMessageWindow()) w->takeFocus();
 }
 
-bool TForm1::messageWindowShown() const
+MessageWindow* TForm1::shownMessageWindow() const
 {
-    return (Form2 && Form2->isShown()) || (Form3 && Form3->isShown()) || (Form4 && Form4->isShown());
+    for (MessageWindow* w : {static_cast<MessageWindow*>(Form2), Form3, Form4})
+        if (w && w->isShown()) return w;
+    return nullptr;
 }
 
 bool TForm1::away() const { return deactivated || platform::app().minimized(); }
@@ -154,8 +150,8 @@ void TForm1::mydeactivate()
     state.zeitmerk = state.zeit;
     // A message window's cover stays as it is (with its tint); laying a new one would take
     // the old away first.
-    if (!(messageWindowShown() && Panel1->visible())) {
-        Farbe = coverWhite;
+    if (!(shownMessageWindow() && Panel1->visible())) {
+        Farbe = flow::coverWhite;
         abdecken();
     }
     refreshHover();
@@ -166,7 +162,7 @@ void TForm1::myactivate()
     deactivated = false;
     if (!notice.empty()) noticeTimer.setInterval(noticeShownMs);
     // Under an open message window the main window stays covered; that window gets the focus.
-    if (messageWindowShown()) {
+    if (shownMessageWindow()) {
         if (!Panel1->visible()) abdecken();
         FormActivate();
         return;
@@ -179,7 +175,7 @@ void TForm1::myrestore()
 {
     sound("blub", 0);
     // Under an open message window the level stays where it is until that window closes.
-    if (!messageWindowShown()) resumeClock();
+    if (!shownMessageWindow()) resumeClock();
 }
 
 void TForm1::FormKeyUp(int Key, platform::ShiftState Shift)

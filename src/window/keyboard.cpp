@@ -2,6 +2,7 @@
 // launchers', the start button's and the choices' own mouse handlers.
 #include "window/keyboard.h"
 
+#include "flow/choices.h"
 #include "window/main_window.h"
 
 namespace window {
@@ -13,7 +14,7 @@ using rules::LauncherPicture;
 using rules::Side;
 
 constexpr platform::Color frameKey = platform::clWhite; // see-through
-constexpr platform::Color frameOuter = 0x0038F1DA;      // the light text colour of the panel
+constexpr platform::Color frameOuter = flow::hell;      // the light text colour of the panel
 constexpr platform::Color frameInner = 0x00156E2A;      // a darker green inside it
 constexpr int keyF2 = platform::keyF1 + 1;
 

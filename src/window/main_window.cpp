@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "flow/choices.h"
 #include "flow/pulse.h"
 #include "platform/application.h"
 #include "platform/services.h"
+#include "window/make_controls.h"
 #include "window/paint.h"
 
 namespace window {
@@ -33,7 +35,7 @@ protected:
 
 // Colours of the window's captions.
 constexpr Color captionColour = 0x000EDA74;
-constexpr Color valueColour = 0x0038F1DA;
+constexpr Color valueColour = flow::hell;
 constexpr Color choiceBackground = 0x0000A400;
 constexpr Color choiceDark = 0x0000D500;
 constexpr Color elapsedColour = 0x00449342;
@@ -48,24 +50,6 @@ constexpr Color circleInner = 0x004499CC;
 constexpr Color circleMiddle = 0x003388BB;
 
 platform::Font arial(int height, bool bold, Color colour) { return {"Arial", height, bold, colour}; }
-
-std::unique_ptr<platform::Label> makeLabel(platform::Container& parent, std::string caption, const platform::Font& font)
-{
-    auto l = std::make_unique<platform::Label>(parent);
-    l->setFont(font);
-    l->setTransparent(true);
-    l->setCaption(std::move(caption));
-    return l;
-}
-
-std::unique_ptr<platform::Image> makeImage(platform::Container& parent, std::string_view picture, bool transparent)
-{
-    auto i = std::make_unique<platform::Image>(parent);
-    i->setAutoSize(true);
-    if (!picture.empty()) i->loadPicture(picture);
-    i->setTransparent(transparent);
-    return i;
-}
 
 // A label with an opaque green background: the option choices.
 std::unique_ptr<platform::Label> makeChoice(platform::Container& parent, std::string caption, std::string hint,
@@ -150,7 +134,7 @@ void TForm1::createStoredControls()
     configureVolumeSlider();
 }
 
-TForm1::MouseHandler TForm1::down(MouseMethod h)
+TForm1::MouseHandler TForm1::mouseHandler(MouseMethod h)
 {
     return [this, h](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
         (this->*h)(c, b, s, x, y);
@@ -168,7 +152,7 @@ void TForm1::createTitleControls()
     Image1 = makeImage(*this, "TITEL", true);
     Image1->setCursor(pointerPfl);
     Image1->setHint("Verschieben");
-    Image1->onMouseDown = down(&TForm1::Image1MouseDown);
+    Image1->onMouseDown = mouseHandler(&TForm1::Image1MouseDown);
     // The same rule where the desktop moves the window itself.
     setMoveArea([this](platform::Point p) {
         return platform::app().screenCursor() != platform::cursorNone && controlAt(p, true) == Image1.get();
@@ -192,16 +176,16 @@ void TForm1::createPlayControls()
     start->setTransparent(true);
     start->setCursor(rules::pointerFinger);
     start->setHint("Level starten");
-    start->onMouseDown = down(&TForm1::ausMouseDown);
-    start->onMouseUp = down(&TForm1::startMouseUp);
+    start->onMouseDown = mouseHandler(&TForm1::ausMouseDown);
+    start->onMouseUp = mouseHandler(&TForm1::startMouseUp);
 
     tonb = makeImage(*this, "", false);
     tonb->setHint("Ton abstellen");
 
     for (auto* b : {aus.get(), mini.get(), frage.get(), tonb.get()}) {
         b->setCursor(rules::pointerFinger);
-        b->onMouseDown = down(&TForm1::ausMouseDown);
-        b->onMouseUp = down(&TForm1::ausMouseUp);
+        b->onMouseDown = mouseHandler(&TForm1::ausMouseDown);
+        b->onMouseUp = mouseHandler(&TForm1::ausMouseUp);
     }
     aus->setHint("Programm beenden");
     mini->setHint("Minimieren");
@@ -238,24 +222,24 @@ void TForm1::createOptionControls()
     Label10 = makeChoice(*this, " M ", "Mittel", choiceDark);
     Label11 = makeChoice(*this, " H ", "Hoch", choiceDark);
     for (auto* l : {Label9.get(), Label10.get(), Label11.get()}) {
-        l->onMouseDown = down(&TForm1::Label9MouseDown);
-        l->onMouseUp = down(&TForm1::Label9MouseUp);
+        l->onMouseDown = mouseHandler(&TForm1::Label9MouseDown);
+        l->onMouseUp = mouseHandler(&TForm1::Label9MouseUp);
     }
 
     zahl = makeImage(*this, "", false);
     zahl->setStretch(true);
     zahl->setCursor(rules::pointerFinger);
     zahl->setHint("Level w\xC3\xA4hlen");
-    zahl->onMouseDown = down(&TForm1::zahlMouseDown);
-    zahl->onMouseUp = down(&TForm1::zahlMouseUp);
+    zahl->onMouseDown = mouseHandler(&TForm1::zahlMouseDown);
+    zahl->onMouseUp = mouseHandler(&TForm1::zahlMouseUp);
 
     zeitb = std::make_unique<platform::Image>(*this);
     zeitb->setBounds(0, 0, 105, 26);
     zeitb->setTransparent(true);
     zeitb->setCursor(rules::pointerFinger);
     zeitb->setHint("Zeitlimit nutzen");
-    zeitb->onMouseDown = down(&TForm1::zeitbMouseDown);
-    zeitb->onMouseUp = down(&TForm1::zeitbMouseUp);
+    zeitb->onMouseDown = mouseHandler(&TForm1::zeitbMouseDown);
+    zeitb->onMouseUp = mouseHandler(&TForm1::zeitbMouseUp);
 
     Label12 = makeLabel(*this, "00:00", arial(27, true, valueColour));
     Label12->hide();
@@ -263,8 +247,8 @@ void TForm1::createOptionControls()
     Label13->hide();
     Label14 = makeLabel(*this, "Variante:", arial(27, true, captionColour));
     Label15 = makeChoice(*this, " A ", "Variante 1", valueColour);
-    Label15->onMouseDown = down(&TForm1::Label15MouseDown);
-    Label15->onMouseUp = down(&TForm1::Label15MouseUp);
+    Label15->onMouseDown = mouseHandler(&TForm1::Label15MouseDown);
+    Label15->onMouseUp = mouseHandler(&TForm1::Label15MouseUp);
 }
 
 // The effect images over the board, and the grey cover.
@@ -436,19 +420,8 @@ void TForm1::makeLaunchers()
         f->setLeft(hig->left() + i * f->width());
         f->onMouseEnter = [this](platform::Control& c) { myMouseEnter(c); };
         f->onMouseLeave = [this](platform::Control& c) { myMouseLeave(c); };
-        if (above) {
-            f->onMouseDown = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x,
-                                    int y) { MouseDownO(c, b, s, x, y); };
-            f->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
-                MouseUpO(c, b, s, x, y);
-            };
-        } else {
-            f->onMouseDown = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x,
-                                    int y) { MouseDownU(c, b, s, x, y); };
-            f->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
-                MouseUpU(c, b, s, x, y);
-            };
-        }
+        f->onMouseDown = mouseHandler(above ? &TForm1::MouseDownO : &TForm1::MouseDownU);
+        f->onMouseUp = mouseHandler(above ? &TForm1::MouseUpO : &TForm1::MouseUpU);
         f->onMouseMove = [this](platform::Control& c, platform::ShiftState s, int x, int y) {
             myMouseMove(c, s, x, y);
         };

@@ -261,8 +261,9 @@ private:
     void myrestore();
     void FormKeyUp(int Key, platform::ShiftState Shift);
     void FormDestroy();
-    // One of the message windows is up: the main window stays covered and takes no input.
-    bool messageWindowShown() const;
+    // The first message window that is up, or none. While one is up the main window stays
+    // covered and takes no input.
+    MessageWindow* shownMessageWindow() const;
     // The application has lost the focus to another program (or is minimised): no level time passes.
     bool away() const;
     bool deactivated = false; // between mydeactivate and myactivate
@@ -346,7 +347,7 @@ private:
     void configureVolumeSlider();
     using MouseMethod = void (TForm1::*)(platform::Control&, platform::MouseButton, platform::ShiftState, int, int);
     using MouseHandler = std::function<void(platform::Control&, platform::MouseButton, platform::ShiftState, int, int)>;
-    MouseHandler down(MouseMethod h); // a mouse handler that calls the method h
+    MouseHandler mouseHandler(MouseMethod h); // a mouse handler that calls the method h
     platform::Image& launcher(rules::Side side, int col);
     platform::Image& strip(rules::Strip s);
 };

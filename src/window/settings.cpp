@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/services.h"
 #include "window/main_window.h"
+#include "window/make_controls.h"
 #include "window/settings_place.h"
 
 namespace window {
@@ -61,14 +62,10 @@ void TForm1::showNote(const std::string& text)
     notice.clear();
     const int panel = clientWidth() - 2 * rand - hig->right();
     auto line = [&](const std::string& caption) {
-        auto l = std::make_unique<platform::Label>(*this);
         platform::Font f = Label3->font();
         f.height = noticeFont;
         f.color = noticeColour;
-        l->setFont(f);
-        l->setTransparent(true);
-        l->setCaption(caption);
-        return l;
+        return makeLabel(*this, caption, f);
     };
     std::vector<std::string> lines;
     {

@@ -169,7 +169,7 @@ void TForm1::processEvents() { platform::app().processMessages(); }
 // The shots' fixed short waits block, as a sleep does; what was shown before stays on screen.
 void TForm1::sleep(int ms)
 {
-    if (ms > 0 && !platform::app().terminated()) platform::app().sleep(std::uint32_t(ms));
+    if (ms > 0) platform::app().sleep(std::uint32_t(ms));
 }
 
 void TForm1::runEventsFor(int ms)

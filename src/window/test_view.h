@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "flow/choices.h"
 #include "window/main_window.h"
 
 namespace window {
@@ -121,7 +122,7 @@ public:
     // Lays the grey cover, white-tinted as the game lays it before a message window.
     void abdecken()
     {
-        f_.Farbe = 0x00FFFFFF;
+        f_.Farbe = flow::coverWhite;
         f_.abdecken();
     }
     // The window's clean-up, as at program end.
