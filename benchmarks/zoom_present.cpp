@@ -1,5 +1,5 @@
 // Zoomed drawing: the whole main window (after an expose) and one launcher's area (a typical
-// change) at 200 %, 300 %, 150 % and 75 %, into a 32-bit surface as the SDL backend has it.
+// change) at 100 %, 200 %, 300 %, 150 % and 75 %, into a 32-bit surface as the SDL backend has it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -41,6 +41,6 @@ void OneLauncher(benchmark::State& state) { draw(state, Rect::ofSize(13 + 61 * 6
 
 } // namespace
 
-BENCHMARK(WholeWindow)->Arg(200)->Arg(300)->Arg(150)->Arg(75)->Unit(benchmark::kMillisecond);
-BENCHMARK(OneLauncher)->Arg(200)->Arg(75)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeWindow)->Arg(100)->Arg(200)->Arg(300)->Arg(150)->Arg(75)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneLauncher)->Arg(100)->Arg(200)->Arg(75)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

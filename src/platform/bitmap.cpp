@@ -201,22 +201,16 @@ Size Bitmap::bmpSize(std::span<const std::uint8_t> d)
 
 bool Bitmap::loadBmp(std::span<const std::uint8_t> d)
 {
-    if (d.size() < 14 + 40 || d[0] != 'B' || d[1] != 'M') return false;
+    // bmpSize decides which files are whole; what it has checked is read here without checks.
+    const Size size = bmpSize(d);
+    if (size.width <= 0) return false;
+    const int w = size.width, h = size.height;
     const std::uint32_t offset = rd32(&d[10]);
     const std::uint32_t headerSize = rd32(&d[14]);
-    if (headerSize < 40 || 14 + std::size_t(headerSize) > d.size()) return false;
-    const std::int32_t w = std::int32_t(rd32(&d[18]));
-    const std::int32_t hRaw = std::int32_t(rd32(&d[22]));
+    const bool bottomUp = std::int32_t(rd32(&d[22])) > 0;
     const unsigned bits = rd16(&d[28]);
-    const std::uint32_t compression = rd32(&d[30]);
     std::uint32_t colours = rd32(&d[46]);
-    if (w <= 0 || hRaw == 0 || hRaw == INT32_MIN || w > 32768 || std::abs(hRaw) > 32768) return false;
-    if (compression != 0 && !(compression == 3 && bits == 32)) return false;
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return false;
-    const bool bottomUp = hRaw > 0;
-    const int h = bottomUp ? hRaw : -hRaw;
     const std::size_t stride = (std::size_t(w) * bits + 31) / 32 * 4;
-    if (std::size_t(offset) + stride * std::size_t(h) > d.size()) return false;
 
     std::vector<std::uint8_t> palette; // b, g, r per entry
     if (bits <= 8) {

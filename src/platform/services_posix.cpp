@@ -128,6 +128,7 @@ bool readAll(int fd, std::string& out, std::size_t limit, int timeoutMs)
 struct SingleInstance::Impl {
     std::string name;
     std::string socketPath; // the guard in the runtime folder; empty: the abstract socket
+    std::string lockPath;   // its lock beside it
     int lockFd = -1;
     int listenFd = -1;
     int stopPipe[2] = {-1, -1};
@@ -151,8 +152,7 @@ struct SingleInstance::Impl {
     // Whether some instance holds the lock of the runtime folder's guard.
     bool held() const
     {
-        const std::string lock = socketPath.substr(0, socketPath.size() - 5) + ".lock";
-        const int fd = open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        const int fd = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) return false;
         const bool free = flock(fd, LOCK_SH | LOCK_NB) == 0;
         close(fd);
@@ -162,6 +162,20 @@ struct SingleInstance::Impl {
     sockaddr_un address(socklen_t& length) const
     {
         return socketPath.empty() ? addressOf(name, length) : addressOfPath(socketPath, length);
+    }
+
+    // A socket listening at this guard's address, or -1 with errno saying why.
+    int listenHere() const
+    {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return -1;
+        socklen_t len = 0;
+        const sockaddr_un addr = address(len);
+        if (bind(fd, reinterpret_cast<const sockaddr*>(&addr), len) == 0 && listen(fd, 8) == 0) return fd;
+        const int err = errno;
+        close(fd);
+        errno = err;
+        return -1;
     }
 
     void serve(int client)
@@ -205,7 +219,8 @@ SingleInstance::SingleInstance(const std::string& uniqueName) : impl_(std::make_
     impl_->name = uniqueName;
     if (const std::string dir = runtimeFolder(); !dir.empty()) {
         const std::string stem = dir + "/kalotta-" + hashOf(uniqueName);
-        const int lock = open((stem + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        impl_->lockPath = stem + ".lock";
+        const int lock = open(impl_->lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (lock >= 0) {
             impl_->socketPath = stem + ".sock";
             if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
@@ -213,13 +228,7 @@ SingleInstance::SingleInstance(const std::string& uniqueName) : impl_(std::make_
                 result_ = Result::First;
                 // A socket left by a holder that died is in the way; the lock says it is dead.
                 unlink(impl_->socketPath.c_str());
-                const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-                socklen_t len = 0;
-                const sockaddr_un addr = impl_->address(len);
-                if (fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&addr), len) == 0 && listen(fd, 8) == 0)
-                    impl_->listenFd = fd;
-                else if (fd >= 0)
-                    close(fd); // still the first; only later starts cannot reach it
+                impl_->listenFd = impl_->listenHere(); // without it still the first; later starts cannot reach it
                 return;
             }
             const int err = errno;
@@ -231,18 +240,13 @@ SingleInstance::SingleInstance(const std::string& uniqueName) : impl_(std::make_
             impl_->socketPath.clear();
         }
     }
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return; // Failed: the program runs as if it were the first
-    socklen_t len = 0;
-    const sockaddr_un addr = impl_->address(len);
-    if (bind(fd, reinterpret_cast<const sockaddr*>(&addr), len) == 0 && listen(fd, 8) == 0) {
-        impl_->listenFd = fd;
+    impl_->listenFd = impl_->listenHere();
+    if (impl_->listenFd >= 0) {
         result_ = Result::First;
         return;
     }
-    const int err = errno;
-    close(fd);
-    result_ = err == EADDRINUSE ? Result::AlreadyRunning : Result::Failed;
+    // The name is taken by a running instance; any other failure: it runs as if it were the first.
+    result_ = errno == EADDRINUSE ? Result::AlreadyRunning : Result::Failed;
 }
 
 SingleInstance::~SingleInstance() = default;

@@ -64,6 +64,14 @@ void drawRepeated(const Bitmap& image, int f, const Rect& s, std::uint8_t* pixel
     const int width = s.width();
     const int firstColumn = s.left / f;
     const int lead = std::min(width, (firstColumn + 1) * f - s.left); // screen pixels of the first column
+    if (f == 1) { // pixel for pixel: one pack per pixel and nothing else, as most presents are
+        for (int y = s.top; y < s.bottom; ++y) {
+            auto* d = reinterpret_cast<std::uint32_t*>(at(s.left, y));
+            const std::uint8_t* src = image.scanLine(y) + 3 * s.left;
+            for (int x = s.left; x < s.right; ++x, src += 3) *d++ = pack(src);
+        }
+        return;
+    }
     for (int y = s.top; y < s.bottom;) {
         const int sy = y / f;
         auto* row = reinterpret_cast<std::uint32_t*>(at(s.left, y));

@@ -416,8 +416,11 @@ void HeadlessHost::present(std::uint32_t id, const Bitmap& image, std::span<cons
             const std::uint8_t* a = shown.scanLine(y);
             const std::uint8_t* b = image.scanLine(y);
             if (std::memcmp(a + r.left * 3, b + r.left * 3, std::size_t(r.width()) * 3) == 0) continue;
-            for (int x = r.left; x < r.right; ++x)
-                if (std::memcmp(a + x * 3, b + x * 3, 3) != 0) changed = changed.unite({x, y, x + 1, y + 1});
+            // The row differs somewhere: its first and last differing pixels bound what changed.
+            int l = r.left, rt = r.right;
+            while (std::memcmp(a + l * 3, b + l * 3, 3) == 0) ++l;
+            while (std::memcmp(a + (rt - 1) * 3, b + (rt - 1) * 3, 3) == 0) --rt;
+            changed = changed.unite({l, y, rt, y + 1});
         }
         if (std::int64_t(changed.width()) * changed.height() * 2 < std::int64_t(r.width()) * r.height()) {
             ++w->looseRects;

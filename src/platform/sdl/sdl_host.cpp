@@ -86,20 +86,33 @@ int virtualKey(SDL_Keycode k)
 
 namespace {
 
+// The key colour of a shaped window, compared with a pixel of its picture (b, g, r bytes).
+struct KeyColour {
+    explicit KeyColour(Color key) : b(blueOf(key)), g(greenOf(key)), r(redOf(key)) {}
+    bool at(const std::uint8_t* p) const { return p[0] == b && p[1] == g && p[2] == r; }
+    std::uint8_t b, g, r;
+};
+
+// For the screen columns from..to-1: the byte offset in a picture row of the window pixel
+// each one shows.
+std::vector<int> windowColumns(const Zoom& zoom, int imageWidth, int from, int to)
+{
+    std::vector<int> column(std::size_t(to - from));
+    for (int x = from; x < to; ++x) column[std::size_t(x - from)] = 3 * std::min(imageWidth - 1, zoom.toWindow(x));
+    return column;
+}
+
 // Screen pixels that show a key-colour pixel of the window become transparent (all zero), the
 // others opaque: the same window pixel decides as for a click there.
 void seeThrough(const Bitmap& image, const Zoom& zoom, Color key, const Rect& r, std::uint8_t* pixels, int pitch)
 {
-    const std::uint8_t kb = blueOf(key), kg = greenOf(key), kr = redOf(key);
-    std::vector<int> column(std::size_t(r.width()));
-    for (int x = r.left; x < r.right; ++x)
-        column[std::size_t(x - r.left)] = 3 * std::min(image.width() - 1, zoom.toWindow(x));
+    const KeyColour k(key);
+    const std::vector<int> column = windowColumns(zoom, image.width(), r.left, r.right);
     for (int y = r.top; y < r.bottom; ++y) {
         const std::uint8_t* row = image.scanLine(std::min(image.height() - 1, zoom.toWindow(y)));
         auto* out = reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(y) * pitch) + r.left;
         for (int c : column) {
-            const std::uint8_t* p = row + c;
-            *out = p[0] == kb && p[1] == kg && p[2] == kr ? 0 : *out | 0xFF000000u;
+            *out = k.at(row + c) ? 0 : *out | 0xFF000000u;
             ++out;
         }
     }
@@ -109,7 +122,7 @@ void seeThrough(const Bitmap& image, const Zoom& zoom, Color key, const Rect& r,
 // row, rows with the same runs joined.
 std::vector<Rect> opaqueAreas(const Bitmap& image, const Zoom& zoom, Color key)
 {
-    const std::uint8_t kb = blueOf(key), kg = greenOf(key), kr = redOf(key);
+    const KeyColour k(key);
     std::vector<Rect> out;
     std::vector<std::pair<int, int>> runs, previous;
     std::size_t previousFirst = 0;
@@ -117,9 +130,9 @@ std::vector<Rect> opaqueAreas(const Bitmap& image, const Zoom& zoom, Color key)
         runs.clear();
         const std::uint8_t* p = image.scanLine(y);
         for (int x = 0; x < image.width();) {
-            while (x < image.width() && p[3 * x] == kb && p[3 * x + 1] == kg && p[3 * x + 2] == kr) ++x;
+            while (x < image.width() && k.at(p + 3 * x)) ++x;
             const int start = x;
-            while (x < image.width() && !(p[3 * x] == kb && p[3 * x + 1] == kg && p[3 * x + 2] == kr)) ++x;
+            while (x < image.width() && !k.at(p + 3 * x)) ++x;
             if (x > start) runs.emplace_back(start, x);
         }
         if (y > 0 && runs == previous) {
@@ -810,8 +823,7 @@ void SdlHost::applyShape(Window& w, const Bitmap* image, std::span<const Rect> d
     bool changed = w.mask.size() != count;
     if (changed) w.mask.assign(count, 0);
     if (image && w.shapeKey) {
-        const Color key = *w.shapeKey;
-        const std::uint8_t kb = blueOf(key), kg = greenOf(key), kr = redOf(key);
+        const KeyColour k(*w.shapeKey);
         // The mask is the screen's: each screen pixel takes the window pixel shown there.
         const Size size = image->size();
         const Rect all = Rect::ofSize(0, 0, std::min(width, zoom_.toScreen(size.width)),
@@ -819,16 +831,14 @@ void SdlHost::applyShape(Window& w, const Bitmap* image, std::span<const Rect> d
         std::vector<Rect> areas;
         for (const Rect& d : dirty) areas.push_back(zoom_.screenArea(d, size));
         if (changed || areas.empty()) areas.assign(1, all);
-        std::vector<int> column(std::size_t(all.right));
-        for (int x = 0; x < all.right; ++x) column[std::size_t(x)] = 3 * std::min(size.width - 1, zoom_.toWindow(x));
+        const std::vector<int> column = windowColumns(zoom_, size.width, 0, all.right);
         for (const Rect& d : areas) {
             const Rect r = d.intersect(all);
             for (int y = r.top; y < r.bottom; ++y) {
                 const std::uint8_t* row = image->scanLine(std::min(size.height - 1, zoom_.toWindow(y)));
                 std::uint8_t* m = w.mask.data() + std::size_t(y) * std::size_t(width) + std::size_t(r.left);
                 for (int x = r.left; x < r.right; ++x, ++m) {
-                    const std::uint8_t* p = row + column[std::size_t(x)];
-                    const std::uint8_t v = p[0] == kb && p[1] == kg && p[2] == kr;
+                    const std::uint8_t v = k.at(row + column[std::size_t(x)]);
                     changed |= *m != v;
                     *m = v;
                 }
@@ -869,56 +879,7 @@ void SdlHost::present(std::uint32_t id, const Bitmap& image, std::span<const Rec
     }
     SDL_Surface* s = SDL_GetWindowSurface(w->sdl);
     if (!s) return;
-    if (!zoom_.identity()) {
-        presentZoomed(*w, s, image, dirty);
-        return;
-    }
-    const Rect all = Rect::ofSize(0, 0, std::min(s->w, image.width()), std::min(s->h, image.height()));
-    std::vector<SDL_Rect> rects;
-    std::vector<Rect> areas;
-    if (s != w->surface || dirty.empty()) {
-        areas.push_back(all); // a new surface holds nothing yet
-    } else {
-        for (const Rect& d : dirty) {
-            const Rect r = d.intersect(all);
-            if (!r.empty()) areas.push_back(r);
-        }
-    }
-    w->surface = s;
-    if (areas.empty()) return;
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    const SDL_PixelFormat* f = s->format;
-    const bool plain32 = f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
-    // Locals, so that the compiler need not reload them around every pixel store.
-    const unsigned rs = f->Rshift, gs = f->Gshift, bs = f->Bshift;
-    const Uint32 alpha = f->Amask;
-    for (const Rect& r : areas) {
-        for (int y = r.top; y < r.bottom; ++y) {
-            const std::uint8_t* src = image.scanLine(y) + 3 * r.left;
-            auto* dst = static_cast<std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch);
-            if (plain32) {
-                auto* d = reinterpret_cast<Uint32*>(dst) + r.left;
-                if (rs == 16 && gs == 8 && bs == 0) { // the usual X11 layout: the bytes as they are
-                    for (int x = r.left; x < r.right; ++x, src += 3)
-                        *d++ = Uint32(src[0]) | (Uint32(src[1]) << 8) | (Uint32(src[2]) << 16) | alpha;
-                } else {
-                    for (int x = r.left; x < r.right; ++x, src += 3)
-                        *d++ = (Uint32(src[2]) << rs) | (Uint32(src[1]) << gs) | (Uint32(src[0]) << bs) | alpha;
-                }
-            } else {
-                const int bpp = f->BytesPerPixel;
-                std::uint8_t* d = dst + std::size_t(r.left) * std::size_t(bpp);
-                for (int x = r.left; x < r.right; ++x, src += 3, d += bpp) {
-                    const Uint32 v = SDL_MapRGB(f, src[2], src[1], src[0]);
-                    std::memcpy(d, &v, std::size_t(bpp)); // little-endian: the low bytes
-                }
-            }
-        }
-        rects.push_back(SDL_Rect{r.left, r.top, r.width(), r.height()});
-    }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    SDL_UpdateWindowSurfaceRects(w->sdl, rects.data(), int(rects.size()));
-    if (w->shaped && w->shapeKey) applyShape(*w, &image, areas);
+    presentToSurface(*w, s, image, dirty);
 }
 
 // On Wayland: straight into the compositor's shared memory, at the screen's own resolution (the
@@ -949,8 +910,9 @@ void SdlHost::presentShared(Window& w, const Bitmap& image, std::span<const Rect
     });
 }
 
-// The same at a zoom: the changed window areas become the screen areas that show them.
-void SdlHost::presentZoomed(Window& w, SDL_Surface* s, const Bitmap& image, std::span<const Rect> dirty)
+// Into the window's surface at the zoom (100 % included): the changed window areas become the
+// screen areas that show them.
+void SdlHost::presentToSurface(Window& w, SDL_Surface* s, const Bitmap& image, std::span<const Rect> dirty)
 {
     const Rect whole = Rect::ofSize(0, 0, image.width(), image.height());
     std::vector<Rect> areas;

@@ -85,8 +85,6 @@ public:
 
     // Whether windows can be given a colour-keyed shape on this display.
     bool canShapeWindows() const { return canShape_; }
-    // The video driver in use: "x11" or "wayland" (or what SDL_VIDEODRIVER asked for).
-    const std::string& driver() const { return driver_; }
     // The display this program shows on, as one name per desktop session: "x11:" and the X
     // display without its screen number, or "wayland:" and the compositor's socket.
     std::string sessionName() const;
@@ -127,7 +125,7 @@ private:
     SDL_Window* makeSdlWindow(const Window& w, bool shaped);
     void applyShape(Window& w, const Bitmap* image, std::span<const Rect> dirty);
     void presentShared(Window& w, const Bitmap& image, std::span<const Rect> dirty);
-    void presentZoomed(Window& w, SDL_Surface* s, const Bitmap& image, std::span<const Rect> dirty);
+    void presentToSurface(Window& w, SDL_Surface* s, const Bitmap& image, std::span<const Rect> dirty);
     void unshrink(Window& w);
     void translate(const SDL_Event& e);
     void push(HostEvent e) { pending_.push_back(std::move(e)); }

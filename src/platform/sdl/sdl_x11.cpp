@@ -52,6 +52,24 @@ std::optional<std::string> latin1(const std::string& utf8)
 
 XErrorHandler sdlErrorHandler = nullptr;
 
+// Reads a 32-bit property of at most `length` items of `type` and hands it to use(data, count)
+// when there is any; what use answers, false when there is none.
+template <class Use>
+bool readProperty32(Display* d, ::Window w, Atom name, Atom type, long length, Use&& use)
+{
+    Atom got = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool ok = false;
+    if (XGetWindowProperty(d, w, name, 0, length, False, type, &got, &format, &count, &after, &data) == Success &&
+        data) {
+        if (got == type && format == 32 && count > 0) ok = use(data, count);
+        XFree(data);
+    }
+    return ok;
+}
+
 int onXError(Display* display, XErrorEvent* e)
 {
     if (e->error_code == BadWindow && e->request_code == X_SendEvent) return 0;
@@ -75,19 +93,11 @@ void keepOffTaskbar(SDL_Window* window)
                            XInternAtom(x->display, "_NET_WM_STATE_SKIP_PAGER", False)};
     // Keep what else the window asks for (above others, say), add what is missing.
     std::vector<Atom> atoms;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(x->display, x->window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after,
-                           &data) == Success &&
-        data) {
-        if (type == XA_ATOM && format == 32) {
-            const auto* a = reinterpret_cast<const Atom*>(data);
-            atoms.assign(a, a + count);
-        }
-        XFree(data);
-    }
+    readProperty32(x->display, x->window, state, XA_ATOM, 64, [&atoms](unsigned char* p, unsigned long n) {
+        const auto* a = reinterpret_cast<const Atom*>(p);
+        atoms.assign(a, a + n);
+        return true;
+    });
     for (Atom a : wanted)
         if (std::find(atoms.begin(), atoms.end(), a) == atoms.end()) atoms.push_back(a);
     XChangeProperty(x->display, x->window, state, XA_ATOM, 32, PropModeReplace,
@@ -129,17 +139,7 @@ bool windowManagerMoves(SDL_Window* window)
     const Atom moveResize = XInternAtom(d, "_NET_WM_MOVERESIZE", True);
     if (check == None || supported == None || moveResize == None) return false;
     auto property = [d](::Window w, Atom name, Atom type, long length, auto&& use) {
-        Atom got = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        bool ok = false;
-        if (XGetWindowProperty(d, w, name, 0, length, False, type, &got, &format, &count, &after, &data) == Success &&
-            data) {
-            if (got == type && format == 32 && count > 0) ok = use(data, count);
-            XFree(data);
-        }
-        return ok;
+        return readProperty32(d, w, name, type, length, use);
     };
     ::Window wm = 0;
     if (!property(DefaultRootWindow(d), check, XA_WINDOW, 1, [&wm](unsigned char* p, unsigned long) {
