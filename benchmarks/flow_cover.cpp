@@ -3,16 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include "main_window_bench.h"
-#include "startup/message_windows.h"
 #include "window/paint.h"
 
 namespace {
 
-// The window with its message windows, as the program has them; those go before the window.
+// The window with its message windows, as the program has them.
 struct Game {
-    startup::MessageWindows mw;
-    bench::MainWindow w{"flow", [this](window::TForm1& f) { mw = startup::createMessageWindows(f); }};
-    ~Game() { mw = {}; }
+    bench::MainWindow w{"flow", true};
 };
 
 void BM_Abdecken(benchmark::State& state)

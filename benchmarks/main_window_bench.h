@@ -1,9 +1,9 @@
-// The main window as the program builds it, on the headless backend, for the benchmarks that
-// measure it: in a settings folder of its own (no settings file), shown and settled.
+// The main window as the program builds it (with its message windows if asked), on the headless
+// backend, for the benchmarks that measure it: in a settings folder of its own (no settings
+// file), shown and settled.
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +11,7 @@
 #include "assets/assets.h"
 #include "platform/application.h"
 #include "platform/headless/headless_host.h"
+#include "startup/message_windows.h"
 #include "window/main_window.h"
 #include "window/settings_place.h"
 #include "window/test_view.h"
@@ -28,18 +29,15 @@ inline std::filesystem::path useSettingsFolder(const std::string& name)
 }
 
 struct MainWindow {
-    // beforeShow runs where the program makes its message windows: after the main window,
-    // before it is shown.
-    explicit MainWindow(const std::string& name, const std::function<void(window::TForm1&)>& beforeShow = {})
+    explicit MainWindow(const std::string& name, bool messageWindows = false)
     {
         assets::registerAll();
         dir = useSettingsFolder(name);
         app = std::make_unique<platform::Application>(host);
-        app->setTitle(std::string(window::appTitle));
-        form = std::make_unique<window::TForm1>();
+        startup::GameWindows w = startup::createGameWindows(messageWindows);
+        form = std::move(w.main);
+        mw = std::move(w.messages);
         ui.emplace(*form);
-        form->setCaption(std::string(window::MyCaption));
-        if (beforeShow) beforeShow(*form);
         form->show();
         host.runFor(*app, 50);
     }
@@ -48,6 +46,7 @@ struct MainWindow {
     ~MainWindow()
     {
         ui.reset();
+        mw = {}; // the message windows go before the main window
         form.reset();
         app.reset();
         window::setSettingsFolder(std::nullopt);
@@ -65,6 +64,7 @@ struct MainWindow {
     platform::HeadlessHost host;
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<window::TForm1> form;
+    startup::MessageWindows mw;
     std::optional<window::TestView> ui;
 };
 

@@ -11,8 +11,8 @@ struct Game {
     bench::MainWindow w{"keyboard"};
     Game()
     {
-        w.host.keyDown(platform::keyF1 + 1);
-        w.host.keyUp(platform::keyF1 + 1);
+        w.host.keyDown(platform::keyF2);
+        w.host.keyUp(platform::keyF2);
         w.host.runUntil(
             *w.app, [&] { return w.ui->state.frei; }, 5000);
     }

@@ -33,6 +33,7 @@ constexpr int keyUp = 38;
 constexpr int keyRight = 39;
 constexpr int keyDown = 40;
 constexpr int keyF1 = 112; // F2 to F12 follow on
+constexpr int keyF2 = keyF1 + 1;
 
 // Pointer shape numbers: 0 the default (a control with 0 shows its parent's shape, a form
 // with 0 the system arrow), -1 hidden; others are registered with the application.

@@ -30,16 +30,8 @@ Outcome Kalo(platform::Host& host, RaiseRequestSink raiseRequests, const std::st
         return Outcome::screenTooSmall;
     }
 
-    auto& app = platform::app();
-    app.setTitle(std::string(window::appTitle));
-    auto Form1 = std::make_unique<window::TForm1>();
-    Form1->setCaption(std::string(window::MyCaption));
-    MessageWindows messages = createMessageWindows(*Form1);
-    app.run(*Form1);
-    // The message windows go first; the main window must not point at them afterwards.
-    Form1->setMessageWindows(nullptr, nullptr, nullptr);
-    messages = {};
-    Form1.reset();
+    GameWindows windows = createGameWindows();
+    platform::app().run(*windows.main);
     return Outcome::played;
 }
 

@@ -2,6 +2,9 @@
 // windows copy their pictures out of the level-done window.
 #include "startup/message_windows.h"
 
+#include <string>
+
+#include "platform/application.h"
 #include "startup/info_error_window.h"
 #include "startup/level_done_window.h"
 #include "startup/time_up_window.h"
@@ -19,6 +22,16 @@ MessageWindows createMessageWindows(window::TForm1& form1)
     m.Form3 = std::move(form3);
     m.Form4 = std::move(form4);
     return m;
+}
+
+GameWindows createGameWindows(bool withMessageWindows)
+{
+    platform::app().setTitle(std::string(window::appTitle));
+    GameWindows w;
+    w.main = std::make_unique<window::TForm1>();
+    w.main->setCaption(std::string(window::MyCaption));
+    if (withMessageWindows) w.messages = createMessageWindows(*w.main);
+    return w;
 }
 
 } // namespace startup

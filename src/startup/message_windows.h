@@ -18,4 +18,14 @@ struct MessageWindows {
 // Creates Form2, Form3, Form4 in this order and tells the main window about them.
 MessageWindows createMessageWindows(window::TForm1& form1);
 
+// The game's windows as the program makes them: the application titled, the main window with
+// its caption, then (unless left out) the message windows. The message windows go first, and
+// tell the main window so as they go.
+struct GameWindows {
+    std::unique_ptr<window::TForm1> main;
+    MessageWindows messages;
+};
+// The application must exist.
+GameWindows createGameWindows(bool withMessageWindows = true);
+
 } // namespace startup

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "flow/choices.h"
 #include "platform/application.h"
 #include "platform/services.h"
 #include "window/main_window.h"
@@ -96,8 +95,7 @@ void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platfo
             Timer3.setInterval(0);
             if (state.zeit > 0) {
                 state.zeitmerk = state.zeit;
-                Farbe = flow::coverWhite;
-                abdecken();
+                coverPlain();
                 if (Form3) Form3->showOverBoard();
             }
         } else {
@@ -151,8 +149,7 @@ void TForm1::mydeactivate()
     // A message window's cover stays as it is (with its tint); laying a new one would take
     // the old away first.
     if (!(shownMessageWindow() && Panel1->visible())) {
-        Farbe = flow::coverWhite;
-        abdecken();
+        coverPlain();
     }
     refreshHover();
 }

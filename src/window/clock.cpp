@@ -59,8 +59,7 @@ void TForm1::announceTimeUp()
     platform::app().waitUntilTick(platform::app().tickCount() + flow::expiryPauseMs);
     // An abort during the wait has already left the level: no window over the idle board.
     if (state.setups != setups || !outcome.timeUp) return;
-    Farbe = flow::coverWhite;
-    abdecken();
+    coverPlain();
     if (Form4) Form4->showOverBoard();
 }
 

@@ -16,7 +16,7 @@ using rules::Side;
 constexpr platform::Color frameKey = platform::clWhite; // see-through
 constexpr platform::Color frameOuter = flow::hell;      // the light text colour of the panel
 constexpr platform::Color frameInner = 0x00156E2A;      // a darker green inside it
-constexpr int keyF2 = platform::keyF1 + 1;
+using platform::keyF2;
 
 bool isFireKey(int key) { return key == platform::keySpace || key == platform::keyReturn; }
 

@@ -3,6 +3,7 @@
 // effect images.
 #include <string>
 
+#include "flow/choices.h"
 #include "flow/clock.h"
 #include "flow/pulse.h"
 #include "platform/application.h"
@@ -143,6 +144,12 @@ void TForm1::abdecken()
     graustufen(picture);
     grau->setPicture(std::move(picture));
     Panel1->show();
+}
+
+void TForm1::coverPlain()
+{
+    Farbe = flow::coverWhite;
+    abdecken();
 }
 
 void TForm1::maketop()

@@ -207,6 +207,7 @@ private:
     void Timer1Timer();
     void makeenabled(bool b);
     void abdecken();
+    void coverPlain(); // the cover in plain grey (white-tinted), as under a message window
     void maketop();
 
     // ==== options.cpp (flow): difficulty, variant, level, digit and its pulse ====

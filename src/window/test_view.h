@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "flow/choices.h"
 #include "window/main_window.h"
 
 namespace window {
@@ -120,11 +119,7 @@ public:
     void stopClockTimer() { f_.Timer3.setInterval(0); }
     void stopLevelDigitPulse() { f_.Timer2.setInterval(0); }
     // Lays the grey cover, white-tinted as the game lays it before a message window.
-    void abdecken()
-    {
-        f_.Farbe = flow::coverWhite;
-        f_.abdecken();
-    }
+    void abdecken() { f_.coverPlain(); }
     // The window's clean-up, as at program end.
     void FormDestroy() { f_.FormDestroy(); }
 };

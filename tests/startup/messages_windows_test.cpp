@@ -141,16 +141,10 @@ TEST_F(Messages, ShownOverTheBoardEachTimeAndDraggedByTheTitle)
     EXPECT_EQ(g.top(), top);
 
     // The right button does not drag.
-    press(g.Image1(), MouseButton::Right);
-    host.movePointer({centreOf(g.Image1()).x + 40, centreOf(g.Image1()).y + 30});
-    run(5);
-    release(MouseButton::Right);
+    dragBy(g.Image1(), 40, 30, MouseButton::Right);
     EXPECT_EQ(host.window(g.windowId())->bounds.left, left);
 
-    press(g.Image1());
-    host.movePointer({centreOf(g.Image1()).x + 40, centreOf(g.Image1()).y + 30});
-    run(5);
-    release();
+    dragBy(g.Image1(), 40, 30);
     EXPECT_EQ(host.window(g.windowId())->bounds.left, left + 40);
     EXPECT_EQ(host.window(g.windowId())->bounds.top, top + 30);
 
@@ -185,10 +179,7 @@ TEST_F(Messages, CloseButtonMovesBackSoundsToItsEndAndCloses)
     // A left release away from the button still closes it.
     w.showOverBoard();
     run(5);
-    press(w.aus());
-    host.movePointer({centreOf(w.aus()).x + 100, centreOf(w.aus()).y + 100});
-    run(5);
-    release();
+    dragBy(w.aus(), 100, 100);
     EXPECT_FALSE(w.visible());
 }
 

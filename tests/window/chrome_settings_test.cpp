@@ -126,11 +126,10 @@ TEST_F(SettingsFile, MessagesFitTheirPlaceAndStayUntilSeen)
 TEST_F(SettingsFile, UnicodeFileKeepsItsMark)
 {
     {
-        std::ofstream o(dir / "ktmrk", std::ios::binary);
         const char le[] = "\xFF\xFE"
                           "G\0r\0a\0d\0=\0"
                           "1\0\r\0\n\0";
-        o.write(le, sizeof le - 1);
+        putFile(dir / "ktmrk", std::string_view(le, sizeof le - 1));
     }
     startGame();
     EXPECT_EQ(ui->state.grad, 1);
@@ -146,7 +145,6 @@ TEST_F(SettingsFile, BesideTheExecutableWhateverTheWorkingFolder)
 {
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(dir);
-    settingsFolder.clear();
     window::setSettingsFolder(std::nullopt);
     app = std::make_unique<platform::Application>(host);
     f = std::make_unique<window::TForm1>();

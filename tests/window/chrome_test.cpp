@@ -4,7 +4,6 @@
 #include "main_window_fixture.h"
 
 #include "platform/services.h"
-#include "startup/info_error_window.h"
 
 namespace windowtest {
 namespace {
@@ -261,10 +260,6 @@ TEST_F(Chrome, DraggingByTheTitleStrip)
 TEST_F(Chrome, HintLine)
 {
     startGame();
-    auto centred = [&] {
-        const int rightEdge = ui->hig->right();
-        return rightEdge + (f->clientWidth() - 2 * f->frameBand() - rightEdge - ui->Label3->width()) / 2;
-    };
     struct Case {
         const platform::Control* c;
         const char* text;
@@ -275,7 +270,7 @@ TEST_F(Chrome, HintLine)
                           Case{ui->Label7.get(), "Interne Lautst\xC3\xA4rke"}, Case{ui->hig.get(), ""}}) {
         pointAt(*tc.c);
         EXPECT_EQ(ui->Label3->caption(), tc.text);
-        EXPECT_EQ(ui->Label3->left(), centred()) << tc.text;
+        EXPECT_EQ(ui->Label3->left(), panelCentred(ui->Label3->width())) << tc.text;
         EXPECT_EQ(ui->Label3->top(), 94);
     }
 }

@@ -22,11 +22,15 @@ using platform::keyUp;
 using rules::Side;
 using window::LauncherRef;
 
-constexpr int keyF2 = platform::keyF1 + 1;
+using platform::keyF2;
 
 class Keys : public GameTest {
 public:
     window::TestView& form() { return *ui; }
+    const platform::Image& launcher(LauncherRef l) const
+    {
+        return *(l.side == Side::top ? ui->federo : ui->federu)[std::size_t(l.col)];
+    }
 
 protected:
     // A fresh program on the same desktop, the pointer away from its window.
@@ -45,10 +49,6 @@ protected:
         run(1);
     }
 
-    const platform::Image& launcher(LauncherRef l) const
-    {
-        return *(l.side == Side::top ? ui->federo : ui->federu)[std::size_t(l.col)];
-    }
     // The keys that take the cursor from where it is to l: Up or Down, then Home or End, or
     // the shorter way round with Left or Right.
     std::vector<int> keysTo(LauncherRef l) const
@@ -206,21 +206,15 @@ TEST_P(KeyAsClick, SameOutcomeAsTheMouse)
 
 // The named control of the main window, looked up when the case runs.
 #define CONTROL(name) [](Keys& k) -> const platform::Control& { return *k.form().name; }
+// The launcher above (below) the column that col gives, looked up when the case runs.
 std::function<const platform::Control&(Keys&)> above(std::function<int(window::TestView&)> col)
 {
-    return [col](Keys& k) -> const platform::Control& {
-        auto& f = k.form();
-        return *f.federo[std::size_t(col(f))];
-    };
+    return [col](Keys& k) -> const platform::Control& { return k.launcher({Side::top, col(k.form())}); };
 }
 std::function<const platform::Control&(Keys&)> below(std::function<int(window::TestView&)> col)
 {
-    return [col](Keys& k) -> const platform::Control& {
-        auto& f = k.form();
-        return *f.federu[std::size_t(col(f))];
-    };
+    return [col](Keys& k) -> const platform::Control& { return k.launcher({Side::bottom, col(k.form())}); };
 }
-int fixed(int c) { return c; }
 // The first column whose shot from above (below) explodes or lands, as asked.
 std::function<int(window::TestView&)> column(Side side, bool explodes)
 {
@@ -256,10 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Z_time_limit", Situation::idle, 'Z', 0, CONTROL(zeitb), L, true},
         Case{"T_sound_off", Situation::idle, 'T', 0, CONTROL(tonb), L, true},
         Case{"F2_starts", Situation::idle, keyF2, 0, CONTROL(start), L, true},
-        Case{"Space_while_idle", Situation::idle, keySpace, 0, above([](W&) { return fixed(0); }), L, false},
+        Case{"Space_while_idle", Situation::idle, keySpace, 0, above([](W&) { return 0; }), L, false},
         Case{"F2_aborts_the_slide_in", Situation::slideIn, keyF2, 0, CONTROL(start), L, true},
-        Case{"Space_during_the_slide_in", Situation::slideIn, keySpace, 0, above([](W&) { return fixed(3); }), L,
-             false},
+        Case{"Space_during_the_slide_in", Situation::slideIn, keySpace, 0, above([](W&) { return 3; }), L, false},
         Case{"F2_aborts_the_level", Situation::playing, keyF2, 0, CONTROL(start), L, true},
         Case{"N_refused_while_playing", Situation::playing, 'N', 0, CONTROL(Label9), L, true},
         Case{"M_refused_while_playing", Situation::playing, 'M', 0, CONTROL(Label10), L, true},
@@ -270,11 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Space_lands_from_above", Situation::playing, keySpace, 0, above(column(Side::top, false)), L, true},
         Case{"Return_explodes_from_above", Situation::playing, platform::keyReturn, 0, above(column(Side::top, true)),
              L, true},
-        Case{"Space_from_below", Situation::playing, keySpace, 0, below([](W&) { return fixed(7); }), L, true},
-        Case{"Space_refused", Situation::playing, keySpace, 0, above([](W&) { return fixed(2); }), L, true, blocked},
+        Case{"Space_from_below", Situation::playing, keySpace, 0, below([](W&) { return 7; }), L, true},
+        Case{"Space_refused", Situation::playing, keySpace, 0, above([](W&) { return 2; }), L, true, blocked},
         Case{"M_under_the_cover", Situation::covered, 'M', 0, CONTROL(Label10), L, false},
         Case{"F2_under_the_cover", Situation::covered, keyF2, 0, CONTROL(start), L, false},
-        Case{"Space_under_the_cover", Situation::covered, keySpace, 0, above([](W&) { return fixed(0); }), L, false}),
+        Case{"Space_under_the_cover", Situation::covered, keySpace, 0, above([](W&) { return 0; }), L, false}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 // ---- a level to its end ----

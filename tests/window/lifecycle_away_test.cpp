@@ -9,12 +9,7 @@
 namespace windowtest {
 namespace {
 
-using Away = GameTest;
-
-class AwayTimed : public GameTest {
-public:
-    AwayTimed() { settingsBefore = {"Zeit=1"}; }
-};
+using AwayTimed = TimedGameTest;
 
 enum class Which { levelDone, infoError, timeUp };
 
@@ -91,23 +86,23 @@ TEST_F(AwayTimed, NoTimePassesWhileAwayEvenFromTheSlideIn)
         SCOPED_TRACE(c.was);
         click(*ui->start);
         run(c.afterStartMs);
-        const std::int32_t settingsBefore = ui->state.zeit;
+        const std::int32_t zeitBefore = ui->state.zeit;
         if (c.minimise)
             host.minimize();
         else
             host.appDeactivate();
         run(6000);
-        EXPECT_EQ(ui->state.zeit, settingsBefore);
+        EXPECT_EQ(ui->state.zeit, zeitBefore);
         EXPECT_TRUE(ui->state.frei) << "the slide-in itself has ended";
         if (c.minimise)
             host.restore();
         else
             host.appActivate();
         run(1);
-        EXPECT_EQ(ui->state.zeit, settingsBefore);
+        EXPECT_EQ(ui->state.zeit, zeitBefore);
         EXPECT_EQ(ui->Timer3.interval(), 1000u);
         run(1000);
-        EXPECT_EQ(ui->state.zeit, settingsBefore - 1);
+        EXPECT_EQ(ui->state.zeit, zeitBefore - 1);
         click(*ui->start); // abort
         ASSERT_FALSE(ui->state.lauf);
     }
@@ -215,9 +210,7 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants)
             break;
         }
         case 4: {
-            const platform::Control* choices[] = {ui->Label9.get(),  ui->Label10.get(), ui->Label11.get(),
-                                                  ui->Label15.get(), ui->zahl.get(),    ui->zeitb.get()};
-            click(*choices[randomBelow(6)]);
+            click(*choices()[randomBelow(6)]);
             break;
         }
         case 5: click(*ui->frage); break;

@@ -16,13 +16,9 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        if (!settingsBefore.empty()) writeSettingsFile(settingsBefore);
         startGame();
         host.clearSounds();
     }
-
-    // Lines of the settings file before the game starts (set in a test's constructor).
-    std::vector<std::string> settingsBefore;
 
     // A column whose shot from above explodes (or lands, with explodes false).
     int columnAbove(bool explodes) const
@@ -36,10 +32,11 @@ protected:
     }
     // Fires the launcher above column w (moving onto it arms it).
     void shootAbove(int w) { click(*ui->federo[static_cast<std::size_t>(w)]); }
-    // Clears the running level with one explosion and waits for the level-done window.
-    void clearLevelWithOneExplosion()
+    // Clears the running level with one explosion from pointsLeft points still to clear, and
+    // waits for the level-done window.
+    void clearLevelWithOneExplosion(int pointsLeft = 1)
     {
-        ui->setPointsLeft(1);
+        ui->setPointsLeft(pointsLeft);
         const int explodes = columnAbove(true);
         ASSERT_GE(explodes, 0);
         shootAbove(explodes);
@@ -64,6 +61,12 @@ protected:
                 if (b.pixel(x, y) == c) return true;
         return false;
     }
+};
+
+// The same with the time limit switched on.
+class TimedGameTest : public GameTest {
+protected:
+    TimedGameTest() { settingsBefore = {"Zeit=1"}; }
 };
 
 } // namespace windowtest

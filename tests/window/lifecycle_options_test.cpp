@@ -38,7 +38,7 @@ TEST_F(Options, DifficultyIsShownSavedAndSetsPointsAndTime)
     EXPECT_EQ(ui->Label11->top(), top);
     release();
     EXPECT_TRUE(host.sounds().empty());
-    EXPECT_FALSE(std::filesystem::exists(dir / "ktmrk"));
+    EXPECT_FALSE(settingsFileExists());
 }
 
 TEST_F(Options, PressMovesAChoiceAndTheReleaseMovesItBack)
@@ -96,7 +96,7 @@ TEST_F(Options, LevelDigitCyclesAndRedrawsAtRest)
     click(*ui->zahl);
     EXPECT_EQ(ui->state.level, 1);
     EXPECT_TRUE(hasColour(ui->zahl->picture(), 0x0000FF00u));
-    EXPECT_EQ(ui->zahl->left(), ui->hig->right() + (f->clientWidth() - 12 - ui->hig->right() - 32) / 2);
+    EXPECT_EQ(ui->zahl->left(), panelCentred(32));
     EXPECT_EQ(ui->zahl->top(), ui->Label6->bottom() + 4);
     EXPECT_NE(settingsFileText().find("Level=1\r\n"), std::string::npos);
 }
@@ -143,8 +143,7 @@ TEST_F(Options, ARunningLevelRefusesEveryChoice)
 {
     startLevel();
     const std::string before = settingsFileText();
-    std::vector<const platform::Control*> choice = {ui->Label9.get(),  ui->Label10.get(), ui->Label11.get(),
-                                                    ui->Label15.get(), ui->zahl.get(),    ui->zeitb.get()};
+    const std::vector<const platform::Control*> choice = choices();
     for (auto* c : choice) EXPECT_EQ(c->cursor(), window::pointerCur4);
     const auto state = ui->state;
     for (MouseButton b : {MouseButton::Left, MouseButton::Right}) {
@@ -244,10 +243,7 @@ TEST_F(Clock, NoActivationStartsTheClockWithoutALevelInPlay)
     EXPECT_EQ(ui->state.diff, 0u);
 }
 
-class ClockTimed : public GameTest {
-public:
-    ClockTimed() { settingsBefore = {"Zeit=1"}; }
-};
+using ClockTimed = TimedGameTest;
 
 TEST_F(ClockTimed, NoExpiryOnTheIdleBoardAfterALevelWasCleared)
 {

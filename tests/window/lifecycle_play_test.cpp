@@ -82,11 +82,7 @@ TEST_F(Play, ShotsThatExplodeAndThatLand)
 TEST_F(Play, ClearedLevelShowsItsWindowAndOffersTheNext)
 {
     startLevel();
-    ui->setPointsLeft(3);
-    const int exploding = columnAbove(true);
-    ASSERT_GE(exploding, 0);
-    shootAbove(exploding);
-    ASSERT_TRUE(runUntil([&] { return form2().visible(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clearLevelWithOneExplosion(3));
     run(100);
 
     EXPECT_EQ(ui->state.pkt, rules::startPoints(0, 2));
@@ -153,10 +149,7 @@ TEST_F(PlayLevel3, ClearingTheLastLevelIsRedAndStartsOver)
     EXPECT_TRUE(hasColour(ui->zahl->picture(), 0x0000FF00u));
 }
 
-class PlayTimed : public GameTest {
-public:
-    PlayTimed() { settingsBefore = {"Zeit=1"}; }
-};
+using PlayTimed = TimedGameTest;
 
 TEST_F(PlayTimed, TimeUpWaitsThenCoversAndOffersTheSameLevel)
 {
@@ -220,8 +213,7 @@ TEST_F(PlayTimed, ExpiryDuringAnExplosionIsAnnouncedWhenItIsOver)
     ASSERT_EQ(countOf("zeit"), 1);
     ASSERT_EQ(countOf("expl"), 1);
     const auto& s = host.sounds();
-    const auto zeit =
-        std::find_if(s.begin(), s.end(), [](const auto& r) { return r.name == "zeit" || r.name == "ZEIT"; });
+    const auto zeit = std::find_if(s.begin(), s.end(), [](const auto& r) { return lower(r.name) == "zeit"; });
     EXPECT_GE(zeit->tick, t0 + 1100) << "announced when the explosion is over";
     EXPECT_EQ(ui->Label12->caption(), "00:00");
     EXPECT_FALSE(ui->state.drine);
@@ -240,11 +232,7 @@ TEST_F(PlayTimed, ExpiryDuringTheClearingExplosionGivesTheLevelDone)
     startLevel();
     run(1000);
     ui->setSecondsLeft(1);
-    ui->setPointsLeft(2);
-    const int exploding = columnAbove(true);
-    ASSERT_GE(exploding, 0);
-    shootAbove(exploding);
-    ASSERT_TRUE(runUntil([&] { return form2().visible(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clearLevelWithOneExplosion(2));
     run(3000);
     EXPECT_FALSE(form4().visible());
     EXPECT_EQ(countOf("zeit"), 0);

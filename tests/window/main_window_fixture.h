@@ -14,10 +14,10 @@
 #include <memory>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../flow/file_contents.h"
 #include "assets/assets.h"
 #include "platform/application.h"
 #include "platform/headless/headless_host.h"
@@ -85,29 +85,26 @@ protected:
     // and volumes of the start stay in the records until the test clears them.
     void startGame(bool messageWindows = true, std::uint32_t settleMs = 50)
     {
+        if (!settingsBefore.empty()) writeSettingsFile(settingsBefore);
         window::setSettingsFolder(settingsFolder);
         app = std::make_unique<platform::Application>(host);
-        app->setTitle("Kalotta");
-        f = std::make_unique<window::TForm1>();
+        startup::GameWindows w = startup::createGameWindows(messageWindows);
+        f = std::move(w.main);
+        mw = std::move(w.messages);
         ui.emplace(*f);
-        f->setCaption(std::string(window::MyCaption));
-        if (messageWindows) mw = startup::createMessageWindows(*f);
         f->show();
         run(settleMs);
     }
 
     // --- the settings file ---
+    // Lines of the settings file that startGame writes first (set in a test's constructor or
+    // before the start); none: the file is left as it is.
+    std::vector<std::string> settingsBefore;
     void writeSettingsFile(const std::vector<std::string>& lines)
     {
-        std::ofstream o(dir / "ktmrk", std::ios::binary);
-        for (const auto& l : lines) o << l << "\r\n";
-    }
-    std::string fileText(const std::filesystem::path& p) const
-    {
-        std::ifstream i(p, std::ios::binary);
-        std::stringstream s;
-        s << i.rdbuf();
-        return s.str();
+        std::string text;
+        for (const auto& l : lines) text += l + "\r\n";
+        putFile(dir / "ktmrk", text);
     }
     std::string settingsFileText() const { return fileText(dir / "ktmrk"); }
     bool settingsFileExists() const { return std::filesystem::exists(dir / "ktmrk"); }
@@ -147,6 +144,15 @@ protected:
         host.release(b);
         run(1);
     }
+    // Presses on the control, moves the pointer by dx, dy from its centre (as it is after the
+    // press, which may move it) and lets go.
+    void dragBy(const platform::Control& c, int dx, int dy, MouseButton b = MouseButton::Left)
+    {
+        press(c, b);
+        host.movePointer({centreOf(c).x + dx, centreOf(c).y + dy});
+        run(5);
+        release(b);
+    }
     // Drags the volume slider from the start of its track until it stands at position and lets
     // go, as a player does: the release plays its sound and saves the loudness.
     void slideTo(int position)
@@ -177,6 +183,18 @@ protected:
     }
 
     // --- what it shows ---
+    // The option choices: difficulty N, M, H, the variant, the level digit, the time switch.
+    std::vector<const platform::Control*> choices() const
+    {
+        return {ui->Label9.get(),  ui->Label10.get(), ui->Label11.get(),
+                ui->Label15.get(), ui->zahl.get(),    ui->zeitb.get()};
+    }
+    // The left edge that centres something this wide in the panel right of the board.
+    int panelCentred(int width) const
+    {
+        const int rightEdge = ui->hig->right();
+        return rightEdge + (f->clientWidth() - 2 * f->frameBand() - rightEdge - width) / 2;
+    }
     // The grey cover's picture is tinted white: every pixel plain grey (a level's tint is not).
     bool coverIsPlainGrey() const
     {
@@ -191,13 +209,17 @@ protected:
     }
 
     // --- what it recorded ---
+    static std::string lower(std::string s)
+    {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return s;
+    }
     // The sounds played since the last clearSounds(), as "name" or "name!" for synchronous ones.
     std::vector<std::string> soundsPlayed() const
     {
         std::vector<std::string> out;
         for (const platform::HeadlessHost::SoundRecord& t : host.sounds()) {
-            std::string n = t.name;
-            std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+            const std::string n = lower(t.name);
             out.push_back(t.synchronous ? n + "!" : n);
         }
         return out;
@@ -206,11 +228,9 @@ protected:
     int countOf(const std::string& sound) const
     {
         const auto n = host.soundNames();
-        return static_cast<int>(std::count_if(n.begin(), n.end(), [&](const std::string& s) {
-            return s.size() == sound.size() && std::equal(s.begin(), s.end(), sound.begin(), [](char a, char b) {
-                       return std::tolower(a) == std::tolower(b);
-                   });
-        }));
+        const std::string wanted = lower(sound);
+        return static_cast<int>(
+            std::count_if(n.begin(), n.end(), [&](const std::string& s) { return lower(s) == wanted; }));
     }
 
     startup::TForm2& form2() { return static_cast<startup::TForm2&>(*mw.Form2); }
@@ -230,21 +250,15 @@ protected:
 
 namespace windowtest {
 
-// The window built in SetUp, without the message windows, from the settings lines settings()
-// gives (none: no file).
+// The window built in SetUp, without the message windows, from the settings lines set in a
+// test's constructor (none: no file).
 class BuiltWindowTest : public MainWindowTest {
 protected:
-    virtual std::vector<std::string> settings() const { return {}; }
-
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        if (!settings().empty()) writeSettingsFile(settings());
         startGame(false, 1);
     }
-
-    // A screen point of a client point of the main window.
-    platform::Point screen(int x, int y) const { return {f->left() + x, f->top() + y}; }
 };
 
 } // namespace windowtest

@@ -18,15 +18,17 @@ using windowtest::BuiltWindowTest;
 // Variant 0, level 3, difficulty 2: the start position whose shots the rules' examples give.
 class Shots : public BuiltWindowTest {
 protected:
-    std::vector<std::string> settings() const override { return {"Varianz=0", "Grad=2", "Level=3"}; }
+    Shots() { settingsBefore = {"Varianz=0", "Grad=2", "Level=3"}; }
 
     void startLevel()
     {
-        host.click(centreOf(*ui->start));
-        ASSERT_TRUE(host.runUntil(
-            *app, [&] { return ui->state.frei; }, 5000))
-            << "the slide-in never ended";
-        host.runFor(*app, 50);
+        ASSERT_NO_FATAL_FAILURE(MainWindowTest::startLevel(5000));
+        run(50);
+    }
+    void waitForShotEnd()
+    {
+        ASSERT_TRUE(runUntil([&] { return ui->state.frei && !ui->game.shotRunning(); }, 10000))
+            << "the shot never finished";
     }
 
     // Over the launcher, press, release; then until the shot has finished.
@@ -35,14 +37,12 @@ protected:
         const platform::Point p = centreOf(launcher);
         host.movePointer({p.x - 3, p.y - 3});
         host.movePointer(p);
-        host.runFor(*app, 20);
+        run(20);
         ASSERT_EQ(launcher.cursor(), rules::pointerFinger) << "the launcher did not arm";
         host.press();
-        host.runFor(*app, 20);
+        run(20);
         host.release();
-        ASSERT_TRUE(host.runUntil(
-            *app, [&] { return ui->state.frei && !ui->game.shotRunning(); }, 10000))
-            << "the shot never finished";
+        waitForShotEnd();
     }
 
     std::array<int, 13> row(int r) const
@@ -213,10 +213,9 @@ TEST_F(Shots, LauncherUnderTheRestingPointerFiresAgain)
         EXPECT_EQ(launcher->cursor(), rules::pointerFinger) << "not armed after the shot";
         const std::int32_t pkt = ui->state.pkt;
         host.press();
-        host.runFor(*app, 20);
+        run(20);
         host.release();
-        ASSERT_TRUE(host.runUntil(
-            *app, [&] { return ui->state.frei && !ui->game.shotRunning(); }, 10000));
+        ASSERT_NO_FATAL_FAILURE(waitForShotEnd());
         EXPECT_NE(ui->state.pkt, pkt) << "the second click did not fire";
     }
 }
@@ -225,11 +224,11 @@ TEST_F(Shots, LaunchersStayInertOnTheIdleBoard)
 {
     const platform::Point p = centreOf(*ui->federo[3]);
     host.movePointer(p);
-    host.runFor(*app, 20);
+    run(20);
     EXPECT_EQ(ui->federo[3]->cursor(), rules::pointerDefault);
     host.press();
     host.release();
-    host.runFor(*app, 500);
+    run(500);
     EXPECT_FALSE(ui->state.frei);
     for (int r = 0; r < 12; ++r)
         EXPECT_EQ(row(r), (std::array<int, 13>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));

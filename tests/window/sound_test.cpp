@@ -23,15 +23,13 @@ class StartLoudness : public MainWindowTest, public ::testing::WithParamInterfac
 
 TEST_P(StartLoudness, SliderVolumeAndValue)
 {
-    if (!GetParam().settingsLines.empty()) writeSettingsFile(GetParam().settingsLines);
+    settingsBefore = GetParam().settingsLines;
     startGame();
     const int p = GetParam().position;
     EXPECT_EQ(ui->Trackbar1->Position(), p);
     EXPECT_EQ(host.waveVolume(), bothChannels(std::uint32_t(p) * 655u));
     EXPECT_EQ(ui->Label7->caption(), std::to_string(p));
-    const int rightEdge = ui->hig->right();
-    EXPECT_EQ(ui->Label7->left(),
-              rightEdge + (f->clientWidth() - 2 * f->frameBand() - rightEdge - ui->Label7->width()) / 2);
+    EXPECT_EQ(ui->Label7->left(), panelCentred(ui->Label7->width()));
     EXPECT_EQ(ui->Label7->top(), ui->Trackbar1->top() - ui->Label7->height() - 3);
     std::vector<std::uint32_t> volumes;
     for (const std::uint32_t v : GetParam().sequence) volumes.push_back(bothChannels(v));
