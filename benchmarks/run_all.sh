@@ -43,23 +43,8 @@ echo "start figures (the game, then a bare SDL window of the same size as its fl
 bash "$here/start_figures.sh" "$build" 7 10 >"$out/start.txt" 2>/dev/null
 # The floor of the start: the window layer alone opening a window of the main window's size
 # and place and presenting one picture (its drag strip's colour at the same corner).
-(
-  . "$here/../scripts/xvfb_lib.sh"
-  trap 'kill "${XVFB_PIDS[@]}" 2>/dev/null || true' EXIT
-  start_xvfb 1920x1080
-  game_pin=()
-  if command -v taskset >/dev/null; then
-    taskset -pc "$SERVER_CPU" "${XVFB_PIDS[0]}" >/dev/null
-    game_pin=(taskset -c "$GAME_CPU")
-  fi
-  session=()
-  command -v dbus-run-session >/dev/null && session=(dbus-run-session --)
-  export SDL_AUDIODRIVER=dummy
-  for i in $(seq 7); do
-    "${session[@]}" "${game_pin[@]}" "$build/benchmarks/kalotta_start_figures" 463 49 303030 0 -- \
-      "$build/tests/xvfb/xvfb_probe" --bounds 463,49,993,981 2>/dev/null | grep '^first_frame_ms'
-  done
-) >"$out/probe.txt"
+bash "$here/start_figures.sh" "$build" 7 0 303030 -- "$build/tests/xvfb/xvfb_probe" --bounds 463,49,993,981 \
+  2>/dev/null | grep '^first_frame_ms' >"$out/probe.txt"
 
 echo "memory figures ..." >&2
 bash "$here/memory_figures.sh" "$build" >"$out/memory.txt" 2>/dev/null

@@ -67,13 +67,9 @@ xdotool click 1
 mrk=$XDG_CONFIG_HOME/kalotta/ktmrk
 wait_until 10 test -s "$mrk"
 [ -f "$mrk" ] || fail "the installed game wrote no $mrk (files beside it: $(ls "$ROOT/usr/lib/kalotta"))"
-[ "$(od -An -c <"$mrk")" = "$(printf 'Ton=aus\r\nGrad=2\r\n' | od -An -c)" ] ||
-  fail "$mrk holds $(od -An -c <"$mrk" | tr -s ' '), expected the starting settings and Grad=2"
+expect_file "$mrk" Ton=aus Grad=2 # the starting settings and the click
 [ "$(cat "$ROOT/usr/lib/kalotta/ktmrk")" = "$(printf 'Ton=aus\r')" ] || fail "the starting settings beside the game were changed"
 beside=$(cd "$ROOT/usr/lib/kalotta" && echo *)
 [ "$beside" = "KT_INFO.pdf kalotta kalotta.installed ktmrk" ] || fail "the installed game wrote into its folder: $beside"
-focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WID" ] || { xdotool windowfocus "$WID" 2>/dev/null; false; }; }
-wait_until 10 focused || fail "the installed game's window did not get the focus"
-xdotool key Escape
-wait_exit "$GAME_PID" 10 || fail "Escape did not end the installed game"
+quit
 echo "ok"

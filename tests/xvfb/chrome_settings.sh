@@ -14,25 +14,11 @@ click() {
   xdotool mousemove_relative 1 0 # a real motion, so the pointer's place is fresh
   xdotool click 1
 }
-crlf() { printf '%s\r\n' "$@"; }
-file_is() { [ -f "$1" ] && [ "$(od -An -c <"$1")" = "$(crlf "${@:2}" | od -An -c)" ]; }
-# expect_file FILE LINES...: the file comes to hold exactly these lines.
-expect_file() {
-  wait_until 10 file_is "$@" && return 0
-  [ -f "$1" ] || fail "no file $1 (expected: ${*:2})"
-  fail "$1 holds: $(od -An -c <"$1" | tr -s ' '), expected: ${*:2}"
-}
 run() { # run FOLDER: start the game with that working folder and wait for its window
   (cd "$1" && exec "$WORK/game/kalotta" >"$WORK/game.out" 2>&1) &
   keep_game $!
   WID=$(wait_window "$MAIN_NAME") || fail "no main window: $(cat "$WORK/game.out")"
   wait_drawn "$WID"
-}
-focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WID" ] || { xdotool windowfocus "$WID" 2>/dev/null; false; }; }
-quit() { # Escape ends the program
-  wait_until 10 focused || fail "the main window did not get the focus"
-  xdotool key Escape
-  wait_exit "$GAME_PID" 10 || fail "Escape did not end the game"
 }
 
 # Places of the controls (client coordinates, middle of each): " N ", " M ", " H ", the sound button.

@@ -77,6 +77,24 @@ start_game() {
   keep_game $!
 }
 
+# expect_file FILE LINES...: the file comes to hold exactly these lines, each with CR LF.
+crlf() { printf '%s\r\n' "$@"; }
+file_is() { [ -f "$1" ] && [ "$(od -An -c <"$1")" = "$(crlf "${@:2}" | od -An -c)" ]; }
+expect_file() {
+  wait_until 10 file_is "$@" && return 0
+  [ -f "$1" ] || fail "no file $1 (expected: ${*:2})"
+  fail "$1 holds: $(od -An -c <"$1" | tr -s ' '), expected: ${*:2}"
+}
+
+# quit: Escape ends the game whose main window is WID (given the focus first; without a window
+# manager nothing else gives it).
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WID" ] || { xdotool windowfocus "$WID" 2>/dev/null; false; }; }
+quit() {
+  wait_until 10 focused || fail "the main window did not get the focus"
+  xdotool key Escape
+  wait_exit "$GAME_PID" 10 || fail "Escape did not end the game"
+}
+
 # shoot TOP COLUMN [seconds]: moves onto a launcher of the main window standing at WX0, WY0 (the
 # row of launchers TOP pixels below its top) and waits until it shows its lit picture (it arms
 # once the last shot is over, also under a pointer that rests on it), then clicks it. Returns 1
