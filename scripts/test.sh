@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-jobs=$(nproc)
+jobs=${KALOTTA_JOBS:-$(nproc)} # a smaller number shares the machine with other work
 # The tests get a temporary folder of their own: whatever a test leaves behind there fails the run.
 scratch=$(mktemp -d)
 chmod 755 "$scratch" # the installed-game test runs a copy as another user, who must reach its folder
