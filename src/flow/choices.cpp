@@ -3,6 +3,7 @@
 
 #include "rules/game_state.h"
 #include "rules/tables.h"
+#include "text/texts.h"
 
 namespace flow {
 
@@ -10,9 +11,9 @@ VariantChoice variantChoice(std::int32_t varianz)
 {
     const std::int32_t zuf = rules::seedBase(varianz);
     switch (varianz) {
-    case 0: return {" A ", "Variante 1", zuf};
-    case 1: return {" B ", "Variante 2", zuf};
-    default: return {" C ", "Variante 3", zuf};
+    case 0: return {text::get(text::Id::variantA), text::get(text::Id::variantAHint), zuf};
+    case 1: return {text::get(text::Id::variantB), text::get(text::Id::variantBHint), zuf};
+    default: return {text::get(text::Id::variantC), text::get(text::Id::variantCHint), zuf};
     }
 }
 

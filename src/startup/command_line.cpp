@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "platform/services.h"
+#include "text/texts.h"
 
 namespace startup {
 
@@ -35,14 +36,14 @@ CommandLine parseCommandLine(std::span<const std::string> args)
             c.zoom = parseZoom(std::string_view(a).substr(7));
             if (!c.zoom) {
                 c.action = CommandLine::Action::Error;
-                c.error = "--zoom takes a percentage from " + std::to_string(minZoom) + " to " +
-                          std::to_string(maxZoom) + " or \"fit\", not \"" + a.substr(7) + "\"";
+                c.error = text::fill(text::Id::zoomOutOfRange,
+                                     {std::to_string(minZoom), std::to_string(maxZoom), a.substr(7)});
                 return c;
             }
             continue;
         }
         c.action = CommandLine::Action::Error;
-        c.error = "unknown option \"" + a + "\"";
+        c.error = text::fill(text::Id::unknownOption, {a});
         return c;
     }
     return c;
@@ -50,18 +51,7 @@ CommandLine parseCommandLine(std::span<const std::string> args)
 
 std::string helpText()
 {
-    return "Usage: kalotta [OPTION]\n"
-           "A puzzle game: shoot balls into the columns; two of one colour explode.\n"
-           "\n"
-           "  --zoom=PERCENT  draw the windows at PERCENT (" +
-           std::to_string(minZoom) + " to " + std::to_string(maxZoom) +
-           ") of their size\n"
-           "  --zoom=fit      draw them as large as the screen allows\n"
-           "  --help          show this help and end\n"
-           "  --version       show the version and end\n"
-           "\n"
-           "Without --zoom the settings file's \"Zoom\" line (a percentage or fit) decides, else\n"
-           "the desktop's own scale of 2 or more, else 100.\n";
+    return text::fill(text::Id::commandLineHelp, {std::to_string(minZoom), std::to_string(maxZoom)});
 }
 
 std::string versionText()

@@ -2,6 +2,7 @@
 #include "startup/info_error_window.h"
 
 #include "startup/level_done_window.h"
+#include "text/texts.h"
 #include "window/main_window.h"
 
 namespace startup {
@@ -15,9 +16,7 @@ TForm3::TForm3(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 630, 2
 {
     tintedCopy(form2, tint);
     aus_ = makeImage("F3_AUS", true);
-    Label1 = makeText("Fehler beim \xC3\x96"
-                      "ffnen der INFO-Datei",
-                      32, platform::clBlack);
+    Label1 = makeText(text::str(text::Id::infoError), 32, platform::clBlack);
     Label2 = makeText(Label1->caption(), 32, lightOrange);
     Image3_ = makeImage("F3_EMBLEM", true);
     Image3_->setLeft(22);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rules/game_state.h"
+#include "text/texts.h"
 #include "window/main_window.h"
 
 namespace startup {
@@ -20,11 +21,11 @@ TForm2::TForm2(window::TForm1& form1) : MessageForm(form1, 495, 258, {0x0000CCCC
     Image2_ = makeImage("F2_BILD", false);
     aus_ = makeImage("F2_AUS", true);
     Image1_ = makeImage("F2_TITEL", true);
-    Image1_->setHint("Verschieben");
+    Image1_->setHint(text::str(text::Id::dragHint));
     Label1 = makeText("", 32, paleYellow);
     Label2 = makeText("", 32, brown);
-    Label3 = makeText("Gratulation", 40, paleYellow);
-    Label4 = makeText("Gratulation", 40, black);
+    Label3 = makeText(text::str(text::Id::congratulation), 40, paleYellow);
+    Label4 = makeText(text::str(text::Id::congratulation), 40, black);
     Image3_ = makeImage("F2_EMBLEM", true);
     Image3_->setLeft(24);
     Image3_->setTop(25);
@@ -37,7 +38,7 @@ TForm2::TForm2(window::TForm1& form1) : MessageForm(form1, 495, 258, {0x0000CCCC
 
 void TForm2::prepare(int level)
 {
-    Label1->setCaption("Level " + std::to_string(level) + " geschafft");
+    Label1->setCaption(text::fill(text::Id::levelCleared, {std::to_string(level)}));
     Label4->setFontColor(level == rules::maxlevel ? red : black);
     Label2->setCaption(Label1->caption());
     Label1->setLeft((clientWidth() - Label1->width()) / 2);

@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "startup/command_line.h"
 #include "startup/entry.h"
+#include "text/texts.h"
 #include "window/settings_place.h"
 
 int main(int argc, char** argv)
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
     case startup::CommandLine::Action::Help: std::fputs(startup::helpText().c_str(), stdout); return 0;
     case startup::CommandLine::Action::Version: std::fputs(startup::versionText().c_str(), stdout); return 0;
     case startup::CommandLine::Action::Error:
-        std::fprintf(stderr, "kalotta: %s\nTry \"kalotta --help\".\n", line.error.c_str());
+        std::fputs(text::fill(text::Id::commandLineError, {line.error}).c_str(), stderr);
         return 2;
     case startup::CommandLine::Action::Play: break;
     }

@@ -2,6 +2,7 @@
 #include "startup/screen_error_window.h"
 
 #include "platform/application.h"
+#include "text/texts.h"
 #include "window/make_controls.h"
 
 namespace startup {
@@ -17,7 +18,7 @@ std::unique_ptr<platform::Label> makeLabel(platform::Container& parent, int heig
 
 TFormy::TFormy()
 {
-    setCaption("Kalotta"); // what task switchers show for it
+    setCaption(text::str(text::Id::appTitle)); // what task switchers show for it
     setColor(keyColour);
     setAlwaysOnTop(true);
     setCursor(platform::cursorDefault);
@@ -35,9 +36,9 @@ TFormy::TFormy()
 
     Label2 = makeLabel(*this, 19, platform::clBlack);
     Label1 = makeLabel(*this, 27, 0x00000080);
-    Label1->setCaption("Kalotta");
+    Label1->setCaption(text::str(text::Id::appTitle));
     Label3 = makeLabel(*this, 19, platform::clBlack);
-    Label3->setCaption("Das Programm wird abgebrochen");
+    Label3->setCaption(text::str(text::Id::programAborted));
 
     auto drag = [this](platform::Control&, platform::MouseButton b, platform::ShiftState, int, int) {
         FormMouseDown(b);
@@ -79,7 +80,7 @@ void TFormy::FormCreate()
 
     Label2->setTop(85);
     Label2->setLeft(51);
-    Label2->setCaption("Die Bildschirmaufl\xC3\xB6sung muss\rmindestens 995 x 985 betragen.");
+    Label2->setCaption(text::str(text::Id::screenTooSmall));
 
     Label1->setLeft((schild->width() - Label1->width()) / 2);
     Label1->setTop(30);

@@ -2,6 +2,7 @@
 #include "startup/time_up_window.h"
 
 #include "startup/level_done_window.h"
+#include "text/texts.h"
 #include "window/main_window.h"
 
 namespace startup {
@@ -14,7 +15,7 @@ constexpr platform::Color lightBlue = 0x00FFD295;
 TForm4::TForm4(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 521, 270, {0x00EE3300, 0x00004000})
 {
     tintedCopy(form2, tint);
-    Label2 = makeText("Die Zeit ist abgelaufen", 32, platform::clBlack);
+    Label2 = makeText(text::str(text::Id::timeUp), 32, platform::clBlack);
     Label1 = makeText(Label2->caption(), 32, lightBlue);
     aus_ = makeImage("F4_AUS", true);
     Image3_ = makeImage("F4_EMBLEM", true);

@@ -6,6 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/services.h"
+#include "text/texts.h"
 #include "window/main_window.h"
 
 namespace window {
@@ -73,14 +74,14 @@ void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platfo
             Label7->show();
             Trackbar1->setEnabled(true);
             tonb->loadPicture("TON");
-            tonb->setHint("Ton abstellen");
+            tonb->setHint(text::str(text::Id::soundOffHint));
             dazu("Ton", "ein");
         } else {
             stopSound();
             Label7->hide();
             Trackbar1->setEnabled(false);
             tonb->loadPicture("TONA");
-            tonb->setHint("Ton einschalten");
+            tonb->setHint(text::str(text::Id::soundOnHint));
             dazu("Ton", "aus");
         }
     } else {

@@ -7,6 +7,7 @@
 #include "flow/clock.h"
 #include "platform/application.h"
 #include "rules/tables.h"
+#include "text/texts.h"
 #include "window/main_window.h"
 
 namespace window {
@@ -102,6 +103,9 @@ void TForm1::zeitbMouseUp(platform::Control& Sender, platform::MouseButton, plat
 
 void TForm1::zeitbild() { zeitb->loadPicture(state.zeitein ? "zeita" : "zeit"); }
 
-void TForm1::zeithint() { zeitb->setHint(state.zeitein ? "Zeitlimit aus" : "Zeitlimit einschalten"); }
+void TForm1::zeithint()
+{
+    zeitb->setHint(text::str(state.zeitein ? text::Id::timeLimitOffHint : text::Id::timeLimitOnHint));
+}
 
 } // namespace window

@@ -8,6 +8,7 @@
 #include "flow/pulse.h"
 #include "platform/application.h"
 #include "rules/timings.h"
+#include "text/texts.h"
 #include "window/main_window.h"
 #include "window/paint.h"
 
@@ -92,19 +93,19 @@ void TForm1::makeenabled(bool b)
             c->setCursor(pointerCur4);
             c->setHint("");
         }
-        start->setHint("Level abbrechen");
+        start->setHint(text::str(text::Id::abortHint));
         return;
     }
     makegrad();
     makevarianz(-1);
-    Label9->setHint("Niedrig");
-    Label10->setHint("Mittel");
-    Label11->setHint("Hoch");
-    zahl->setHint("Level w\xC3\xA4hlen");
+    Label9->setHint(text::str(text::Id::difficultyLowHint));
+    Label10->setHint(text::str(text::Id::difficultyMiddleHint));
+    Label11->setHint(text::str(text::Id::difficultyHighHint));
+    zahl->setHint(text::str(text::Id::levelHint));
     zahl->setCursor(rules::pointerFinger);
     zeitb->setCursor(rules::pointerFinger);
     Label15->setCursor(rules::pointerFinger);
-    start->setHint("Level starten");
+    start->setHint(text::str(text::Id::startHint));
     zeithint();
 }
 

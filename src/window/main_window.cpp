@@ -8,6 +8,7 @@
 #include "flow/pulse.h"
 #include "platform/application.h"
 #include "platform/services.h"
+#include "text/texts.h"
 #include "window/make_controls.h"
 #include "window/paint.h"
 
@@ -151,15 +152,15 @@ void TForm1::createTitleControls()
     mini = makeImage(*this, "MINI", false);
     Image1 = makeImage(*this, "TITEL", true);
     Image1->setCursor(pointerPfl);
-    Image1->setHint("Verschieben");
+    Image1->setHint(text::str(text::Id::dragHint));
     Image1->onMouseDown = mouseHandler(&TForm1::Image1MouseDown);
     // The same rule where the desktop moves the window itself.
     setMoveArea([this](platform::Point p) {
         return platform::app().screenCursor() != platform::cursorNone && controlAt(p, true) == Image1.get();
     });
 
-    Label1 = makeLabel(*this, "QMV-Software", arial(13, false, captionColour));
-    Label2 = makeLabel(*this, "Version 1.0", arial(13, false, captionColour));
+    Label1 = makeLabel(*this, text::str(text::Id::maker), arial(13, false, captionColour));
+    Label2 = makeLabel(*this, text::fill(text::Id::versionCaption, {"1.0"}), arial(13, false, captionColour));
 
     frage = makeImage(*this, "FRAGE", false);
     frage->setTop(8); // its designed place; the hint line is measured from it
@@ -175,24 +176,24 @@ void TForm1::createPlayControls()
     start->setBounds(0, 0, 105, 26); // designed size, before its picture is loaded
     start->setTransparent(true);
     start->setCursor(rules::pointerFinger);
-    start->setHint("Level starten");
+    start->setHint(text::str(text::Id::startHint));
     start->onMouseDown = mouseHandler(&TForm1::ausMouseDown);
     start->onMouseUp = mouseHandler(&TForm1::startMouseUp);
 
     tonb = makeImage(*this, "", false);
-    tonb->setHint("Ton abstellen");
+    tonb->setHint(text::str(text::Id::soundOffHint));
 
     for (auto* b : {aus.get(), mini.get(), frage.get(), tonb.get()}) {
         b->setCursor(rules::pointerFinger);
         b->onMouseDown = mouseHandler(&TForm1::ausMouseDown);
         b->onMouseUp = mouseHandler(&TForm1::ausMouseUp);
     }
-    aus->setHint("Programm beenden");
-    mini->setHint("Minimieren");
-    frage->setHint("Info anzeigen");
+    aus->setHint(text::str(text::Id::closeHint));
+    mini->setHint(text::str(text::Id::minimiseHint));
+    frage->setHint(text::str(text::Id::infoHint));
 
-    Label3 = makeLabel(*this, "HINT", arial(16, true, captionColour));
-    Label4 = makeLabel(*this, "Punkte:", arial(27, true, captionColour));
+    Label3 = makeLabel(*this, text::str(text::Id::hintLineDesigned), arial(16, true, captionColour));
+    Label4 = makeLabel(*this, text::str(text::Id::pointsCaption), arial(27, true, captionColour));
     Label5 = makeLabel(*this, "100", arial(27, true, valueColour));
 
     bomb = std::make_unique<platform::AnimatedImage>(*this);
@@ -207,7 +208,7 @@ void TForm1::createPlayControls()
 // "Level:", the volume, the difficulty, the level digit, the clock, the variant.
 void TForm1::createOptionControls()
 {
-    Label6 = makeLabel(*this, "Level:", arial(27, true, captionColour));
+    Label6 = makeLabel(*this, text::str(text::Id::levelCaption), arial(27, true, captionColour));
 
     Trackbar1 = std::make_unique<controls::TSlider>(*this);
 
@@ -217,10 +218,12 @@ void TForm1::createOptionControls()
         Label7MouseMove(c, s, x, y);
     };
 
-    Label8 = makeLabel(*this, "Schwierig:", arial(27, true, captionColour));
-    Label9 = makeChoice(*this, " N ", "Niedrig", valueColour);
-    Label10 = makeChoice(*this, " M ", "Mittel", choiceDark);
-    Label11 = makeChoice(*this, " H ", "Hoch", choiceDark);
+    Label8 = makeLabel(*this, text::str(text::Id::difficultyCaption), arial(27, true, captionColour));
+    Label9 = makeChoice(*this, text::str(text::Id::difficultyLow), text::str(text::Id::difficultyLowHint), valueColour);
+    Label10 =
+        makeChoice(*this, text::str(text::Id::difficultyMiddle), text::str(text::Id::difficultyMiddleHint), choiceDark);
+    Label11 =
+        makeChoice(*this, text::str(text::Id::difficultyHigh), text::str(text::Id::difficultyHighHint), choiceDark);
     for (auto* l : {Label9.get(), Label10.get(), Label11.get()}) {
         l->onMouseDown = mouseHandler(&TForm1::Label9MouseDown);
         l->onMouseUp = mouseHandler(&TForm1::Label9MouseUp);
@@ -229,7 +232,7 @@ void TForm1::createOptionControls()
     zahl = makeImage(*this, "", false);
     zahl->setStretch(true);
     zahl->setCursor(rules::pointerFinger);
-    zahl->setHint("Level w\xC3\xA4hlen");
+    zahl->setHint(text::str(text::Id::levelHint));
     zahl->onMouseDown = mouseHandler(&TForm1::zahlMouseDown);
     zahl->onMouseUp = mouseHandler(&TForm1::zahlMouseUp);
 
@@ -237,7 +240,7 @@ void TForm1::createOptionControls()
     zeitb->setBounds(0, 0, 105, 26);
     zeitb->setTransparent(true);
     zeitb->setCursor(rules::pointerFinger);
-    zeitb->setHint("Zeitlimit nutzen");
+    zeitb->setHint(text::str(text::Id::timeLimitDesignedHint));
     zeitb->onMouseDown = mouseHandler(&TForm1::zeitbMouseDown);
     zeitb->onMouseUp = mouseHandler(&TForm1::zeitbMouseUp);
 
@@ -245,8 +248,8 @@ void TForm1::createOptionControls()
     Label12->hide();
     Label13 = makeLabel(*this, "00:00:00", arial(27, true, elapsedColour));
     Label13->hide();
-    Label14 = makeLabel(*this, "Variante:", arial(27, true, captionColour));
-    Label15 = makeChoice(*this, " A ", "Variante 1", valueColour);
+    Label14 = makeLabel(*this, text::str(text::Id::variantCaption), arial(27, true, captionColour));
+    Label15 = makeChoice(*this, text::str(text::Id::variantA), text::str(text::Id::variantAHint), valueColour);
     Label15->onMouseDown = mouseHandler(&TForm1::Label15MouseDown);
     Label15->onMouseUp = mouseHandler(&TForm1::Label15MouseUp);
 }
@@ -289,7 +292,7 @@ void TForm1::configureVolumeSlider()
     Trackbar1->setUntererAnschlag(-2147483647);
     Trackbar1->setObererAnschlag(2147483647);
     Trackbar1->setCursor(rules::pointerFinger);
-    Trackbar1->setHint("Interne Lautst\xC3\xA4rke");
+    Trackbar1->setHint(text::str(text::Id::volumeHint));
     Trackbar1->OnPosition = [this](controls::TSlider& s) { Trackbar1Position(s); };
     Trackbar1->OnMouseUp = [this](controls::TSlider& s, platform::MouseButton b, platform::ShiftState sh, int x,
                                   int y) { Trackbar1MouseUp(s, b, sh, x, y); };
@@ -347,7 +350,7 @@ void TForm1::FormCreate()
 void TForm1::findFiles()
 {
     pfd = platform::executablePath();
-    Label2->setCaption("Version " + Getvers(pfd));
+    Label2->setCaption(text::fill(text::Id::versionCaption, {Getvers(pfd)}));
     pfd = platform::executableDir();
     mrk = pfd + "ktmrk";
     pdf = pfd + "KT_INFO.pdf";
@@ -364,7 +367,7 @@ void TForm1::showSoundSwitch()
 {
     if (!state.ton) {
         tonb->loadPicture("TONA");
-        tonb->setHint("Ton einschalten");
+        tonb->setHint(text::str(text::Id::soundOnHint));
     } else {
         tonb->loadPicture("TON");
     }

@@ -23,6 +23,7 @@
 #include "rules/game.h"
 #include "rules/game_state.h"
 #include "rules/stage.h"
+#include "text/texts.h"
 #include "window/keyboard.h"
 #include "window/message_windows.h"
 
@@ -35,8 +36,8 @@ constexpr int pointerEi = 96;   // "ei": while the info document is being opened
 constexpr int pointerCur4 = 95; // "cur4": the grey cover, locked option controls
 
 // The caption a second instance looks for: the title and one no-break space.
-inline constexpr std::string_view MyCaption = "Kalotta\xC2\xA0";
-inline constexpr std::string_view appTitle = "Kalotta";
+inline constexpr std::string_view MyCaption = text::get(text::Id::mainCaption);
+inline constexpr std::string_view appTitle = text::get(text::Id::appTitle);
 // How long a message of ours stays in the hint line's place, counted while the window is active.
 inline constexpr unsigned noticeShownMs = 10000;
 

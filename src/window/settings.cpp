@@ -8,6 +8,7 @@
 #include "flow/settings.h"
 #include "platform/application.h"
 #include "platform/services.h"
+#include "text/texts.h"
 #include "window/main_window.h"
 #include "window/make_controls.h"
 #include "window/settings_place.h"
@@ -138,7 +139,7 @@ void TForm1::readOptions()
     // The hint line is empty by now; a file we had to leave alone is worth a word.
     if (readResult == flow::SettingsList::ReadResult::Unreadable ||
         readResult == flow::SettingsList::ReadResult::TooLarge) {
-        showNote("Einstellungen konnten nicht gelesen werden");
+        showNote(text::str(text::Id::settingsUnreadable));
     }
 }
 
@@ -151,7 +152,7 @@ void TForm1::dazu(const std::string& Name, const std::string& was)
 void TForm1::writeSettings()
 {
     // The change stays in effect and in sl; the next write that succeeds carries it.
-    if (!sl.write(mrk)) showNote("Einstellungen konnten nicht gespeichert werden");
+    if (!sl.write(mrk)) showNote(text::str(text::Id::settingsUnsaved));
 }
 
 } // namespace window

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <string>
+
+#include "text/texts.h"
 
 namespace gen {
 namespace {
@@ -14,76 +17,45 @@ constexpr double pageW = 595.28, pageH = 841.89, margin = 62;
 
 struct Block {
     enum Kind { Title, Heading, Text, Item } kind;
-    const char* text;
+    text::Id text;
 };
 
-// The guide, block by block; "Item" paragraphs are set with a bullet.
+// The guide, block by block (its texts are in the text table); "Item" paragraphs are set with a bullet.
 const Block guide[] = {
-    {Block::Title, "Kalotta"},
-    {Block::Text, "Ein Geschicklichkeits- und Denkspiel mit Kugeln. Diese Anleitung erklärt das Spielfeld, "
-                  "die Regeln und alle Schaltflächen."},
-    {Block::Heading, "Ziel des Spiels"},
-    {Block::Text, "Jeder Level beginnt mit einem Punktestand zwischen 100 und 200, der rechts neben dem Spielfeld "
-                  "unter „Punkte:“ steht. Er muss auf 0 gebracht werden. Ist das geschafft, ist der Level "
-                  "gewonnen, und es geht mit dem nächsten Level weiter (nach Level 3 wieder mit Level 1)."},
-    {Block::Heading, "Das Spielfeld"},
-    {Block::Text, "Das Feld hat 13 Spalten und 12 Reihen. Die oberste und die unterste Reihe sind Vorratsreihen: "
-                  "Sie halten in jeder Spalte eine Kugel, die als Nächstes abgeschossen werden kann. Die Reihen "
-                  "dazwischen sind das eigentliche Spielfeld. Jede Kugelfarbe trägt zusätzlich ein eigenes "
-                  "Zeichen (Kreuz, Raute, Ring, Quadrat, Balken, Stern, Punkt, Dreieck), damit sich die Farben "
-                  "auch ohne Farbensehen unterscheiden lassen; die schwarzen Kugeln tragen keines."},
-    {Block::Heading, "Die Abschussfedern"},
-    {Block::Text, "Über und unter jeder Spalte sitzt eine Feder. Leuchtet sie unter dem Mauszeiger auf, ist sie "
-                  "bereit: Drücken spannt sie, Loslassen schießt die Kugel der Vorratsreihe in die Spalte. Die "
-                  "Kugel fliegt, bis sie auf die erste Kugel in ihrem Weg trifft."},
-    {Block::Item, "Hat die getroffene Kugel dieselbe Farbe, verschwinden beide in einer Explosion, und der "
-                  "Punktestand sinkt um 5."},
-    {Block::Item, "Hat sie eine andere Farbe, bleibt die geschossene Kugel vor ihr liegen, und der Punktestand "
-                  "steigt um 1. Ist die Spalte bis zum Rand gefüllt, wird der Schuss abgewiesen und kostet "
-                  "ebenfalls einen Punkt."},
-    {Block::Item, "Schwarze Kugeln (ab Level 3) passen zu nichts; sie lassen sich nicht wegsprengen."},
-    {Block::Text, "Nach jedem Schuss rollt eine neue, zufällige Kugel in die Vorratsreihe nach."},
-    {Block::Heading, "Schwierigkeit, Variante und Level"},
-    {Block::Text, "Vor einem Level wählen Sie rechts die Einstellungen. Während ein Level läuft, lassen sie sich "
-                  "nicht ändern."},
-    {Block::Item, "Schwierig: „N“ (niedrig), „M“ (mittel) oder „H“ (hoch). Mehr Schwierigkeit bringt mehr "
-                  "Kugelfarben, mehr Punkte zum Abbauen und ein anderes Zeitlimit."},
-    {Block::Item, "Variante: „A“, „B“ oder „C“ wählt eine von drei festen Anfangsstellungen. Dieselbe Variante "
-                  "im selben Level beginnt immer gleich, so lässt sich ein Level gezielt üben."},
-    {Block::Item, "Level: die Ziffer 1, 2 oder 3 (anklicken zum Wechseln). Höhere Level haben mehr Farben; "
-                  "Level 3 bringt sechs schwarze Kugeln ins Spiel."},
-    {Block::Heading, "Zeitlimit"},
-    {Block::Text, "Mit der Schaltfläche „Zeit“ schalten Sie das Zeitlimit ein (orange) oder aus (grün). Mit "
-                  "Zeitlimit läuft eine Uhr von 120 bis 270 Sekunden (je nach Schwierigkeit und Level) rückwärts; "
-                  "ist die Zeit abgelaufen, bevor der Punktestand 0 erreicht, ist der Level verloren und beginnt "
-                  "von vorn. Ohne Zeitlimit zeigt die Uhr einfach die gespielte Zeit. Verliert das Fenster den "
-                  "Fokus, wird es grau abgedeckt und die Uhr hält an."},
-    {Block::Heading, "Die Schaltflächen"},
-    {Block::Item, "„Start“ beginnt einen Level: Die Kugeln rollen ein, dann sind die Federn bereit. Während des "
-                  "Spiels heißt die Schaltfläche „Ende“ und bricht den Level ab."},
-    {Block::Item, "Der Lautsprecher schaltet die Töne ein und aus; der Schieberegler darunter stellt die "
-                  "Lautstärke des Spiels ein."},
-    {Block::Item, "„?“ öffnet diese Anleitung, der Strich verkleinert das Fenster, das rote Kreuz beendet das "
-                  "Spiel (ebenso die Taste Esc)."},
-    {Block::Item, "Am Schriftzug „Kalotta“ oben lässt sich das Fenster verschieben."},
-    {Block::Text, "Alle Einstellungen werden beim Ändern in der Datei „ktmrk“ neben dem Programm gespeichert und "
-                  "beim nächsten Start wiederhergestellt."},
-    {Block::Heading, "Spielen mit der Tastatur"},
-    {Block::Text, "Gespielt werden kann auch ganz mit Tasten; Maus und Tastatur lassen sich frei mischen. Ein "
-                  "heller Rahmen zeigt die gewählte Feder, zu Beginn die über der ersten Spalte. Sie leuchtet "
-                  "auf, solange sie schießen kann."},
-    {Block::Item, "Pfeil links und rechts wählen die Feder der Nachbarspalte (am Rand geht es auf der anderen "
-                  "Seite weiter), Pos1 und Ende die der ersten und der letzten Spalte, Pfeil hoch und runter "
-                  "die Feder über und unter der Spalte."},
-    {Block::Item, "Leertaste oder Eingabetaste: Drücken spannt die gewählte Feder, Loslassen schießt."},
-    {Block::Item, "F2 wirkt wie „Start“ und „Ende“."},
-    {Block::Item, "N, M und H wählen die Schwierigkeit, V die nächste Variante, L den nächsten Level "
-                  "(mit Umschalt jeweils die vorige), Z schaltet das Zeitlimit, T die Töne."},
-    {Block::Item, "Esc beendet das Spiel."},
-    {Block::Heading, "Tipps"},
-    {Block::Text, "Jeder Fehlschuss erhöht den Punktestand um 1, jeder Treffer senkt ihn um 5. Schauen Sie vor "
-                  "jedem Schuss auf beide Vorratsreihen: Passt die Kugel von oben nicht, passt oft die von "
-                  "unten. Volle Spalten lassen keine Schüsse mehr zu – halten Sie das Feld offen."},
+    {Block::Title, text::Id::appTitle},
+    {Block::Text, text::Id::guideIntro},
+    {Block::Heading, text::Id::guideGoalHeading},
+    {Block::Text, text::Id::guideGoal},
+    {Block::Heading, text::Id::guideBoardHeading},
+    {Block::Text, text::Id::guideBoard},
+    {Block::Heading, text::Id::guideLaunchersHeading},
+    {Block::Text, text::Id::guideLaunchers},
+    {Block::Item, text::Id::guideHit},
+    {Block::Item, text::Id::guideMiss},
+    {Block::Item, text::Id::guideBlack},
+    {Block::Text, text::Id::guideRefill},
+    {Block::Heading, text::Id::guideChoicesHeading},
+    {Block::Text, text::Id::guideChoices},
+    {Block::Item, text::Id::guideDifficulty},
+    {Block::Item, text::Id::guideVariant},
+    {Block::Item, text::Id::guideLevel},
+    {Block::Heading, text::Id::guideTimeLimitHeading},
+    {Block::Text, text::Id::guideTimeLimit},
+    {Block::Heading, text::Id::guideButtonsHeading},
+    {Block::Item, text::Id::guideStartButton},
+    {Block::Item, text::Id::guideSoundButton},
+    {Block::Item, text::Id::guideTitleButtons},
+    {Block::Item, text::Id::guideDrag},
+    {Block::Text, text::Id::guideSettings},
+    {Block::Heading, text::Id::guideKeyboardHeading},
+    {Block::Text, text::Id::guideKeyboard},
+    {Block::Item, text::Id::guideKeyboardArrows},
+    {Block::Item, text::Id::guideKeyboardFire},
+    {Block::Item, text::Id::guideKeyboardF2},
+    {Block::Item, text::Id::guideKeyboardChoices},
+    {Block::Item, text::Id::guideKeyboardEscape},
+    {Block::Heading, text::Id::guideTipsHeading},
+    {Block::Text, text::Id::guideTips},
 };
 
 class Writer {
@@ -96,7 +68,7 @@ public:
         case Block::Title:
             useFont(cr_, true, 30);
             cairo_set_source_rgb(cr_, 0.05, 0.35, 0.15);
-            line(b.text, margin, 34);
+            line(text::str(b.text), margin, 34);
             cairo_set_source_rgb(cr_, 0.0, 0.4, 0.2);
             cairo_rectangle(cr_, margin, y_ - 4, pageW - 2 * margin, 2);
             cairo_fill(cr_);
@@ -107,9 +79,9 @@ public:
             y_ += 8;
             useFont(cr_, true, 14);
             cairo_set_source_rgb(cr_, 0.05, 0.35, 0.15);
-            line(b.text, margin, 20);
+            line(text::str(b.text), margin, 20);
             break;
-        case Block::Text: paragraph(b.text, margin); break;
+        case Block::Text: paragraph(text::str(b.text), margin); break;
         case Block::Item:
             useFont(cr_, false, 11);
             cairo_set_source_rgb(cr_, 0.05, 0.35, 0.15);
@@ -117,7 +89,7 @@ public:
             cairo_new_path(cr_); // the text left its current point behind
             cairo_arc(cr_, margin + 6, y_ + 8.2, 2.2, 0, 6.2832);
             cairo_fill(cr_);
-            paragraph(b.text, margin + 16);
+            paragraph(text::str(b.text), margin + 16);
             break;
         }
     }
@@ -170,9 +142,9 @@ void makeDocument(const std::string& pdfPath)
 {
     cairo_surface_t* s = cairo_pdf_surface_create(pdfPath.c_str(), pageW, pageH);
     // Fixed dates and texts, so that every build writes the same file.
-    cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_TITLE, "Kalotta – Anleitung");
-    cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_AUTHOR, "QMV-Software");
-    cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_CREATOR, "Kalotta");
+    cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_TITLE, text::str(text::Id::guideDocumentTitle).c_str());
+    cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_AUTHOR, text::str(text::Id::maker).c_str());
+    cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_CREATOR, text::str(text::Id::appTitle).c_str());
     cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_CREATE_DATE, "2021-12-18T00:00:00Z");
     cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_MOD_DATE, "2021-12-18T00:00:00Z");
     cairo_t* cr = cairo_create(s);

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "text/texts.h"
+
 namespace gen {
 namespace {
 
@@ -162,7 +164,7 @@ AlphaPicture roundButton(Glyph glyph, Rgb colour)
         break;
     case Glyph::Question:
         useFont(cr, true, 23);
-        textPath(cr, "?", cx, cy + 0.5);
+        textPath(cr, text::str(text::Id::infoButton), cx, cy + 0.5);
         cairo_set_source_rgba(cr, 0, 0.1, 0.3, 0.55);
         cairo_set_line_width(cr, 1.6);
         cairo_stroke_preserve(cr);
@@ -425,11 +427,11 @@ AlphaPicture mainTitle()
     useFont(cr, true, 31);
     cairo_save(cr);
     cairo_translate(cr, 2, 2);
-    textPath(cr, "Kalotta", 132.5, 19);
+    textPath(cr, text::str(text::Id::appTitle), 132.5, 19);
     cairo_restore(cr);
     cairo_set_source_rgba(cr, 0, 0.05, 0.02, 0.55);
     cairo_fill(cr);
-    textPath(cr, "Kalotta", 132.5, 19);
+    textPath(cr, text::str(text::Id::appTitle), 132.5, 19);
     cairo_set_source_rgb(cr, 0, 0.16, 0.06);
     cairo_set_line_width(cr, 3);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -455,7 +457,7 @@ AlphaPicture messageTitle()
     Canvas c(225, 32);
     cairo_t* cr = c.cr();
     useFont(cr, true, 28);
-    textPath(cr, "Kalotta", 112.5, 16);
+    textPath(cr, text::str(text::Id::appTitle), 112.5, 16);
     cairo_set_source_rgb(cr, 0.28, 0.11, 0.0);
     cairo_set_line_width(cr, 3.2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -948,14 +950,14 @@ void makePictures(Collection& out)
 
     const Rgb greenTop{118, 226, 84}, greenBottom{18, 132, 30};
     const Rgb orangeTop{255, 200, 92}, orangeBottom{222, 98, 0};
-    auto button = [&](const char* name, const char* text, Rgb t, Rgb b, bool clock) {
-        store(out, name, flatten(letteredButton(text, t, b, clock), windowGreen, windowGreen), windowGreen,
-              windowGreen);
+    auto button = [&](const char* name, text::Id lettering, Rgb t, Rgb b, bool clock) {
+        store(out, name, flatten(letteredButton(text::str(lettering), t, b, clock), windowGreen, windowGreen),
+              windowGreen, windowGreen);
     };
-    button("START", "Start", greenTop, greenBottom, false);
-    button("ORANGE", "Ende", orangeTop, orangeBottom, false);
-    button("ZEIT", "Zeit", greenTop, greenBottom, true);
-    button("ZEITA", "Zeit", orangeTop, orangeBottom, true);
+    button("START", text::Id::startButton, greenTop, greenBottom, false);
+    button("ORANGE", text::Id::endButton, orangeTop, orangeBottom, false);
+    button("ZEIT", text::Id::timeButton, greenTop, greenBottom, true);
+    button("ZEITA", text::Id::timeButton, orangeTop, orangeBottom, true);
 
     auto titleButton = [&](const char* name, Glyph glyph, Rgb colour) {
         store(out, name, flatten(roundButton(glyph, colour), windowGreen, windowGreen), windowGreen, windowGreen);

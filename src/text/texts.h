@@ -1,0 +1,282 @@
+// Every text the player reads: captions, hints, messages, the windows' texts, the lettering of
+// the pictures and the info document, by id, as whole sentences. "{1}", "{2}", ... stand for
+// what fill() puts in; a translation changes this table alone.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace text {
+
+enum class Id {
+    // The program and its main window
+    appTitle,
+    mainCaption,
+    maker,
+    versionCaption,
+    hintLineDesigned,
+    pointsCaption,
+    levelCaption,
+    difficultyCaption,
+    variantCaption,
+    difficultyLow,
+    difficultyMiddle,
+    difficultyHigh,
+    difficultyLowHint,
+    difficultyMiddleHint,
+    difficultyHighHint,
+    variantA,
+    variantB,
+    variantC,
+    variantAHint,
+    variantBHint,
+    variantCHint,
+    dragHint,
+    closeHint,
+    minimiseHint,
+    infoHint,
+    soundOffHint,
+    soundOnHint,
+    startHint,
+    abortHint,
+    timeLimitDesignedHint,
+    timeLimitOffHint,
+    timeLimitOnHint,
+    levelHint,
+    volumeHint,
+    // Our own notes in the hint line's place
+    settingsUnreadable,
+    settingsUnsaved,
+    // The message windows
+    congratulation,
+    levelCleared,
+    infoError,
+    timeUp,
+    // The start-up error window (\r breaks the line)
+    screenTooSmall,
+    programAborted,
+    // Lettering of the pictures, drawn at build time
+    startButton,
+    endButton,
+    timeButton,
+    infoButton,
+    // The command line ({1} and {2}: the smallest and largest zoom)
+    commandLineHelp,
+    zoomOutOfRange,
+    unknownOption,
+    commandLineError,
+    // The info document KT_INFO.pdf, block by block
+    guideDocumentTitle,
+    guideIntro,
+    guideGoalHeading,
+    guideGoal,
+    guideBoardHeading,
+    guideBoard,
+    guideLaunchersHeading,
+    guideLaunchers,
+    guideHit,
+    guideMiss,
+    guideBlack,
+    guideRefill,
+    guideChoicesHeading,
+    guideChoices,
+    guideDifficulty,
+    guideVariant,
+    guideLevel,
+    guideTimeLimitHeading,
+    guideTimeLimit,
+    guideButtonsHeading,
+    guideStartButton,
+    guideSoundButton,
+    guideTitleButtons,
+    guideDrag,
+    guideSettings,
+    guideKeyboardHeading,
+    guideKeyboard,
+    guideKeyboardArrows,
+    guideKeyboardFire,
+    guideKeyboardF2,
+    guideKeyboardChoices,
+    guideKeyboardEscape,
+    guideTipsHeading,
+    guideTips,
+    count
+};
+
+struct Entry {
+    Id id;
+    std::string_view text;
+};
+
+inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = {{
+    // The program and its main window
+    {Id::appTitle, "Kalotta"},
+    // The main window's caption, by which a second instance finds the first: the title and a no-break space.
+    {Id::mainCaption, "Kalotta\u00A0"},
+    {Id::maker, "QMV-Software"},
+    {Id::versionCaption, "Version {1}"},
+    {Id::hintLineDesigned, "HINT"},
+    {Id::pointsCaption, "Punkte:"},
+    {Id::levelCaption, "Level:"},
+    {Id::difficultyCaption, "Schwierig:"},
+    {Id::variantCaption, "Variante:"},
+    {Id::difficultyLow, " N "},
+    {Id::difficultyMiddle, " M "},
+    {Id::difficultyHigh, " H "},
+    {Id::difficultyLowHint, "Niedrig"},
+    {Id::difficultyMiddleHint, "Mittel"},
+    {Id::difficultyHighHint, "Hoch"},
+    {Id::variantA, " A "},
+    {Id::variantB, " B "},
+    {Id::variantC, " C "},
+    {Id::variantAHint, "Variante 1"},
+    {Id::variantBHint, "Variante 2"},
+    {Id::variantCHint, "Variante 3"},
+    {Id::dragHint, "Verschieben"},
+    {Id::closeHint, "Programm beenden"},
+    {Id::minimiseHint, "Minimieren"},
+    {Id::infoHint, "Info anzeigen"},
+    {Id::soundOffHint, "Ton abstellen"},
+    {Id::soundOnHint, "Ton einschalten"},
+    {Id::startHint, "Level starten"},
+    {Id::abortHint, "Level abbrechen"},
+    {Id::timeLimitDesignedHint, "Zeitlimit nutzen"},
+    {Id::timeLimitOffHint, "Zeitlimit aus"},
+    {Id::timeLimitOnHint, "Zeitlimit einschalten"},
+    {Id::levelHint, "Level wählen"},
+    {Id::volumeHint, "Interne Lautstärke"},
+    // Our own notes in the hint line's place
+    {Id::settingsUnreadable, "Einstellungen konnten nicht gelesen werden"},
+    {Id::settingsUnsaved, "Einstellungen konnten nicht gespeichert werden"},
+    // The message windows
+    {Id::congratulation, "Gratulation"},
+    {Id::levelCleared, "Level {1} geschafft"},
+    {Id::infoError, "Fehler beim Öffnen der INFO-Datei"},
+    {Id::timeUp, "Die Zeit ist abgelaufen"},
+    // The start-up error window (\r breaks the line)
+    {Id::screenTooSmall, "Die Bildschirmauflösung muss\rmindestens 995 x 985 betragen."},
+    {Id::programAborted, "Das Programm wird abgebrochen"},
+    // Lettering of the pictures, drawn at build time
+    {Id::startButton, "Start"},
+    {Id::endButton, "Ende"},
+    {Id::timeButton, "Zeit"},
+    {Id::infoButton, "?"},
+    // The command line ({1} and {2}: the smallest and largest zoom)
+    {Id::commandLineHelp, "Usage: kalotta [OPTION]\n"
+                          "A puzzle game: shoot balls into the columns; two of one colour explode.\n"
+                          "\n"
+                          "  --zoom=PERCENT  draw the windows at PERCENT ({1} to {2}) of their size\n"
+                          "  --zoom=fit      draw them as large as the screen allows\n"
+                          "  --help          show this help and end\n"
+                          "  --version       show the version and end\n"
+                          "\n"
+                          "Without --zoom the settings file's \"Zoom\" line (a percentage or fit) decides, else\n"
+                          "the desktop's own scale of 2 or more, else 100.\n"},
+    {Id::zoomOutOfRange, "--zoom takes a percentage from {1} to {2} or \"fit\", not \"{3}\""},
+    {Id::unknownOption, "unknown option \"{1}\""},
+    {Id::commandLineError, "kalotta: {1}\nTry \"kalotta --help\".\n"},
+    // The info document KT_INFO.pdf, block by block
+    {Id::guideDocumentTitle, "Kalotta – Anleitung"},
+    {Id::guideIntro, "Ein Geschicklichkeits- und Denkspiel mit Kugeln. Diese Anleitung erklärt das Spielfeld, die "
+                     "Regeln und alle Schaltflächen."},
+    {Id::guideGoalHeading, "Ziel des Spiels"},
+    {Id::guideGoal, "Jeder Level beginnt mit einem Punktestand zwischen 100 und 200, der rechts neben dem Spielfeld "
+                    "unter „Punkte:“ steht. Er muss auf 0 gebracht werden. Ist das geschafft, ist der Level gewonnen, "
+                    "und es geht mit dem nächsten Level weiter (nach Level 3 wieder mit Level 1)."},
+    {Id::guideBoardHeading, "Das Spielfeld"},
+    {Id::guideBoard, "Das Feld hat 13 Spalten und 12 Reihen. Die oberste und die unterste Reihe sind Vorratsreihen: "
+                     "Sie halten in jeder Spalte eine Kugel, die als Nächstes abgeschossen werden kann. Die Reihen "
+                     "dazwischen sind das eigentliche Spielfeld. Jede Kugelfarbe trägt zusätzlich ein eigenes Zeichen "
+                     "(Kreuz, Raute, Ring, Quadrat, Balken, Stern, Punkt, Dreieck), damit sich die Farben auch ohne "
+                     "Farbensehen unterscheiden lassen; die schwarzen Kugeln tragen keines."},
+    {Id::guideLaunchersHeading, "Die Abschussfedern"},
+    {Id::guideLaunchers, "Über und unter jeder Spalte sitzt eine Feder. Leuchtet sie unter dem Mauszeiger auf, ist sie "
+                         "bereit: Drücken spannt sie, Loslassen schießt die Kugel der Vorratsreihe in die Spalte. Die "
+                         "Kugel fliegt, bis sie auf die erste Kugel in ihrem Weg trifft."},
+    {Id::guideHit,
+     "Hat die getroffene Kugel dieselbe Farbe, verschwinden beide in einer Explosion, und der Punktestand sinkt um 5."},
+    {Id::guideMiss,
+     "Hat sie eine andere Farbe, bleibt die geschossene Kugel vor ihr liegen, und der Punktestand steigt um 1. Ist die "
+     "Spalte bis zum Rand gefüllt, wird der Schuss abgewiesen und kostet ebenfalls einen Punkt."},
+    {Id::guideBlack, "Schwarze Kugeln (ab Level 3) passen zu nichts; sie lassen sich nicht wegsprengen."},
+    {Id::guideRefill, "Nach jedem Schuss rollt eine neue, zufällige Kugel in die Vorratsreihe nach."},
+    {Id::guideChoicesHeading, "Schwierigkeit, Variante und Level"},
+    {Id::guideChoices,
+     "Vor einem Level wählen Sie rechts die Einstellungen. Während ein Level läuft, lassen sie sich nicht ändern."},
+    {Id::guideDifficulty, "Schwierig: „N“ (niedrig), „M“ (mittel) oder „H“ (hoch). Mehr Schwierigkeit bringt mehr "
+                          "Kugelfarben, mehr Punkte zum Abbauen und ein anderes Zeitlimit."},
+    {Id::guideVariant, "Variante: „A“, „B“ oder „C“ wählt eine von drei festen Anfangsstellungen. Dieselbe Variante im "
+                       "selben Level beginnt immer gleich, so lässt sich ein Level gezielt üben."},
+    {Id::guideLevel, "Level: die Ziffer 1, 2 oder 3 (anklicken zum Wechseln). Höhere Level haben mehr Farben; Level 3 "
+                     "bringt sechs schwarze Kugeln ins Spiel."},
+    {Id::guideTimeLimitHeading, "Zeitlimit"},
+    {Id::guideTimeLimit,
+     "Mit der Schaltfläche „Zeit“ schalten Sie das Zeitlimit ein (orange) oder aus (grün). Mit Zeitlimit läuft eine "
+     "Uhr von 120 bis 270 Sekunden (je nach Schwierigkeit und Level) rückwärts; ist die Zeit abgelaufen, bevor der "
+     "Punktestand 0 erreicht, ist der Level verloren und beginnt von vorn. Ohne Zeitlimit zeigt die Uhr einfach die "
+     "gespielte Zeit. Verliert das Fenster den Fokus, wird es grau abgedeckt und die Uhr hält an."},
+    {Id::guideButtonsHeading, "Die Schaltflächen"},
+    {Id::guideStartButton, "„Start“ beginnt einen Level: Die Kugeln rollen ein, dann sind die Federn bereit. Während "
+                           "des Spiels heißt die Schaltfläche „Ende“ und bricht den Level ab."},
+    {Id::guideSoundButton, "Der Lautsprecher schaltet die Töne ein und aus; der Schieberegler darunter stellt die "
+                           "Lautstärke des Spiels ein."},
+    {Id::guideTitleButtons, "„?“ öffnet diese Anleitung, der Strich verkleinert das Fenster, das rote Kreuz beendet "
+                            "das Spiel (ebenso die Taste Esc)."},
+    {Id::guideDrag, "Am Schriftzug „Kalotta“ oben lässt sich das Fenster verschieben."},
+    {Id::guideSettings, "Alle Einstellungen werden beim Ändern in der Datei „ktmrk“ neben dem Programm gespeichert und "
+                        "beim nächsten Start wiederhergestellt."},
+    {Id::guideKeyboardHeading, "Spielen mit der Tastatur"},
+    {Id::guideKeyboard,
+     "Gespielt werden kann auch ganz mit Tasten; Maus und Tastatur lassen sich frei mischen. Ein heller Rahmen zeigt "
+     "die gewählte Feder, zu Beginn die über der ersten Spalte. Sie leuchtet auf, solange sie schießen kann."},
+    {Id::guideKeyboardArrows,
+     "Pfeil links und rechts wählen die Feder der Nachbarspalte (am Rand geht es auf der anderen Seite weiter), Pos1 "
+     "und Ende die der ersten und der letzten Spalte, Pfeil hoch und runter die Feder über und unter der Spalte."},
+    {Id::guideKeyboardFire, "Leertaste oder Eingabetaste: Drücken spannt die gewählte Feder, Loslassen schießt."},
+    {Id::guideKeyboardF2, "F2 wirkt wie „Start“ und „Ende“."},
+    {Id::guideKeyboardChoices, "N, M und H wählen die Schwierigkeit, V die nächste Variante, L den nächsten Level (mit "
+                               "Umschalt jeweils die vorige), Z schaltet das Zeitlimit, T die Töne."},
+    {Id::guideKeyboardEscape, "Esc beendet das Spiel."},
+    {Id::guideTipsHeading, "Tipps"},
+    {Id::guideTips, "Jeder Fehlschuss erhöht den Punktestand um 1, jeder Treffer senkt ihn um 5. Schauen Sie vor jedem "
+                    "Schuss auf beide Vorratsreihen: Passt die Kugel von oben nicht, passt oft die von unten. Volle "
+                    "Spalten lassen keine Schüsse mehr zu – halten Sie das Feld offen."},
+}};
+
+// The table lists every id once, in the order of the enumeration.
+constexpr bool tableInOrder()
+{
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (static_cast<std::size_t>(table[i].id) != i) return false;
+    return true;
+}
+static_assert(tableInOrder(), "the text table must list every id in order");
+
+constexpr std::string_view get(Id id) { return table[static_cast<std::size_t>(id)].text; }
+inline std::string str(Id id) { return std::string(get(id)); }
+
+// The text with "{n}" replaced by the n-th of args (counted from 1); a "{n}" without an
+// argument stays as it is.
+inline std::string fill(Id id, std::initializer_list<std::string_view> args)
+{
+    const std::string_view t = get(id);
+    std::string out;
+    out.reserve(t.size() + 16);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '{' && i + 2 < t.size() && t[i + 1] >= '1' && t[i + 1] <= '9' && t[i + 2] == '}') {
+            const auto n = static_cast<std::size_t>(t[i + 1] - '1');
+            if (n < args.size()) {
+                out += *(args.begin() + n);
+                i += 2;
+                continue;
+            }
+        }
+        out += t[i];
+    }
+    return out;
+}
+
+} // namespace text
