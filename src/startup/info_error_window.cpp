@@ -12,7 +12,8 @@ constexpr platform::Color tint = 0x00A8A0FF;
 constexpr platform::Color lightOrange = 0x0084D7FB;
 } // namespace
 
-TForm3::TForm3(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 630, 294, {0x000033EE, 0x00000060})
+TForm3::TForm3(window::TForm1& form1, TForm2& form2)
+    : MessageForm(form1, window::Message::infoError, 630, 294, {0x000033EE, 0x00000060})
 {
     tintedCopy(form2, tint);
     aus_ = makeImage("F3_AUS", true);
@@ -28,7 +29,5 @@ TForm3::TForm3(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 630, 2
 }
 
 void TForm3::closeEffects() { form1_.infoErrorClosed(); }
-
-TForm3::~TForm3() { form1_.forgetMessageWindow(this); }
 
 } // namespace startup

@@ -16,7 +16,8 @@ constexpr platform::Color red = 0x000000FF;
 constexpr platform::Color black = 0x00000000;
 } // namespace
 
-TForm2::TForm2(window::TForm1& form1) : MessageForm(form1, 495, 258, {0x0000CCCC, 0x00006666})
+TForm2::TForm2(window::TForm1& form1)
+    : MessageForm(form1, window::Message::levelDone, 495, 258, {0x0000CCCC, 0x00006666})
 {
     Image2_ = makeImage("F2_BILD", false);
     aus_ = makeImage("F2_AUS", true);
@@ -45,10 +46,6 @@ void TForm2::prepare(int level)
     offsetCopy(*Label2, *Label1, -2);
 }
 
-void TForm2::showOverBoard() { placeAndShow(); }
-
 void TForm2::closeEffects() { form1_.levelDoneClosed(); }
-
-TForm2::~TForm2() { form1_.forgetMessageWindow(this); }
 
 } // namespace startup

@@ -3,20 +3,14 @@
 #pragma once
 
 #include "startup/message_form.h"
-#include "window/message_windows.h"
 
 namespace startup {
 
-class TForm2 : public MessageForm, public window::LevelDoneWindow {
+class TForm2 : public MessageForm {
 public:
     explicit TForm2(window::TForm1& form1);
-    ~TForm2() override; // the main window forgets it
 
     void prepare(int level) override;
-    void showOverBoard() override;
-    void hideWindow() override { hide(); }
-    bool isShown() const override { return visible(); }
-    void takeFocus() override { setFocus(); }
 
     // Back and front of the level line, back and front of "Gratulation".
     std::unique_ptr<platform::Label> Label1, Label2, Label3, Label4;

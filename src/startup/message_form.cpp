@@ -9,9 +9,10 @@
 
 namespace startup {
 
-MessageForm::MessageForm(window::TForm1& form1, int width, int height, FrameColours frame)
-    : form1_(form1), frame_(frame)
+MessageForm::MessageForm(window::TForm1& form1, window::Message which, int width, int height, FrameColours frame)
+    : form1_(form1), which_(which), frame_(frame)
 {
+    form1_.messageWindows().add(*this);
     setCaption(platform::app().title());
     setClientWidth(width);
     setClientHeight(height);
@@ -86,7 +87,9 @@ void MessageForm::closeButtonReleased()
     closing_ = false;
 }
 
-void MessageForm::placeAndShow()
+MessageForm::~MessageForm() { form1_.messageWindows().remove(*this); }
+
+void MessageForm::showOverBoard()
 {
     form1_.placeOverBoard(*this);
     show();

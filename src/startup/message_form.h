@@ -1,6 +1,7 @@
 // What the three message windows share: a borderless window with a two-band frame, a
 // background picture inside it, a title picture to drag it by, an emblem, a close button,
-// and its placement over the main window's board each time it is shown.
+// and its placement over the main window's board each time it is shown. Each one is on the main
+// window's list of message windows while it exists.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "platform/color.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "window/message_windows.h"
 
 namespace window {
 class TForm1;
@@ -16,8 +18,17 @@ class TForm1;
 
 namespace startup {
 
-class MessageForm : public platform::Form {
+class MessageForm : public platform::Form, public window::MessageWindow {
 public:
+    ~MessageForm() override; // off the main window's list
+
+    window::Message which() const override { return which_; }
+    // Placed anew over the board, then shown.
+    void showOverBoard() override;
+    void hideWindow() override { hide(); }
+    bool isShown() const override { return visible(); }
+    void takeFocus() override { setFocus(); }
+
     platform::Image& Image2() { return *Image2_; } // background
     platform::Image& aus() { return *aus_; }       // close button
     platform::Image& Image1() { return *Image1_; } // title picture, drag handle
@@ -30,7 +41,7 @@ protected:
         platform::Color light;
         platform::Color shadow;
     };
-    MessageForm(window::TForm1& form1, int width, int height, FrameColours frame);
+    MessageForm(window::TForm1& form1, window::Message which, int width, int height, FrameColours frame);
 
     // The controls are made by each window in its own paint order; these make one.
     std::unique_ptr<platform::Image> makeImage(std::string_view resource, bool transparent);
@@ -43,9 +54,6 @@ protected:
     // pointer shapes and mouse handlers.
     void arrange(int titleTop, int titleShift);
 
-    // Placed anew over the board, then shown.
-    void placeAndShow();
-
     // Run when the window is closed (its close button, or the desktop), after it was hidden.
     virtual void closeEffects() = 0;
     // The close button's own last step before the window closes.
@@ -56,6 +64,7 @@ protected:
 
 private:
     void closeButtonReleased();
+    window::Message which_;
     FrameColours frame_;
     bool closing_ = false;
 };

@@ -2,6 +2,7 @@
 // windows copy their pictures out of the level-done window.
 #include "startup/message_windows.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/application.h"
@@ -14,14 +15,35 @@ namespace startup {
 MessageWindows createMessageWindows(window::TForm1& form1)
 {
     MessageWindows m;
-    auto form2 = std::make_unique<TForm2>(form1);
-    auto form3 = std::make_unique<TForm3>(form1, *form2);
-    auto form4 = std::make_unique<TForm4>(form1, *form2);
-    form1.setMessageWindows(form2.get(), form3.get(), form4.get());
-    m.Form2 = std::move(form2);
-    m.Form3 = std::move(form3);
-    m.Form4 = std::move(form4);
+    auto Form2 = std::make_unique<TForm2>(form1);
+    TForm2& model = *Form2; // the others copy its pictures
+    m.windows.push_back(std::move(Form2));
+    m.windows.push_back(std::make_unique<TForm3>(form1, model));
+    m.windows.push_back(std::make_unique<TForm4>(form1, model));
     return m;
+}
+
+MessageWindows& MessageWindows::operator=(MessageWindows&& other)
+{
+    if (this != &other) {
+        closeAll();
+        windows = std::move(other.windows);
+    }
+    return *this;
+}
+
+MessageWindows::~MessageWindows() { closeAll(); }
+
+void MessageWindows::closeAll()
+{
+    while (!windows.empty()) windows.pop_back();
+}
+
+MessageForm& MessageWindows::operator[](window::Message m) const
+{
+    for (const auto& w : windows)
+        if (w->which() == m) return *w;
+    std::abort();
 }
 
 GameWindows createGameWindows(bool withMessageWindows)

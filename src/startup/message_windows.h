@@ -1,26 +1,37 @@
-// The three message windows, created after the main window in their fixed order (level done,
-// info error, time up) and handed to it. They live as long as the entry routine runs.
+// The message windows, created after the main window in their fixed order (level done, info
+// error, time up); each puts itself on the main window's list. They live as long as the entry
+// routine runs.
 #pragma once
 
 #include <memory>
+#include <vector>
 
-#include "platform/form.h"
+#include "startup/message_form.h"
 #include "window/main_window.h"
 
 namespace startup {
 
 struct MessageWindows {
-    std::unique_ptr<platform::Form> Form2;
-    std::unique_ptr<platform::Form> Form3;
-    std::unique_ptr<platform::Form> Form4;
+    std::vector<std::unique_ptr<MessageForm>> windows; // in the order they were made
+
+    MessageWindows() = default;
+    MessageWindows(MessageWindows&&) = default;
+    MessageWindows& operator=(MessageWindows&& other);
+    ~MessageWindows(); // the last made goes first: the later ones use the level-done window's pictures
+
+    // The window of that kind (tests look at one by it); it must have been made.
+    MessageForm& operator[](window::Message m) const;
+
+private:
+    void closeAll();
 };
 
-// Creates Form2, Form3, Form4 in this order and tells the main window about them.
+// Creates the message windows in their order; a new window is one more line here.
 MessageWindows createMessageWindows(window::TForm1& form1);
 
 // The game's windows as the program makes them: the application titled, the main window with
 // its caption, then (unless left out) the message windows. The message windows go first, and
-// tell the main window so as they go.
+// take themselves off the main window's list as they go.
 struct GameWindows {
     std::unique_ptr<window::TForm1> main;
     MessageWindows messages;

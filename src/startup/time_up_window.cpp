@@ -12,7 +12,8 @@ constexpr platform::Color tint = 0x00D70000;
 constexpr platform::Color lightBlue = 0x00FFD295;
 } // namespace
 
-TForm4::TForm4(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 521, 270, {0x00EE3300, 0x00004000})
+TForm4::TForm4(window::TForm1& form1, TForm2& form2)
+    : MessageForm(form1, window::Message::timeUp, 521, 270, {0x00EE3300, 0x00004000})
 {
     tintedCopy(form2, tint);
     Label2 = makeText(text::str(text::Id::timeUp), 32, platform::clBlack);
@@ -30,7 +31,5 @@ TForm4::TForm4(window::TForm1& form1, TForm2& form2) : MessageForm(form1, 521, 2
 void TForm4::beforeClose() { form1_.timeUpClosing(); }
 
 void TForm4::closeEffects() { form1_.timeUpClosed(); }
-
-TForm4::~TForm4() { form1_.forgetMessageWindow(this); }
 
 } // namespace startup

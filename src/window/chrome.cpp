@@ -97,7 +97,7 @@ void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platfo
             if (state.zeit > 0) {
                 state.zeitmerk = state.zeit;
                 coverPlain();
-                if (Form3) Form3->showOverBoard();
+                messages.showOverBoard(Message::infoError);
             }
         } else {
             a.waitUntilTick(a.tickCount() + infoPauseMs);
@@ -126,17 +126,7 @@ void TForm1::Label7MouseMove(platform::Control&, platform::ShiftState, int, int)
     refreshHover(); // the platform drops the refresh this very move would cause, so no loop
 }
 
-void TForm1::FormActivate()
-{
-    if (MessageWindow* w = shownMessageWindow()) w->takeFocus();
-}
-
-MessageWindow* TForm1::shownMessageWindow() const
-{
-    for (MessageWindow* w : {static_cast<MessageWindow*>(Form2), Form3, Form4})
-        if (w && w->isShown()) return w;
-    return nullptr;
-}
+void TForm1::FormActivate() { messages.focusShown(); }
 
 bool TForm1::away() const { return deactivated || platform::app().minimized(); }
 
@@ -149,7 +139,7 @@ void TForm1::mydeactivate()
     state.zeitmerk = state.zeit;
     // A message window's cover stays as it is (with its tint); laying a new one would take
     // the old away first.
-    if (!(shownMessageWindow() && Panel1->visible())) {
+    if (!(messages.shown() && Panel1->visible())) {
         coverPlain();
     }
     refreshHover();
@@ -160,7 +150,7 @@ void TForm1::myactivate()
     deactivated = false;
     if (!notice.empty()) noticeTimer.setInterval(noticeShownMs);
     // Under an open message window the main window stays covered; that window gets the focus.
-    if (shownMessageWindow()) {
+    if (messages.shown()) {
         if (!Panel1->visible()) abdecken();
         FormActivate();
         return;
@@ -173,7 +163,7 @@ void TForm1::myrestore()
 {
     sound("blub", 0);
     // Under an open message window the level stays where it is until that window closes.
-    if (!shownMessageWindow()) resumeClock();
+    if (!messages.shown()) resumeClock();
 }
 
 void TForm1::FormKeyUp(int Key, platform::ShiftState Shift)

@@ -43,7 +43,7 @@ void TForm1::Timer3Timer()
     }
     L12(state.zeit);
     Timer3.setInterval(0);
-    if (Form3 && Form3->isShown()) Form3->hideWindow();
+    messages.hide(Message::infoError);
     hideFlyingBall();
     hideSparks();
     bomb->hide();
@@ -61,7 +61,7 @@ void TForm1::announceTimeUp()
     // An abort during the wait has already left the level: no window over the idle board.
     if (state.setups != setups || !outcome.timeUp) return;
     coverPlain();
-    if (Form4) Form4->showOverBoard();
+    messages.showOverBoard(Message::timeUp);
 }
 
 void TForm1::resumeClock()

@@ -87,20 +87,6 @@ TForm1::~TForm1()
     }
 }
 
-void TForm1::setMessageWindows(LevelDoneWindow* form2, MessageWindow* form3, MessageWindow* form4)
-{
-    Form2 = form2;
-    Form3 = form3;
-    Form4 = form4;
-}
-
-void TForm1::forgetMessageWindow(const MessageWindow* w)
-{
-    if (w == Form2) Form2 = nullptr;
-    if (w == Form3) Form3 = nullptr;
-    if (w == Form4) Form4 = nullptr;
-}
-
 void TForm1::placeOverBoard(platform::Form& w) const
 {
     w.setLeft(left() + 2 * rand + (hig->width() - w.width()) / 2);

@@ -54,10 +54,8 @@ public:
     TForm1();
     ~TForm1() override;
 
-    // The message windows are created after the main window; the entry routine hands them over.
-    void setMessageWindows(LevelDoneWindow* form2, MessageWindow* form3, MessageWindow* form4);
-    // A message window being destroyed: the main window no longer points at it.
-    void forgetMessageWindow(const MessageWindow* w);
+    // The message windows, made after the main window: each adds itself here and leaves as it goes.
+    MessageWindows& messageWindows() { return messages; }
 
     // ---- What closing a message window means for the level (lifecycle.cpp) ----
     // The level-done window closed: the board is idle, the next level offered, the digit pulses.
@@ -155,9 +153,7 @@ private:
     flow::LevelOutcome outcome; // cleared, time up, or an expiry still to be announced
 
     // ---- Message windows (owned by the entry routine) ----
-    LevelDoneWindow* Form2 = nullptr;
-    MessageWindow* Form3 = nullptr;
-    MessageWindow* Form4 = nullptr;
+    MessageWindows messages;
 
     // ==== main_window.cpp: creation, layout, painting ====
     void FormCreate();
@@ -263,9 +259,6 @@ private:
     void myrestore();
     void FormKeyUp(int Key, platform::ShiftState Shift);
     void FormDestroy();
-    // The first message window that is up, or none. While one is up the main window stays
-    // covered and takes no input.
-    MessageWindow* shownMessageWindow() const;
     // The application has lost the focus to another program (or is minimised): no level time passes.
     bool away() const;
     bool deactivated = false; // between mydeactivate and myactivate

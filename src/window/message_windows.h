@@ -1,13 +1,20 @@
-// What the main window needs of the three small message windows (level done, info error,
-// time up): show over the board, hide without the close effects, hand over the focus.
-// The windows themselves live in startup/ and implement these interfaces.
+// The small message windows (level done, info error, time up) as the main window keeps them:
+// a list in the order they were made, asked by which one they are. Each window adds itself
+// when it is made and leaves when it goes; a new message window is a new class and its name in
+// Message. The windows themselves live in startup/.
 #pragma once
 
+#include <vector>
+
 namespace window {
+
+// Which message window.
+enum class Message { levelDone, infoError, timeUp };
 
 class MessageWindow {
 public:
     virtual ~MessageWindow() = default;
+    virtual Message which() const = 0;
     // Places the window anew over the main window's board and shows it, not modal.
     virtual void showOverBoard() = 0;
     // Hides the window; its close effects do not run.
@@ -15,12 +22,27 @@ public:
     virtual bool isShown() const = 0;
     // Gives the window the input focus (the main window passes it on when activated).
     virtual void takeFocus() = 0;
+    // Sets what the window says about the level just cleared; most say nothing about it.
+    virtual void prepare(int /*level*/) {}
 };
 
-class LevelDoneWindow : public MessageWindow {
+class MessageWindows {
 public:
-    // Sets the level line and the colour of the front "Gratulation" for the level just cleared.
-    virtual void prepare(int level) = 0;
+    void add(MessageWindow& w) { list_.push_back(&w); }
+    void remove(const MessageWindow& w);
+    // The window of that kind, none when it was not made (tests build the main window alone).
+    MessageWindow* find(Message m) const;
+    // The first one in the list that is up, or none. While one is up the main window stays
+    // covered and takes no input.
+    MessageWindow* shown() const;
+    void showOverBoard(Message m);
+    void hide(Message m);
+    void prepare(Message m, int level);
+    // The shown window takes the focus (the main window was activated under it).
+    void focusShown() const;
+
+private:
+    std::vector<MessageWindow*> list_;
 };
 
 } // namespace window

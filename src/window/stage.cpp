@@ -199,25 +199,19 @@ void TForm1::showLevelTime()
     L12(state.zeit);
 }
 
-void TForm1::hideInfoWindow()
-{
-    if (Form3) Form3->hideWindow();
-}
+void TForm1::hideInfoWindow() { messages.hide(Message::infoError); }
 
 void TForm1::coverWindow() { abdecken(); }
 
-void TForm1::prepareLevelDoneWindow(int level)
-{
-    if (Form2) Form2->prepare(level);
-}
+void TForm1::prepareLevelDoneWindow(int level) { messages.prepare(Message::levelDone, level); }
 
 void TForm1::showLevelDoneWindow()
 {
-    if (!Form2) return;
+    if (!messages.find(Message::levelDone)) return;
     // From here until the window is closed the level is over, whatever its clock did.
     outcome = {};
     outcome.cleared = true;
-    Form2->showOverBoard();
+    messages.showOverBoard(Message::levelDone);
 }
 
 void TForm1::advanceLevel() { makelevel(); }

@@ -154,7 +154,7 @@ TEST_F(Chrome, InfoDocumentOpens)
     EXPECT_TRUE(std::any_of(host.pointerShapes().begin(), host.pointerShapes().end(),
                             [&](const auto& r) { return r.shape == ei; }));
     EXPECT_EQ(app->screenCursor(), platform::cursorDefault);
-    EXPECT_FALSE(mw.Form3->visible());
+    EXPECT_FALSE(form3().visible());
     EXPECT_FALSE(ui->Panel1->visible());
 }
 
@@ -194,7 +194,7 @@ TEST_P(InfoMissing, ErrorWindowOnlyWithTimeLeft)
     click(*ui->frage);
     EXPECT_EQ(host.documentsOpened().size(), 1u);
     EXPECT_EQ(ui->Timer3.interval(), 0u);
-    EXPECT_EQ(mw.Form3->visible(), tc.window);
+    EXPECT_EQ(form3().visible(), tc.window);
     EXPECT_EQ(ui->Panel1->visible(), tc.window);
     EXPECT_EQ(ui->state.zeitmerk, tc.window ? ui->state.zeit : -1);
     EXPECT_EQ(app->screenCursor(), platform::cursorDefault);
@@ -357,10 +357,10 @@ TEST_F(Chrome, ActivatedWindowHandsTheFocusToAMessageWindow)
     startGame();
     host.setOpenDocumentResult([](const std::string&) { return false; });
     click(*ui->frage);
-    ASSERT_TRUE(mw.Form3->visible());
+    ASSERT_TRUE(form3().visible());
     f->setFocus();
     run(5);
-    EXPECT_EQ(host.activeWindow(), mw.Form3->windowId());
+    EXPECT_EQ(host.activeWindow(), form3().windowId());
 }
 
 TEST_F(Chrome, VersionCaption)

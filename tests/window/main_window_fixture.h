@@ -233,9 +233,9 @@ protected:
             std::count_if(n.begin(), n.end(), [&](const std::string& s) { return lower(s) == wanted; }));
     }
 
-    startup::TForm2& form2() { return static_cast<startup::TForm2&>(*mw.Form2); }
-    startup::TForm3& form3() { return static_cast<startup::TForm3&>(*mw.Form3); }
-    startup::TForm4& form4() { return static_cast<startup::TForm4&>(*mw.Form4); }
+    startup::TForm2& form2() { return static_cast<startup::TForm2&>(mw[window::Message::levelDone]); }
+    startup::TForm3& form3() { return static_cast<startup::TForm3&>(mw[window::Message::infoError]); }
+    startup::TForm4& form4() { return static_cast<startup::TForm4&>(mw[window::Message::timeUp]); }
 
     std::filesystem::path dir;
     std::string settingsFolder;
