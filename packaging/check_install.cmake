@@ -9,9 +9,8 @@ endif()
 
 set(files bin/kalotta ${INSTALL_DIR}/kalotta ${INSTALL_DIR}/KT_INFO.pdf ${INSTALL_DIR}/kalotta.installed
           share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
-          ${MAN_DIR}/man6/kalotta.6.gz ${MAN_DIR}/en/man6/kalotta.6.gz
-          ${DOC_DIR}/LICENSE ${DOC_DIR}/OFL-1.1.txt ${DOC_DIR}/copyright ${DOC_DIR}/NEWS
-          ${DOC_DIR}/changelog.gz)
+          share/man/man6/kalotta.6.gz share/man/de/man6/kalotta.6.gz
+          share/doc/kalotta/OFL-1.1.txt share/doc/kalotta/NEWS)
 foreach(size 16 32 48 256)
   list(APPEND files share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -34,11 +33,17 @@ file(REAL_PATH ${PREFIX}/${INSTALL_DIR}/kalotta expected)
 if(NOT real STREQUAL expected)
   message(FATAL_ERROR "bin/kalotta points to ${real}, not ${expected}")
 endif()
-file(READ ${PREFIX}/${DOC_DIR}/LICENSE gpl)
-file(READ ${PREFIX}/${DOC_DIR}/OFL-1.1.txt ofl)
-if(NOT gpl MATCHES "GNU GENERAL PUBLIC LICENSE[ \n]+Version 3" OR NOT ofl MATCHES "SIL OPEN FONT LICENSE Version 1.1")
-  message(FATAL_ERROR "the licence texts in ${DOC_DIR} are not the GPL 3 and the OFL 1.1")
+file(READ ${PREFIX}/share/doc/kalotta/OFL-1.1.txt ofl)
+if(NOT ofl MATCHES "SIL OPEN FONT LICENSE Version 1.1")
+  message(FATAL_ERROR "the fonts' licence in share/doc/kalotta is not the OFL 1.1")
 endif()
+# The Debian-only documents are the CPack package's alone: a distribution's build that installs
+# them too would clash with its own.
+foreach(f LICENSE copyright changelog.gz)
+  if(EXISTS ${PREFIX}/share/doc/kalotta/${f})
+    message(FATAL_ERROR "cmake --install puts the Debian-only ${f} into share/doc/kalotta")
+  endif()
+endforeach()
 
 execute_process(COMMAND desktop-file-validate ${PREFIX}/share/applications/${APP_ID}.desktop
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -51,12 +56,21 @@ execute_process(COMMAND appstreamcli validate --no-net --pedantic --explain ${PR
 if(NOT rc EQUAL 0 OR out MATCHES "\n[EWIP]: ")
   message(FATAL_ERROR "appstreamcli validate: ${out}")
 endif()
-# The man pages format without a warning from groff.
-foreach(page ${MAN_DIR}/man6/kalotta.6.gz ${MAN_DIR}/en/man6/kalotta.6.gz)
+# The man pages format without a warning from groff; English is the C locale's page.
+foreach(page share/man/man6/kalotta.6.gz share/man/de/man6/kalotta.6.gz)
   execute_process(COMMAND man --warnings -E UTF-8 -l -Tutf8 -Z ${PREFIX}/${page}
                   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE out)
   if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
     message(FATAL_ERROR "man ${page}: ${out}")
+  endif()
+endforeach()
+foreach(lang_page "DESCRIPTION|share/man/man6/kalotta.6.gz" "BESCHREIBUNG|share/man/de/man6/kalotta.6.gz")
+  string(REPLACE "|" ";" lang_page "${lang_page}")
+  list(GET lang_page 0 heading)
+  list(GET lang_page 1 page)
+  execute_process(COMMAND man -E UTF-8 -l ${PREFIX}/${page} OUTPUT_VARIABLE text ERROR_QUIET)
+  if(NOT text MATCHES "\n${heading}\n")
+    message(FATAL_ERROR "${page} is not the page in its language:\n${text}")
   endif()
 endforeach()
 message(STATUS "installed files valid")

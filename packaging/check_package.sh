@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The Debian package as a packager and a player meet it: `cpack -G DEB` builds it, lintian finds
-# no error in it, `dpkg -x` unpacks it into a scratch root, and the installed game starts there
+# no error or warning in it, hardening-check passes on its game, `dpkg -x` unpacks it into a scratch root, and the installed game starts there
 # under Xvfb. The scratch root belongs to the user running the test, who may write the game's
 # folder: the installed game must keep its settings in the configuration folder all the same,
 # reading the ktmrk beside it only as the starting settings.
 #   check_package.sh BUILD_DIR APP_ID
 BUILD_DIR=$(cd "$1" && pwd)
 APP_ID=$2
-for tool in cpack dpkg-deb lintian; do
+for tool in cpack dpkg-deb lintian hardening-check; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed (bash scripts/setup.sh)" >&2; exit 1; }
 done
 # game_lib.sh gives the scratch folder WORK, the private X server and the helpers; the game is
@@ -27,26 +27,29 @@ echo "package: $(basename "$DEB")"
 dpkg-deb --field "$DEB" Package Version Architecture Section Depends Recommends
 
 echo "== lintian"
-# Errors fail the test; warnings and hints are shown for the packager.
+# Errors and warnings fail the test; the hints are shown for the packager.
 mkdir -p "$WORK/lintian-tmp" # lintian may leave its ELF cache files in the temporary folder
-TMPDIR=$WORK/lintian-tmp lintian --fail-on error --tag-display-limit 0 "$DEB" >"$WORK/lintian.log" 2>&1 || {
+TMPDIR=$WORK/lintian-tmp lintian --fail-on error,warning --display-info --tag-display-limit 0 "$DEB" >"$WORK/lintian.log" 2>&1 || {
   cat "$WORK/lintian.log"
-  fail "lintian reports errors"
+  fail "lintian reports errors or warnings"
 }
 cat "$WORK/lintian.log"
-grep -q '^E: ' "$WORK/lintian.log" && fail "lintian reports errors"
+grep -q "^[EW]: " "$WORK/lintian.log" && fail "lintian reports errors or warnings"
 
 echo "== dpkg -x"
 dpkg -x "$DEB" "$ROOT"
 for f in usr/games/kalotta usr/lib/kalotta/kalotta usr/lib/kalotta/KT_INFO.pdf usr/lib/kalotta/kalotta.installed \
          usr/share/applications/$APP_ID.desktop usr/share/metainfo/$APP_ID.metainfo.xml \
          usr/share/icons/hicolor/256x256/apps/$APP_ID.png usr/share/man/man6/kalotta.6.gz \
-         usr/share/doc/kalotta/copyright usr/share/doc/kalotta/LICENSE usr/share/doc/kalotta/OFL-1.1.txt; do
+         usr/share/man/de/man6/kalotta.6.gz usr/share/doc/kalotta/copyright usr/share/doc/kalotta/changelog.gz \
+         usr/share/doc/kalotta/LICENSE usr/share/doc/kalotta/OFL-1.1.txt; do
   [ -e "$ROOT/$f" ] || fail "the package does not install /$f"
 done
 [ "$(readlink "$ROOT/usr/games/kalotta")" = ../lib/kalotta/kalotta ] ||
   fail "/usr/games/kalotta links to $(readlink "$ROOT/usr/games/kalotta")"
 [ ! -e "$ROOT/usr/bin" ] || fail "the package still holds /usr/bin: $(ls -A "$ROOT/usr/bin")"
+# The package's game is hardened (the control-flow mark: see check_configure.cmake).
+hardening-check --nocfprotection "$ROOT/usr/lib/kalotta/kalotta" || fail "the packaged game is not hardened"
 # Nothing in the package points back into the build.
 if grep -rlF "$BUILD_DIR" "$ROOT" >/dev/null; then fail "the package refers to the build folder: $(grep -rlF "$BUILD_DIR" "$ROOT")"; fi
 

@@ -1,13 +1,20 @@
-# Runs in cpack after the installation into the package's staging folder: Debian's games keep
-# their command in /usr/games, not /usr/bin. The link's target (../lib/kalotta/kalotta) is the
-# same from either folder.
+# Runs in cpack after the installation into the package's staging folder.
+# - Debian's games keep their command in /usr/games: the command moves there unless the build
+#   put it there already (-DCMAKE_INSTALL_BINDIR=games). Both folders lie one level below /usr,
+#   so the command's relative link stays right.
+# - The Debian-only documents join the others: the copyright file, the Debian changelog and the
+#   GPL's text (a distribution's own build installs the first two itself).
 set(usr "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
-if(NOT IS_SYMLINK "${usr}/bin/kalotta")
-  message(FATAL_ERROR "no link ${usr}/bin/kalotta to move to games/")
+if(NOT CPACK_KALOTTA_BINDIR STREQUAL "games")
+  set(command "${usr}/${CPACK_KALOTTA_BINDIR}/kalotta")
+  if(NOT IS_SYMLINK "${command}")
+    message(FATAL_ERROR "no command ${command} to move to games/")
+  endif()
+  file(MAKE_DIRECTORY "${usr}/games")
+  file(RENAME "${command}" "${usr}/games/kalotta")
+  file(GLOB rest "${usr}/${CPACK_KALOTTA_BINDIR}/*")
+  if(NOT rest)
+    file(REMOVE_RECURSE "${usr}/${CPACK_KALOTTA_BINDIR}")
+  endif()
 endif()
-file(MAKE_DIRECTORY "${usr}/games")
-file(RENAME "${usr}/bin/kalotta" "${usr}/games/kalotta")
-file(GLOB rest "${usr}/bin/*")
-if(NOT rest)
-  file(REMOVE_RECURSE "${usr}/bin")
-endif()
+file(COPY ${CPACK_KALOTTA_DEBIAN_DOCS} DESTINATION "${usr}/${CPACK_KALOTTA_DOCDIR}")

@@ -15,11 +15,11 @@ play_packages=(
 )
 # Testing: GoogleTest and Google Benchmark, a private X server with the tools that drive and
 # read it, a window manager, sound and PDF tools, the desktop-entry, AppStream, man-page and
-# Debian package checkers.
+# Debian package checkers, Debian's package builder and hardening check, and the licence checker.
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox weston sox poppler-utils
-  desktop-file-utils appstream man-db dpkg-dev lintian
+  desktop-file-utils appstream man-db dpkg-dev lintian debhelper devscripts reuse
 )
 
 packages=("${play_packages[@]}")

@@ -26,10 +26,13 @@ echo "== Tests"
 TMPDIR=$scratch ctest --preset ci -j "$jobs"
 nothing_left
 
+# Not again under the sanitizers: a package of this build is none to ship, and the others build
+# or read the sources afresh, alike in both builds.
+once_only='^packaging_(debian_package|debian_build|build_without_tests|reuse_lint)$'
 echo "== Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 echo "== Tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  TMPDIR=$scratch ctest --preset asan -j "$jobs" -E '^packaging_debian_package$' # a package of this build is none to ship
+  TMPDIR=$scratch ctest --preset asan -j "$jobs" -E "$once_only"
 nothing_left

@@ -129,7 +129,8 @@ TEST_F(SettingsWrite, ALinkPlantedAtTheTemporaryNameIsNotFollowed)
     planted = 0;
     flow::SettingsIo io = flow::systemSettingsIo();
     io.open = [](const char* p, int flags, mode_t mode) {
-        if ((flags & O_CREAT) && planted++ < 3) ::symlink(plantTo.c_str(), p);
+        if ((flags & O_CREAT) && planted++ < 3 && ::symlink(plantTo.c_str(), p) != 0)
+            ADD_FAILURE() << "could not plant the link at " << p;
         return flow::systemSettingsIo().open(p, flags, mode);
     };
     flow::setSettingsIo(io);
