@@ -14,12 +14,12 @@ namespace {
 class LevelStage : public rules::test::SilentStage {
 public:
     rules::Game* game = nullptr;
-    void advanceLevel() override
+    void levelCleared(int) override
     {
         auto& s = game->state();
         s.level = static_cast<std::uint8_t>(rules::nextLevel(s.level));
+        s.pkt = 150;
     }
-    void resetPoints() override { game->state().pkt = 150; }
 };
 
 // Random releases on random launchers (hover, press, release); a game is started afresh

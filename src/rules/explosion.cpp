@@ -19,7 +19,7 @@ bool Game::explosion(int s, int r, bool exp)
         RunningShot shot(s_);
         s_.drine = true;
         s_.frei = false;
-        stage_.playSound("expl");
+        stage_.sound("expl", 1);
         stage_.showBomb(boardLeft + s * bmw, boardTop + r * bmh - 15);
         s_.gitter[r][s] = emptyCell;
         stage_.restartBombAnimation();
@@ -33,15 +33,8 @@ bool Game::explosion(int s, int r, bool exp)
                 stage_.stopClock();
                 stage_.processEvents();
                 if (!shot.abandoned()) {
-                    stage_.hideInfoWindow();
-                    stage_.coverWindow();
                     finished = true;
-                    stage_.prepareLevelDoneWindow(s_.level);
-                    stage_.playSound(s_.level == maxlevel ? "app" : "lev");
-                    stage_.showLevelDoneWindow();
-                    stage_.advanceLevel();
-                    stage_.resetPoints();
-                    stage_.showLevelTime();
+                    stage_.levelCleared(s_.level);
                     grund(false);
                 }
             }

@@ -15,13 +15,10 @@ void Game::grund(bool w)
     ++s_.setups;
 
     stage_.setTimer1Interval(0);
-    stage_.stopPulseTimer();
-    stage_.showLevelDigit();
+    stage_.showIdleControls();
     stage_.hideStrip(Strip::top);
     stage_.hideStrip(Strip::bottom);
     stage_.setTimer1Tick(Timer1Tick::slideIn);
-    stage_.showStartButtonIdle();
-    stage_.showTimeButton();
     stage_.resetSlideInBars();
     fuerseed(s_);
     for (int i = 0; i < boardColumns; ++i) {

@@ -10,7 +10,7 @@ int feedRow(Side side) { return side == Side::bottom ? azr : 0; }
 int launcherLeft(int col) { return boardLeft + col * bmw; }
 } // namespace
 
-void Game::Kursor() { stage_.refreshHover(); }
+void Game::Kursor() { stage_.Kursor(); }
 
 bool& Game::armedMark(Side side, int col) { return s_.armed[side == Side::top ? 0 : 1][col]; }
 
@@ -115,7 +115,7 @@ bool Game::mouseUp(Side side, int w, MouseButton button)
     if (!isRefused && !wouldShoot(side, w)) return false;
 
     s_.frei = false;
-    stage_.playSound("klick");
+    stage_.sound("klick", 1);
     if (!fromAbove) stage_.setLauncherTop(side, w, boardBottom);
 
     if (!isRefused) {

@@ -60,8 +60,8 @@ public:
         Side side, int col,
         int shape) = 0; // the launcher's pointer shape, which shows whether it is armed (pointerFinger) or not
     virtual void setScreenCursor(int shape) = 0; // screen-wide pointer shape: -1 hidden, 0 default
-    virtual void refreshHover() = 0; // Kursor: the launcher under the pointer re-evaluates its hover at once (must not
-                                     // recurse without end)
+    virtual void Kursor() = 0; // the launcher under the pointer re-evaluates its hover at once (must not recurse
+                               // without end)
 
     // Explosion picture `bomb`.
     virtual void showBomb(int left, int top) = 0; // move bomb there and show it in front of all other images
@@ -73,31 +73,28 @@ public:
     showPoints(std::string_view text,
                std::uint32_t colour) = 0; // caption, font colour $00BBGGRR, then centre it in the right panel
 
-    virtual void
-    playSound(std::string_view name) = 0; // the sound resource by name, asynchronously (nothing while sound is off)
+    // The sound resource was by name, wie 0 synchronous, 1 asynchronous (nothing while sound is off).
+    virtual void sound(std::string_view was, int wie) = 0;
 
     // Timers and waits. Every wait lets window events run, so anything may happen inside.
     virtual void setTimer1Tick(Timer1Tick tick) = 0; // give Timer1's tick to the slide-in or to Game::myTimer
     virtual void setTimer1Interval(int ms) = 0;      // 0 stops Timer1; setting the interval it has changes nothing
-    virtual void stopPulseTimer() = 0;               // Timer2 interval 0
     virtual void stopClock() = 0;                    // Timer3 interval 0
     virtual void processEvents() = 0;                // let pending window events run once
     virtual void sleep(int ms) = 0;                  // wait ms milliseconds
     virtual void runEventsFor(int ms) = 0; // let events run again and again until the tick count exceeds start + ms
     virtual void runEventsUntilTimer1Stops() = 0; // let events run until Timer1's interval is 0
 
-    // Hand-over to the other windows and the options.
-    virtual void showLevelDigit() = 0;                  // anzeige
-    virtual void showStartButtonIdle() = 0;             // picture "start" into the start button
-    virtual void showTimeButton() = 0;                  // zeitbild
-    virtual void showLevelTime() = 0;                   // makezeit, then L12(zeit)
-    virtual void hideInfoWindow() = 0;                  // hide Form3
-    virtual void coverWindow() = 0;                     // abdecken with Farbe as it is
-    virtual void prepareLevelDoneWindow(int level) = 0; // Form2's texts for the level just finished
-    virtual void showLevelDoneWindow() = 0;             // show Form2, not modal
-    virtual void advanceLevel() = 0;                    // makelevel (next level, anzeige, saved)
-    virtual void resetPoints() = 0;                     // makepunkte (start points, shown through Game::punkte(0))
-    virtual void shotFinished() = 0;                    // a release has just set frei true again (shot done or refused)
+    // The events of a level's life; what they mean for the other controls and windows is the
+    // level lifecycle's.
+    // A board set-up: the digit's pulse stops and the digit is drawn at rest, the start button
+    // shows "start" and the time-limit switch its picture.
+    virtual void showIdleControls() = 0;
+    virtual void showLevelTime() = 0; // the full time of the level (makezeit, then L12(zeit))
+    // The points of the level ran out and nothing cut the shot short: the level is over. The
+    // rules empty the board afterwards.
+    virtual void levelCleared(int level) = 0;
+    virtual void shotFinished() = 0; // a release has just set frei true again (shot done or refused)
 };
 
 } // namespace rules

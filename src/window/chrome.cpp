@@ -87,7 +87,7 @@ void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platfo
     } else {
         // The info button.
         a.setScreenCursor(pointerEi);
-        refreshHover();
+        Kursor();
         sound("blub", 1);
         // A level that is sliding in finishes first.
         a.waitUntil([this] { return state.los; });
@@ -103,7 +103,7 @@ void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platfo
             a.waitUntilTick(a.tickCount() + infoPauseMs);
         }
         a.setScreenCursor(platform::cursorDefault);
-        refreshHover();
+        Kursor();
     }
 }
 
@@ -123,7 +123,7 @@ void TForm1::Label7Click(platform::Control&)
 void TForm1::Label7MouseMove(platform::Control&, platform::ShiftState, int, int)
 {
     Label7->setCursor(Trackbar1->Position() == normalLoudness ? pointerNorm : pointerFinger);
-    refreshHover(); // the platform drops the refresh this very move would cause, so no loop
+    Kursor(); // the platform drops the refresh this very move would cause, so no loop
 }
 
 void TForm1::FormActivate() { messages.focusShown(); }
@@ -142,7 +142,7 @@ void TForm1::mydeactivate()
     if (!(messages.shown() && Panel1->visible())) {
         coverPlain();
     }
-    refreshHover();
+    Kursor();
 }
 
 void TForm1::myactivate()

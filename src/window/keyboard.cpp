@@ -83,7 +83,7 @@ void KeyboardPlay::select(LauncherRef to)
         f_.launcherPictures[std::size_t(old.side)][std::size_t(old.col)] != LauncherPicture::fed)
         f_.setLauncherPicture(old.side, old.col, LauncherPicture::fed);
     // A resting pointer over the launcher left behind arms it again by its own rules.
-    f_.refreshHover();
+    f_.Kursor();
     place();
     update();
 }

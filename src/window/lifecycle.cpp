@@ -59,6 +59,23 @@ void TForm1::neulevel(bool t)
     sendBombToBack();
 }
 
+void TForm1::levelCleared(int level)
+{
+    messages.hide(Message::infoError);
+    abdecken(); // in the tint of the level just played
+    messages.prepare(Message::levelDone, level);
+    sound(level == rules::maxlevel ? "app" : "lev", 1);
+    if (messages.find(Message::levelDone)) {
+        // From here until the window is closed the level is over, whatever its clock did.
+        outcome = {};
+        outcome.cleared = true;
+        messages.showOverBoard(Message::levelDone);
+    }
+    makelevel();
+    makepunkte();
+    showLevelTime();
+}
+
 void TForm1::Timer1Timer()
 {
     schiebero->setLeft(schiebero->left() + rules::slideInStepPixels);
@@ -82,7 +99,7 @@ void TForm1::Timer1Timer()
         Timer3.setInterval(flow::clockTickMs);
     }
     // The launcher under a resting pointer arms now, not only at the next move.
-    refreshHover();
+    Kursor();
 }
 
 void TForm1::makeenabled(bool b)

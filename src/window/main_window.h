@@ -74,7 +74,7 @@ public:
     void paintFrame(platform::Form& w, platform::Color light, platform::Color shadow);
     // The band width of the frames, the margin unit of every game window's layout.
     int frameBand() const { return rand; }
-    void sound(std::string_view was, int wie); // wie 0 synchronous, 1 asynchronous
+    void sound(std::string_view was, int wie) override; // wie 0 synchronous, 1 asynchronous
 
 private:
     friend class TestView;
@@ -201,6 +201,7 @@ private:
     void startMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
                       int Y);
     void neulevel(bool t);
+    void levelCleared(int level) override; // the level's end, from the explosion that cleared it
     void Timer1Timer();
     void makeenabled(bool b);
     void abdecken();
@@ -308,30 +309,20 @@ private:
     void setLauncherTop(rules::Side side, int col, int top) override;
     void setLauncherCursor(rules::Side side, int col, int shape) override;
     void setScreenCursor(int shape) override;
-    void refreshHover() override;
+    void Kursor() override;
     void showBomb(int left, int top) override;
     void restartBombAnimation() override;
     void sendBombToBack() override;
     void showPoints(std::string_view text, std::uint32_t colour) override;
-    void playSound(std::string_view name) override;
     void setTimer1Tick(rules::Timer1Tick tick) override;
     void setTimer1Interval(int ms) override;
-    void stopPulseTimer() override;
     void stopClock() override;
     void processEvents() override;
     void sleep(int ms) override;
     void runEventsFor(int ms) override;
     void runEventsUntilTimer1Stops() override;
-    void showLevelDigit() override;
-    void showStartButtonIdle() override;
-    void showTimeButton() override;
+    void showIdleControls() override;
     void showLevelTime() override;
-    void hideInfoWindow() override;
-    void coverWindow() override;
-    void prepareLevelDoneWindow(int level) override;
-    void showLevelDoneWindow() override;
-    void advanceLevel() override;
-    void resetPoints() override;
     void shotFinished() override;
 
     void createStoredControls(); // the controls with their stored properties, in paint order

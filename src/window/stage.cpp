@@ -124,7 +124,7 @@ void TForm1::setLauncherPicture(rules::Side side, int col, rules::LauncherPictur
 void TForm1::setLauncherTop(rules::Side side, int col, int top) { launcher(side, col).setTop(top); }
 void TForm1::setLauncherCursor(rules::Side side, int col, int shape) { launcher(side, col).setCursor(shape); }
 void TForm1::setScreenCursor(int shape) { platform::app().setScreenCursor(shape); }
-void TForm1::refreshHover() { platform::app().refreshPointer(); }
+void TForm1::Kursor() { platform::app().refreshPointer(); }
 
 void TForm1::showBomb(int left, int top)
 {
@@ -151,8 +151,6 @@ void TForm1::showPoints(std::string_view text, std::uint32_t colour)
     Label5->setLeft(rightPanelLeft(Label5->width()) + 3);
 }
 
-void TForm1::playSound(std::string_view name) { sound(name, 1); }
-
 void TForm1::setTimer1Tick(rules::Timer1Tick tick)
 {
     if (tick == rules::Timer1Tick::slideIn)
@@ -162,7 +160,6 @@ void TForm1::setTimer1Tick(rules::Timer1Tick tick)
 }
 
 void TForm1::setTimer1Interval(int ms) { Timer1.setInterval(unsigned(ms)); }
-void TForm1::stopPulseTimer() { Timer2.setInterval(0); }
 void TForm1::stopClock() { Timer3.setInterval(0); }
 void TForm1::processEvents() { platform::app().processMessages(); }
 
@@ -183,39 +180,20 @@ void TForm1::runEventsUntilTimer1Stops()
     platform::app().waitUntil([this] { return Timer1.interval() == 0; });
 }
 
-void TForm1::showLevelDigit() { anzeige(); }
-
-void TForm1::showStartButtonIdle()
+void TForm1::showIdleControls()
 {
+    Timer2.setInterval(0);
+    anzeige();
     start->setAutoSize(true);
     start->loadPicture("START");
+    zeitbild();
 }
-
-void TForm1::showTimeButton() { zeitbild(); }
 
 void TForm1::showLevelTime()
 {
     makezeit();
     L12(state.zeit);
 }
-
-void TForm1::hideInfoWindow() { messages.hide(Message::infoError); }
-
-void TForm1::coverWindow() { abdecken(); }
-
-void TForm1::prepareLevelDoneWindow(int level) { messages.prepare(Message::levelDone, level); }
-
-void TForm1::showLevelDoneWindow()
-{
-    if (!messages.find(Message::levelDone)) return;
-    // From here until the window is closed the level is over, whatever its clock did.
-    outcome = {};
-    outcome.cleared = true;
-    messages.showOverBoard(Message::levelDone);
-}
-
-void TForm1::advanceLevel() { makelevel(); }
-void TForm1::resetPoints() { makepunkte(); }
 
 // An expiry of the time limit held back by the shot's explosion is announced now.
 void TForm1::shotFinished() { announceExpiryAfterShot(); }

@@ -14,7 +14,7 @@ namespace {
 
 class LevelStage : public rules::test::SilentStage {
 public:
-    void showLevelDoneWindow() override { levelDone = true; }
+    void levelCleared(int) override { levelDone = true; }
     bool levelDone = false;
 };
 

@@ -94,7 +94,7 @@ TEST_P(ResetInWait, ResetInsideAnyWaitLeavesAnIdleBoardThatCannotFire)
             EXPECT_NE(z->rfind("showStrip", 0), 0u) << *z;
             EXPECT_NE(z->rfind("showPoints", 0), 0u) << *z;
             EXPECT_NE(*z, "shotFinished");
-            EXPECT_NE(*z, "coverWindow");
+            EXPECT_NE(z->rfind("levelCleared", 0), 0u) << *z;
         }
         // Later releases on every launcher do nothing.
         p.stage.clear();
@@ -102,7 +102,7 @@ TEST_P(ResetInWait, ResetInsideAnyWaitLeavesAnIdleBoardThatCannotFire)
             p.shoot(Side::top, c);
             p.shoot(Side::bottom, c);
         }
-        EXPECT_EQ(std::count(p.stage.log.begin(), p.stage.log.end(), "playSound klick"), 0);
+        EXPECT_EQ(std::count(p.stage.log.begin(), p.stage.log.end(), "sound klick 1"), 0);
         for (const auto& row : s.gitter)
             for (auto v : row) ASSERT_EQ(v, emptyCell);
     }
@@ -174,7 +174,7 @@ TEST(TargetSearch, ColumnWithoutBallsIsNotFoundAndNotShot)
     p.state.armed[0][3] = true;
     p.stage.clear();
     p.game.MouseUpO(3, MouseButton::left);
-    EXPECT_EQ(std::count(p.stage.log.begin(), p.stage.log.end(), "playSound klick"), 0);
+    EXPECT_EQ(std::count(p.stage.log.begin(), p.stage.log.end(), "sound klick 1"), 0);
     p.game.vonoben(3);
     p.game.vonunten(3);
     for (const auto& row : p.state.gitter)

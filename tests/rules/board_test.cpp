@@ -149,13 +149,10 @@ TEST(Grund, PresentationOrderOfALevelStart)
     const auto& log = p.stage.log;
     ASSERT_GE(log.size(), 10u);
     const std::vector<std::string> opening = {"setTimer1Interval 0",
-                                              "stopPulseTimer",
-                                              "showLevelDigit",
+                                              "showIdleControls",
                                               "hideStrip top",
                                               "hideStrip bottom",
                                               "setTimer1Tick slideIn",
-                                              "showStartButtonIdle",
-                                              "showTimeButton",
                                               "resetSlideInBars",
                                               "setLauncherPicture top 0 fed",
                                               "setLauncherPicture bottom 0 fed",

@@ -89,7 +89,7 @@ public:
         rec("setLauncherCursor", name(s), col, shape);
     }
     void setScreenCursor(int shape) override { rec("setScreenCursor", shape); }
-    void refreshHover() override { rec("refreshHover"); }
+    void Kursor() override { rec("Kursor"); }
     void showBomb(int l, int t) override { rec("showBomb", l, t); }
     void restartBombAnimation() override { rec("restartBombAnimation"); }
     void sendBombToBack() override { rec("sendBombToBack"); }
@@ -97,7 +97,7 @@ public:
     {
         rec("showPoints", std::string(text), colour);
     }
-    void playSound(std::string_view n) override { rec("playSound", std::string(n)); }
+    void sound(std::string_view was, int wie) override { rec("sound", std::string(was), wie); }
     void setTimer1Tick(Timer1Tick t) override
     {
         tick = t;
@@ -108,7 +108,6 @@ public:
         timer1 = ms;
         rec("setTimer1Interval", ms);
     }
-    void stopPulseTimer() override { rec("stopPulseTimer"); }
     void stopClock() override { rec("stopClock"); }
     void processEvents() override
     {
@@ -138,21 +137,19 @@ public:
                 timer1 = 0;
         }
     }
-    void showLevelDigit() override { rec("showLevelDigit"); }
-    void showStartButtonIdle() override { rec("showStartButtonIdle"); }
-    void showTimeButton() override { rec("showTimeButton"); }
+    void showIdleControls() override { rec("showIdleControls"); }
     void showLevelTime() override { rec("showLevelTime"); }
-    void hideInfoWindow() override { rec("hideInfoWindow"); }
-    void coverWindow() override { rec("coverWindow"); }
-    void prepareLevelDoneWindow(int level) override { rec("prepareLevelDoneWindow", level); }
-    void showLevelDoneWindow() override { rec("showLevelDoneWindow"); }
-    void advanceLevel() override
+    // As the window's level lifecycle does: the next level, with its start points shown.
+    void levelCleared(int level) override
     {
+        rec("levelCleared", level);
         auto& s = game->state();
         s.level = static_cast<std::uint8_t>(nextLevel(s.level));
-        rec("advanceLevel");
+        s.pkt = startPoints(s.grad, s.level);
+        game->punkte(0);
     }
-    void resetPoints() override
+    // The start points of the level, shown, as the window's makepunkte does.
+    void resetPoints()
     {
         auto& s = game->state();
         s.pkt = startPoints(s.grad, s.level);

@@ -25,14 +25,14 @@ TEST_F(Order, ShotFromAboveThatStops)
 {
     p.shoot(Side::top, 0);
     const Log expected = {// hover, press, release
-                          "setLauncherPicture top 0 fedg", "setLauncherCursor top 0 100", "refreshHover",
+                          "setLauncherPicture top 0 fedg", "setLauncherCursor top 0 100", "Kursor",
                           "setLauncherPicture top 0 zus", "setScreenCursor -1", "setScreenCursor 0",
-                          "showSparks -17 132", "processEvents", "playSound klick", "setLauncherPicture top 0 fed",
+                          "showSparks -17 132", "processEvents", "sound klick 1", "setLauncherPicture top 0 fed",
                           // the ball leaves its feed cell and flies to row 5
                           "drawFlyingBall 1", "clearCellToBoard 0 0", "hideStrip top", "showFlyingBall 13 309",
                           "processEvents", "sleep 15", "hideFlyingBall", "hideSparks",
                           // no explosion: one point, launcher at rest, lands in row 4
-                          "showPoints 201 15073279", "setLauncherPicture top 0 fed", "refreshHover", "drawBall 4 0 1",
+                          "showPoints 201 15073279", "setLauncherPicture top 0 fed", "Kursor", "drawBall 4 0 1",
                           // the new ball slides in from the left in four ticks
                           "prepareTopStrip 61", "setStripLeft top -48", "drawBallInStrip top 0 4", "showStrip top",
                           "fillCellsWhite 0 0 0", "setTimer1Tick strip", "setTimer1Interval 33",
@@ -40,7 +40,7 @@ TEST_F(Order, ShotFromAboveThatStops)
                           "setStripLeft top 12", "setStripLeft top 32", "setTimer1Interval 0", "setStripLeft top 13",
                           "processEvents", "sleep 100", "drawBall 0 0 4", "hideStrip top",
                           // the launcher under the resting pointer arms again
-                          "refreshHover", "shotFinished"};
+                          "Kursor", "shotFinished"};
     EXPECT_EQ(p.stage.log, expected);
 }
 
@@ -48,15 +48,15 @@ TEST_F(Order, ShotFromBelowThatExplodes)
 {
     p.shoot(Side::bottom, 4);
     const Log expected = {
-        "setLauncherPicture bottom 4 fedg", "setLauncherTop bottom 4 870", "setLauncherCursor bottom 4 100",
-        "refreshHover", "setScreenCursor -1", "setLauncherPicture bottom 4 zus", "setLauncherTop bottom 4 903",
-        "setScreenCursor 0", "showSparks 227 840", "processEvents", "playSound klick", "setLauncherTop bottom 4 870",
+        "setLauncherPicture bottom 4 fedg", "setLauncherTop bottom 4 870", "setLauncherCursor bottom 4 100", "Kursor",
+        "setScreenCursor -1", "setLauncherPicture bottom 4 zus", "setLauncherTop bottom 4 903", "setScreenCursor 0",
+        "showSparks 227 840", "processEvents", "sound klick 1", "setLauncherTop bottom 4 870",
         "setLauncherPicture bottom 4 fed", "drawFlyingBall 7", "clearCellToBoard 11 4", "hideStrip bottom",
         "showFlyingBall 257 663", "processEvents", "sleep 15", "hideFlyingBall", "hideSparks",
         // the explosion over cell [6][4]
-        "playSound expl", "showBomb 257 501", "restartBombAnimation", "hideStrip bottom", "clearCellToBoard 6 4",
+        "sound expl 1", "showBomb 257 501", "restartBombAnimation", "hideStrip bottom", "clearCellToBoard 6 4",
         "runEventsFor 1100", "sendBombToBack", "showPoints 195 15073279", "setLauncherPicture bottom 4 fed",
-        "setLauncherTop bottom 4 870", "refreshHover",
+        "setLauncherTop bottom 4 870", "Kursor",
         // the bottom feed row moves left, the new ball enters from the right
         "prepareBottomStrip 549", "setStripLeft bottom 318", "drawBallInStrip bottom 0 6",
         "drawBallInStrip bottom 61 3", "drawBallInStrip bottom 122 2", "drawBallInStrip bottom 183 1",
@@ -66,7 +66,7 @@ TEST_F(Order, ShotFromBelowThatExplodes)
         "setStripLeft bottom 298", "setStripLeft bottom 278", "setStripLeft bottom 258", "setStripLeft bottom 238",
         "setTimer1Interval 0", "setStripLeft bottom 257", "sleep 100", "drawBall 11 4 6", "drawBall 11 5 3",
         "drawBall 11 6 2", "drawBall 11 7 1", "drawBall 11 8 6", "drawBall 11 9 0", "drawBall 11 10 3",
-        "drawBall 11 11 7", "drawBall 11 12 6", "refreshHover", "shotFinished"};
+        "drawBall 11 11 7", "drawBall 11 12 6", "Kursor", "shotFinished"};
     EXPECT_EQ(p.stage.log, expected);
 }
 
@@ -75,19 +75,17 @@ TEST_F(Order, ExplosionThatEndsTheLevel)
     p.state.pkt = 5;
     p.shoot(Side::top, 1);
     const Log& log = p.stage.log;
-    const auto boom = std::find(log.begin(), log.end(), "playSound expl");
+    const auto boom = std::find(log.begin(), log.end(), "sound expl 1");
     ASSERT_NE(boom, log.end());
-    const Log explosion = {"playSound expl", "showBomb 74 442", "restartBombAnimation", "hideStrip bottom",
+    const Log explosion = {"sound expl 1", "showBomb 74 442", "restartBombAnimation", "hideStrip bottom",
                            "clearCellToBoard 5 1", "runEventsFor 1100", "sendBombToBack", "showPoints 0 15073279",
-                           // level done: clock, cover, level-done window, next level, idle board
-                           "stopClock", "processEvents", "hideInfoWindow", "coverWindow", "prepareLevelDoneWindow 3",
-                           "playSound app", "showLevelDoneWindow", "advanceLevel", "resetPoints",
-                           "showPoints 120 15073279", "showLevelTime", "setTimer1Interval 0", "stopPulseTimer",
-                           "showLevelDigit"};
+                           // level done: the clock stops, the level's end, the idle board
+                           "stopClock", "processEvents", "levelCleared 3", "showPoints 120 15073279",
+                           "setTimer1Interval 0", "showIdleControls"};
     ASSERT_GE(log.end() - boom, static_cast<long>(explosion.size()));
     EXPECT_EQ(Log(boom, boom + static_cast<long>(explosion.size())), explosion);
     // The board set-up runs to its end, then the launcher rests; nothing is dealt afterwards.
-    const Log ende = {"fillCellsWhite 11 12 12", "setLauncherPicture top 1 fed", "refreshHover"};
+    const Log ende = {"fillCellsWhite 11 12 12", "setLauncherPicture top 1 fed", "Kursor"};
     EXPECT_EQ(Log(log.end() - 3, log.end()), ende);
     EXPECT_EQ(std::count(log.begin(), log.end(), "shotFinished"), 0);
     EXPECT_EQ(std::count_if(log.begin(), log.end(),

@@ -63,7 +63,7 @@ TEST_P(ShotCases, BoardAndPointsAfterTheShot)
             if (i != b.col) {
                 EXPECT_EQ(s.gitter[y][i], before[y][i]);
             }
-    EXPECT_EQ(played("playSound expl"), b.pkt < 200);
+    EXPECT_EQ(played("sound expl 1"), b.pkt < 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,7 +189,7 @@ TEST_F(ShotTest, ReleaseIntoAFullColumnIsRefused)
     EXPECT_TRUE(s.frei);
     // The pressed picture stays; sparks shown and hidden after 15 ms.
     const std::vector<std::string> ende = {
-        "playSound klick", "setLauncherTop bottom 8 870", "showPoints 202 15073279", "sleep 15", "hideSparks",
+        "sound klick 1", "setLauncherTop bottom 8 870", "showPoints 202 15073279", "sleep 15", "hideSparks",
         "shotFinished"};
     const auto& log = p.stage.log;
     ASSERT_GE(log.size(), ende.size());
@@ -247,7 +247,7 @@ TEST_F(ShotTest, HoverArmsOnlyWhileFreiAndTheFeedCellHoldsABall)
     p.game.myMouseEnter(Side::bottom, 2);
     EXPECT_TRUE(p.game.armed(Side::bottom, 2));
     EXPECT_EQ(p.stage.cursors[1][2], pointerFinger);
-    EXPECT_EQ(p.stage.log.back(), "refreshHover");
+    EXPECT_EQ(p.stage.log.back(), "Kursor");
     s.gitter[0][7] = emptyCell;
     p.game.myMouseEnter(Side::top, 7);
     EXPECT_FALSE(p.game.armed(Side::top, 7));
@@ -324,8 +324,7 @@ TEST_P(LevelEnd, ExplosionsNeededToFinish)
     EXPECT_FALSE(s.drine);
     for (const auto& row : s.gitter)
         for (auto v : row) EXPECT_EQ(v, emptyCell);
-    EXPECT_TRUE(played("playSound app"));
-    EXPECT_TRUE(played("prepareLevelDoneWindow 3"));
+    EXPECT_TRUE(played("levelCleared 3"));
     EXPECT_EQ(p.stage.shotsFinished, extra + explosions - 1);
 }
 
@@ -348,7 +347,7 @@ TEST_F(ShotTest, LastPointsClampToZeroOrLeaveOne)
     EXPECT_TRUE(played("showPoints 0 15073279"));
 }
 
-TEST(LevelEndSound, LevelsOneAndTwoPlayLev)
+TEST(LevelEnd, LevelsOneAndTwoEndAsThemselves)
 {
     for (int l : {1, 2}) {
         RecordedGame p;
@@ -357,8 +356,7 @@ TEST(LevelEndSound, LevelsOneAndTwoPlayLev)
         matchAbove(p.state, 3);
         p.shoot(Side::top, 3);
         EXPECT_EQ(p.state.level, l + 1);
-        EXPECT_NE(std::find(p.stage.log.begin(), p.stage.log.end(), "playSound lev"), p.stage.log.end());
-        EXPECT_EQ(std::find(p.stage.log.begin(), p.stage.log.end(), "playSound app"), p.stage.log.end());
+        EXPECT_EQ(std::count(p.stage.log.begin(), p.stage.log.end(), "levelCleared " + std::to_string(l)), 1);
     }
 }
 

@@ -35,30 +35,22 @@ public:
     void setLauncherTop(rules::Side, int, int) override {}
     void setLauncherCursor(rules::Side, int, int) override {}
     void setScreenCursor(int) override {}
-    void refreshHover() override {}
+    void Kursor() override {}
     void showBomb(int, int) override {}
     void restartBombAnimation() override {}
     void sendBombToBack() override {}
     void showPoints(std::string_view, std::uint32_t) override {}
-    void playSound(std::string_view) override {}
+    void sound(std::string_view, int) override {}
     void setTimer1Tick(rules::Timer1Tick) override {}
     void setTimer1Interval(int) override {}
-    void stopPulseTimer() override {}
     void stopClock() override {}
     void processEvents() override {}
     void sleep(int) override {}
     void runEventsFor(int) override {}
     void runEventsUntilTimer1Stops() override {}
-    void showLevelDigit() override {}
-    void showStartButtonIdle() override {}
-    void showTimeButton() override {}
+    void showIdleControls() override {}
     void showLevelTime() override {}
-    void hideInfoWindow() override {}
-    void coverWindow() override {}
-    void prepareLevelDoneWindow(int) override {}
-    void showLevelDoneWindow() override {}
-    void advanceLevel() override {}
-    void resetPoints() override {}
+    void levelCleared(int) override {}
     void shotFinished() override {}
 };
 
