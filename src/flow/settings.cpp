@@ -2,21 +2,11 @@
 // setting a key, and writing the list back without ever losing a line.
 #include "flow/settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <filesystem>
-#include <random>
-#include <system_error>
 
-#include "flow/settings_io.h"
+#include "platform/os/files.h"
 
 namespace flow {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -278,62 +268,21 @@ std::size_t roomForGameKeys(const std::vector<std::string>& lines, TextEncoding 
     return room;
 }
 
-struct Fd {
-    int fd = -1;
-    ~Fd()
-    {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 } // namespace
 
 SettingsList::ReadResult SettingsList::read(const std::string& path)
 {
     clear();
-    // Opened without waiting (a named pipe would block the start for ever), then only a plain
-    // file is read: a folder, a pipe or a device is neither read nor replaced.
-    Fd f;
-    f.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (f.fd < 0) {
-        // A missing file is the normal first start; any other failure to look means there may
-        // be a file we cannot see, which must not be replaced.
-        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::NoFile;
-        protected_ = true;
-        return ReadResult::Unreadable;
+    // Only a plain file is read: a folder, a pipe or a device is neither read nor replaced, and
+    // any failure to look other than a missing file means there may be a file we cannot see,
+    // which must not be replaced either.
+    std::vector<std::uint8_t> bytes;
+    switch (platform::readWholeFile(path, maxSettingsFileSize, bytes)) {
+    case platform::FileRead::Missing: return ReadResult::NoFile; // the normal first start
+    case platform::FileRead::Unreadable: protected_ = true; return ReadResult::Unreadable;
+    case platform::FileRead::TooLarge: protected_ = true; return ReadResult::TooLarge;
+    case platform::FileRead::Read: break;
     }
-    struct stat st {};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        protected_ = true;
-        return ReadResult::Unreadable;
-    }
-    if (std::uintmax_t(st.st_size) > maxSettingsFileSize) {
-        protected_ = true;
-        return ReadResult::TooLarge;
-    }
-    // Read to the end, but never beyond the limit, so that a file that grew meanwhile is still
-    // caught by its size.
-    std::vector<std::uint8_t> bytes(std::size_t(st.st_size) + 1);
-    std::size_t got = 0;
-    for (;;) {
-        if (got == bytes.size()) {
-            if (got > maxSettingsFileSize) break;
-            bytes.resize(maxSettingsFileSize + 1);
-        }
-        const ssize_t n = ::read(f.fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            protected_ = true;
-            return ReadResult::Unreadable;
-        }
-        if (n == 0) break;
-        got += std::size_t(n);
-    }
-    if (got > maxSettingsFileSize) {
-        protected_ = true;
-        return ReadResult::TooLarge;
-    }
-    bytes.resize(got);
     parse(bytes);
     // Decided against the size the game would write (CR LF line ends, its keys set), so that a
     // file it reads can always be saved and a file it saves is always read again.
@@ -365,157 +314,13 @@ void SettingsList::dazu(const std::string& name, const std::string& was)
         lines_.push_back(std::move(g));
 }
 
-namespace {
-
-SettingsIo& currentIo()
-{
-    static SettingsIo io = systemSettingsIo();
-    return io;
-}
-
-std::string folderOf(const std::string& p)
-{
-    const std::size_t slash = p.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return p.substr(0, slash);
-}
-
-bool isFolder(const std::string& p)
-{
-    struct stat st {};
-    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Makes the missing folders of `dir`, as private as a configuration folder should be, but never
-// one at the place a dangling link names: a link in the way makes this fail.
-bool makeFolders(const std::string& dir)
-{
-    if (isFolder(dir)) return true;
-    std::size_t pos = dir.front() == '/' ? 1 : 0;
-    while (pos <= dir.size()) {
-        std::size_t next = dir.find('/', pos);
-        if (next == std::string::npos) next = dir.size();
-        const std::string prefix = dir.substr(0, next);
-        pos = next + 1;
-        if (prefix.empty() || prefix.back() == '/' || isFolder(prefix)) continue;
-        struct stat lst {};
-        if (::lstat(prefix.c_str(), &lst) == 0) return false; // a file, or a link to nothing
-        if (::mkdir(prefix.c_str(), 0700) != 0 && !(errno == EEXIST && isFolder(prefix))) return false;
-    }
-    return isFolder(dir);
-}
-
-// The file a save replaces: `path` itself, or for a symbolic link the file at the end of its
-// chain, which must then be in a folder that exists. Empty when there is none to replace.
-std::string fileToReplace(const std::string& path)
-{
-    std::string p = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0) {
-            if (errno != ENOENT) return {};
-            if (hops == 0) return makeFolders(folderOf(p)) ? p : std::string();
-            return isFolder(folderOf(p)) ? p : std::string();
-        }
-        if (!S_ISLNK(st.st_mode)) return S_ISREG(st.st_mode) ? p : std::string();
-        std::string to(std::size_t(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-        const ssize_t n = ::readlink(p.c_str(), to.data(), to.size());
-        if (n <= 0 || std::size_t(n) >= to.size()) return {};
-        to.resize(std::size_t(n));
-        p = to.front() == '/' ? to : folderOf(p) + "/" + to;
-    }
-    return {}; // a loop of links
-}
-
-std::string randomSuffix()
-{
-    static constexpr char chars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mt19937_64 gen{(std::uint64_t(std::random_device{}()) << 32) ^ std::random_device{}() ^
-                               std::uint64_t(::getpid())};
-    std::string s(6, 'x');
-    for (char& c : s) c = chars[gen() % (sizeof chars - 1)];
-    return s;
-}
-
-// Writes `bytes` to a new file beside `target` and renames it over `target`. The new file is
-// created exclusively under a name of its own (never through a link, never onto anything that is
-// there already), synced before the rename, and the folder is synced after it.
-bool replaceFile(const std::string& target, const std::vector<std::uint8_t>& bytes)
-{
-    const SettingsIo& io = currentIo();
-    const std::string dir = folderOf(target);
-    const std::size_t slash = target.rfind('/');
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-
-    // The old file's permissions stay; a new file gets what the umask leaves of 0666.
-    struct stat old {};
-    const bool hadOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-
-    std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tmp = dir + "/." + base + "-" + randomSuffix();
-        fd = io.open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-
-    bool ok = !hadOld || io.fchmod(fd, old.st_mode & 07777) == 0;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = io.write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += std::size_t(n);
-    }
-    ok = ok && io.fsync(fd) == 0; // a full disk may only show here (delayed allocation)
-    ok = io.close(fd) == 0 && ok;
-    ok = ok && io.rename(tmp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // The new file is in place; syncing the folder makes the rename itself last. Where the
-    // folder cannot be synced the save has still happened whole.
-    const int dfd = io.open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (dfd >= 0) {
-        io.fsync(dfd);
-        io.close(dfd);
-    }
-    return true;
-}
-
-} // namespace
-
-const SettingsIo& systemSettingsIo()
-{
-    static const SettingsIo io{
-        [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
-        [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
-        [](int fd, mode_t mode) { return ::fchmod(fd, mode); },
-        [](int fd) { return ::fsync(fd); },
-        [](int fd) { return ::close(fd); },
-        [](const char* from, const char* to) { return ::rename(from, to); },
-    };
-    return io;
-}
-
-void setSettingsIo(const SettingsIo& io) { currentIo() = io; }
-void resetSettingsIo() { currentIo() = systemSettingsIo(); }
-
 bool SettingsList::write(const std::string& path) const
 {
     if (protected_) return false;
     const std::vector<std::uint8_t> bytes = serialize();
     // Never a file that the game would then refuse to read.
     if (bytes.size() > maxSettingsFileSize) return false;
-    const std::string target = fileToReplace(path);
-    if (target.empty()) return false;
-    return replaceFile(target, bytes);
+    return platform::replaceFileSafely(path, bytes);
 }
 
 bool readTon(const SettingsList& sl) { return sl.value("Ton") != "aus"; }
@@ -532,44 +337,14 @@ int readLaut(const SettingsList& sl)
     return laut;
 }
 
-bool folderWritable(const std::string& dir)
-{
-    if (dir.empty()) return false;
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return false;
-    // A new file of its own name, made exclusively: whatever else lies in the folder (a file or
-    // a link someone placed under a guessed name) is neither followed nor truncated, and cannot
-    // decide the answer. A name that happens to be taken is tried again with another.
-    std::random_device random;
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const fs::path probe = fs::path(dir) / (".ktmrk-probe-" + std::to_string(random()));
-        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
-            ::unlink(probe.c_str());
-            return true;
-        }
-        if (errno != EEXIST) return false;
-    }
-    return false;
-}
-
-SettingsPlace settingsPlace(const std::string& exeDir, const std::string& xdgConfigHome, const std::string& home)
+SettingsPlace settingsPlace(const std::string& exeDir, const std::string& userFolder)
 {
     const std::string beside = exeDir + "ktmrk";
-    std::error_code ec;
-    const bool installed = !exeDir.empty() && fs::exists(exeDir + installedMarker, ec);
-    if (!installed && folderWritable(exeDir)) return {beside, beside};
-    fs::path config;
-    if (!xdgConfigHome.empty() && fs::path(xdgConfigHome).is_absolute()) {
-        config = fs::path(xdgConfigHome);
-    } else if (!home.empty() && fs::path(home).is_absolute()) {
-        config = fs::path(home) / ".config";
-    } else {
-        return {beside, beside};
-    }
-    const std::string mrk = (config / "kalotta" / "ktmrk").string();
-    if (!fs::exists(mrk, ec) && fs::is_regular_file(beside, ec)) return {mrk, beside};
+    const bool installed = !exeDir.empty() && platform::pathExists(exeDir + installedMarker);
+    if (!installed && platform::folderWritable(exeDir)) return {beside, beside};
+    if (userFolder.empty()) return {beside, beside};
+    const std::string mrk = userFolder + "ktmrk";
+    if (!platform::pathExists(mrk) && platform::isPlainFile(beside)) return {mrk, beside};
     return {mrk, mrk};
 }
 

@@ -86,16 +86,14 @@ struct SettingsPlace {
     std::string mrk;      // the file that is written
     std::string readFrom; // the file read at start (usually mrk)
 };
-// exeDir: the executable's folder with its trailing separator. xdgConfigHome and home: the
-// environment's values (empty when unset).
+// exeDir: the executable's folder with its trailing separator. userFolder: the user's own folder
+// for the program's settings with its trailing separator (platform::userSettingsFolder), empty
+// when the system names none.
 // - The executable's folder can be written and holds no `installedMarker`: the file beside the
 //   executable (a game unpacked or built in a folder of its own).
-// - Otherwise (an installed game): <config>/kalotta/ktmrk, with <config> = $XDG_CONFIG_HOME when
-//   it is an absolute path, else $HOME/.config. While that file does not exist yet, a file beside
-//   the executable is read (a preset shipped with the program). Without a usable config folder:
-//   beside the executable.
-SettingsPlace settingsPlace(const std::string& exeDir, const std::string& xdgConfigHome, const std::string& home);
-// True when a file can be created in `dir` (tried, and removed again).
-bool folderWritable(const std::string& dir);
+// - Otherwise (an installed game): userFolder + "ktmrk" (made with its folders by the first
+//   save). While that file does not exist yet, a file beside the executable is read (a preset
+//   shipped with the program). Without a user folder: beside the executable.
+SettingsPlace settingsPlace(const std::string& exeDir, const std::string& userFolder);
 
 } // namespace flow

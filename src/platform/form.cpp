@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "platform/application.h"
-#include "platform/services.h"
+#include "platform/os/memory.h"
 
 namespace platform {
 

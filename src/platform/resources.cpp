@@ -1,14 +1,11 @@
 // The process-wide resource table: filled once at start-up from generated tables.
 #include "platform/resources.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
+#include "platform/os/memory.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,49 +45,6 @@ const Resource* findResource(ResourceType type, std::string_view name)
 
 std::span<const Resource* const> allResources() { return table(); }
 
-namespace {
-
-struct Range {
-    std::uintptr_t from, to;
-};
-
-// The read-only mappings of files in this process (the executable's constant data among them),
-// as they stood at the first call.
-const std::vector<Range>& readOnlyFileMappings()
-{
-    static const std::vector<Range> ranges = [] {
-        std::vector<Range> r;
-        std::ifstream maps("/proc/self/maps");
-        std::string line;
-        while (std::getline(maps, line)) {
-            std::istringstream in(line);
-            std::string span, perms, offset, device, inode, path;
-            in >> span >> perms >> offset >> device >> inode >> path;
-            const auto dash = span.find('-');
-            if (perms != "r--p" || path.empty() || path[0] != '/' || dash == std::string::npos) continue;
-            r.push_back({std::uintptr_t(std::stoull(span.substr(0, dash), nullptr, 16)),
-                         std::uintptr_t(std::stoull(span.substr(dash + 1), nullptr, 16))});
-        }
-        return r;
-    }();
-    return ranges;
-}
-
-} // namespace
-
-void releaseResourceMemory(std::span<const std::uint8_t> data)
-{
-    static const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(data.data()) + page - 1) / page * page;
-    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(data.data()) + data.size()) / page * page;
-    if (to <= from) return;
-    // Only bytes that lie in a read-only file mapping come back unchanged from the file: bytes
-    // anywhere else (a table built at run time) would be lost, so they stay.
-    for (const Range& r : readOnlyFileMappings())
-        if (from >= r.from && to <= r.to) {
-            madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-            return;
-        }
-}
+void releaseResourceMemory(std::span<const std::uint8_t> data) { releaseConstantPages(data); }
 
 } // namespace platform

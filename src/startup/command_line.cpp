@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/services.h"
+#include "platform/os/places.h"
+#include "platform/os/services.h"
 #include "text/texts.h"
 
 namespace startup {

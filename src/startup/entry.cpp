@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/application.h"
-#include "platform/services.h"
+#include "platform/os/services.h"
 #include "startup/message_windows.h"
 #include "startup/screen_error_window.h"
 #include "window/main_window.h"

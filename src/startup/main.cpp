@@ -1,7 +1,5 @@
 // The program: the command line, the real desktop, the application object, the embedded
 // assets, the game.
-#include <malloc.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "assets/assets.h"
 #include "platform/application.h"
+#include "platform/os/memory.h"
 #include "platform/sdl/sdl_host.h"
 #include "startup/command_line.h"
 #include "startup/entry.h"
@@ -28,10 +27,7 @@ int main(int argc, char** argv)
     case startup::CommandLine::Action::Play: break;
     }
 
-    // Window-sized pictures (snapshots, covers) come and go; served from their own mappings
-    // they go back to the system when freed, instead of raising the allocator's threshold
-    // and staying in the heap for good.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    platform::tuneAllocator();
     std::string error;
     std::unique_ptr<platform::SdlHost> host = platform::SdlHost::create(error);
     if (!host) {
@@ -45,8 +41,9 @@ int main(int argc, char** argv)
     assets::registerAll();
     platform::SdlHost* h = host.get();
     // One instance per desktop session: another display may run its own.
+    const std::string session = host->sessionName();
     startup::Kalo(
         *host, [h](std::string caption) { h->postRaiseRequest(std::move(caption)); },
-        std::string(startup::UniqueStr) + "@" + host->sessionName());
+        std::string(startup::UniqueStr) + (session.empty() ? "" : "@" + session));
     return 0;
 }

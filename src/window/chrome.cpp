@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/application.h"
-#include "platform/services.h"
+#include "platform/os/services.h"
 #include "text/texts.h"
 #include "window/main_window.h"
 

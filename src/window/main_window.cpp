@@ -7,7 +7,7 @@
 #include "flow/choices.h"
 #include "flow/pulse.h"
 #include "platform/application.h"
-#include "platform/services.h"
+#include "platform/os/places.h"
 #include "text/texts.h"
 #include "window/make_controls.h"
 #include "window/paint.h"

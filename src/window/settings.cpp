@@ -1,13 +1,12 @@
 // The main window's settings: where the file lives, reading it while the window is built,
 // setting a key and writing the file after every change, and telling the player when that fails.
-#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "flow/settings.h"
 #include "platform/application.h"
-#include "platform/services.h"
+#include "platform/os/places.h"
 #include "text/texts.h"
 #include "window/main_window.h"
 #include "window/make_controls.h"
@@ -23,12 +22,6 @@ std::optional<std::string>& folderOverride()
     return dir;
 }
 
-std::string env(const char* name)
-{
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
-
 } // namespace
 
 void setSettingsFolder(std::optional<std::string> exeDir) { folderOverride() = std::move(exeDir); }
@@ -41,7 +34,7 @@ constexpr int noticeMargin = 4;                      // px kept free at both end
 flow::SettingsPlace currentPlace()
 {
     const std::string dir = folderOverride().value_or(platform::executableDir());
-    return flow::settingsPlace(dir, env("XDG_CONFIG_HOME"), env("HOME"));
+    return flow::settingsPlace(dir, platform::userSettingsFolder());
 }
 
 } // namespace

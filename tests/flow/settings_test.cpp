@@ -9,6 +9,7 @@
 
 #include "file_contents.h"
 #include "flow/settings.h"
+#include "platform/os/files.h"
 
 namespace fs = std::filesystem;
 using flow::SettingsList;
@@ -319,18 +320,17 @@ TEST_F(SettingsFiles, WhereTheFileLives)
 {
     const std::string exe = path("bin") + "/";
     fs::create_directories(exe);
-    const std::string xdg = path("xdg");
-    const std::string home = path("home");
+    const std::string user = path("user") + "/kalotta/";
 
     // A folder we may write to: beside the executable, with or without a file there.
-    auto p = flow::settingsPlace(exe, xdg, home);
+    auto p = flow::settingsPlace(exe, user);
     EXPECT_EQ(p.mrk, exe + "ktmrk");
     EXPECT_EQ(p.readFrom, p.mrk);
     EXPECT_TRUE(fs::is_empty(exe)); // the check leaves nothing behind
 
     // Something in the way of the temporary file changes neither the place nor the saving.
     fs::create_directories(exe + "ktmrk.tmp");
-    EXPECT_EQ(flow::settingsPlace(exe, xdg, home).mrk, exe + "ktmrk");
+    EXPECT_EQ(flow::settingsPlace(exe, user).mrk, exe + "ktmrk");
     {
         SettingsList sl;
         sl.dazu("Level", "2");
@@ -338,36 +338,33 @@ TEST_F(SettingsFiles, WhereTheFileLives)
         EXPECT_EQ(fileText(exe + "ktmrk"), "Level=2\r\n");
     }
 
-    // A folder we cannot write to (here: one that does not exist).
+    // A folder we cannot write to (here: one that does not exist): the user's folder, or
+    // without one beside the executable.
     const std::string installed = path("nirgends") + "/";
-    p = flow::settingsPlace(installed, xdg, home);
-    EXPECT_EQ(p.mrk, xdg + "/kalotta/ktmrk");
+    p = flow::settingsPlace(installed, user);
+    EXPECT_EQ(p.mrk, user + "ktmrk");
     EXPECT_EQ(p.readFrom, p.mrk);
-    p = flow::settingsPlace(installed, "", home);
-    EXPECT_EQ(p.mrk, home + "/.config/kalotta/ktmrk");
-    p = flow::settingsPlace(installed, "relativ/pfad", home);
-    EXPECT_EQ(p.mrk, home + "/.config/kalotta/ktmrk");
-    p = flow::settingsPlace(installed, "", "");
+    p = flow::settingsPlace(installed, "");
     EXPECT_EQ(p.mrk, installed + "ktmrk");
 
-    // The first save creates the config folder.
+    // The first save creates the user's folder.
     SettingsList sl;
     sl.dazu("Ton", "aus");
-    ASSERT_TRUE(sl.write(flow::settingsPlace(installed, xdg, home).mrk));
-    EXPECT_EQ(fileText(xdg + "/kalotta/ktmrk"), "Ton=aus\r\n");
+    ASSERT_TRUE(sl.write(flow::settingsPlace(installed, user).mrk));
+    EXPECT_EQ(fileText(user + "ktmrk"), "Ton=aus\r\n");
 }
 
-TEST_F(SettingsFiles, AnInstalledCopyUsesTheConfigFolderEvenWhereItMayWriteItsOwn)
+TEST_F(SettingsFiles, AnInstalledCopyUsesTheUserFolderEvenWhereItMayWriteItsOwn)
 {
     const std::string exe = path("usr/lib/kalotta") + "/";
     fs::create_directories(exe);
     putFile(exe + flow::installedMarker, "");
     putFile(exe + "ktmrk", "Grad=1\r\n"); // shipped starting settings
-    const std::string xdg = path("xdg");
-    ASSERT_TRUE(flow::folderWritable(exe));
+    const std::string user = path("xdg") + "/kalotta/";
+    ASSERT_TRUE(platform::folderWritable(exe));
 
-    auto p = flow::settingsPlace(exe, xdg, path("home"));
-    EXPECT_EQ(p.mrk, xdg + "/kalotta/ktmrk");
+    auto p = flow::settingsPlace(exe, user);
+    EXPECT_EQ(p.mrk, user + "ktmrk");
     EXPECT_EQ(p.readFrom, exe + "ktmrk");
 
     SettingsList sl;
@@ -375,17 +372,17 @@ TEST_F(SettingsFiles, AnInstalledCopyUsesTheConfigFolderEvenWhereItMayWriteItsOw
     sl.dazu("Level", "3");
     ASSERT_TRUE(sl.write(p.mrk));
     EXPECT_EQ(fileText(exe + "ktmrk"), "Grad=1\r\n"); // the shipped file stays as it was
-    EXPECT_EQ(flow::settingsPlace(exe, xdg, path("home")).readFrom, xdg + "/kalotta/ktmrk");
+    EXPECT_EQ(flow::settingsPlace(exe, user).readFrom, user + "ktmrk");
 }
 
 TEST_F(SettingsFiles, TheWritableProbeLeavesNothingBehindAndAnswersNoWhereNoFolderIs)
 {
     const std::string dir = path("probe");
     fs::create_directories(dir);
-    EXPECT_TRUE(flow::folderWritable(dir));
+    EXPECT_TRUE(platform::folderWritable(dir));
     EXPECT_TRUE(fs::is_empty(dir));
     putFile(dir + "/plain", "");
-    EXPECT_FALSE(flow::folderWritable(dir + "/plain"));
-    EXPECT_FALSE(flow::folderWritable(dir + "/missing"));
-    EXPECT_FALSE(flow::folderWritable(""));
+    EXPECT_FALSE(platform::folderWritable(dir + "/plain"));
+    EXPECT_FALSE(platform::folderWritable(dir + "/missing"));
+    EXPECT_FALSE(platform::folderWritable(""));
 }

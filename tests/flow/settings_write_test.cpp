@@ -24,7 +24,7 @@
 
 #include "file_contents.h"
 #include "flow/settings.h"
-#include "flow/settings_io.h"
+#include "platform/os/posix/file_calls.h"
 
 namespace fs = std::filesystem;
 using flow::SettingsList;
@@ -64,7 +64,7 @@ protected:
     SettingsWrite() : FolderTest("kalotta-write-") {}
     void TearDown() override
     {
-        flow::resetSettingsIo();
+        platform::resetFileCalls();
         FolderTest::TearDown();
     }
 };
@@ -127,13 +127,13 @@ TEST_F(SettingsWrite, ALinkPlantedAtTheTemporaryNameIsNotFollowed)
     plantTo = path("victim");
     static int planted;
     planted = 0;
-    flow::SettingsIo io = flow::systemSettingsIo();
+    platform::FileCalls io = platform::systemFileCalls();
     io.open = [](const char* p, int flags, mode_t mode) {
         if ((flags & O_CREAT) && planted++ < 3 && ::symlink(plantTo.c_str(), p) != 0)
             ADD_FAILURE() << "could not plant the link at " << p;
-        return flow::systemSettingsIo().open(p, flags, mode);
+        return platform::systemFileCalls().open(p, flags, mode);
     };
-    flow::setSettingsIo(io);
+    platform::setFileCalls(io);
     SettingsList sl = listOf({"Grad=2"});
     ASSERT_TRUE(sl.write(path()));
     EXPECT_EQ(planted, 4);
@@ -157,42 +157,42 @@ int calls[9];
 
 bool failsNow(Step s) { return fault.step == s && ++calls[int(s)] == fault.nth; }
 
-flow::SettingsIo faultyIo()
+platform::FileCalls faultyIo()
 {
-    flow::SettingsIo io;
+    platform::FileCalls io;
     io.open = [](const char* p, int flags, mode_t mode) {
         const Step s = (flags & O_DIRECTORY) ? Step::OpenFolder : Step::OpenTemp;
         if (failsNow(s)) return errno = fault.err, -1;
-        return flow::systemSettingsIo().open(p, flags, mode);
+        return platform::systemFileCalls().open(p, flags, mode);
     };
     io.fchmod = [](int fd, mode_t mode) {
         if (failsNow(Step::Fchmod)) return errno = fault.err, -1;
-        return flow::systemSettingsIo().fchmod(fd, mode);
+        return platform::systemFileCalls().fchmod(fd, mode);
     };
     io.write = [](int fd, const void* data, std::size_t n) -> ssize_t {
         if (failsNow(Step::Write)) return errno = fault.err, -1;
         if (fault.step == Step::ShortWrite) {
             if (++calls[int(Step::ShortWrite)] == fault.nth) return errno = fault.err, -1;
-            return flow::systemSettingsIo().write(fd, data, n > 1 ? n / 2 : n);
+            return platform::systemFileCalls().write(fd, data, n > 1 ? n / 2 : n);
         }
-        return flow::systemSettingsIo().write(fd, data, n);
+        return platform::systemFileCalls().write(fd, data, n);
     };
     io.fsync = [](int fd) {
         struct stat st {};
         ::fstat(fd, &st);
         if (failsNow(S_ISDIR(st.st_mode) ? Step::FsyncFolder : Step::Fsync)) return errno = fault.err, -1;
-        return flow::systemSettingsIo().fsync(fd);
+        return platform::systemFileCalls().fsync(fd);
     };
     io.close = [](int fd) {
         struct stat st {};
         ::fstat(fd, &st);
-        const int r = flow::systemSettingsIo().close(fd); // the descriptor is gone either way
+        const int r = platform::systemFileCalls().close(fd); // the descriptor is gone either way
         if (!S_ISDIR(st.st_mode) && failsNow(Step::Close)) return errno = fault.err, -1;
         return r;
     };
     io.rename = [](const char* from, const char* to) {
         if (failsNow(Step::Rename)) return errno = fault.err, -1;
-        return flow::systemSettingsIo().rename(from, to);
+        return platform::systemFileCalls().rename(from, to);
     };
     return io;
 }
@@ -241,9 +241,9 @@ TEST_F(SettingsWrite, AnyFailingStepLeavesTheOldFileWhole)
 
             fault = c.f;
             std::fill(std::begin(calls), std::end(calls), 0);
-            flow::setSettingsIo(faultyIo());
+            platform::setFileCalls(faultyIo());
             EXPECT_EQ(sl.write(path()), c.saved);
-            flow::resetSettingsIo();
+            platform::resetFileCalls();
             EXPECT_EQ(calls[int(c.f.step)], c.f.nth) << "the step was not reached";
 
             const auto state = folderState(dir);
@@ -349,12 +349,12 @@ TEST_F(SettingsWrite, AKillAtAnyMomentLeavesOneWholeFile)
         putFile(mrk, version(0));
         const pid_t pid = ::fork();
         if (pid == 0) {
-            flow::SettingsIo io = flow::systemSettingsIo();
+            platform::FileCalls io = platform::systemFileCalls();
             io.write = [](int fd, const void* data, std::size_t n) {
                 std::this_thread::sleep_for(std::chrono::microseconds(20));
-                return flow::systemSettingsIo().write(fd, data, n < 97 ? n : 97);
+                return platform::systemFileCalls().write(fd, data, n < 97 ? n : 97);
             };
-            flow::setSettingsIo(io);
+            platform::setFileCalls(io);
             for (int k = 1;; ++k) {
                 const std::string text = version(k);
                 SettingsList sl;

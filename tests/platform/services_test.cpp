@@ -1,6 +1,6 @@
 // The desktop services: single instance per user and its raise request, the executable's
 // own place, and the version record reader.
-#include "platform/services.h"
+#include "platform/os/services.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "assets/version_record.h"
+#include "platform/os/places.h"
+#include "platform/os/posix/config_folder.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -267,6 +269,27 @@ TEST(ExecutablePlace, PathAndFolderWhateverTheWorkingFolder)
     ASSERT_FALSE(dir.empty());
     EXPECT_EQ(dir.back(), '/');
     EXPECT_EQ(dir + fs::path(path).filename().string(), path);
+}
+
+TEST(SettingsFolder, TheXdgRule)
+{
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"/cfg", "/home/p", "/cfg/kalotta/"},
+        {"/cfg/", "/home/p", "/cfg/kalotta/"},
+        {"", "/home/p", "/home/p/.config/kalotta/"},
+        {"relativ/pfad", "/home/p/", "/home/p/.config/kalotta/"},
+        {"", "", ""},
+        {"relativ", "auch/relativ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.xdg) + " | " + c.home);
+        EXPECT_EQ(configFolderFrom(c.xdg, c.home), c.folder);
+    }
 }
 
 TEST(FileVersion, FindsTheRecordWhereverItIs)

@@ -11,7 +11,7 @@
 #include "assets/assets.h"
 #include "platform/application.h"
 #include "platform/headless/headless_host.h"
-#include "platform/services.h"
+#include "platform/os/services.h"
 #include "platform/timer.h"
 #include "startup/entry.h"
 #include "window/main_window.h"

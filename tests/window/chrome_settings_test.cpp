@@ -2,9 +2,8 @@
 // hand-written lines, files that cannot be read or written, and where the file is looked for.
 #include "main_window_fixture.h"
 
-#include <cstdlib>
-
-#include "platform/services.h"
+#include "platform/os/files.h"
+#include "platform/os/places.h"
 
 namespace windowtest {
 namespace {
@@ -151,12 +150,11 @@ TEST_F(SettingsFile, BesideTheExecutableWhateverTheWorkingFolder)
     ui.emplace(*f);
     std::filesystem::current_path(before);
     const std::string exe = platform::executableDir();
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    // Beside the executable, or (where that folder may not be written) in the config folder.
-    if (flow::folderWritable(exe)) {
+    // Beside the executable, or (where that folder may not be written) in the user's folder.
+    if (platform::folderWritable(exe)) {
         EXPECT_EQ(ui->mrk, exe + "ktmrk");
     } else {
-        EXPECT_NE(ui->mrk.find("kalotta/ktmrk"), std::string::npos) << (xdg ? xdg : "");
+        EXPECT_EQ(ui->mrk, platform::userSettingsFolder() + "ktmrk");
     }
     EXPECT_EQ(ui->pdf, exe + "KT_INFO.pdf");
     EXPECT_NE(ui->mrk.rfind(dir.string(), 0), 0u);

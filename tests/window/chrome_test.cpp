@@ -3,7 +3,7 @@
 // activation with the grey cover, the version caption and the clean-up.
 #include "main_window_fixture.h"
 
-#include "platform/services.h"
+#include "platform/os/places.h"
 
 namespace windowtest {
 namespace {

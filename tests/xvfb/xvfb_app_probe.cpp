@@ -18,8 +18,8 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/os/services.h"
 #include "platform/sdl/sdl_host.h"
-#include "platform/services.h"
 #include "platform/timer.h"
 
 using namespace platform;

@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/os/services.h"
 #include "platform/sdl/sdl_host.h"
-#include "platform/services.h"
 
 using namespace platform;
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 
 #include "platform/application.h"
+#include "platform/os/files.h"
 
 namespace platform {
 
@@ -512,8 +512,7 @@ bool HeadlessHost::openDocument(const std::string& path)
 {
     documents_.push_back(path);
     if (documentAnswer_) return documentAnswer_(path);
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    return isPlainFile(path);
 }
 
 // --- pumping helpers ---

@@ -12,7 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/document.h"
+#include "platform/os/places.h"
+#include "platform/os/services.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/sdl_x11.h"
 #include "platform/sdl/wayland_shm.h"
@@ -168,8 +169,8 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
 {
     // The program's name to the desktop (X11 window class, Wayland app id) is the id of its
     // desktop entry, so that docks and task switchers find the entry and its icon.
-    setenv("SDL_VIDEO_X11_WMCLASS", KALOTTA_APP_ID, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", KALOTTA_APP_ID, 0);
+    setEnvironmentValue("SDL_VIDEO_X11_WMCLASS", KALOTTA_APP_ID, false);
+    setEnvironmentValue("SDL_VIDEO_WAYLAND_WMCLASS", KALOTTA_APP_ID, false);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -179,15 +180,14 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     // Only a real desktop will do: without one SDL would fall back to its invisible offscreen
     // driver, and a program nobody can see must not seem to run. A driver asked for by name
     // (SDL_VIDEODRIVER) is taken as it is.
-    const char* const asked = std::getenv("SDL_VIDEODRIVER");
-    const bool chosen = asked && *asked;
+    const bool chosen = !environmentValue("SDL_VIDEODRIVER").empty();
     if (!chosen) {
-        const char* x11 = std::getenv("DISPLAY");
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        const std::string x11 = environmentValue("DISPLAY");
+        const std::string wayland = environmentValue("WAYLAND_DISPLAY");
         // On a Wayland desktop its own driver, not the X11 compatibility server beside it.
         std::string drivers;
-        if (wayland && *wayland) drivers = "wayland";
-        if (x11 && *x11) drivers += drivers.empty() ? "x11" : ",x11";
+        if (!wayland.empty()) drivers = "wayland";
+        if (!x11.empty()) drivers += drivers.empty() ? "x11" : ",x11";
         if (drivers.empty()) {
             error = "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set";
             return nullptr;
@@ -198,14 +198,14 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     // own first reads the locale's compose table: some 5700 lines, a third of the time to
     // the window. An empty table is read instead; the variable
     // is the user's again as soon as SDL is up, so programs opened from the game see it.
-    const char* const composeFile = std::getenv("XCOMPOSEFILE");
-    const std::optional<std::string> userCompose = composeFile ? std::optional<std::string>(composeFile) : std::nullopt;
-    setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const std::optional<std::string> userCompose =
+        environmentHas("XCOMPOSEFILE") ? std::optional<std::string>(environmentValue("XCOMPOSEFILE")) : std::nullopt;
+    setEnvironmentValue("XCOMPOSEFILE", "/dev/null");
     const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
     if (userCompose)
-        setenv("XCOMPOSEFILE", userCompose->c_str(), 1);
+        setEnvironmentValue("XCOMPOSEFILE", *userCompose);
     else
-        unsetenv("XCOMPOSEFILE");
+        removeEnvironmentValue("XCOMPOSEFILE");
     if (!started) {
         error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;
@@ -525,6 +525,7 @@ Size SdlHost::screenSize()
 
 Size SdlHost::screenPixels()
 {
+    if (const std::optional<Size> s = systemScreenSize()) return *s;
     SDL_Rect r{};
     if (SDL_GetDisplayBounds(0, &r) != 0) return {};
     return {r.w, r.h};
@@ -532,6 +533,7 @@ Size SdlHost::screenPixels()
 
 Size SdlHost::workAreaPixels()
 {
+    if (const std::optional<Size> s = systemWorkArea()) return *s;
     SDL_Rect r{};
     if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) return screenPixels();
     // A Wayland compositor counts in units of its output scale.
@@ -542,9 +544,9 @@ int SdlHost::desktopScale()
 {
     if (driver_ == "wayland") return outputScale_;
     if (driver_ != "x11") return 1;
-    if (const char* g = std::getenv("GDK_SCALE"); g && *g) {
+    if (const std::string g = environmentValue("GDK_SCALE"); !g.empty()) {
         char* end = nullptr;
-        const long v = std::strtol(g, &end, 10);
+        const long v = std::strtol(g.c_str(), &end, 10);
         if (end && *end == 0 && v >= 1 && v <= 8) return int(v);
     }
     SDL_Window* any = windows_.empty() ? nullptr : windows_.begin()->second.sdl;
@@ -554,10 +556,7 @@ int SdlHost::desktopScale()
 
 std::string SdlHost::sessionName() const
 {
-    auto env = [](const char* name) {
-        const char* v = std::getenv(name);
-        return std::string(v ? v : "");
-    };
+    const auto env = environmentValue;
     if (driver_ == "x11") {
         // ":0", ":0.0" and "unix:0" are one display; its screens share one desktop session.
         std::string d = env("DISPLAY");
@@ -572,6 +571,7 @@ std::string SdlHost::sessionName() const
         const std::string w = env("WAYLAND_DISPLAY");
         return "wayland:" + (w.empty() ? std::string("wayland-0") : w);
     }
+    if (driver_ == "windows") return {};
     return driver_ + ":";
 }
 

@@ -86,7 +86,8 @@ public:
     // Whether windows can be given a colour-keyed shape on this display.
     bool canShapeWindows() const { return canShape_; }
     // The display this program shows on, as one name per desktop session: "x11:" and the X
-    // display without its screen number, or "wayland:" and the compositor's socket.
+    // display without its screen number, or "wayland:" and the compositor's socket; empty on
+    // Windows, where the single-instance guard's namespace is the session's own already.
     std::string sessionName() const;
 
     // For SDL's hit test: whether a left press at this point of that window is the desktop's

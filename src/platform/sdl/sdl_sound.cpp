@@ -6,11 +6,12 @@
 #include "platform/sdl/sdl_sound.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+
+#include "platform/os/library.h"
 
 namespace platform {
 
@@ -39,9 +40,9 @@ void silent(const char*, int, const char*, int, const char*, ...) {}
 void quietAlsa()
 {
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    void* lib = loadLibrary("libasound.so.2");
     if (!lib) return;
-    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler"))) set(&silent);
+    if (auto set = reinterpret_cast<int (*)(Handler)>(librarySymbol(lib, "snd_lib_error_set_handler"))) set(&silent);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Opening a document with the desktop's opener: started without a shell, the path as one
 // argument; failure for a missing file, a missing opener, or an opener that finds no handler.
-#include "platform/sdl/document.h"
+#include "platform/os/services.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

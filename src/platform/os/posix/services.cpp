@@ -1,15 +1,14 @@
-// Desktop services on Linux: the single-instance guard, the executable's place from /proc, and
-// the reader of the version record that the build puts into the executable.
+// Desktop services on Linux: the single-instance guard and the reader of the version record
+// that the build puts into the executable.
 //
 // The guard is a lock file and a socket in the user's runtime folder ($XDG_RUNTIME_DIR): a
 // path socket reaches across network namespaces (sandboxes that share no network), the folder
 // is the user's alone, and the lock dies with its process, so a crashed instance leaves nothing
 // that blocks the next start. Without a usable runtime folder it is an abstract socket (which
 // also vanishes with its process, but lives in one network namespace).
-#include "platform/services.h"
+#include "platform/os/services.h"
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -288,24 +287,6 @@ bool SingleInstance::askFirstToRaise(const std::string& caption)
     return false;
 }
 
-std::string executablePath()
-{
-    std::vector<char> buf(256);
-    for (;;) {
-        const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
-        if (n < 0) return {};
-        if (std::size_t(n) < buf.size()) return std::string(buf.data(), std::size_t(n));
-        buf.resize(buf.size() * 2);
-    }
-}
-
-std::string executableDir()
-{
-    const std::string path = executablePath();
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
-}
-
 namespace {
 
 // The record as the build writes it: magic, four little-endian 16-bit numbers (major, minor,
@@ -361,11 +342,7 @@ std::optional<FileVersion> readFileVersion(const std::string& path)
     return found;
 }
 
-void returnFreedMemory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
+std::optional<Size> systemScreenSize() { return std::nullopt; }
+std::optional<Size> systemWorkArea() { return std::nullopt; }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 // xdg-open started directly (posix_spawn, the path as one argument, no shell to misread it).
 // The opener may stay alive as long as the viewer it started; a quick non-zero exit means
 // it found no handler, which the caller must hear about.
-#include "platform/sdl/document.h"
+#include "platform/os/services.h"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -1,0 +1,51 @@
+// Files as the game needs them from the operating system: a small file read whole, a file
+// replaced so that it is always wholly the old or wholly the new one, and a few questions about
+// paths. Paths are UTF-8 text on every system; each implementation converts where it must.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+#ifdef _WIN32
+inline constexpr char pathSeparator = '\\';
+#else
+inline constexpr char pathSeparator = '/';
+#endif
+
+// True for the separator of this system (on Windows both '\' and '/').
+bool isPathSeparator(char c);
+// The folder part of `path` without its trailing separator: "." when there is none.
+std::string folderOf(const std::string& path);
+bool isAbsolutePath(const std::string& path);
+
+enum class FileRead {
+    Read,       // `bytes` holds the whole file
+    Missing,    // nothing there (nor a folder on the way)
+    Unreadable, // something there that could not be read, or is no plain file (a folder, a pipe, a device)
+    TooLarge,   // a plain file of more than the limit
+};
+// Reads the plain file at `path` whole, never more than `limit` bytes (a file that grows while it
+// is read is still caught by its size), and never waits on a pipe or a device.
+FileRead readWholeFile(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& bytes);
+
+// Replaces the file at `path` by one holding `bytes`: a new file of its own name is written
+// beside it, made to last on the disk and then put in the old one's place, so that a crash, a
+// kill or a full disk at any moment leaves either the old file whole or the new one. The old
+// file's access rights stay. A symbolic link stays a link and the file it leads to is replaced
+// (made when missing, but only in a folder that exists). The missing folders of `path` itself
+// are made (private to the user). False when no complete new file could be put in place; the
+// old file is then untouched and nothing is left beside it.
+bool replaceFileSafely(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// True when a file can be created in `dir` (tried with a new file of its own name, made
+// exclusively so that nothing else in the folder is followed or truncated, and removed again).
+bool folderWritable(const std::string& dir);
+bool pathExists(const std::string& path);
+bool isPlainFile(const std::string& path);
+
+} // namespace platform
