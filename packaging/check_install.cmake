@@ -11,7 +11,7 @@ set(files bin/kalotta ${INSTALL_DIR}/kalotta ${INSTALL_DIR}/KT_INFO.pdf ${INSTAL
           share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
           share/man/man6/kalotta.6.gz share/man/de/man6/kalotta.6.gz
           share/doc/kalotta/OFL-1.1.txt share/doc/kalotta/NEWS)
-foreach(size 16 32 48 256)
+foreach(size 16 32 48 64 128 256)
   list(APPEND files share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
 # Every file is in place and in the install manifest, so that a packager or an uninstall

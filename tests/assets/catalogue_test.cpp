@@ -467,7 +467,9 @@ TEST(Lookup, NamesMatchWithoutRegardToCaseAndTypesAreApart)
         std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
         EXPECT_TRUE(seen.insert({int(r.type), n}).second) << n;
     }
-    EXPECT_EQ(seen.size(), std::size(pictures) + 5 + 10 + 1 + 1 + 1);
+    // The pictures, 5 pointer shapes, 10 sounds, the explosion, the icon, the window icons and
+    // the version record.
+    EXPECT_EQ(seen.size(), std::size(pictures) + 5 + 10 + 1 + 1 + 1 + 1);
 }
 
 } // namespace

@@ -32,14 +32,28 @@ AlphaPicture tile(int size)
     return c.alpha();
 }
 
+// The window's icons as X11's _NET_WM_ICON holds them: per picture its width, its height and its
+// pixels row by row as 0xAARRGGBB (not premultiplied), each a little-endian 32-bit number.
+void appendWindowIcon(Bytes& out, const AlphaPicture& p)
+{
+    auto put = [&out](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    put(std::uint32_t(p.w));
+    put(std::uint32_t(p.h));
+    for (const Rgba& c : p.px) put(std::uint32_t(c.a) << 24 | std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+}
+
 } // namespace
 
 void makeIcon(Collection& out, const std::string& iconDir)
 {
-    std::vector<IconImage> images;
-    for (int size : {256, 48, 32, 16}) {
+    std::vector<IconImage> images; // the program file's icon: 256, 48, 32, 16
+    Bytes windowIcon;
+    for (int size : {256, 128, 64, 48, 32, 16}) {
         const AlphaPicture p = tile(size);
-        images.push_back({p, size == 256});
+        if (size != 128 && size != 64) images.push_back({p, size == 256});
+        appendWindowIcon(windowIcon, p);
         // The same pictures for the desktop's icon theme.
         const std::string dir = iconDir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
         std::error_code ec;
@@ -47,6 +61,7 @@ void makeIcon(Collection& out, const std::string& iconDir)
         writeFile(dir + "/kalotta.png", png(p));
     }
     out.add("icon", "KALOTTA", "ico", icon(images));
+    out.add("document", "WINDOWICON", "argb", windowIcon);
     Picture shown(256 + 48 + 32 + 16 + 30, 256, {60, 60, 60});
     int x = 0;
     for (const IconImage& i : images) {

@@ -14,6 +14,7 @@
 
 #include "platform/os/places.h"
 #include "platform/os/services.h"
+#include "platform/resources.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/sdl_x11.h"
 #include "platform/sdl/wayland_shm.h"
@@ -631,11 +632,27 @@ std::uint32_t SdlHost::createWindow(const WindowSpec& spec)
     w.sdl = makeSdlWindow(w, false);
     if (!w.sdl) return 0;
     sdlx11::setLegacyTitle(w.sdl, w.caption);
+    tellOwnership(w);
     if (driver_ == "wayland") w.shm = sdlwayland::ShmSurface::create(w.sdl);
     madeWindow_ = true;
     const std::uint32_t id = nextId_++;
     windows_.emplace(id, std::move(w));
     return id;
+}
+
+// The main window (the one with the taskbar entry) shows the program's icons in every size the
+// desktop may want; the others belong to it, so that window managers keep them above it.
+void SdlHost::tellOwnership(Window& w)
+{
+    if (w.taskbar) {
+        if (const Resource* icons = findResource(ResourceType::Document, windowIconResource))
+            sdlx11::setIcons(w.sdl, icons->data);
+        for (auto& [id, other] : windows_)
+            if (!other.taskbar && &other != &w) sdlx11::setTransientFor(other.sdl, w.sdl);
+        return;
+    }
+    for (auto& [id, other] : windows_)
+        if (other.taskbar) sdlx11::setTransientFor(w.sdl, other.sdl);
 }
 
 void SdlHost::destroyWindow(std::uint32_t id)
@@ -798,6 +815,7 @@ void SdlHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
         installMoveArea(*w);
         w->surface = nullptr;
         sdlx11::setLegacyTitle(w->sdl, w->caption);
+        tellOwnership(*w);
         applyShape(*w, nullptr, {});
         if (w->visible) {
             if (!w->taskbar) sdlx11::keepOffTaskbar(w->sdl);

@@ -139,6 +139,7 @@ private:
     void focusAnotherThan(std::uint32_t id);
     void focusWithinApp(Window& w);
     void installMoveArea(Window& w);
+    void tellOwnership(Window& w);
     Point screenPlace(const Window& w) const;
     void place(Window& w);
     Point currentPlace(Window& w);

@@ -118,6 +118,31 @@ void setLegacyTitle(SDL_Window* window, const std::string& utf8)
     XFlush(x->display);
 }
 
+void setIcons(SDL_Window* window, std::span<const std::uint8_t> argb)
+{
+    const auto x = x11Of(window);
+    if (!x || argb.size() % 4 != 0) return;
+    // Xlib takes 32-bit properties as longs, whatever their width.
+    std::vector<long> values(argb.size() / 4);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::uint8_t* b = argb.data() + 4 * i;
+        values[i] = long(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+                         std::uint32_t(b[3]) << 24);
+    }
+    XChangeProperty(x->display, x->window, XInternAtom(x->display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(values.data()), int(values.size()));
+    XFlush(x->display);
+}
+
+void setTransientFor(SDL_Window* window, SDL_Window* owner)
+{
+    const auto x = x11Of(window);
+    const auto o = x11Of(owner);
+    if (!x || !o) return;
+    XSetTransientForHint(x->display, x->window, o->window);
+    XFlush(x->display);
+}
+
 bool pointerOnScreen(SDL_Window* window, int& x, int& y)
 {
     const auto w = x11Of(window);

@@ -4,6 +4,8 @@
 // on other video drivers.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 struct SDL_Window;
@@ -14,6 +16,13 @@ namespace platform::sdlx11 {
 void keepOffTaskbar(SDL_Window* window);
 // Call after every SDL_SetWindowTitle (and window creation), which types UTF-8 bytes as STRING.
 void setLegacyTitle(SDL_Window* window, const std::string& utf8);
+
+// The window's icons (_NET_WM_ICON): `argb` holds, per picture, its width, its height and its
+// pixels as 0xAARRGGBB, each a little-endian 32-bit number. SDL sets one size only.
+void setIcons(SDL_Window* window, std::span<const std::uint8_t> argb);
+// Marks `window` as belonging to `owner` (WM_TRANSIENT_FOR), so that window managers keep it
+// above its owner and out of the window lists.
+void setTransientFor(SDL_Window* window, SDL_Window* owner);
 
 // The pointer on the screen, asked of the X server (through any window of ours). SDL's global
 // mouse state is updated from raw motion events and lags behind when those come late.
