@@ -87,7 +87,7 @@ void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platfo
     } else {
         // The info button.
         a.setScreenCursor(pointerEi);
-        Kursor();
+        board.Kursor();
         sound("blub", 1);
         // A level that is sliding in finishes first.
         a.waitUntil([this] { return state.los; });
@@ -103,7 +103,7 @@ void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platfo
             a.waitUntilTick(a.tickCount() + infoPauseMs);
         }
         a.setScreenCursor(platform::cursorDefault);
-        Kursor();
+        board.Kursor();
     }
 }
 
@@ -123,7 +123,7 @@ void TForm1::Label7Click(platform::Control&)
 void TForm1::Label7MouseMove(platform::Control&, platform::ShiftState, int, int)
 {
     Label7->setCursor(Trackbar1->Position() == normalLoudness ? pointerNorm : pointerFinger);
-    Kursor(); // the platform drops the refresh this very move would cause, so no loop
+    board.Kursor(); // the platform drops the refresh this very move would cause, so no loop
 }
 
 void TForm1::FormActivate() { messages.focusShown(); }
@@ -142,7 +142,7 @@ void TForm1::mydeactivate()
     if (!(messages.shown() && Panel1->visible())) {
         coverPlain();
     }
-    Kursor();
+    board.Kursor();
 }
 
 void TForm1::myactivate()
@@ -173,19 +173,7 @@ void TForm1::FormKeyUp(int Key, platform::ShiftState Shift)
 
 void TForm1::FormDestroy()
 {
-    // Each slot is emptied before its control goes, so nothing can reach a dying control.
-    for (int i = 0; i < rules::boardColumns; ++i) {
-        std::unique_ptr<platform::Image> o = std::move(federo[std::size_t(i)]);
-        o.reset();
-        std::unique_ptr<platform::Image> u = std::move(federu[std::size_t(i)]);
-        u.reset();
-    }
-    for (auto& r : reihe) {
-        std::unique_ptr<platform::Image> gone = std::move(r);
-        gone.reset();
-    }
-    std::unique_ptr<platform::Bitmap> b = std::move(bm);
-    b.reset();
+    board.FormDestroy();
     sl.clear();
     auto& a = platform::app();
     a.onActivate = nullptr;

@@ -44,9 +44,9 @@ void TForm1::Timer3Timer()
     L12(state.zeit);
     Timer3.setInterval(0);
     messages.hide(Message::infoError);
-    hideFlyingBall();
-    hideSparks();
-    bomb->hide();
+    board.hideFlyingBall();
+    board.hideSparks();
+    board.bomb->hide();
     // Inside an explosion the announcement waits for the end of the shot (shotFinished): the
     // explosion may still clear the level.
     if (outcome.expiryPending) return;

@@ -24,7 +24,7 @@ bool isFireKey(int key) { return key == platform::keySpace || key == platform::k
 
 void KeyboardPlay::createFrame()
 {
-    const platform::Image& launcher = *f_.federo[0];
+    const platform::Image& launcher = *f_.board.federo[0];
     frame_ = std::make_unique<platform::Image>(f_);
     frame_->setAutoSize(true);
     platform::Bitmap& p = frame_->picture();
@@ -47,16 +47,16 @@ void KeyboardPlay::createFrame()
 void KeyboardPlay::place()
 {
     if (!frame_) return;
-    const platform::Image& l = *(sel_.side == Side::top ? f_.federo : f_.federu)[std::size_t(sel_.col)];
+    const platform::Image& l = *(sel_.side == Side::top ? f_.board.federo : f_.board.federu)[std::size_t(sel_.col)];
     frame_->setLeft(l.left());
     // A pressed launcher below sits lower for a moment; the frame marks its place at rest.
-    frame_->setTop(sel_.side == Side::top ? l.top() : f_.hig->bottom());
+    frame_->setTop(sel_.side == Side::top ? l.top() : f_.board.hig->bottom());
     frame_->show();
 }
 
 bool KeyboardPlay::pressOwnsPicture(LauncherRef l) const
 {
-    if (f_.launcherPictures[std::size_t(l.side)][std::size_t(l.col)] != LauncherPicture::zus) return false;
+    if (f_.board.launcherPicture(l.side, l.col) != LauncherPicture::zus) return false;
     const bool mouseHolds = l.side == Side::top ? f_.state.oben : f_.state.unten;
     return mouseHolds || (pressKey_ && l == sel_) || firing_ == l;
 }
@@ -67,10 +67,9 @@ void KeyboardPlay::update()
     const LauncherRef l = sel_;
     const bool armed = f_.game.couldArm(l.side, l.col);
     const LauncherPicture want = armed ? LauncherPicture::fedg : LauncherPicture::fed;
-    if (f_.launcherPictures[std::size_t(l.side)][std::size_t(l.col)] != want)
-        f_.setLauncherPicture(l.side, l.col, want);
-    if (l.side == Side::bottom && f_.federu[std::size_t(l.col)]->top() != rules::boardBottom)
-        f_.setLauncherTop(l.side, l.col, rules::boardBottom);
+    if (f_.board.launcherPicture(l.side, l.col) != want) f_.board.setLauncherPicture(l.side, l.col, want);
+    if (l.side == Side::bottom && f_.board.federu[std::size_t(l.col)]->top() != rules::boardBottom)
+        f_.board.setLauncherTop(l.side, l.col, rules::boardBottom);
 }
 
 void KeyboardPlay::select(LauncherRef to)
@@ -79,11 +78,10 @@ void KeyboardPlay::select(LauncherRef to)
     if (pressKey_ || to == sel_) return;
     const LauncherRef old = sel_;
     sel_ = to;
-    if (!pressOwnsPicture(old) &&
-        f_.launcherPictures[std::size_t(old.side)][std::size_t(old.col)] != LauncherPicture::fed)
-        f_.setLauncherPicture(old.side, old.col, LauncherPicture::fed);
+    if (!pressOwnsPicture(old) && f_.board.launcherPicture(old.side, old.col) != LauncherPicture::fed)
+        f_.board.setLauncherPicture(old.side, old.col, LauncherPicture::fed);
     // A resting pointer over the launcher left behind arms it again by its own rules.
-    f_.Kursor();
+    f_.board.Kursor();
     place();
     update();
 }

@@ -30,7 +30,7 @@ void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::S
     platform::showReleased(*start);
     start->loadPicture("orange");
     state.lauf = true;
-    Timer1.setInterval(rules::slideInTickMs);
+    board.startSlideIn();
     Timer2.setInterval(0);
 }
 
@@ -54,9 +54,7 @@ void TForm1::neulevel(bool t)
     L12(state.zeit);
     game.grund(false);
     // A shot or an explosion cut short by the reset leaves nothing of itself on the idle board.
-    hideFlyingBall();
-    hideSparks();
-    sendBombToBack();
+    board.clearEffects();
 }
 
 void TForm1::levelCleared(int level)
@@ -76,20 +74,8 @@ void TForm1::levelCleared(int level)
     showLevelTime();
 }
 
-void TForm1::Timer1Timer()
+void TForm1::slideInEnded()
 {
-    schiebero->setLeft(schiebero->left() + rules::slideInStepPixels);
-    schieberu->setLeft(schieberu->left() - rules::slideInStepPixels);
-    if (schiebero->left() < hig->left()) return;
-
-    schiebero->setLeft(hig->left());
-    schieberu->setLeft(hig->left());
-    Timer1.setInterval(0);
-    platform::app().setScreenCursor(platform::cursorDefault);
-    reihe[0]->picture().canvas().draw(0, 0, schiebero->picture());
-    reihe[rules::azr]->picture().canvas().draw(0, 0, schieberu->picture());
-    schiebero->hide();
-    schieberu->hide();
     state.frei = true;
     state.los = true;
     if (away()) {
@@ -99,7 +85,7 @@ void TForm1::Timer1Timer()
         Timer3.setInterval(flow::clockTickMs);
     }
     // The launcher under a resting pointer arms now, not only at the next move.
-    Kursor();
+    board.Kursor();
 }
 
 void TForm1::makeenabled(bool b)
@@ -168,15 +154,6 @@ void TForm1::coverPlain()
 {
     Farbe = flow::coverWhite;
     abdecken();
-}
-
-void TForm1::maketop()
-{
-    extra->bringToFront();
-    decko->bringToFront();
-    decku->bringToFront();
-    hlp->bringToFront();
-    Funken->bringToFront();
 }
 
 } // namespace window

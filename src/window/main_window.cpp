@@ -45,11 +45,6 @@ constexpr Color elapsedColour = 0x00449342;
 constexpr Color frameLight = 0x0000BB00;
 constexpr Color frameShadow = 0x00004400;
 
-// Pen colours of the feed-row circles, by column.
-constexpr Color circleOuter = 0x002277AA;
-constexpr Color circleInner = 0x004499CC;
-constexpr Color circleMiddle = 0x003388BB;
-
 platform::Font arial(int height, bool bold, Color colour) { return {"Arial", height, bold, colour}; }
 
 // A label with an opaque green background: the option choices.
@@ -89,8 +84,8 @@ TForm1::~TForm1()
 
 void TForm1::placeOverBoard(platform::Form& w) const
 {
-    w.setLeft(left() + 2 * rand + (hig->width() - w.width()) / 2);
-    w.setTop(top() + hig->top() + (hig->height() - w.height()) / 2);
+    w.setLeft(left() + 2 * rand + (board.hig->width() - w.width()) / 2);
+    w.setTop(top() + board.hig->top() + (board.hig->height() - w.height()) / 2);
 }
 
 void TForm1::paintFrame(platform::Form& w, Color light, Color shadow)
@@ -115,7 +110,7 @@ void TForm1::createStoredControls()
     createPlayControls();
     createOptionControls();
     createEffectControls();
-    Timer1.onTimer = [this] { Timer1Timer(); };
+    board.attach(game);
     Timer2.onTimer = [this] { Timer2Timer(); };
     Timer3.onTimer = [this] { Timer3Timer(); };
     configureVolumeSlider();
@@ -132,7 +127,7 @@ TForm1::MouseHandler TForm1::mouseHandler(MouseMethod h)
 void TForm1::createTitleControls()
 {
     glow = makeImage(*this, "GLOW", true);
-    hig = makeImage(*this, "HIG", false);
+    board.createBoardPicture();
 
     aus = makeImage(*this, "AUS", false);
     mini = makeImage(*this, "MINI", false);
@@ -155,8 +150,7 @@ void TForm1::createTitleControls()
 // The slide-in bars, the start and sound buttons, the hint, the points, the explosion.
 void TForm1::createPlayControls()
 {
-    schiebero = makeImage(*this, "", true);
-    schieberu = makeImage(*this, "", true);
+    board.createSlideInBars();
 
     start = std::make_unique<platform::Image>(*this);
     start->setBounds(0, 0, 105, 26); // designed size, before its picture is loaded
@@ -182,13 +176,7 @@ void TForm1::createPlayControls()
     Label4 = makeLabel(*this, text::str(text::Id::pointsCaption), arial(27, true, captionColour));
     Label5 = makeLabel(*this, "100", arial(27, true, valueColour));
 
-    bomb = std::make_unique<platform::AnimatedImage>(*this);
-    bomb->load("BOMB");
-    bomb->setAnimate(false);
-    bomb->hide(); // shown over the cell of an explosion only
-
-    extrau = makeImage(*this, "", false);
-    extrau->hide();
+    board.createExplosion();
 }
 
 // "Level:", the volume, the difficulty, the level digit, the clock, the variant.
@@ -243,15 +231,7 @@ void TForm1::createOptionControls()
 // The effect images over the board, and the grey cover.
 void TForm1::createEffectControls()
 {
-    // Brought to the front by maketop; created here so they exist for the layout.
-    extra = makeImage(*this, "", false);
-    extra->hide();
-    decko = makeImage(*this, "", false);
-    decku = makeImage(*this, "", false);
-    hlp = makeImage(*this, "", true);
-    hlp->hide();
-    Funken = makeImage(*this, "FUNKEN", true);
-    Funken->hide();
+    board.createEffects();
 
     auto cover = std::make_unique<CoverPanel>(*this);
     CoverPanel& c = *cover;
@@ -294,22 +274,22 @@ void TForm1::FormCreate()
     hookActivation();
     readSettings();
     showSoundSwitch();
-    prepareBallPictures();
+    board.prepareBallPictures();
     platform::app().processMessages();
     hookRestoreAndHints();
     loadPointers();
     placeBoardAndCloseButton();
     prepareLevelDigit();
-    makeLaunchers();
+    board.makeLaunchers(aus->bottom() + 16);
     placeTitleRow();
-    setClientHeight(federu[0]->bottom() + 20);
+    setClientHeight(board.federu[0]->bottom() + 20);
     centreOnScreen();
     placeTitleTexts();
-    loadBall(0);
-    makeRows();
+    board.loadBall(0);
+    board.makeRows();
     placeRightPanelRows();
-    prepareSlideInPictures();
-    drawCircles();
+    board.prepareSlideInPictures();
+    board.drawCircles();
     prepareCover();
     fak = 65535 / Trackbar1->Max();
     vol = platform::app().waveVolume();
@@ -318,12 +298,11 @@ void TForm1::FormCreate()
     game.grund(false);
     sound("start", 1);
     placeRightPanelColumns();
-    extrau->setTop(hig->bottom() - bmh);
-    extra->setTop(hig->top());
+    board.placeStrips();
     Trackbar1->setEnabled(state.ton);
     keyboard.createFrame();
-    maketop();
-    makeCovers();
+    board.maketop();
+    board.makeCovers();
     keyboard.place();
     glow->setTop(Label9->top() - 9);
     makegrad();
@@ -359,15 +338,6 @@ void TForm1::showSoundSwitch()
     }
 }
 
-// The flying ball's white picture and the scratch picture every ball is drawn through.
-void TForm1::prepareBallPictures()
-{
-    hlp->picture().canvas().brushColor = platform::clWhite;
-    hlp->picture().setSize(bmw, bmh);
-    bm = std::make_unique<platform::Bitmap>();
-    bm->setTransparent(true);
-}
-
 void TForm1::hookRestoreAndHints()
 {
     auto& a = platform::app();
@@ -381,11 +351,11 @@ void TForm1::hookRestoreAndHints()
 // window its background colour.
 void TForm1::placeBoardAndCloseButton()
 {
-    setClientWidth(hig->width() + 200);
+    setClientWidth(board.hig->width() + 200);
     aus->setTop(2 * rand + 7);
     aus->setLeft(clientWidth() - aus->width() - 9 - 2 * rand);
     setColor(aus->picture().pixel(1, 1));
-    hig->setLeft(2 * rand + 1);
+    board.hig->setLeft(2 * rand + 1);
 }
 
 void TForm1::prepareLevelDigit()
@@ -395,30 +365,6 @@ void TForm1::prepareLevelDigit()
     zahlgr();
     zahl->picture().canvas().font.bold = true;
     zahl->setAutoSize(false);
-}
-
-// Thirteen launchers above the board and thirteen below it; the board sits between the rows.
-void TForm1::makeLaunchers()
-{
-    auto make = [this](int i, int top, bool above) {
-        auto f = std::make_unique<platform::Image>(*this);
-        f->setAutoSize(true);
-        f->setTag(i);
-        f->loadPicture("FED");
-        f->setTop(top);
-        f->setLeft(hig->left() + i * f->width());
-        f->onMouseEnter = [this](platform::Control& c) { myMouseEnter(c); };
-        f->onMouseLeave = [this](platform::Control& c) { myMouseLeave(c); };
-        f->onMouseDown = mouseHandler(above ? &TForm1::MouseDownO : &TForm1::MouseDownU);
-        f->onMouseUp = mouseHandler(above ? &TForm1::MouseUpO : &TForm1::MouseUpU);
-        f->onMouseMove = [this](platform::Control& c, platform::ShiftState s, int x, int y) {
-            myMouseMove(c, s, x, y);
-        };
-        return f;
-    };
-    for (int i = 0; i < rules::boardColumns; ++i) federo[i] = make(i, aus->bottom() + 16, true);
-    hig->setTop(federo[0]->bottom());
-    for (int i = 0; i < rules::boardColumns; ++i) federu[i] = make(i, hig->bottom(), false);
 }
 
 // The title buttons, right to left from the close button.
@@ -442,33 +388,18 @@ void TForm1::centreOnScreen()
 void TForm1::placeTitleTexts()
 {
     Image1->setTop(18);
-    Image1->setLeft(hig->left() + 2 * rand + (hig->width() - Image1->width()) / 2);
+    Image1->setLeft(board.hig->left() + 2 * rand + (board.hig->width() - Image1->width()) / 2);
     Label1->setLeft(33);
     Label1->setTop(30);
     Label2->setTop(Label1->top());
-    Label2->setLeft(hig->right() - 33 - Label2->width());
-}
-
-// One white row picture per board row, over the board.
-void TForm1::makeRows()
-{
-    for (int i = 0; i < rules::boardRows; ++i) {
-        auto r = std::make_unique<platform::Image>(*this);
-        r->setAutoSize(true);
-        r->picture().canvas().brushColor = platform::clWhite;
-        r->picture().setSize(rules::boardWidth, bmh);
-        r->setLeft(hig->left());
-        r->setTop(hig->top() + bmh * i);
-        r->setTransparent(true);
-        reihe[i] = std::move(r);
-    }
+    Label2->setLeft(board.hig->right() - 33 - Label2->width());
 }
 
 // The right panel's rows, top to bottom, measured from the board rows.
 void TForm1::placeRightPanelRows()
 {
-    start->setTop(reihe[0]->bottom());
-    zeitb->setTop(reihe[8]->bottom() + 10);
+    start->setTop(board.reihe[0]->bottom());
+    zeitb->setTop(board.reihe[8]->bottom() + 10);
 
     Label4->setTop(start->bottom() + 100);
     Label5->setTop(Label4->bottom() + 7);
@@ -479,24 +410,8 @@ void TForm1::placeRightPanelRows()
     start->setAutoSize(true);
     zeitb->setAutoSize(true);
 
-    Label15->setTop(hig->bottom() + 6);
+    Label15->setTop(board.hig->bottom() + 6);
     Label14->setTop(Label15->top() - Label14->height() - 7);
-}
-
-// White pictures for the slide-in bars and the refill strips.
-void TForm1::prepareSlideInPictures()
-{
-    schiebero->picture().canvas().brushColor = platform::clWhite;
-    schiebero->picture().setSize(rules::boardWidth, bmh);
-    schiebero->setTop(hig->top());
-    schieberu->setPicture(schiebero->picture());
-    schieberu->setTop(hig->bottom() - bmh);
-
-    for (auto* e : {extra.get(), extrau.get()}) {
-        e->picture().canvas().brushColor = platform::clWhite;
-        e->picture().setSize(bmw, bmh);
-        e->setTransparent(true);
-    }
 }
 
 void TForm1::prepareCover()
@@ -512,7 +427,7 @@ void TForm1::placeVolumeSlider()
     Trackbar1->setPosition(int(vol & 0xFFFF) / fak);
     Trackbar1->setLeft(frage->left());
     Trackbar1->setWidth(4 * frage->width() + 3);
-    Trackbar1->setTop(hig->top() + 15);
+    Trackbar1->setTop(board.hig->top() + 15);
     Trackbar1->setPosition(tpos);
 }
 
@@ -552,53 +467,9 @@ void TForm1::showClock()
 
 int TForm1::rightPanelLeft(int width) const
 {
-    return hig->right() + (clientWidth() - 2 * rand - hig->right() - width) / 2;
+    return board.hig->right() + (clientWidth() - 2 * rand - board.hig->right() - width) / 2;
 }
 
 void TForm1::FormPaint() { border(*this, frameLight, frameShadow, true, std::uint8_t(rand)); }
-
-void TForm1::drawCircles()
-{
-    auto& c = hig->picture().canvas();
-    c.brushStyle = platform::BrushStyle::Clear;
-    for (int i : {0, rules::azr}) {
-        for (int j = 0; j < rules::boardColumns; ++j) {
-            switch (j) {
-            case 0:
-            case 1:
-            case 11:
-            case 12: c.penColor = circleOuter; break;
-            case 4:
-            case 5:
-            case 9:
-            case 10: c.penColor = circleInner; break;
-            default: c.penColor = circleMiddle; break;
-            }
-            c.ellipse(j * bmw, i * bmh, j * bmw + bmw, i * bmh + bmh);
-        }
-    }
-    c.brushStyle = platform::BrushStyle::Solid;
-}
-
-// The covers show the window's own look where the slide-in bars wait outside the board.
-void TForm1::makeCovers()
-{
-    // Only the two strips are composed, not the whole window.
-    decko->setLeft(0);
-    decko->setTop(hig->top() - 5);
-    decko->setPicture(windowImage(platform::Rect{0, hig->top(), hig->left(), hig->top() + 69}));
-
-    decku->setLeft(hig->right());
-    decku->setTop(hig->bottom() - bmh - 5);
-    const int w = clientWidth() - hig->right();
-    decku->setPicture(windowImage(platform::Rect::ofSize(decku->left(), decku->top(), w, 69)));
-}
-
-void TForm1::loadBall(int value)
-{
-    if (value < 0 || value >= int(rules::ball.size())) return;
-    bm->loadFromResource(rules::ball[std::size_t(value)]);
-    bm->setTransparent(true);
-}
 
 } // namespace window

@@ -24,6 +24,7 @@
 #include "rules/game_state.h"
 #include "rules/stage.h"
 #include "text/texts.h"
+#include "window/board.h"
 #include "window/keyboard.h"
 #include "window/message_windows.h"
 
@@ -48,7 +49,7 @@ class TestView;
 
 // Everything of the window is its own; the message windows and the entry routine use the few
 // operations below, and tests look in through TestView (window/test_view.h).
-class TForm1 : public platform::Form, private rules::Stage {
+class TForm1 : public platform::Form, private BoardEvents {
 public:
     // Builds the window with its stored controls and runs FormCreate. The application must exist.
     TForm1();
@@ -82,53 +83,34 @@ private:
 
     // ---- The controls with their designed properties, in the order they are painted ----
     std::unique_ptr<platform::Image> glow;
-    std::unique_ptr<platform::Image> hig;          // board picture 793 x 708
-    std::unique_ptr<platform::Image> aus;          // close button
-    std::unique_ptr<platform::Image> mini;         // minimise button
-    std::unique_ptr<platform::Image> Image1;       // title strip, drag handle
-    std::unique_ptr<platform::Label> Label1;       // "QMV-Software"
-    std::unique_ptr<platform::Label> Label2;       // version
-    std::unique_ptr<platform::Image> frage;        // info button
-    std::unique_ptr<platform::Image> schiebero;    // slide-in bar of the top feed row
-    std::unique_ptr<platform::Image> schieberu;    // slide-in bar of the bottom feed row
-    std::unique_ptr<platform::Image> start;        // level start / abort
-    std::unique_ptr<platform::Image> tonb;         // sound on / off
-    std::unique_ptr<platform::Label> Label3;       // hint line
-    std::unique_ptr<platform::Label> Label4;       // "Punkte:"
-    std::unique_ptr<platform::Label> Label5;       // points value
-    std::unique_ptr<platform::AnimatedImage> bomb; // explosion
-    std::unique_ptr<platform::Image> extrau;       // bottom refill strip
-    std::unique_ptr<platform::Label> Label6;       // "Level:"
-    std::unique_ptr<controls::TSlider> Trackbar1;  // volume
-    std::unique_ptr<platform::Label> Label7;       // volume value
-    std::unique_ptr<platform::Label> Label8;       // "Schwierig:"
-    std::unique_ptr<platform::Label> Label9;       // " N "
-    std::unique_ptr<platform::Label> Label10;      // " M "
-    std::unique_ptr<platform::Label> Label11;      // " H "
-    std::unique_ptr<platform::Image> zahl;         // level digit
-    std::unique_ptr<platform::Image> zeitb;        // time-limit switch
-    std::unique_ptr<platform::Label> Label12;      // countdown
-    std::unique_ptr<platform::Label> Label13;      // elapsed time
-    std::unique_ptr<platform::Label> Label14;      // "Variante:"
-    std::unique_ptr<platform::Label> Label15;      // " A ", " B ", " C "
-    std::unique_ptr<platform::Image> extra;        // top refill strip
-    std::unique_ptr<platform::Image> decko;        // cover left of the top feed row
-    std::unique_ptr<platform::Image> decku;        // cover right of the bottom feed row
-    std::unique_ptr<platform::Image> hlp;          // the flying ball
-    std::unique_ptr<platform::Image> Funken;       // launch sparks
-    std::unique_ptr<platform::Panel> Panel1;       // grey cover of the inactive window
-    std::unique_ptr<platform::Image> grau;         // its picture (child of Panel1)
-    platform::Timer Timer1;                        // slide-in, refill strips
-    platform::Timer Timer2;                        // pulse of the level digit
-    platform::Timer Timer3;                        // clock
-
-    // ---- Created at run time (FormCreate), freed by FormDestroy ----
-    std::array<std::unique_ptr<platform::Image>, rules::boardColumns> federo; // launchers above
-    std::array<std::unique_ptr<platform::Image>, rules::boardColumns> federu; // launchers below
-    std::array<std::unique_ptr<platform::Image>, rules::boardRows> reihe;     // row images
-    std::unique_ptr<platform::Bitmap> bm;                                     // scratch picture for one ball
-    // The picture each launcher shows now, [side][column] (set through setLauncherPicture).
-    std::array<std::array<rules::LauncherPicture, rules::boardColumns>, 2> launcherPictures{};
+    std::unique_ptr<platform::Image> aus;         // close button
+    std::unique_ptr<platform::Image> mini;        // minimise button
+    std::unique_ptr<platform::Image> Image1;      // title strip, drag handle
+    std::unique_ptr<platform::Label> Label1;      // "QMV-Software"
+    std::unique_ptr<platform::Label> Label2;      // version
+    std::unique_ptr<platform::Image> frage;       // info button
+    std::unique_ptr<platform::Image> start;       // level start / abort
+    std::unique_ptr<platform::Image> tonb;        // sound on / off
+    std::unique_ptr<platform::Label> Label3;      // hint line
+    std::unique_ptr<platform::Label> Label4;      // "Punkte:"
+    std::unique_ptr<platform::Label> Label5;      // points value
+    std::unique_ptr<platform::Label> Label6;      // "Level:"
+    std::unique_ptr<controls::TSlider> Trackbar1; // volume
+    std::unique_ptr<platform::Label> Label7;      // volume value
+    std::unique_ptr<platform::Label> Label8;      // "Schwierig:"
+    std::unique_ptr<platform::Label> Label9;      // " N "
+    std::unique_ptr<platform::Label> Label10;     // " M "
+    std::unique_ptr<platform::Label> Label11;     // " H "
+    std::unique_ptr<platform::Image> zahl;        // level digit
+    std::unique_ptr<platform::Image> zeitb;       // time-limit switch
+    std::unique_ptr<platform::Label> Label12;     // countdown
+    std::unique_ptr<platform::Label> Label13;     // elapsed time
+    std::unique_ptr<platform::Label> Label14;     // "Variante:"
+    std::unique_ptr<platform::Label> Label15;     // " A ", " B ", " C "
+    std::unique_ptr<platform::Panel> Panel1;      // grey cover of the inactive window
+    std::unique_ptr<platform::Image> grau;        // its picture (child of Panel1)
+    platform::Timer Timer2;                       // pulse of the level digit
+    platform::Timer Timer3;                       // clock
 
     // ---- keyboard.cpp: the launcher cursor and the keys ----
     KeyboardPlay keyboard{*this};
@@ -147,9 +129,10 @@ private:
     std::string pdf;           // info document
     flow::SettingsList sl;     // the settings, one line each
 
-    // ---- The game ----
+    // ---- The board and the game played on it ----
+    Board board{*this, *this};
     rules::GameState state;
-    rules::Game game{state, *this};
+    rules::Game game{state, board};
     flow::LevelOutcome outcome; // cleared, time up, or an expiry still to be announced
 
     // ---- Message windows (owned by the entry routine) ----
@@ -161,17 +144,13 @@ private:
     void findFiles();
     void hookActivation();
     void showSoundSwitch();
-    void prepareBallPictures();
     void hookRestoreAndHints();
     void placeBoardAndCloseButton();
     void prepareLevelDigit();
-    void makeLaunchers();
     void placeTitleRow();
     void centreOnScreen();
     void placeTitleTexts();
-    void makeRows();
     void placeRightPanelRows();
-    void prepareSlideInPictures();
     void prepareCover();
     void placeVolumeSlider();
     void placeRightPanelColumns();
@@ -179,34 +158,21 @@ private:
     void FormPaint();
     // The left edge that centres something this wide in the panel right of the board.
     int rightPanelLeft(int width) const;
-    void drawCircles();       // the circles of the two feed rows on the board picture
-    void makeCovers();        // the snapshots in decko and decku
-    void loadBall(int value); // bm := the picture of ball value
 
     // ==== paint.cpp: frame and tint (also for the message windows) ====
     void border(platform::Form& frm, platform::Color Licht, platform::Color Schatten, bool Innenrand,
                 std::uint8_t Breite);
     void graustufen(platform::Bitmap& Source);
 
-    // ==== launchers.cpp: the launchers' mouse events handed to the rules ====
-    void myMouseEnter(platform::Control& Sender);
-    void myMouseLeave(platform::Control& Sender);
-    void myMouseMove(platform::Control& Sender, platform::ShiftState Shift, int X, int Y);
-    void MouseDownO(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
-    void MouseUpO(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
-    void MouseDownU(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
-    void MouseUpU(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
-
     // ==== lifecycle.cpp (flow): level start, abort, slide-in, lock, cover, stacking ====
     void startMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
                       int Y);
     void neulevel(bool t);
     void levelCleared(int level) override; // the level's end, from the explosion that cleared it
-    void Timer1Timer();
+    void slideInEnded() override;
     void makeenabled(bool b);
     void abdecken();
     void coverPlain(); // the cover in plain grey (white-tinted), as under a message window
-    void maketop();
 
     // ==== options.cpp (flow): difficulty, variant, level, digit and its pulse ====
     void Label9MouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
@@ -284,43 +250,9 @@ private:
     std::string noticeText() const; // its lines joined by spaces, empty when none is shown
     void endNotice();
 
-    // ==== stage.cpp: what the rules ask of the window ====
-    void drawBall(int row, int col, int value) override;
-    void fillCellsWhite(int row, int firstCol, int lastCol) override;
-    void clearCellToBoard(int row, int col) override;
-    void resetSlideInBars() override;
-    void drawBallInSlideInBar(rules::Side side, int col, int value) override;
-    void drawFlyingBall(int value) override;
-    void showFlyingBall(int left, int top) override;
-    void hideFlyingBall() override;
-    void showSparks(int left, int top) override;
-    void hideSparks() override;
-    void prepareTopStrip(int width) override;
-    void prepareBottomStrip(int width) override;
-    void drawBallInStrip(rules::Strip s, int x, int value) override;
-    void showStrip(rules::Strip s) override;
-    void hideStrip(rules::Strip s) override;
-    bool stripVisible(rules::Strip s) override;
-    int stripLeft(rules::Strip s) override;
-    void setStripLeft(rules::Strip s, int left) override;
-    int stripWidth(rules::Strip s) override;
-    void raiseBottomStrip() override;
-    void setLauncherPicture(rules::Side side, int col, rules::LauncherPicture p) override;
-    void setLauncherTop(rules::Side side, int col, int top) override;
-    void setLauncherCursor(rules::Side side, int col, int shape) override;
-    void setScreenCursor(int shape) override;
-    void Kursor() override;
-    void showBomb(int left, int top) override;
-    void restartBombAnimation() override;
-    void sendBombToBack() override;
+    // ==== stage.cpp: what the board hands on ====
     void showPoints(std::string_view text, std::uint32_t colour) override;
-    void setTimer1Tick(rules::Timer1Tick tick) override;
-    void setTimer1Interval(int ms) override;
     void stopClock() override;
-    void processEvents() override;
-    void sleep(int ms) override;
-    void runEventsFor(int ms) override;
-    void runEventsUntilTimer1Stops() override;
     void showIdleControls() override;
     void showLevelTime() override;
     void shotFinished() override;
@@ -334,8 +266,6 @@ private:
     using MouseMethod = void (TForm1::*)(platform::Control&, platform::MouseButton, platform::ShiftState, int, int);
     using MouseHandler = std::function<void(platform::Control&, platform::MouseButton, platform::ShiftState, int, int)>;
     MouseHandler mouseHandler(MouseMethod h); // a mouse handler that calls the method h
-    platform::Image& launcher(rules::Side side, int col);
-    platform::Image& strip(rules::Strip s);
 };
 
 } // namespace window

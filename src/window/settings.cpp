@@ -54,7 +54,7 @@ void TForm1::showNote(const std::string& text)
     // the hint line's place and stays there, hints or not, until it has been seen a while.
     Label3->setCaption(text);
     notice.clear();
-    const int panel = clientWidth() - 2 * rand - hig->right();
+    const int panel = clientWidth() - 2 * rand - board.hig->right();
     auto line = [&](const std::string& caption) {
         platform::Font f = Label3->font();
         f.height = noticeFont;

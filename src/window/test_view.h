@@ -49,15 +49,16 @@ SeenRow<T, N> seenRow(const std::array<std::unique_ptr<T>, N>& a)
 class TestView {
 public:
     explicit TestView(TForm1& f)
-        : f_(f), state(f.state), game(f.game), outcome(f.outcome), glow(f.glow), hig(f.hig), aus(f.aus), mini(f.mini),
-          Image1(f.Image1), Label1(f.Label1), Label2(f.Label2), frage(f.frage), schiebero(f.schiebero),
-          schieberu(f.schieberu), start(f.start), tonb(f.tonb), Label3(f.Label3), Label4(f.Label4), Label5(f.Label5),
-          bomb(f.bomb), extrau(f.extrau), Label6(f.Label6), Trackbar1(f.Trackbar1), Label7(f.Label7), Label8(f.Label8),
-          Label9(f.Label9), Label10(f.Label10), Label11(f.Label11), zahl(f.zahl), zeitb(f.zeitb), Label12(f.Label12),
-          Label13(f.Label13), Label14(f.Label14), Label15(f.Label15), extra(f.extra), decko(f.decko), decku(f.decku),
-          hlp(f.hlp), Funken(f.Funken), Panel1(f.Panel1), grau(f.grau), federo(seenRow(f.federo)),
-          federu(seenRow(f.federu)), reihe(seenRow(f.reihe)), bm(f.bm), Timer1(f.Timer1), Timer2(f.Timer2),
-          Timer3(f.Timer3), keyboard(f.keyboard), mrk(f.mrk), pdf(f.pdf), sl(f.sl), notice(f.notice)
+        : f_(f), state(f.state), game(f.game), outcome(f.outcome), glow(f.glow), hig(f.board.hig), aus(f.aus),
+          mini(f.mini), Image1(f.Image1), Label1(f.Label1), Label2(f.Label2), frage(f.frage),
+          schiebero(f.board.schiebero), schieberu(f.board.schieberu), start(f.start), tonb(f.tonb), Label3(f.Label3),
+          Label4(f.Label4), Label5(f.Label5), bomb(f.board.bomb), extrau(f.board.extrau), Label6(f.Label6),
+          Trackbar1(f.Trackbar1), Label7(f.Label7), Label8(f.Label8), Label9(f.Label9), Label10(f.Label10),
+          Label11(f.Label11), zahl(f.zahl), zeitb(f.zeitb), Label12(f.Label12), Label13(f.Label13), Label14(f.Label14),
+          Label15(f.Label15), extra(f.board.extra), decko(f.board.decko), decku(f.board.decku), hlp(f.board.hlp),
+          Funken(f.board.Funken), Panel1(f.Panel1), grau(f.grau), federo(seenRow(f.board.federo)),
+          federu(seenRow(f.board.federu)), reihe(seenRow(f.board.reihe)), bm(f.board.bm), Timer1(f.board.Timer1),
+          Timer2(f.Timer2), Timer3(f.Timer3), keyboard(f.keyboard), mrk(f.mrk), pdf(f.pdf), sl(f.sl), notice(f.notice)
     {}
 
 private:
@@ -111,9 +112,9 @@ public:
     {
         f_.state.gitter[std::size_t(row)][std::size_t(col)] = colour;
         if (colour == rules::emptyCell)
-            f_.clearCellToBoard(row, col);
+            f_.board.clearCellToBoard(row, col);
         else
-            f_.drawBall(row, col, colour);
+            f_.board.drawBall(row, col, colour);
     }
     // Stops the clock or the level digit's pulse, without what the game does around it.
     void stopClockTimer() { f_.Timer3.setInterval(0); }

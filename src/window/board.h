@@ -1,0 +1,157 @@
+// The board part of the main window: the board picture with its launchers above and below,
+// the row images, the slide-in bars and refill strips with the covers that hide them, the
+// flying ball, the sparks and the explosion, and Timer1 that moves them. It is the stage the
+// rules play on; what a shot means beyond the board (points, sounds, the level's events) it
+// hands to the main window through BoardEvents.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/bitmap.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/input.h"
+#include "platform/timer.h"
+#include "rules/game.h"
+#include "rules/stage.h"
+
+namespace window {
+
+// What the board hands on to the window it sits in.
+class BoardEvents {
+public:
+    virtual ~BoardEvents() = default;
+    virtual void sound(std::string_view was, int wie) = 0;
+    virtual void showPoints(std::string_view text, std::uint32_t colour) = 0;
+    virtual void stopClock() = 0;
+    virtual void showIdleControls() = 0;
+    virtual void showLevelTime() = 0;
+    virtual void levelCleared(int level) = 0;
+    virtual void shotFinished() = 0;
+    // The slide-in of a level start has ended: the feed rows are in the board.
+    virtual void slideInEnded() = 0;
+};
+
+class Board : public rules::Stage {
+public:
+    Board(platform::Form& window, BoardEvents& events) : window_(window), events_(events) {}
+
+    // The rules that play on this board; set once, before any event reaches the launchers.
+    void attach(rules::Game& game) { game_ = &game; }
+
+    // ---- Made in the window's paint order (the window calls them in turn) ----
+    void createBoardPicture(); // hig
+    void createSlideInBars();  // schiebero, schieberu
+    void createExplosion();    // bomb, extrau
+    void createEffects();      // extra, decko, decku, hlp, Funken
+    // ---- Laid out by the window's creation, in its order ----
+    void prepareBallPictures();  // hlp's white picture, the scratch picture bm
+    void makeLaunchers(int top); // the launchers above from top, the board under them, those below
+    void loadBall(int value);    // bm := the picture of ball value
+    void makeRows();
+    void prepareSlideInPictures();
+    void drawCircles(); // the circles of the two feed rows on the board picture
+    void placeStrips(); // the refill strips over the feed rows
+    void maketop();     // the effect pictures in front, in their order
+    void makeCovers();  // the snapshots in decko and decku
+    // Frees the run-time controls (launchers, rows, the scratch picture), each slot emptied first.
+    void FormDestroy();
+
+    // A shot or an explosion cut short by a reset leaves nothing of itself on the board.
+    void clearEffects();
+    // The level start: the feed rows slide in on Timer1.
+    void startSlideIn();
+    void stopSlideIn() { Timer1.setInterval(0); }
+
+    // The picture each launcher shows now, as the rules set it.
+    rules::LauncherPicture launcherPicture(rules::Side side, int col) const
+    {
+        return launcherPictures[std::size_t(side)][std::size_t(col)];
+    }
+
+    // ---- The controls, under their given names ----
+    std::unique_ptr<platform::Image> hig;                                     // board picture 793 x 708
+    std::unique_ptr<platform::Image> schiebero;                               // slide-in bar of the top feed row
+    std::unique_ptr<platform::Image> schieberu;                               // slide-in bar of the bottom feed row
+    std::unique_ptr<platform::AnimatedImage> bomb;                            // explosion
+    std::unique_ptr<platform::Image> extrau;                                  // bottom refill strip
+    std::unique_ptr<platform::Image> extra;                                   // top refill strip
+    std::unique_ptr<platform::Image> decko;                                   // cover left of the top feed row
+    std::unique_ptr<platform::Image> decku;                                   // cover right of the bottom feed row
+    std::unique_ptr<platform::Image> hlp;                                     // the flying ball
+    std::unique_ptr<platform::Image> Funken;                                  // launch sparks
+    std::array<std::unique_ptr<platform::Image>, rules::boardColumns> federo; // launchers above
+    std::array<std::unique_ptr<platform::Image>, rules::boardColumns> federu; // launchers below
+    std::array<std::unique_ptr<platform::Image>, rules::boardRows> reihe;     // row images
+    std::unique_ptr<platform::Bitmap> bm;                                     // scratch picture for one ball
+    platform::Timer Timer1;                                                   // slide-in, refill strips
+
+    // ---- The stage ----
+    void drawBall(int row, int col, int value) override;
+    void fillCellsWhite(int row, int firstCol, int lastCol) override;
+    void clearCellToBoard(int row, int col) override;
+    void resetSlideInBars() override;
+    void drawBallInSlideInBar(rules::Side side, int col, int value) override;
+    void drawFlyingBall(int value) override;
+    void showFlyingBall(int left, int top) override;
+    void hideFlyingBall() override;
+    void showSparks(int left, int top) override;
+    void hideSparks() override;
+    void prepareTopStrip(int width) override;
+    void prepareBottomStrip(int width) override;
+    void drawBallInStrip(rules::Strip s, int x, int value) override;
+    void showStrip(rules::Strip s) override;
+    void hideStrip(rules::Strip s) override;
+    bool stripVisible(rules::Strip s) override;
+    int stripLeft(rules::Strip s) override;
+    void setStripLeft(rules::Strip s, int left) override;
+    int stripWidth(rules::Strip s) override;
+    void raiseBottomStrip() override;
+    void setLauncherPicture(rules::Side side, int col, rules::LauncherPicture p) override;
+    void setLauncherTop(rules::Side side, int col, int top) override;
+    void setLauncherCursor(rules::Side side, int col, int shape) override;
+    void setScreenCursor(int shape) override;
+    void Kursor() override;
+    void showBomb(int left, int top) override;
+    void restartBombAnimation() override;
+    void sendBombToBack() override;
+    void showPoints(std::string_view text, std::uint32_t colour) override { events_.showPoints(text, colour); }
+    void sound(std::string_view was, int wie) override { events_.sound(was, wie); }
+    void setTimer1Tick(rules::Timer1Tick tick) override;
+    void setTimer1Interval(int ms) override;
+    void stopClock() override { events_.stopClock(); }
+    void processEvents() override;
+    void sleep(int ms) override;
+    void runEventsFor(int ms) override;
+    void runEventsUntilTimer1Stops() override;
+    void showIdleControls() override { events_.showIdleControls(); }
+    void showLevelTime() override { events_.showLevelTime(); }
+    void levelCleared(int level) override { events_.levelCleared(level); }
+    void shotFinished() override { events_.shotFinished(); }
+
+private:
+    // The launchers' mouse events, handed to the rules with the launcher's side and column.
+    void myMouseEnter(platform::Control& Sender);
+    void myMouseLeave(platform::Control& Sender);
+    void myMouseMove(platform::Control& Sender, platform::ShiftState Shift, int X, int Y);
+    void MouseDownO(platform::Control& Sender, platform::MouseButton Button);
+    void MouseUpO(platform::Control& Sender, platform::MouseButton Button);
+    void MouseDownU(platform::Control& Sender, platform::MouseButton Button);
+    void MouseUpU(platform::Control& Sender, platform::MouseButton Button);
+    rules::Side sideOf(const platform::Control& c) const;
+
+    void Timer1Timer(); // one slide-in tick
+    platform::Image& launcher(rules::Side side, int col);
+    platform::Image& strip(rules::Strip s);
+
+    platform::Form& window_;
+    BoardEvents& events_;
+    rules::Game* game_ = nullptr;
+    // The picture each launcher shows now, [side][column] (set through setLauncherPicture).
+    std::array<std::array<rules::LauncherPicture, rules::boardColumns>, 2> launcherPictures{};
+};
+
+} // namespace window
