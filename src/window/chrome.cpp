@@ -38,73 +38,58 @@ void TForm1::loadPointers()
     a.registerCursor(pointerCur4, "cur4");
 }
 
-void TForm1::Image1MouseDown(platform::Control&, platform::MouseButton Button, platform::ShiftState, int, int)
+void TForm1::titleButtonReleased() { state.zeitmerk = -1; }
+
+void TForm1::closeProgram()
 {
-    // While a launcher is held the pointer is hidden; the window must not move then.
-    if (Button != platform::MouseButton::Left) return;
-    if (platform::app().screenCursor() == platform::cursorNone) return;
-    startMoveByPointer();
+    stopSound();
+    sound("ende", 0);
+    close();
 }
 
-void TForm1::ausMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+void TForm1::minimiseProgram()
 {
-    platform::showPressed(Sender);
+    Timer3.setInterval(0);
+    state.zeitmerk = state.zeit;
+    sound("blub", 0);
+    platform::app().minimize();
 }
 
-void TForm1::ausMouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+void TForm1::switchSound()
+{
+    state.ton = !state.ton;
+    if (state.ton) {
+        sound("blub", 1);
+    } else {
+        stopSound();
+    }
+    Label7->setVisible(state.ton);
+    Trackbar1->setEnabled(state.ton);
+    title.showSoundSwitch(state.ton);
+    dazu("Ton", state.ton ? "ein" : "aus");
+}
+
+void TForm1::openInfo()
 {
     auto& a = platform::app();
-    state.zeitmerk = -1;
-    platform::showReleased(Sender);
-    a.processMessages();
-
-    if (&Sender == aus.get()) {
-        stopSound();
-        sound("ende", 0);
-        close();
-    } else if (&Sender == mini.get()) {
+    a.setScreenCursor(pointerEi);
+    board.Kursor();
+    sound("blub", 1);
+    // A level that is sliding in finishes first.
+    a.waitUntil([this] { return state.los; });
+    if (a.terminated()) return; // closed meanwhile: no document any more
+    if (!a.openDocument(pdf)) {
         Timer3.setInterval(0);
-        state.zeitmerk = state.zeit;
-        sound("blub", 0);
-        a.minimize();
-    } else if (&Sender == tonb.get()) {
-        state.ton = !state.ton;
-        if (state.ton) {
-            sound("blub", 1);
-            Label7->show();
-            Trackbar1->setEnabled(true);
-            tonb->loadPicture("TON");
-            tonb->setHint(text::str(text::Id::soundOffHint));
-            dazu("Ton", "ein");
-        } else {
-            stopSound();
-            Label7->hide();
-            Trackbar1->setEnabled(false);
-            tonb->loadPicture("TONA");
-            tonb->setHint(text::str(text::Id::soundOnHint));
-            dazu("Ton", "aus");
+        if (state.zeit > 0) {
+            state.zeitmerk = state.zeit;
+            coverPlain();
+            messages.showOverBoard(Message::infoError);
         }
     } else {
-        // The info button.
-        a.setScreenCursor(pointerEi);
-        board.Kursor();
-        sound("blub", 1);
-        // A level that is sliding in finishes first.
-        a.waitUntil([this] { return state.los; });
-        if (a.terminated()) return; // closed meanwhile: no document any more
-        if (!a.openDocument(pdf)) {
-            Timer3.setInterval(0);
-            if (state.zeit > 0) {
-                state.zeitmerk = state.zeit;
-                coverPlain();
-                messages.showOverBoard(Message::infoError);
-            }
-        } else {
-            a.waitUntilTick(a.tickCount() + infoPauseMs);
-        }
-        a.setScreenCursor(platform::cursorDefault);
-        board.Kursor();
+        a.waitUntilTick(a.tickCount() + infoPauseMs);
     }
+    a.setScreenCursor(platform::cursorDefault);
+    board.Kursor();
 }
 
 void TForm1::DisplayHint()
@@ -164,6 +149,21 @@ void TForm1::myrestore()
     sound("blub", 0);
     // Under an open message window the level stays where it is until that window closes.
     if (!messages.shown()) resumeClock();
+}
+
+platform::Control* TForm1::keyTarget(int key) const
+{
+    switch (key) {
+    case platform::keyF2: return start.get();
+    case 'N': return Label9.get();
+    case 'M': return Label10.get();
+    case 'H': return Label11.get();
+    case 'V': return Label15.get();
+    case 'L': return zahl.get();
+    case 'Z': return zeitb.get();
+    case 'T': return title.tonb.get();
+    default: return nullptr;
+    }
 }
 
 void TForm1::FormKeyUp(int Key, platform::ShiftState Shift)

@@ -3,7 +3,7 @@
 #include "window/keyboard.h"
 
 #include "flow/choices.h"
-#include "window/main_window.h"
+#include "window/board.h"
 
 namespace window {
 
@@ -16,16 +16,15 @@ using rules::Side;
 constexpr platform::Color frameKey = platform::clWhite; // see-through
 constexpr platform::Color frameOuter = flow::hell;      // the light text colour of the panel
 constexpr platform::Color frameInner = 0x00156E2A;      // a darker green inside it
-using platform::keyF2;
 
 bool isFireKey(int key) { return key == platform::keySpace || key == platform::keyReturn; }
 
 } // namespace
 
-void KeyboardPlay::createFrame()
+void KeyboardPlay::createFrame(platform::Form& window)
 {
-    const platform::Image& launcher = *f_.board.federo[0];
-    frame_ = std::make_unique<platform::Image>(f_);
+    const platform::Image& launcher = *board_.federo[0];
+    frame_ = std::make_unique<platform::Image>(window);
     frame_->setAutoSize(true);
     platform::Bitmap& p = frame_->picture();
     p.canvas().brushColor = frameKey;
@@ -47,17 +46,17 @@ void KeyboardPlay::createFrame()
 void KeyboardPlay::place()
 {
     if (!frame_) return;
-    const platform::Image& l = *(sel_.side == Side::top ? f_.board.federo : f_.board.federu)[std::size_t(sel_.col)];
+    const platform::Image& l = *(sel_.side == Side::top ? board_.federo : board_.federu)[std::size_t(sel_.col)];
     frame_->setLeft(l.left());
     // A pressed launcher below sits lower for a moment; the frame marks its place at rest.
-    frame_->setTop(sel_.side == Side::top ? l.top() : f_.board.hig->bottom());
+    frame_->setTop(sel_.side == Side::top ? l.top() : board_.hig->bottom());
     frame_->show();
 }
 
 bool KeyboardPlay::pressOwnsPicture(LauncherRef l) const
 {
-    if (f_.board.launcherPicture(l.side, l.col) != LauncherPicture::zus) return false;
-    const bool mouseHolds = l.side == Side::top ? f_.state.oben : f_.state.unten;
+    if (board_.launcherPicture(l.side, l.col) != LauncherPicture::zus) return false;
+    const bool mouseHolds = l.side == Side::top ? game_.state().oben : game_.state().unten;
     return mouseHolds || (pressKey_ && l == sel_) || firing_ == l;
 }
 
@@ -65,11 +64,11 @@ void KeyboardPlay::update()
 {
     if (!frame_ || pressOwnsPicture(sel_)) return;
     const LauncherRef l = sel_;
-    const bool armed = f_.game.couldArm(l.side, l.col);
+    const bool armed = game_.couldArm(l.side, l.col);
     const LauncherPicture want = armed ? LauncherPicture::fedg : LauncherPicture::fed;
-    if (f_.board.launcherPicture(l.side, l.col) != want) f_.board.setLauncherPicture(l.side, l.col, want);
-    if (l.side == Side::bottom && f_.board.federu[std::size_t(l.col)]->top() != rules::boardBottom)
-        f_.board.setLauncherTop(l.side, l.col, rules::boardBottom);
+    if (board_.launcherPicture(l.side, l.col) != want) board_.setLauncherPicture(l.side, l.col, want);
+    if (l.side == Side::bottom && board_.federu[std::size_t(l.col)]->top() != rules::boardBottom)
+        board_.setLauncherTop(l.side, l.col, rules::boardBottom);
 }
 
 void KeyboardPlay::select(LauncherRef to)
@@ -78,10 +77,10 @@ void KeyboardPlay::select(LauncherRef to)
     if (pressKey_ || to == sel_) return;
     const LauncherRef old = sel_;
     sel_ = to;
-    if (!pressOwnsPicture(old) && f_.board.launcherPicture(old.side, old.col) != LauncherPicture::fed)
-        f_.board.setLauncherPicture(old.side, old.col, LauncherPicture::fed);
+    if (!pressOwnsPicture(old) && board_.launcherPicture(old.side, old.col) != LauncherPicture::fed)
+        board_.setLauncherPicture(old.side, old.col, LauncherPicture::fed);
     // A resting pointer over the launcher left behind arms it again by its own rules.
-    f_.board.Kursor();
+    board_.Kursor();
     place();
     update();
 }
@@ -91,7 +90,7 @@ void KeyboardPlay::press(int key)
     if (pressKey_) return; // auto-repeat, or the other fire key
     pressKey_ = key;
     // What the pointer's arrival and a left press on the selected launcher do.
-    f_.game.press(sel_.side, sel_.col);
+    game_.press(sel_.side, sel_.col);
 }
 
 void KeyboardPlay::release(int key)
@@ -101,7 +100,7 @@ void KeyboardPlay::release(int key)
     const LauncherRef l = sel_;
     const std::optional<LauncherRef> outer = firing_; // a release inside another one's shot
     firing_ = l;
-    f_.game.release(l.side, l.col);
+    game_.release(l.side, l.col);
     firing_ = outer;
 }
 
@@ -109,7 +108,7 @@ void KeyboardPlay::keyDown(int key, platform::ShiftState shift)
 {
     if (shift & (platform::ssCtrl | platform::ssAlt)) return; // the desktop's shortcuts
     // Under the grey cover the mouse reaches none of these controls either.
-    if (f_.Panel1->visible()) return;
+    if (targets_.covered()) return;
     constexpr int last = rules::boardColumns - 1;
     switch (key) {
     case platform::keyLeft: select({sel_.side, sel_.col == 0 ? last : sel_.col - 1}); return;
@@ -130,24 +129,12 @@ void KeyboardPlay::keyDown(int key, platform::ShiftState shift)
 
     // A click on the control: its mouse-down, then its mouse-up. Shift turns the cycling
     // choices backwards, as the right button does.
+    platform::Control* c = targets_.control(key);
+    if (!c) return;
+    held_.set(std::size_t(key));
     const MouseButton b = (shift & platform::ssShift) ? MouseButton::Right : MouseButton::Left;
-    const platform::ShiftState s = shift | platform::buttonBit(b);
-    auto click = [&](platform::Control& c, auto down, auto up) {
-        held_.set(std::size_t(key));
-        (f_.*down)(c, b, s, 0, 0);
-        (f_.*up)(c, b, shift, 0, 0);
-    };
-    switch (key) {
-    case keyF2: click(*f_.start, &TForm1::ausMouseDown, &TForm1::startMouseUp); break;
-    case 'N': click(*f_.Label9, &TForm1::Label9MouseDown, &TForm1::Label9MouseUp); break;
-    case 'M': click(*f_.Label10, &TForm1::Label9MouseDown, &TForm1::Label9MouseUp); break;
-    case 'H': click(*f_.Label11, &TForm1::Label9MouseDown, &TForm1::Label9MouseUp); break;
-    case 'V': click(*f_.Label15, &TForm1::Label15MouseDown, &TForm1::Label15MouseUp); break;
-    case 'L': click(*f_.zahl, &TForm1::zahlMouseDown, &TForm1::zahlMouseUp); break;
-    case 'Z': click(*f_.zeitb, &TForm1::zeitbMouseDown, &TForm1::zeitbMouseUp); break;
-    case 'T': click(*f_.tonb, &TForm1::ausMouseDown, &TForm1::ausMouseUp); break;
-    default: break;
-    }
+    if (c->onMouseDown) c->onMouseDown(*c, b, shift | platform::buttonBit(b), 0, 0);
+    if (c->onMouseUp) c->onMouseUp(*c, b, shift, 0, 0);
 }
 
 void KeyboardPlay::keyUp(int key, platform::ShiftState)

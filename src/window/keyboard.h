@@ -1,19 +1,27 @@
 // Keyboard play on the main window: a cursor that selects one of the 26 launchers, keys that
-// press and release it through the launchers' own handlers, and keys for the start button and
-// the choices, each handed to the same handlers a mouse click on that control reaches.
+// press and release it as the mouse does, and keys for the start button, the choices and the
+// sound, each a click on that control through the control's own mouse handlers.
 #pragma once
 
 #include <bitset>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "platform/controls.h"
 #include "platform/input.h"
+#include "rules/game.h"
 #include "rules/stage.h"
 
 namespace window {
 
-class TForm1;
+class Board;
+
+// What the keys reach beyond the board, asked at the moment of the key.
+struct KeyTargets {
+    std::function<bool()> covered;                      // the grey cover is up: no control takes input
+    std::function<platform::Control*(int key)> control; // the control a key clicks, none for others
+};
 
 // One launcher: its side and its column.
 struct LauncherRef {
@@ -24,10 +32,12 @@ struct LauncherRef {
 
 class KeyboardPlay {
 public:
-    explicit KeyboardPlay(TForm1& form) : f_(form) {}
+    KeyboardPlay(Board& board, rules::Game& game, KeyTargets targets)
+        : board_(board), game_(game), targets_(std::move(targets))
+    {}
 
-    // Creates the selection frame (hidden) on the main window; place() shows it.
-    void createFrame();
+    // Creates the selection frame (hidden) on the window; place() shows it.
+    void createFrame(platform::Form& window);
     void place();
 
     void keyDown(int key, platform::ShiftState shift);
@@ -48,7 +58,9 @@ private:
     void release(int key);
     bool pressOwnsPicture(LauncherRef l) const;
 
-    TForm1& f_;
+    Board& board_;
+    rules::Game& game_;
+    KeyTargets targets_;
     std::unique_ptr<platform::Image> frame_;
     LauncherRef sel_;                   // starts above the first column
     int pressKey_ = 0;                  // Space or Return while it holds the selected launcher

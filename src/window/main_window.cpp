@@ -106,7 +106,9 @@ void TForm1::createStoredControls()
     };
     onBeforeFlush = [this](platform::Form&) { keyboard.update(); };
 
-    createTitleControls();
+    glow = makeImage(*this, "GLOW", true);
+    board.createBoardPicture();
+    title.createButtons();
     createPlayControls();
     createOptionControls();
     createEffectControls();
@@ -123,30 +125,6 @@ TForm1::MouseHandler TForm1::mouseHandler(MouseMethod h)
     };
 }
 
-// The glow and the board, then the title row: buttons, drag strip, texts.
-void TForm1::createTitleControls()
-{
-    glow = makeImage(*this, "GLOW", true);
-    board.createBoardPicture();
-
-    aus = makeImage(*this, "AUS", false);
-    mini = makeImage(*this, "MINI", false);
-    Image1 = makeImage(*this, "TITEL", true);
-    Image1->setCursor(pointerPfl);
-    Image1->setHint(text::str(text::Id::dragHint));
-    Image1->onMouseDown = mouseHandler(&TForm1::Image1MouseDown);
-    // The same rule where the desktop moves the window itself.
-    setMoveArea([this](platform::Point p) {
-        return platform::app().screenCursor() != platform::cursorNone && controlAt(p, true) == Image1.get();
-    });
-
-    Label1 = makeLabel(*this, text::str(text::Id::maker), arial(13, false, captionColour));
-    Label2 = makeLabel(*this, text::fill(text::Id::versionCaption, {"1.0"}), arial(13, false, captionColour));
-
-    frage = makeImage(*this, "FRAGE", false);
-    frage->setTop(8); // its designed place; the hint line is measured from it
-}
-
 // The slide-in bars, the start and sound buttons, the hint, the points, the explosion.
 void TForm1::createPlayControls()
 {
@@ -157,20 +135,12 @@ void TForm1::createPlayControls()
     start->setTransparent(true);
     start->setCursor(rules::pointerFinger);
     start->setHint(text::str(text::Id::startHint));
-    start->onMouseDown = mouseHandler(&TForm1::ausMouseDown);
+    start->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
+        platform::showPressed(c);
+    };
     start->onMouseUp = mouseHandler(&TForm1::startMouseUp);
 
-    tonb = makeImage(*this, "", false);
-    tonb->setHint(text::str(text::Id::soundOffHint));
-
-    for (auto* b : {aus.get(), mini.get(), frage.get(), tonb.get()}) {
-        b->setCursor(rules::pointerFinger);
-        b->onMouseDown = mouseHandler(&TForm1::ausMouseDown);
-        b->onMouseUp = mouseHandler(&TForm1::ausMouseUp);
-    }
-    aus->setHint(text::str(text::Id::closeHint));
-    mini->setHint(text::str(text::Id::minimiseHint));
-    frage->setHint(text::str(text::Id::infoHint));
+    title.createSoundButton();
 
     Label3 = makeLabel(*this, text::str(text::Id::hintLineDesigned), arial(16, true, captionColour));
     Label4 = makeLabel(*this, text::str(text::Id::pointsCaption), arial(27, true, captionColour));
@@ -273,18 +243,18 @@ void TForm1::FormCreate()
     findFiles();
     hookActivation();
     readSettings();
-    showSoundSwitch();
+    title.showSoundSwitch(state.ton);
     board.prepareBallPictures();
     platform::app().processMessages();
     hookRestoreAndHints();
     loadPointers();
     placeBoardAndCloseButton();
     prepareLevelDigit();
-    board.makeLaunchers(aus->bottom() + 16);
-    placeTitleRow();
+    board.makeLaunchers(title.aus->bottom() + 16);
+    title.placeButtons();
     setClientHeight(board.federu[0]->bottom() + 20);
     centreOnScreen();
-    placeTitleTexts();
+    title.placeTexts(board.hig->left(), board.hig->width(), rand);
     board.loadBall(0);
     board.makeRows();
     placeRightPanelRows();
@@ -300,7 +270,7 @@ void TForm1::FormCreate()
     placeRightPanelColumns();
     board.placeStrips();
     Trackbar1->setEnabled(state.ton);
-    keyboard.createFrame();
+    keyboard.createFrame(*this);
     board.maketop();
     board.makeCovers();
     keyboard.place();
@@ -315,7 +285,7 @@ void TForm1::FormCreate()
 void TForm1::findFiles()
 {
     pfd = platform::executablePath();
-    Label2->setCaption(text::fill(text::Id::versionCaption, {Getvers(pfd)}));
+    title.showVersion(Getvers(pfd));
     pfd = platform::executableDir();
     mrk = pfd + "ktmrk";
     pdf = pfd + "KT_INFO.pdf";
@@ -328,23 +298,13 @@ void TForm1::hookActivation()
     a.onActivate = [this] { myactivate(); };
 }
 
-void TForm1::showSoundSwitch()
-{
-    if (!state.ton) {
-        tonb->loadPicture("TONA");
-        tonb->setHint(text::str(text::Id::soundOnHint));
-    } else {
-        tonb->loadPicture("TON");
-    }
-}
-
 void TForm1::hookRestoreAndHints()
 {
     auto& a = platform::app();
     a.onRestore = [this] { myrestore(); };
     Label3->setCaption("");
     a.onHint = [this] { DisplayHint(); };
-    Label3->setTop(frage->bottom() + 50);
+    Label3->setTop(title.frage->bottom() + 50);
 }
 
 // The board sets the width; the close button sits in the top right corner and gives the
@@ -352,9 +312,8 @@ void TForm1::hookRestoreAndHints()
 void TForm1::placeBoardAndCloseButton()
 {
     setClientWidth(board.hig->width() + 200);
-    aus->setTop(2 * rand + 7);
-    aus->setLeft(clientWidth() - aus->width() - 9 - 2 * rand);
-    setColor(aus->picture().pixel(1, 1));
+    title.placeCloseButton(clientWidth(), rand);
+    setColor(title.aus->picture().pixel(1, 1));
     board.hig->setLeft(2 * rand + 1);
 }
 
@@ -367,32 +326,11 @@ void TForm1::prepareLevelDigit()
     zahl->setAutoSize(false);
 }
 
-// The title buttons, right to left from the close button.
-void TForm1::placeTitleRow()
-{
-    mini->setTop(aus->top());
-    tonb->setTop(aus->top());
-    frage->setTop(aus->top());
-    mini->setLeft(aus->left() - mini->width() - 2);
-    tonb->setLeft(mini->left() - tonb->width() - 2);
-    frage->setLeft(tonb->left() - frage->width() - 2);
-}
-
 void TForm1::centreOnScreen()
 {
     const platform::Size screen = platform::app().screenSize();
     setTop((screen.height - height()) / 2);
     setLeft((screen.width - width()) / 2);
-}
-
-void TForm1::placeTitleTexts()
-{
-    Image1->setTop(18);
-    Image1->setLeft(board.hig->left() + 2 * rand + (board.hig->width() - Image1->width()) / 2);
-    Label1->setLeft(33);
-    Label1->setTop(30);
-    Label2->setTop(Label1->top());
-    Label2->setLeft(board.hig->right() - 33 - Label2->width());
 }
 
 // The right panel's rows, top to bottom, measured from the board rows.
@@ -425,8 +363,8 @@ void TForm1::prepareCover()
 void TForm1::placeVolumeSlider()
 {
     Trackbar1->setPosition(int(vol & 0xFFFF) / fak);
-    Trackbar1->setLeft(frage->left());
-    Trackbar1->setWidth(4 * frage->width() + 3);
+    Trackbar1->setLeft(title.frage->left());
+    Trackbar1->setWidth(4 * title.frage->width() + 3);
     Trackbar1->setTop(board.hig->top() + 15);
     Trackbar1->setPosition(tpos);
 }

@@ -27,6 +27,7 @@
 #include "window/board.h"
 #include "window/keyboard.h"
 #include "window/message_windows.h"
+#include "window/title_row.h"
 
 namespace window {
 
@@ -49,7 +50,7 @@ class TestView;
 
 // Everything of the window is its own; the message windows and the entry routine use the few
 // operations below, and tests look in through TestView (window/test_view.h).
-class TForm1 : public platform::Form, private BoardEvents {
+class TForm1 : public platform::Form, private BoardEvents, private TitleRowEvents {
 public:
     // Builds the window with its stored controls and runs FormCreate. The application must exist.
     TForm1();
@@ -79,18 +80,10 @@ public:
 
 private:
     friend class TestView;
-    friend class KeyboardPlay; // keyboard play works the launchers and choices as the mouse does
 
     // ---- The controls with their designed properties, in the order they are painted ----
     std::unique_ptr<platform::Image> glow;
-    std::unique_ptr<platform::Image> aus;         // close button
-    std::unique_ptr<platform::Image> mini;        // minimise button
-    std::unique_ptr<platform::Image> Image1;      // title strip, drag handle
-    std::unique_ptr<platform::Label> Label1;      // "QMV-Software"
-    std::unique_ptr<platform::Label> Label2;      // version
-    std::unique_ptr<platform::Image> frage;       // info button
     std::unique_ptr<platform::Image> start;       // level start / abort
-    std::unique_ptr<platform::Image> tonb;        // sound on / off
     std::unique_ptr<platform::Label> Label3;      // hint line
     std::unique_ptr<platform::Label> Label4;      // "Punkte:"
     std::unique_ptr<platform::Label> Label5;      // points value
@@ -112,9 +105,6 @@ private:
     platform::Timer Timer2;                       // pulse of the level digit
     platform::Timer Timer3;                       // clock
 
-    // ---- keyboard.cpp: the launcher cursor and the keys ----
-    KeyboardPlay keyboard{*this};
-
     // ---- State of the window ----
     int rand = 6;              // frame band width, margin unit of the layout
     int mass = 0;              // side of the level digit (32 after creation)
@@ -129,11 +119,19 @@ private:
     std::string pdf;           // info document
     flow::SettingsList sl;     // the settings, one line each
 
+    // ---- The parts ----
+    TitleRow title{*this, *this};
+
     // ---- The board and the game played on it ----
     Board board{*this, *this};
     rules::GameState state;
     rules::Game game{state, board};
-    flow::LevelOutcome outcome; // cleared, time up, or an expiry still to be announced
+
+    // ---- keyboard.cpp: the launcher cursor and the keys ----
+    KeyboardPlay keyboard{
+        board, game, {[this] { return Panel1->visible(); }, [this](int key) { return keyTarget(key); }}};
+    platform::Control* keyTarget(int key) const; // the control a key clicks (F2, N, M, H, V, L, Z, T)
+    flow::LevelOutcome outcome;                  // cleared, time up, or an expiry still to be announced
 
     // ---- Message windows (owned by the entry routine) ----
     MessageWindows messages;
@@ -143,13 +141,10 @@ private:
     // FormCreate's steps, in their order.
     void findFiles();
     void hookActivation();
-    void showSoundSwitch();
     void hookRestoreAndHints();
     void placeBoardAndCloseButton();
     void prepareLevelDigit();
-    void placeTitleRow();
     void centreOnScreen();
-    void placeTitleTexts();
     void placeRightPanelRows();
     void prepareCover();
     void placeVolumeSlider();
@@ -212,11 +207,11 @@ private:
 
     // ==== chrome.cpp (chrome): buttons, drag, hints, activation, keys, clean-up ====
     void loadPointers(); // registers the pointer shapes 100, 99, 98, 96, 95
-    void Image1MouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
-                         int Y);
-    void ausMouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
-                      int Y);
-    void ausMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
+    void titleButtonReleased() override;
+    void closeProgram() override;
+    void minimiseProgram() override;
+    void switchSound() override;
+    void openInfo() override;
     void DisplayHint();
     void Label7Click(platform::Control& Sender);
     void Label7MouseMove(platform::Control& Sender, platform::ShiftState Shift, int X, int Y);
@@ -258,7 +253,6 @@ private:
     void shotFinished() override;
 
     void createStoredControls(); // the controls with their stored properties, in paint order
-    void createTitleControls();
     void createPlayControls();
     void createOptionControls();
     void createEffectControls();

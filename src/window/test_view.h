@@ -49,16 +49,17 @@ SeenRow<T, N> seenRow(const std::array<std::unique_ptr<T>, N>& a)
 class TestView {
 public:
     explicit TestView(TForm1& f)
-        : f_(f), state(f.state), game(f.game), outcome(f.outcome), glow(f.glow), hig(f.board.hig), aus(f.aus),
-          mini(f.mini), Image1(f.Image1), Label1(f.Label1), Label2(f.Label2), frage(f.frage),
-          schiebero(f.board.schiebero), schieberu(f.board.schieberu), start(f.start), tonb(f.tonb), Label3(f.Label3),
-          Label4(f.Label4), Label5(f.Label5), bomb(f.board.bomb), extrau(f.board.extrau), Label6(f.Label6),
-          Trackbar1(f.Trackbar1), Label7(f.Label7), Label8(f.Label8), Label9(f.Label9), Label10(f.Label10),
-          Label11(f.Label11), zahl(f.zahl), zeitb(f.zeitb), Label12(f.Label12), Label13(f.Label13), Label14(f.Label14),
-          Label15(f.Label15), extra(f.board.extra), decko(f.board.decko), decku(f.board.decku), hlp(f.board.hlp),
-          Funken(f.board.Funken), Panel1(f.Panel1), grau(f.grau), federo(seenRow(f.board.federo)),
-          federu(seenRow(f.board.federu)), reihe(seenRow(f.board.reihe)), bm(f.board.bm), Timer1(f.board.Timer1),
-          Timer2(f.Timer2), Timer3(f.Timer3), keyboard(f.keyboard), mrk(f.mrk), pdf(f.pdf), sl(f.sl), notice(f.notice)
+        : f_(f), state(f.state), game(f.game), outcome(f.outcome), glow(f.glow), hig(f.board.hig), aus(f.title.aus),
+          mini(f.title.mini), Image1(f.title.Image1), Label1(f.title.Label1), Label2(f.title.Label2),
+          frage(f.title.frage), schiebero(f.board.schiebero), schieberu(f.board.schieberu), start(f.start),
+          tonb(f.title.tonb), Label3(f.Label3), Label4(f.Label4), Label5(f.Label5), bomb(f.board.bomb),
+          extrau(f.board.extrau), Label6(f.Label6), Trackbar1(f.Trackbar1), Label7(f.Label7), Label8(f.Label8),
+          Label9(f.Label9), Label10(f.Label10), Label11(f.Label11), zahl(f.zahl), zeitb(f.zeitb), Label12(f.Label12),
+          Label13(f.Label13), Label14(f.Label14), Label15(f.Label15), extra(f.board.extra), decko(f.board.decko),
+          decku(f.board.decku), hlp(f.board.hlp), Funken(f.board.Funken), Panel1(f.Panel1), grau(f.grau),
+          federo(seenRow(f.board.federo)), federu(seenRow(f.board.federu)), reihe(seenRow(f.board.reihe)),
+          bm(f.board.bm), Timer1(f.board.Timer1), Timer2(f.Timer2), Timer3(f.Timer3), keyboard(f.keyboard), mrk(f.mrk),
+          pdf(f.pdf), sl(f.sl), notice(f.notice)
     {}
 
 private:
