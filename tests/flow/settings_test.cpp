@@ -1,7 +1,9 @@
 // The settings file: line ends and encodings, the key rules with their fallbacks, dazu, the
 // written bytes, files that cannot be read or written, and where the file lives.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -202,38 +204,37 @@ TEST_F(SettingsFiles, AFailedWriteKeepsTheChangeForTheNextOne)
     EXPECT_EQ(fileText(path()), "Zeit=1\r\nLevel=3\r\n");
 }
 
-TEST_F(SettingsFiles, FilesThatCannotBeReadAreNeverReplaced)
+TEST_F(SettingsFiles, FilesThatCannotBeReadAreNeverReplaced){// Too large: not read, not replaced.
+                                                             {std::string big(flow::maxSettingsFileSize + 1, 'x');
+big.replace(0, 8, "Ton=aus\n");
+putFile(path(), big);
+SettingsList sl;
+EXPECT_EQ(sl.read(path()), SettingsList::ReadResult::TooLarge);
+EXPECT_TRUE(readTon(sl));
+sl.dazu("Grad", "1");
+EXPECT_FALSE(sl.write(path()));
+EXPECT_EQ(fs::file_size(path()), flow::maxSettingsFileSize + 1);
+}
+// Something that is not a file.
 {
-    // Too large: not read, not replaced.
-    {
-        std::string big(flow::maxSettingsFileSize + 1, 'x');
-        big.replace(0, 8, "Ton=aus\n");
-        putFile(path(), big);
-        SettingsList sl;
-        EXPECT_EQ(sl.read(path()), SettingsList::ReadResult::TooLarge);
-        EXPECT_TRUE(readTon(sl));
-        sl.dazu("Grad", "1");
-        EXPECT_FALSE(sl.write(path()));
-        EXPECT_EQ(fs::file_size(path()), flow::maxSettingsFileSize + 1);
-    }
-    // Something that is not a file.
-    {
-        fs::create_directories(path("ordner"));
-        SettingsList sl;
-        EXPECT_EQ(sl.read(path("ordner")), SettingsList::ReadResult::Unreadable);
-        sl.dazu("Grad", "1");
-        EXPECT_FALSE(sl.write(path("ordner")));
-        EXPECT_TRUE(fs::is_directory(path("ordner")));
-    }
-    // A named pipe: opening it would wait for a writer for ever, so it is not even opened.
-    {
-        ASSERT_EQ(::mkfifo(path("rohr").c_str(), 0600), 0);
-        SettingsList sl;
-        EXPECT_EQ(sl.read(path("rohr")), SettingsList::ReadResult::Unreadable);
-        sl.dazu("Grad", "1");
-        EXPECT_FALSE(sl.write(path("rohr")));
-        EXPECT_TRUE(fs::is_fifo(path("rohr")));
-    }
+    fs::create_directories(path("ordner"));
+    SettingsList sl;
+    EXPECT_EQ(sl.read(path("ordner")), SettingsList::ReadResult::Unreadable);
+    sl.dazu("Grad", "1");
+    EXPECT_FALSE(sl.write(path("ordner")));
+    EXPECT_TRUE(fs::is_directory(path("ordner")));
+}
+#ifndef _WIN32
+// A named pipe: opening it would wait for a writer for ever, so it is not even opened.
+{
+    ASSERT_EQ(::mkfifo(path("rohr").c_str(), 0600), 0);
+    SettingsList sl;
+    EXPECT_EQ(sl.read(path("rohr")), SettingsList::ReadResult::Unreadable);
+    sl.dazu("Grad", "1");
+    EXPECT_FALSE(sl.write(path("rohr")));
+    EXPECT_TRUE(fs::is_fifo(path("rohr")));
+}
+#endif
 }
 
 TEST_F(SettingsFiles, WhatTheGameWritesItReadsAgain)
@@ -304,6 +305,7 @@ TEST_F(SettingsFiles, WhatTheGameWritesItReadsAgain)
     }
 }
 
+#ifndef _WIN32 // links need a right on Windows that a player does not have
 TEST_F(SettingsFiles, ALinkStaysALink)
 {
     putFile(path("echt"), "Grad=1\r\n");
@@ -315,6 +317,7 @@ TEST_F(SettingsFiles, ALinkStaysALink)
     EXPECT_TRUE(fs::is_symlink(path()));
     EXPECT_EQ(fileText(path("echt")), "Grad=2\r\n");
 }
+#endif
 
 TEST_F(SettingsFiles, WhereTheFileLives)
 {

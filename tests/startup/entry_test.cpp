@@ -158,8 +158,13 @@ TEST_F(Entry, SecondInstanceShowsNothing)
     EXPECT_TRUE(host.windowIds().empty());
     EXPECT_TRUE(host.soundNames().empty());
     std::lock_guard<std::mutex> lock(m);
+#ifdef _WIN32
+    // The second instance looks for the first's window by its caption itself: nothing is asked.
+    EXPECT_TRUE(asked.empty());
+#else
     // The first instance is asked for its main window by the caption only that window carries.
     EXPECT_EQ(asked, std::vector<std::string>{std::string(window::MyCaption)});
+#endif
 }
 
 } // namespace

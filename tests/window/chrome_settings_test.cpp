@@ -48,6 +48,20 @@ TEST_F(SettingsFile, HandWrittenLines)
 
 TEST_F(SettingsFile, AFailedSaveSaysSoAndTheNextOneCatchesUp)
 {
+#ifdef _WIN32
+    // A read-only settings file is not replaced.
+    std::ofstream(dir / "ktmrk", std::ios::binary) << "Laut=40\r\n";
+    std::filesystem::permissions(dir / "ktmrk", std::filesystem::perms::owner_read);
+    startGame();
+    click(*ui->Label11);
+    EXPECT_EQ(ui->state.grad, 2); // the choice is in effect anyway
+    EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gespeichert werden");
+    EXPECT_EQ(fileText(dir / "ktmrk"), "Laut=40\r\n");
+
+    std::filesystem::permissions(dir / "ktmrk", std::filesystem::perms::owner_all);
+    click(*ui->tonb);
+    EXPECT_EQ(fileText(dir / "ktmrk"), "Laut=40\r\nGrad=2\r\nTon=aus\r\n");
+#else
     // The settings file is a link into a folder that cannot be made (a file stands in its way).
     std::ofstream(dir / "blocker") << "x";
     std::filesystem::create_symlink(dir / "blocker" / "ktmrk", dir / "ktmrk");
@@ -60,6 +74,7 @@ TEST_F(SettingsFile, AFailedSaveSaysSoAndTheNextOneCatchesUp)
     std::filesystem::create_directory(dir / "blocker"); // a save makes no folder along a link
     click(*ui->tonb);
     EXPECT_EQ(fileText(dir / "blocker" / "ktmrk"), "Grad=2\r\nTon=aus\r\n");
+#endif
 }
 
 TEST_F(SettingsFile, AFileThatCannotBeReadIsLeftAlone)

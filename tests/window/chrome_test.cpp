@@ -383,7 +383,9 @@ TEST_F(Chrome, VersionCaption)
         o.write(reinterpret_cast<const char*>(r.data()), std::streamsize(r.size()));
         std::ofstream(withoutRecord, std::ios::binary) << "no record here";
     }
+#ifndef _WIN32 // there the version is the executable's VERSIONINFO resource (the services test reads one)
     EXPECT_EQ(window::Getvers(withRecord.string()), "1.4");
+#endif
     EXPECT_EQ(window::Getvers(withoutRecord.string()), "X.X");
     EXPECT_EQ(window::Getvers((dir / "fehlt").string()), "X.X");
 }
