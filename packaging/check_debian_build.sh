@@ -125,9 +125,10 @@ grep -q "^[EW]: " "$WORK/lintian.log" && fail "lintian reports errors or warning
 echo "== the package's files"
 ROOT=$WORK/root
 dpkg -x "$DEB" "$ROOT"
-[ -e "$ROOT/usr/games/kalotta" ] || fail "no /usr/games/kalotta"
+[ -f "$ROOT/usr/games/kalotta" ] && [ ! -L "$ROOT/usr/games/kalotta" ] || fail "/usr/games/kalotta is not the game"
 [ ! -e "$ROOT/usr/bin" ] || fail "the package holds /usr/bin: $(ls -A "$ROOT/usr/bin")"
-for f in usr/share/applications/$APP_ID.desktop usr/share/metainfo/$APP_ID.metainfo.xml \
+for f in usr/share/kalotta/KT_INFO.pdf usr/share/kalotta/kalotta.installed \
+         usr/share/applications/$APP_ID.desktop usr/share/metainfo/$APP_ID.metainfo.xml \
          usr/share/man/man6/kalotta.6.gz usr/share/man/de/man6/kalotta.6.gz; do
   [ -e "$ROOT/$f" ] || fail "the package does not install /$f"
 done
@@ -135,6 +136,5 @@ done
 [ "$(cat "$ROOT/usr/share/doc/kalotta/copyright")" = "$(cat "$SRC/debian/copyright")" ] ||
   fail "the package's copyright file is not debian/copyright"
 [ ! -e "$ROOT/usr/share/doc/kalotta/LICENSE" ] || fail "the package installs a second copy of the GPL"
-game=$(readlink -f "$ROOT/usr/games/kalotta")
-hardening-check --nocfprotection "$game" || fail "the package's game is not hardened"
+hardening-check --nocfprotection "$ROOT/usr/games/kalotta" || fail "the package's game is not hardened"
 echo "ok"

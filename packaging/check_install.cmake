@@ -7,7 +7,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${rc})")
 endif()
 
-set(files bin/kalotta ${INSTALL_DIR}/kalotta ${INSTALL_DIR}/KT_INFO.pdf ${INSTALL_DIR}/kalotta.installed
+set(files bin/kalotta share/kalotta/KT_INFO.pdf share/kalotta/kalotta.installed
           share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
           share/man/man6/kalotta.6.gz share/man/de/man6/kalotta.6.gz
           share/doc/kalotta/OFL-1.1.txt share/doc/kalotta/NEWS)
@@ -25,13 +25,9 @@ foreach(f IN LISTS files)
     message(FATAL_ERROR "not in install_manifest.txt: ${f}")
   endif()
 endforeach()
-if(NOT IS_SYMLINK ${PREFIX}/bin/kalotta)
-  message(FATAL_ERROR "bin/kalotta is not a link to the game")
-endif()
-file(REAL_PATH ${PREFIX}/bin/kalotta real)
-file(REAL_PATH ${PREFIX}/${INSTALL_DIR}/kalotta expected)
-if(NOT real STREQUAL expected)
-  message(FATAL_ERROR "bin/kalotta points to ${real}, not ${expected}")
+# The command is the game itself, not a link (a package would count a link's target twice).
+if(IS_SYMLINK ${PREFIX}/bin/kalotta)
+  message(FATAL_ERROR "bin/kalotta is a link, not the game")
 endif()
 file(READ ${PREFIX}/share/doc/kalotta/OFL-1.1.txt ofl)
 if(NOT ofl MATCHES "SIL OPEN FONT LICENSE Version 1.1")

@@ -1,13 +1,13 @@
 # Runs in cpack after the installation into the package's staging folder.
-# - Debian's games keep their command in /usr/games: the command moves there unless the build
-#   put it there already (-DCMAKE_INSTALL_BINDIR=games). Both folders lie one level below /usr,
-#   so the command's relative link stays right.
+# - Debian's games keep their command in /usr/games: the game moves there unless the build put
+#   it there already (-DCMAKE_INSTALL_BINDIR=games). Both folders lie one level below /usr, so
+#   the game finds its data folder (../share/kalotta) from either.
 # - The Debian-only documents join the others: the copyright file, the Debian changelog and the
 #   GPL's text (a distribution's own build installs the first two itself).
 set(usr "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
 if(NOT CPACK_KALOTTA_BINDIR STREQUAL "games")
   set(command "${usr}/${CPACK_KALOTTA_BINDIR}/kalotta")
-  if(NOT IS_SYMLINK "${command}")
+  if(NOT EXISTS "${command}" OR IS_SYMLINK "${command}")
     message(FATAL_ERROR "no command ${command} to move to games/")
   endif()
   file(MAKE_DIRECTORY "${usr}/games")

@@ -337,14 +337,20 @@ int readLaut(const SettingsList& sl)
     return laut;
 }
 
-SettingsPlace settingsPlace(const std::string& exeDir, const std::string& userFolder)
+SettingsPlace settingsPlace(const std::string& exeDir, const std::string& userFolder, bool installed,
+                            const std::vector<std::string>& systemFolders)
 {
     const std::string beside = exeDir + "ktmrk";
-    const bool installed = !exeDir.empty() && platform::pathExists(exeDir + installedMarker);
     if (!installed && platform::folderWritable(exeDir)) return {beside, beside};
     if (userFolder.empty()) return {beside, beside};
     const std::string mrk = userFolder + "ktmrk";
-    if (!platform::pathExists(mrk) && platform::isPlainFile(beside)) return {mrk, beside};
+    if (platform::pathExists(mrk)) return {mrk, mrk};
+    if (installed) {
+        for (const std::string& folder : systemFolders)
+            if (platform::isPlainFile(folder + "ktmrk")) return {mrk, folder + "ktmrk"};
+    } else if (platform::isPlainFile(beside)) {
+        return {mrk, beside};
+    }
     return {mrk, mrk};
 }
 

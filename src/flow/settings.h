@@ -79,21 +79,22 @@ bool readZeit(const SettingsList& sl);   // true only for exactly "1"
 int readLaut(const SettingsList& sl);    // the loudness as written; 55 when empty or no number
 
 // Where the settings file lives.
-// The installation puts this file beside the executable: an installed game never writes into
-// its own folder, even when the user running it may (root, or a prefix in the user's home).
-inline constexpr const char* installedMarker = "kalotta.installed";
 struct SettingsPlace {
     std::string mrk;      // the file that is written
     std::string readFrom; // the file read at start (usually mrk)
 };
 // exeDir: the executable's folder with its trailing separator. userFolder: the user's own folder
 // for the program's settings with its trailing separator (platform::userSettingsFolder), empty
-// when the system names none.
-// - The executable's folder can be written and holds no `installedMarker`: the file beside the
-//   executable (a game unpacked or built in a folder of its own).
-// - Otherwise (an installed game): userFolder + "ktmrk" (made with its folders by the first
-//   save). While that file does not exist yet, a file beside the executable is read (a preset
-//   shipped with the program). Without a user folder: beside the executable.
-SettingsPlace settingsPlace(const std::string& exeDir, const std::string& userFolder);
+// when the system names none. installed: the program runs installed
+// (platform::installedDataFolder); systemFolders: the system's folders of starting settings
+// (platform::systemSettingsFolders), each with its trailing separator.
+// - Not installed, and the executable's folder can be written: the file beside the executable
+//   (a game unpacked or built in a folder of its own).
+// - Otherwise: userFolder + "ktmrk" (made with its folders by the first save). While that file
+//   does not exist yet, the starting settings are read from the first of the system folders that
+//   holds a "ktmrk" (installed), or from a file beside the executable (not installed). Without a
+//   user folder: beside the executable.
+SettingsPlace settingsPlace(const std::string& exeDir, const std::string& userFolder, bool installed = false,
+                            const std::vector<std::string>& systemFolders = {});
 
 } // namespace flow

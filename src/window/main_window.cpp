@@ -281,14 +281,16 @@ void TForm1::FormCreate()
     Timer2.setInterval(flow::pulseTickMs);
 }
 
-// The executable's folder holds the settings file and the info document.
+// The executable's folder holds the settings file and the info document; an installed game
+// keeps the document with its data (and its settings where flow::settingsPlace says).
 void TForm1::findFiles()
 {
     pfd = platform::executablePath();
     title.showVersion(Getvers(pfd));
     pfd = platform::executableDir();
     mrk = pfd + "ktmrk";
-    pdf = pfd + "KT_INFO.pdf";
+    const std::string data = platform::installedDataFolder();
+    pdf = (data.empty() ? pfd : data) + "KT_INFO.pdf";
 }
 
 void TForm1::hookActivation()

@@ -34,7 +34,8 @@ constexpr int noticeMargin = 4;                      // px kept free at both end
 flow::SettingsPlace currentPlace()
 {
     const std::string dir = folderOverride().value_or(platform::executableDir());
-    return flow::settingsPlace(dir, platform::userSettingsFolder());
+    return flow::settingsPlace(dir, platform::userSettingsFolder(), !platform::installedDataFolder().empty(),
+                               platform::systemSettingsFolders());
 }
 
 } // namespace

@@ -359,23 +359,32 @@ TEST_F(SettingsFiles, WhereTheFileLives)
 
 TEST_F(SettingsFiles, AnInstalledCopyUsesTheUserFolderEvenWhereItMayWriteItsOwn)
 {
-    const std::string exe = path("usr/lib/kalotta") + "/";
+    // The system's starting settings: the first folder that holds a file counts; one beside the
+    // executable does not (an installed command's folder is the system's list of commands).
+    const std::string exe = path("usr/games") + "/";
     fs::create_directories(exe);
-    putFile(exe + flow::installedMarker, "");
-    putFile(exe + "ktmrk", "Grad=1\r\n"); // shipped starting settings
+    putFile(exe + "ktmrk", "Grad=0\r\n");
+    const std::string none = path("etc/leer/kalotta") + "/", system = path("etc/xdg/kalotta") + "/";
+    fs::create_directories(none);
+    fs::create_directories(system);
+    putFile(system + "ktmrk", "Grad=1\r\n");
+    const std::vector<std::string> systemFolders = {none, system};
     const std::string user = path("xdg") + "/kalotta/";
     ASSERT_TRUE(platform::folderWritable(exe));
 
-    auto p = flow::settingsPlace(exe, user);
+    auto p = flow::settingsPlace(exe, user, true, systemFolders);
     EXPECT_EQ(p.mrk, user + "ktmrk");
-    EXPECT_EQ(p.readFrom, exe + "ktmrk");
+    EXPECT_EQ(p.readFrom, system + "ktmrk");
+    EXPECT_EQ(flow::settingsPlace(exe, user, true, {}).readFrom, user + "ktmrk");
 
     SettingsList sl;
     ASSERT_EQ(sl.read(p.readFrom), SettingsList::ReadResult::Read);
     sl.dazu("Level", "3");
     ASSERT_TRUE(sl.write(p.mrk));
-    EXPECT_EQ(fileText(exe + "ktmrk"), "Grad=1\r\n"); // the shipped file stays as it was
-    EXPECT_EQ(flow::settingsPlace(exe, user).readFrom, user + "ktmrk");
+    EXPECT_EQ(fileText(system + "ktmrk"), "Grad=1\r\n"); // the system's file stays as it was
+    EXPECT_EQ(fileText(exe + "ktmrk"), "Grad=0\r\n");
+    // From now on the user's own file alone.
+    EXPECT_EQ(flow::settingsPlace(exe, user, true, systemFolders).readFrom, user + "ktmrk");
 }
 
 TEST_F(SettingsFiles, TheWritableProbeLeavesNothingBehindAndAnswersNoWhereNoFolderIs)

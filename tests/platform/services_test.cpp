@@ -292,6 +292,25 @@ TEST(SettingsFolder, TheXdgRule)
     }
 }
 
+TEST(SettingsFolder, TheSystemFoldersOfStartingSettings)
+{
+    struct Case {
+        const char* dirs;
+        std::vector<std::string> folders;
+    };
+    const Case cases[] = {
+        {"", {"/etc/xdg/kalotta/"}},
+        {"/etc/xdg", {"/etc/xdg/kalotta/"}},
+        {"/opt/cfg/:/etc/xdg", {"/opt/cfg/kalotta/", "/etc/xdg/kalotta/"}},
+        {"relativ::/etc/xdg:", {"/etc/xdg/kalotta/"}},
+        {"relativ", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dirs);
+        EXPECT_EQ(systemFoldersFrom(c.dirs), c.folders);
+    }
+}
+
 TEST(FileVersion, FindsTheRecordWhereverItIs)
 {
     TempDir tmp;

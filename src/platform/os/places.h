@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,5 +23,22 @@ void removeEnvironmentValue(const char* name);
 // the system names none. On Linux <config>/kalotta/ with <config> = $XDG_CONFIG_HOME when it is
 // an absolute path, else $HOME/.config (see configFolderFrom); on Windows %APPDATA%\Kalotta\.
 std::string userSettingsFolder();
+
+// The marker an installation puts into the program's data folder: a program with it there runs
+// installed, and never writes into its own folders, even where the user running it may (root,
+// or a prefix in the user's home).
+inline constexpr const char* installedMarker = "kalotta.installed";
+
+// The data folder of an installed program, with the trailing separator: on Linux
+// <prefix>/share/kalotta/, found from the executable's folder the way the build's install
+// folders lie (so a moved or staged installation still finds it), when it holds the marker;
+// empty for a program that is not installed, and on Windows, where an installation keeps its
+// files beside the executable.
+std::string installedDataFolder();
+
+// The system's folders for this program's starting settings, each with the trailing separator,
+// in the order they are asked: on Linux <dir>/kalotta/ for each absolute <dir> of
+// $XDG_CONFIG_DIRS (unset or empty: /etc/xdg); none on Windows.
+std::vector<std::string> systemSettingsFolders();
 
 } // namespace platform

@@ -1,11 +1,19 @@
-// Where things are on Linux: the executable from /proc, the settings folder by the XDG rule.
+// Where things are on Linux: the executable from /proc, the settings folders by the XDG rule,
+// the installed program's data folder beside the executable's.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
+#include "platform/os/files.h"
 #include "platform/os/places.h"
 #include "platform/os/posix/config_folder.h"
+
+#ifndef KALOTTA_DATA_FROM_BIN
+#error "KALOTTA_DATA_FROM_BIN: the data folder relative to the executable's, set by CMake"
+#endif
 
 namespace platform {
 
@@ -56,6 +64,33 @@ std::string configFolderFrom(const std::string& xdgConfigHome, const std::string
 std::string userSettingsFolder()
 {
     return configFolderFrom(environmentValue("XDG_CONFIG_HOME"), environmentValue("HOME"));
+}
+
+std::vector<std::string> systemFoldersFrom(const std::string& xdgConfigDirs)
+{
+    std::vector<std::string> folders;
+    const std::string dirs = xdgConfigDirs.empty() ? std::string("/etc/xdg") : xdgConfigDirs;
+    std::size_t from = 0;
+    while (from <= dirs.size()) {
+        const std::size_t colon = std::min(dirs.find(':', from), dirs.size());
+        std::string d = dirs.substr(from, colon - from);
+        from = colon + 1;
+        if (d.empty() || d.front() != '/') continue;
+        if (d.back() != '/') d += '/';
+        folders.push_back(d + "kalotta/");
+    }
+    return folders;
+}
+
+std::vector<std::string> systemSettingsFolders() { return systemFoldersFrom(environmentValue("XDG_CONFIG_DIRS")); }
+
+std::string installedDataFolder()
+{
+    const std::string exeDir = executableDir();
+    if (exeDir.empty() || exeDir.front() != '/') return {};
+    // The executable's own path has its links resolved, so the folder above it is the real one.
+    const std::string data = std::filesystem::path(exeDir + KALOTTA_DATA_FROM_BIN).lexically_normal().string();
+    return pathExists(data + installedMarker) ? data : std::string();
 }
 
 } // namespace platform

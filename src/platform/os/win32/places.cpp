@@ -83,4 +83,10 @@ std::string userSettingsFolder()
     return appData + "Kalotta\\";
 }
 
+// An installation on Windows keeps the document beside the executable, and the starting
+// settings are the user's alone.
+std::string installedDataFolder() { return {}; }
+
+std::vector<std::string> systemSettingsFolders() { return {}; }
+
 } // namespace platform
