@@ -45,7 +45,7 @@ void BM_RandomShots(benchmark::State& state)
     };
     restart();
     for (auto _ : state) {
-        const std::uint32_t r = gen();
+        const auto r = static_cast<std::uint32_t>(gen());
         const int col = static_cast<int>(r % rules::boardColumns);
         const rules::Side side = (r >> 8) & 1u ? rules::Side::top : rules::Side::bottom;
         game.fire(side, col);

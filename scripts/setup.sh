@@ -17,7 +17,7 @@ play_packages=(
 # read it, a window manager, sound and PDF tools, the desktop-entry, AppStream, man-page and
 # Debian package checkers, Debian's package builder and hardening check, and the licence checker.
 test_packages=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev clang-format-14
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox weston sox poppler-utils
   desktop-file-utils appstream man-db dpkg-dev lintian debhelper devscripts reuse
 )

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -38,7 +39,17 @@ constexpr int pointerFinger = 100; // armed
 constexpr int pointerDefault = 0;  // not armed
 constexpr int pointerHidden = -1;
 
-using Grid = std::array<std::array<std::int32_t, boardColumns>, boardRows>;
+// An array indexed by the int rows, columns and sides the rules count in; an index outside it
+// is the caller's fault, as with std::array.
+template <class T, std::size_t N>
+struct Cells : std::array<T, N> {
+    constexpr T& operator[](int i) { return std::array<T, N>::operator[](static_cast<std::size_t>(i)); }
+    constexpr const T& operator[](int i) const { return std::array<T, N>::operator[](static_cast<std::size_t>(i)); }
+    constexpr T& operator[](std::size_t i) { return std::array<T, N>::operator[](i); }
+    constexpr const T& operator[](std::size_t i) const { return std::array<T, N>::operator[](i); }
+};
+
+using Grid = Cells<Cells<std::int32_t, boardColumns>, boardRows>;
 
 constexpr Grid emptyGrid()
 {
@@ -72,7 +83,7 @@ struct GameState {
     // Launchers armed by the pointer's last entry: [0] above, [1] below the board, by column.
     // Only the hover sets it (a press or release reads it), so a launcher armed before a shot
     // or a reset stays armed until the pointer enters or moves over it again.
-    std::array<std::array<bool, boardColumns>, 2> armed{};
+    Cells<Cells<bool, boardColumns>, 2> armed{};
 
     // Bumped by every board set-up. A shot remembers it and gives up after a wait in which
     // the level was reset under it, so it never deals onto an idle board.

@@ -389,12 +389,12 @@ TEST_F(SettingsFiles, AnInstalledCopyUsesTheUserFolderEvenWhereItMayWriteItsOwn)
 
 TEST_F(SettingsFiles, TheWritableProbeLeavesNothingBehindAndAnswersNoWhereNoFolderIs)
 {
-    const std::string dir = path("probe");
-    fs::create_directories(dir);
-    EXPECT_TRUE(platform::folderWritable(dir));
-    EXPECT_TRUE(fs::is_empty(dir));
-    putFile(dir + "/plain", "");
-    EXPECT_FALSE(platform::folderWritable(dir + "/plain"));
-    EXPECT_FALSE(platform::folderWritable(dir + "/missing"));
+    const std::string probe = path("probe");
+    fs::create_directories(probe);
+    EXPECT_TRUE(platform::folderWritable(probe));
+    EXPECT_TRUE(fs::is_empty(probe));
+    putFile(probe + "/plain", "");
+    EXPECT_FALSE(platform::folderWritable(probe + "/plain"));
+    EXPECT_FALSE(platform::folderWritable(probe + "/missing"));
     EXPECT_FALSE(platform::folderWritable(""));
 }

@@ -128,7 +128,7 @@ protected:
     std::optional<RuntimeFolder> runtime_;
 };
 INSTANTIATE_TEST_SUITE_P(Guard, SingleInstanceIn, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "RuntimeFolder" : "AbstractSocket"; });
+                         [](const auto& c) { return c.param ? "RuntimeFolder" : "AbstractSocket"; });
 
 TEST_P(SingleInstanceIn, FirstThenAlreadyRunningThenFreeAgain)
 {

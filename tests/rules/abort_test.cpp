@@ -144,7 +144,7 @@ TEST_P(ResetInWait, NewLevelStartedInsideAWaitIsLeftAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ResetInWait, ::testing::ValuesIn(waitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(Expiry, ExpiryDuringAnExplosionIsLeftToTheShotsEnd)
 {

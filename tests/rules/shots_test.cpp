@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShotCase{
             "BelowColumn4Explodes", Side::bottom, 4, 6, emptyCell, azr, {5, 6, 3, 5, 6, 3, 2, 1, 6, 0, 3, 7, 6}, 195},
         ShotCase{"AboveColumn2MeetsBlack", Side::top, 2, 4, 4, 0, {4, 1, 2, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}, 201}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ShotTest, AboveThenBelowAtColumnZero)
 {

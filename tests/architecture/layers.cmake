@@ -1,0 +1,98 @@
+cmake_minimum_required(VERSION 3.25)
+# The layer rules of docs/ARCHITECTURE.md, checked on every file of src/: a folder includes only
+# itself and the folders below it, the window layer's core none of its backends, and only the
+# operating-system layer (platform/os) and the window backends include the system's or the
+# desktop's headers. Run with -DSOURCES=<a src folder>; fails with the list of what breaks a rule.
+
+# folder | what its files may include ("folder/..."), itself first
+set(layers
+  "text|text"
+  "rules|rules"
+  "platform/os|platform/os,platform/geometry.h"
+  "platform|platform"
+  "controls|controls,platform"
+  "flow|flow,rules,text,platform"
+  "assets|assets,platform,text"
+  "window|window,flow,controls,rules,platform,text"
+  "startup|startup,window,flow,controls,rules,platform,text,assets")
+# The window layer's backends: above its core, beside each other; the program's entry
+# (startup) picks one.
+set(backends platform/sdl platform/headless platform/wayland platform/demo)
+set(backend_users startup)
+# Where the system's and the desktop's headers may be included.
+set(system_places platform/os platform/sdl platform/wayland)
+set(system_headers "^(unistd|fcntl|dlfcn|pwd|poll|spawn|signal|pthread|errno|windows|winsock2|ws2tcpip|shellapi|shlobj|shlwapi|mmsystem|objbase|knownfolders|io|direct)\\.h$|^(sys|arpa|netinet|X11|wayland|SDL2)/|^SDL|^wayland-")
+
+file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.hpp ${SOURCES}/*.cpp ${SOURCES}/*.c)
+if(NOT files)
+  message(FATAL_ERROR "no sources in ${SOURCES}")
+endif()
+
+set(bad "")
+foreach(f ${files})
+  # The layer of the file: the longest folder of the table that holds it.
+  set(layer "")
+  set(allowed "")
+  foreach(entry ${layers})
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 folder)
+    string(LENGTH "${folder}" n)
+    string(LENGTH "${layer}" have)
+    if(f MATCHES "^${folder}/" AND n GREATER have)
+      set(layer "${folder}")
+      list(GET parts 1 may)
+      string(REPLACE "," ";" allowed "${may}")
+    endif()
+  endforeach()
+  if(NOT layer)
+    list(APPEND bad "${f}: in no layer of the table")
+    continue()
+  endif()
+  set(in_backend FALSE)
+  foreach(b ${backends} ${backend_users})
+    if(f MATCHES "^${b}/")
+      set(in_backend TRUE)
+    endif()
+  endforeach()
+  set(may_call_system FALSE)
+  foreach(p ${system_places})
+    if(f MATCHES "^${p}/")
+      set(may_call_system TRUE)
+    endif()
+  endforeach()
+
+  file(STRINGS ${SOURCES}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(l ${lines})
+    if(l MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\"")
+      set(h "${CMAKE_MATCH_1}")
+      if(NOT h MATCHES "/")
+        continue() # a file of its own folder (the asset generator's)
+      endif()
+      set(ok FALSE)
+      foreach(a ${allowed})
+        if(h STREQUAL a OR h MATCHES "^${a}/")
+          set(ok TRUE)
+        endif()
+      endforeach()
+      if(ok AND NOT in_backend)
+        foreach(b ${backends})
+          if(h MATCHES "^${b}/")
+            set(ok FALSE)
+          endif()
+        endforeach()
+      endif()
+      if(NOT ok)
+        list(APPEND bad "${f}: \"${h}\" runs upward or sideways")
+      endif()
+    elseif(l MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]*)>")
+      set(h "${CMAKE_MATCH_1}")
+      if(h MATCHES "${system_headers}" AND NOT may_call_system)
+        list(APPEND bad "${f}: <${h}> calls the system outside platform/os and the backends")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  list(JOIN bad "\n  " text)
+  message(FATAL_ERROR "layer rules broken:\n  ${text}")
+endif()
