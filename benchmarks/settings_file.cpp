@@ -30,7 +30,7 @@ void BM_ReadGameFile(benchmark::State& state)
     for (auto _ : state) {
         flow::SettingsList sl;
         benchmark::DoNotOptimize(sl.read(p));
-        benchmark::DoNotOptimize(flow::readLaut(sl));
+        benchmark::DoNotOptimize(flow::readLoudness(sl));
     }
     std::filesystem::remove(p);
 }
@@ -59,7 +59,7 @@ void BM_ReadLargestFile(benchmark::State& state)
     for (auto _ : state) {
         flow::SettingsList sl;
         benchmark::DoNotOptimize(sl.read(p));
-        benchmark::DoNotOptimize(flow::readLaut(sl));
+        benchmark::DoNotOptimize(flow::readLoudness(sl));
     }
     std::filesystem::remove(p);
 }

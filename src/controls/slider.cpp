@@ -182,7 +182,7 @@ void TSlider::mouseUp(platform::MouseButton b, platform::ShiftState s, int x, in
     if (OnMouseUp) OnMouseUp(*this, b, s, x, y);
 }
 
-void TSlider::setPosition(int i)
+void TSlider::setpo(int i)
 {
     if (!a && !enabled()) return;
     if (i == posi) return;
@@ -201,35 +201,35 @@ void TSlider::setPosition(int i)
     invalidate();
 }
 
-void TSlider::setMin(int i)
+void TSlider::setmi(int i)
 {
     if (!enabled()) return;
     if (i == mi) return;
     if (!configuring_ && i >= ma) i = ma - 1;
     mi = i;
     if (mi > posi) {
-        setPosition(mi);
+        setpo(mi);
     } else {
         setstelle();
     }
     invalidate();
 }
 
-void TSlider::setMax(int i)
+void TSlider::setma(int i)
 {
     if (!enabled()) return;
     if (i == ma) return;
     if (!configuring_ && i <= mi) i = mi + 1;
     ma = i;
     if (ma < posi) {
-        setPosition(ma);
+        setpo(ma);
     } else {
         setstelle();
     }
     invalidate();
 }
 
-void TSlider::setUntererAnschlag(int i)
+void TSlider::setau(int i)
 {
     if (i == au) return;
     if (!configuring_) {
@@ -237,11 +237,11 @@ void TSlider::setUntererAnschlag(int i)
         if (i >= ao) i = ao - 1;
     }
     au = i;
-    if (au > posi) setPosition(au);
+    if (au > posi) setpo(au);
     invalidate();
 }
 
-void TSlider::setObererAnschlag(int i)
+void TSlider::setao(int i)
 {
     if (i == ao) return;
     if (!configuring_) {
@@ -249,11 +249,11 @@ void TSlider::setObererAnschlag(int i)
         if (i <= au) i = au + 1;
     }
     ao = i;
-    if (posi > ao) setPosition(ao);
+    if (posi > ao) setpo(ao);
     invalidate();
 }
 
-void TSlider::setWaagerecht(bool b)
+void TSlider::setwaagsenk(bool b)
 {
     if (!a) return;
     if (b == wg) return;
@@ -272,14 +272,14 @@ void TSlider::setWaagerecht(bool b)
     invalidate();
 }
 
-void TSlider::setAktiv(bool b)
+void TSlider::seta(bool b)
 {
     if (b == a) return;
     a = b;
     invalidate();
 }
 
-void TSlider::setRandfarbe(Color c)
+void TSlider::setbc(Color c)
 {
     if (c == bc) return;
     bc = c;
@@ -294,7 +294,7 @@ void TSlider::setFarbe(Color c)
     invalidate();
 }
 
-void TSlider::setSchieberfarbe(Color c)
+void TSlider::setbFarbe(Color c)
 {
     if (c == sf) return;
     laden(); // start again from the untinted pictures

@@ -38,26 +38,27 @@ public:
     void loaded();
     bool configuring() const { return configuring_; }
 
+    // Each property is read by its name and set by its given setter.
     bool Waagerecht() const { return wg; }
-    void setWaagerecht(bool b);
+    void setwaagsenk(bool b);
     int Position() const { return posi; }
-    void setPosition(int i);
+    void setpo(int i);
     int Min() const { return mi; }
-    void setMin(int i);
+    void setmi(int i);
     int Max() const { return ma; }
-    void setMax(int i);
+    void setma(int i);
     platform::Color Schieberfarbe() const { return sf; }
-    void setSchieberfarbe(platform::Color c);
+    void setbFarbe(platform::Color c);
     platform::Color Randfarbe() const { return bc; }
-    void setRandfarbe(platform::Color c);
+    void setbc(platform::Color c);
     platform::Color Farbe() const { return hig; }
     void setFarbe(platform::Color c);
     bool Aktiv() const { return a; }
-    void setAktiv(bool b);
+    void seta(bool b);
     int UntererAnschlag() const { return au; }
-    void setUntererAnschlag(int i);
+    void setau(int i);
     int ObererAnschlag() const { return ao; }
-    void setObererAnschlag(int i);
+    void setao(int i);
 
     // Raised when the position differs from the one last reported, and once after loading.
     PositionEvent OnPosition;

@@ -17,7 +17,7 @@ VariantChoice variantChoice(std::int32_t varianz)
     }
 }
 
-std::int32_t nextVarianz(std::int32_t varianz, std::int32_t v)
+std::int32_t nextVariant(std::int32_t varianz, std::int32_t v)
 {
     if (v == 1) return varianz + 1 > 2 ? 0 : varianz + 1;
     if (v == 2) return varianz - 1 < 0 ? 2 : varianz - 1;

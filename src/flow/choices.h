@@ -24,7 +24,7 @@ struct VariantChoice {
 // Any value other than 0 or 1 is the third variant.
 VariantChoice variantChoice(std::int32_t varianz);
 // v = 1 next, v = 2 previous (both wrapping), anything else keeps it.
-std::int32_t nextVarianz(std::int32_t varianz, std::int32_t v);
+std::int32_t nextVariant(std::int32_t varianz, std::int32_t v);
 
 // The cover tint of a cleared level and the colour of its digit.
 std::uint32_t levelTint(int level);

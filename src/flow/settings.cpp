@@ -323,18 +323,18 @@ bool SettingsList::write(const std::string& path) const
     return platform::replaceFileSafely(path, bytes);
 }
 
-bool readTon(const SettingsList& sl) { return sl.value("Ton") != "aus"; }
-int readVarianz(const SettingsList& sl) { return readChoice(sl, "Varianz", 0, 1, 2); }
-int readGrad(const SettingsList& sl) { return readChoice(sl, "Grad", 0, 1, 2); }
-int readLevel(const SettingsList& sl) { return readChoice(sl, "Level", 1, 2, 3); }
-bool readZeit(const SettingsList& sl) { return sl.value("Zeit") == "1"; }
+bool readSound(const SettingsList& sl) { return sl.value("Ton") != "aus"; }
+int readVariant(const SettingsList& sl) { return readChoice(sl, "Varianz", 0, 1, 2); }
+int readDifficulty(const SettingsList& sl) { return readChoice(sl, "Grad", 0, 1, 2); }
+int readLevelChoice(const SettingsList& sl) { return readChoice(sl, "Level", 1, 2, 3); }
+bool readTimeLimit(const SettingsList& sl) { return sl.value("Zeit") == "1"; }
 
-int readLaut(const SettingsList& sl)
+int readLoudness(const SettingsList& sl)
 {
     const std::string v = sl.value("Laut");
-    int laut = 55;
-    if (v.empty() || !parseDecimal(v, laut)) return 55;
-    return laut;
+    int loudness = 55;
+    if (v.empty() || !parseDecimal(v, loudness)) return 55;
+    return loudness;
 }
 
 SettingsPlace settingsPlace(const std::string& exeDir, const std::string& userFolder, bool installed,

@@ -71,12 +71,12 @@ private:
 };
 
 // The keys as the game reads them (defaults and fallbacks included).
-bool readTon(const SettingsList& sl);    // false only for exactly "aus"
-int readVarianz(const SettingsList& sl); // 0, 1, 2
-int readGrad(const SettingsList& sl);    // 0, 1, 2
-int readLevel(const SettingsList& sl);   // 1, 2, 3
-bool readZeit(const SettingsList& sl);   // true only for exactly "1"
-int readLaut(const SettingsList& sl);    // the loudness as written; 55 when empty or no number
+bool readSound(const SettingsList& sl);      // false only for exactly "aus"
+int readVariant(const SettingsList& sl);     // 0, 1, 2
+int readDifficulty(const SettingsList& sl);  // 0, 1, 2
+int readLevelChoice(const SettingsList& sl); // 1, 2, 3
+bool readTimeLimit(const SettingsList& sl);  // true only for exactly "1"
+int readLoudness(const SettingsList& sl);    // the loudness as written; 55 when empty or no number
 
 // Where the settings file lives.
 struct SettingsPlace {

@@ -28,7 +28,7 @@ constexpr int pressedLauncherDrop = 33;             // a pressed launcher below 
 
 // Cell values.
 constexpr std::int32_t emptyCell = -1; // empty
-constexpr std::int32_t schwarz = 8;    // black ball: never dealt, never explodes
+constexpr std::int32_t blackBall = 8;  // black ball: never dealt, never explodes
 
 // Picture names of the balls, indexed by cell value 0 to 8.
 constexpr std::array<std::string_view, 9> ball = {"rot",  "blau",    "gruen", "braun",  "cyan",

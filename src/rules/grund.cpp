@@ -32,7 +32,7 @@ void Game::grund(bool w)
                 s_.gitter[y][i] = zufall(s_);
                 // Set after every random cell, so the draws are those of a coloured board.
                 if (s_.level == 3)
-                    for (const auto& z : blackCells) s_.gitter[z[0]][z[1]] = schwarz;
+                    for (const auto& z : blackCells) s_.gitter[z[0]][z[1]] = blackBall;
                 stage_.drawBall(y, i, s_.gitter[y][i]);
             } else {
                 s_.gitter[y][i] = emptyCell;

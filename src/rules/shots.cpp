@@ -12,7 +12,7 @@ Hit Game::findo(int w) const
 {
     for (int y = 1; y <= azr; ++y) {
         const std::int32_t v = s_.gitter[y][w];
-        if (v != emptyCell) return {true, y, v == s_.gitter[0][w] && v != schwarz};
+        if (v != emptyCell) return {true, y, v == s_.gitter[0][w] && v != blackBall};
     }
     return {};
 }
@@ -21,7 +21,7 @@ Hit Game::findu(int w) const
 {
     for (int y = azr - 1; y >= 0; --y) {
         const std::int32_t v = s_.gitter[y][w];
-        if (v != emptyCell) return {true, y, v == s_.gitter[azr][w] && v != schwarz};
+        if (v != emptyCell) return {true, y, v == s_.gitter[azr][w] && v != blackBall};
     }
     return {};
 }

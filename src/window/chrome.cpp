@@ -102,7 +102,7 @@ void TForm1::Label7Click(platform::Control&)
 {
     if (Trackbar1->Position() == normalLoudness) return;
     sound("blub", 1);
-    Trackbar1->setPosition(normalLoudness);
+    Trackbar1->setpo(normalLoudness);
 }
 
 void TForm1::Label7MouseMove(platform::Control&, platform::ShiftState, int, int)

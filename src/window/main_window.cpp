@@ -217,16 +217,16 @@ void TForm1::createEffectControls()
 void TForm1::configureVolumeSlider()
 {
     Trackbar1->beginConfigure();
-    Trackbar1->setWaagerecht(true);
-    Trackbar1->setMin(10);
-    Trackbar1->setMax(100);
-    Trackbar1->setPosition(50);
-    Trackbar1->setSchieberfarbe(0x0039D200);
-    Trackbar1->setRandfarbe(0x00000040);
+    Trackbar1->setwaagsenk(true);
+    Trackbar1->setmi(10);
+    Trackbar1->setma(100);
+    Trackbar1->setpo(50);
+    Trackbar1->setbFarbe(0x0039D200);
+    Trackbar1->setbc(0x00000040);
     Trackbar1->setFarbe(0x0089E08D);
-    Trackbar1->setAktiv(true);
-    Trackbar1->setUntererAnschlag(-2147483647);
-    Trackbar1->setObererAnschlag(2147483647);
+    Trackbar1->seta(true);
+    Trackbar1->setau(-2147483647);
+    Trackbar1->setao(2147483647);
     Trackbar1->setCursor(rules::pointerFinger);
     Trackbar1->setHint(text::str(text::Id::volumeHint));
     Trackbar1->OnPosition = [this](controls::TSlider& s) { Trackbar1Position(s); };
@@ -364,11 +364,11 @@ void TForm1::prepareCover()
 // The slider first shows the system's volume, then the saved loudness.
 void TForm1::placeVolumeSlider()
 {
-    Trackbar1->setPosition(int(vol & 0xFFFF) / fak);
+    Trackbar1->setpo(int(vol & 0xFFFF) / fak);
     Trackbar1->setLeft(title.frage->left());
     Trackbar1->setWidth(4 * title.frage->width() + 3);
     Trackbar1->setTop(board.hig->top() + 15);
-    Trackbar1->setPosition(tpos);
+    Trackbar1->setpo(tpos);
 }
 
 // The right panel's columns: the buttons at its right, the captions centred, the choices

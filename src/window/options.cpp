@@ -85,7 +85,7 @@ void TForm1::Label15MouseUp(platform::Control& Sender, platform::MouseButton But
 
 void TForm1::makevarianz(std::int32_t v)
 {
-    state.varianz = flow::nextVarianz(state.varianz, v);
+    state.varianz = flow::nextVariant(state.varianz, v);
     const flow::VariantChoice var = flow::variantChoice(state.varianz);
     Label15->setCaption(std::string(var.caption));
     Label15->setHint(std::string(var.hint));

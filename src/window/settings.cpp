@@ -118,18 +118,18 @@ void TForm1::readSettings()
         sl.clear();
         readResult = flow::SettingsList::ReadResult::NoFile;
     }
-    state.ton = flow::readTon(sl);
+    state.ton = flow::readSound(sl);
 }
 
 void TForm1::readOptions()
 {
-    state.varianz = flow::readVarianz(sl);
+    state.varianz = flow::readVariant(sl);
     makevarianz(-1);
-    state.grad = std::uint8_t(flow::readGrad(sl));
-    state.level = std::uint8_t(flow::readLevel(sl));
+    state.grad = std::uint8_t(flow::readDifficulty(sl));
+    state.level = std::uint8_t(flow::readLevelChoice(sl));
     makepunkte();
-    state.zeitein = flow::readZeit(sl);
-    tpos = flow::readLaut(sl);
+    state.zeitein = flow::readTimeLimit(sl);
+    tpos = flow::readLoudness(sl);
     // The hint line is empty by now; a file we had to leave alone is worth a word.
     if (readResult == flow::SettingsList::ReadResult::Unreadable ||
         readResult == flow::SettingsList::ReadResult::TooLarge) {

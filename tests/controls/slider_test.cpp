@@ -78,9 +78,9 @@ TEST_F(Slider, NewControl)
 TEST_F(Slider, PositionToThumbAndDragToPosition)
 {
     TSlider& s = make();
-    s.setMin(10);
-    s.setMax(100);
-    s.setPosition(55);
+    s.setmi(10);
+    s.setma(100);
+    s.setpo(55);
     EXPECT_EQ(s.thumbPlace(), 52);
 
     struct Case {
@@ -92,7 +92,7 @@ TEST_F(Slider, PositionToThumbAndDragToPosition)
         {0, 10, 2}, {200, 100, 102}, {6, 10, 2}, {106, 100, 102}, {56, 55, 52}, {7, 11, 3},
     };
     for (const Case& c : cases) {
-        s.setPosition(c.x < 50 ? 100 : 10); // start away from the target
+        s.setpo(c.x < 50 ? 100 : 10); // start away from the target
         press(s, c.x);
         EXPECT_EQ(s.Position(), c.position) << "x " << c.x;
         EXPECT_EQ(s.thumbPlace(), c.thumb) << "x " << c.x;
@@ -108,13 +108,13 @@ TEST_F(Slider, RoundingTiesToEven)
         int position, thumb;
     };
     for (const Case c : {Case{1, 2}, Case{3, 4}, Case{5, 4}, Case{99, 52}, Case{100, 52}}) {
-        s.setPosition(c.position);
+        s.setpo(c.position);
         EXPECT_EQ(s.thumbPlace(), c.thumb) << "position " << c.position;
     }
     // And back from a drag: 100 pixels of travel for 0..50 give halves on odd places.
     s.setWidth(113);
-    s.setMax(50);
-    s.setPosition(0);
+    s.setma(50);
+    s.setpo(0);
     press(s, 100);
     EXPECT_EQ(s.Position(), 47);
     struct Back {
@@ -130,7 +130,7 @@ TEST_F(Slider, RoundingTiesToEven)
 TEST_F(Slider, GrabOffsetDuringADrag)
 {
     TSlider& s = make();
-    s.setPosition(50); // thumb at 52
+    s.setpo(50); // thumb at 52
     ASSERT_EQ(s.thumbPlace(), 52);
     press(s, 55); // 3 pixels into the thumb: held there
     EXPECT_EQ(s.thumbPlace(), 52);
@@ -149,7 +149,7 @@ TEST_F(Slider, GrabOffsetDuringADrag)
     EXPECT_EQ(s.thumbPlace(), 26);
 
     // The pixel just after the thumb still counts as a grab; one further does not.
-    s.setPosition(50);
+    s.setpo(50);
     press(s, 52 + 9);
     EXPECT_EQ(s.thumbPlace(), 52);
     release(s, 61);
@@ -161,36 +161,36 @@ TEST_F(Slider, GrabOffsetDuringADrag)
 TEST_F(Slider, RangeAndStopCrossChecks)
 {
     TSlider& s = make();
-    s.setMin(100); // at or above Max
+    s.setmi(100); // at or above Max
     EXPECT_EQ(s.Min(), 99);
     EXPECT_EQ(s.Position(), 99); // Min above the position pulls it up
-    s.setMax(50);                // at or below Min
+    s.setma(50);                 // at or below Min
     EXPECT_EQ(s.Max(), 100);
-    s.setMin(0);
-    s.setMax(-5);
+    s.setmi(0);
+    s.setma(-5);
     EXPECT_EQ(s.Max(), 1);
     EXPECT_EQ(s.Position(), 1);
 
     TSlider& t = make();
-    t.setMin(10);
-    t.setUntererAnschlag(30);
+    t.setmi(10);
+    t.setau(30);
     EXPECT_EQ(t.Position(), 30); // the stop above the position pulls it up
-    t.setPosition(20);
+    t.setpo(20);
     EXPECT_EQ(t.Position(), 30);
-    t.setUntererAnschlag(5); // a stop below Min: Min wins
-    t.setPosition(7);
+    t.setau(5); // a stop below Min: Min wins
+    t.setpo(7);
     EXPECT_EQ(t.Position(), 10);
-    t.setObererAnschlag(60);
-    t.setPosition(80);
+    t.setao(60);
+    t.setpo(80);
     EXPECT_EQ(t.Position(), 60);
-    t.setUntererAnschlag(200); // above Max and the upper stop
+    t.setau(200); // above Max and the upper stop
     EXPECT_EQ(t.UntererAnschlag(), 59);
-    t.setObererAnschlag(0); // below Min and the lower stop
+    t.setao(0); // below Min and the lower stop
     EXPECT_EQ(t.ObererAnschlag(), 60);
 
     // A drag ends at the stops, with the thumb put back where the position belongs.
     TSlider& d = make();
-    d.setObererAnschlag(40);
+    d.setao(40);
     press(d, 100);
     EXPECT_EQ(d.Position(), 40);
     EXPECT_EQ(d.thumbPlace(), 42);
@@ -199,13 +199,13 @@ TEST_F(Slider, RangeAndStopCrossChecks)
 TEST_F(Slider, ReportsOnlyChanges)
 {
     TSlider& s = make();
-    s.setPosition(0);
-    s.setPosition(40);
-    s.setPosition(40);
-    s.setObererAnschlag(60);
-    s.setPosition(90); // clamps to 60
-    s.setPosition(95); // clamps to 60 again: no report
-    press(s, 200);     // still 60
+    s.setpo(0);
+    s.setpo(40);
+    s.setpo(40);
+    s.setao(60);
+    s.setpo(90);   // clamps to 60
+    s.setpo(95);   // clamps to 60 again: no report
+    press(s, 200); // still 60
     move(s, 10);
     EXPECT_EQ(reports, (std::vector<int>{40, 60, 4}));
 }
@@ -214,19 +214,19 @@ TEST_F(Slider, ConfiguringThenLoaded)
 {
     TSlider& s = make();
     s.beginConfigure();
-    s.setPosition(150); // no range check yet
+    s.setpo(150); // no range check yet
     EXPECT_EQ(s.Position(), 150);
-    s.setMax(10); // the position follows a Max below it
-    s.setMin(20); // no cross-check: Min above Max
+    s.setma(10); // the position follows a Max below it
+    s.setmi(20); // no cross-check: Min above Max
     EXPECT_EQ(s.Min(), 20);
     EXPECT_EQ(s.Max(), 10);
     EXPECT_EQ(s.Position(), 20);
     s.setWidth(40); // and no resize rule
     s.setHeight(30);
     EXPECT_EQ(s.height(), 30);
-    s.setMin(0);
-    s.setMax(100);
-    s.setPosition(50);
+    s.setmi(0);
+    s.setma(100);
+    s.setpo(50);
     reports.clear();
     s.loaded();
     EXPECT_EQ(reports, (std::vector<int>{50})); // once, although it did not change since
@@ -237,7 +237,7 @@ TEST_F(Slider, ConfiguringThenLoaded)
 TEST_F(Slider, ResizeKeepsThePosition)
 {
     TSlider& s = make();
-    s.setPosition(50);
+    s.setpo(50);
     EXPECT_EQ(s.thumbPlace(), 52);
     s.setWidth(213);
     EXPECT_EQ(s.thumbPlace(), 102);
@@ -252,15 +252,15 @@ TEST_F(Slider, ResizeKeepsThePosition)
 TEST_F(Slider, OrientationSwapsTheSize)
 {
     TSlider& s = make();
-    s.setPosition(100);
-    s.setWaagerecht(false);
+    s.setpo(100);
+    s.setwaagsenk(false);
     EXPECT_EQ(s.width(), 10);
     EXPECT_EQ(s.height(), 113);
     EXPECT_EQ(s.thumbPlace(), 102);
     s.mouseDown(MouseButton::Left, platform::ssLeft, 5, 0); // vertical: y counts
     EXPECT_EQ(s.Position(), 0);
     s.mouseUp(MouseButton::Left, 0, 5, 0);
-    s.setWaagerecht(true);
+    s.setwaagsenk(true);
     EXPECT_EQ(s.width(), 113);
     EXPECT_EQ(s.height(), 10);
 }
@@ -273,31 +273,31 @@ TEST_F(Slider, DisabledAndInactive)
     s.OnMouseUp = [&](TSlider&, MouseButton, platform::ShiftState, int, int) { ++ups; };
 
     s.setEnabled(false);
-    s.setMin(20);
-    s.setMax(50);
+    s.setmi(20);
+    s.setma(50);
     EXPECT_EQ(s.Min(), 0);
     EXPECT_EQ(s.Max(), 100);
-    s.setPosition(70); // still taken while Aktiv
+    s.setpo(70); // still taken while Aktiv
     EXPECT_EQ(s.Position(), 70);
     s.setEnabled(true);
 
-    s.setAktiv(false);
+    s.seta(false);
     press(s, 10);
     EXPECT_EQ(s.Position(), 70);
     EXPECT_FALSE(s.dragging());
     release(s, 10);
-    s.setWaagerecht(false);
+    s.setwaagsenk(false);
     EXPECT_TRUE(s.Waagerecht());
-    s.setPosition(30); // enabled, so taken
+    s.setpo(30); // enabled, so taken
     EXPECT_EQ(s.Position(), 30);
     s.setEnabled(false);
-    s.setPosition(40); // neither enabled nor Aktiv
+    s.setpo(40); // neither enabled nor Aktiv
     EXPECT_EQ(s.Position(), 30);
     EXPECT_EQ(downs, 0);
     EXPECT_EQ(ups, 1);
 
     s.setEnabled(true);
-    s.setAktiv(true);
+    s.seta(true);
     press(s, 10);
     release(s, 10);
     EXPECT_EQ(downs, 1);
@@ -318,7 +318,7 @@ TEST_F(Slider, ThumbTint)
     };
     EXPECT_TRUE(same(s.horizontalThumb(), plain));
 
-    s.setSchieberfarbe(0x0039D200);
+    s.setbFarbe(0x0039D200);
     const platform::Bitmap& t = s.horizontalThumb();
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 9; ++x) {
@@ -329,8 +329,8 @@ TEST_F(Slider, ThumbTint)
         }
     }
     // A new colour starts from the untinted pictures; white gives them back.
-    s.setSchieberfarbe(0x00000000);
-    s.setSchieberfarbe(0x00FFFFFF);
+    s.setbFarbe(0x00000000);
+    s.setbFarbe(0x00FFFFFF);
     EXPECT_TRUE(same(s.horizontalThumb(), plain));
     platform::Bitmap senk;
     ASSERT_TRUE(senk.loadFromResource("senk"));
@@ -353,9 +353,9 @@ TEST_F(Slider, PaintedTrackAndThumb)
     s.setLeft(20);
     s.setTop(30);
     s.setFarbe(0x0089E08D);
-    s.setRandfarbe(0x00000040);
+    s.setbc(0x00000040);
     const Color fh = controls::Aufhellen(0x0089E08D), fd = controls::Abdunkeln(0x0089E08D);
-    s.setPosition(50); // thumb at 52..60, away from the places looked at
+    s.setpo(50); // thumb at 52..60, away from the places looked at
     const int w = s.width();
 
     EXPECT_EQ(at(50, 0), ground);
@@ -387,12 +387,12 @@ TEST_F(Slider, PaintedTrackAndThumb)
     EXPECT_EQ(at(st + 4, 4), 0x0089E08Du);
     EXPECT_EQ(at(st + 4, 2), fh);
     s.setEnabled(true);
-    s.setAktiv(false);
+    s.seta(false);
     EXPECT_EQ(at(st + 4, 5), 0x0089E08Du);
 
     // Vertical: the same bands turned.
-    s.setAktiv(true);
-    s.setWaagerecht(false);
+    s.seta(true);
+    s.setwaagsenk(false);
     const int h = s.height();
     EXPECT_EQ(at(0, 50), ground);
     EXPECT_EQ(at(1, 20), 0x00000040u);

@@ -8,11 +8,11 @@ namespace {
 
 TEST(Choices, VariantsCycleBothWays)
 {
-    EXPECT_EQ(flow::nextVarianz(0, 1), 1);
-    EXPECT_EQ(flow::nextVarianz(1, 1), 2);
-    EXPECT_EQ(flow::nextVarianz(2, 1), 0);
-    EXPECT_EQ(flow::nextVarianz(0, 2), 2);
-    EXPECT_EQ(flow::nextVarianz(1, -1), 1);
+    EXPECT_EQ(flow::nextVariant(0, 1), 1);
+    EXPECT_EQ(flow::nextVariant(1, 1), 2);
+    EXPECT_EQ(flow::nextVariant(2, 1), 0);
+    EXPECT_EQ(flow::nextVariant(0, 2), 2);
+    EXPECT_EQ(flow::nextVariant(1, -1), 1);
     EXPECT_EQ(flow::variantChoice(0).caption, " A ");
     EXPECT_EQ(flow::variantChoice(1).hint, "Variante 2");
     EXPECT_EQ(flow::variantChoice(2).zuf, 155);

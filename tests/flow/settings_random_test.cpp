@@ -85,11 +85,11 @@ TEST(SettingsRandom, NoCrashNoLostLine)
         const flow::TextEncoding enc = sl.encoding();
 
         // The readers take anything.
-        (void)readTon(sl);
-        const int laut = readLaut(sl);
-        const int level = readLevel(sl);
+        (void)readSound(sl);
+        const int loudness = readLoudness(sl);
+        const int level = readLevelChoice(sl);
         EXPECT_TRUE(level >= 1 && level <= 3);
-        (void)laut;
+        (void)loudness;
 
         // The game sets some keys and writes; reading the file again gives the same list.
         sl.dazu("Ton", round % 2 ? "ein" : "aus");
@@ -102,8 +102,8 @@ TEST(SettingsRandom, NoCrashNoLostLine)
         ASSERT_EQ(again.read(mrk), SettingsList::ReadResult::Read);
         ASSERT_EQ(again.lines(), sl.lines()) << "round " << round;
         EXPECT_EQ(again.encoding(), enc);
-        EXPECT_EQ(readLevel(again), 2);
-        EXPECT_TRUE(readZeit(again) || !again.value("Zeit").empty());
+        EXPECT_EQ(readLevelChoice(again), 2);
+        EXPECT_TRUE(readTimeLimit(again) || !again.value("Zeit").empty());
 
         // Every line the game did not set is still there, in its order.
         std::vector<std::string> kept;

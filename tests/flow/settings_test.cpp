@@ -62,7 +62,7 @@ TEST(SettingsParse, ByteOrderMarksAreKeptAndWrittenBack)
     // UTF-8 with its mark: bytes after the mark are kept as they are.
     SettingsList u8 = parsed("\xEF\xBB\xBFLaut=70\nName=K\xC3\xA4se");
     EXPECT_EQ(u8.encoding(), TextEncoding::Utf8Bom);
-    EXPECT_EQ(readLaut(u8), 70);
+    EXPECT_EQ(readLoudness(u8), 70);
     EXPECT_EQ(u8.serialize(), bytesOf("\xEF\xBB\xBFLaut=70\r\nName=K\xC3\xA4se\r\n"));
 
     // UTF-16 little endian, with an umlaut, a character beyond the basic plane and a lone
@@ -73,7 +73,7 @@ TEST(SettingsParse, ByteOrderMarksAreKeptAndWrittenBack)
     SettingsList l;
     l.parse(le);
     EXPECT_EQ(l.encoding(), TextEncoding::Utf16LeBom);
-    EXPECT_EQ(readGrad(l), 2);
+    EXPECT_EQ(readDifficulty(l), 2);
     ASSERT_EQ(l.lines().size(), 2u);
     EXPECT_EQ(l.lines()[1].substr(0, 2), "\xC3\xA4");
     EXPECT_EQ(l.serialize(), le);
@@ -83,7 +83,7 @@ TEST(SettingsParse, ByteOrderMarksAreKeptAndWrittenBack)
     SettingsList b;
     b.parse(be);
     EXPECT_EQ(b.encoding(), TextEncoding::Utf16BeBom);
-    EXPECT_FALSE(readTon(b));
+    EXPECT_FALSE(readSound(b));
     b.dazu("Zeit", "1");
     const std::vector<std::uint8_t> beOut = {0xFE, 0xFF, 0, 'T', 0, 'o',  0, 'n',  0, '=',  0, 'a',
                                              0,    'u',  0, 's', 0, '\r', 0, '\n', 0, 'Z',  0, 'e',
@@ -116,7 +116,7 @@ TEST(SettingsKeys, ValuesDefaultsAndFallbacks)
         bool ton;
         int varianz, grad, level;
         bool zeit;
-        int laut;
+        int loudness;
     };
     const Case cases[] = {
         {"", true, 0, 0, 1, false, 55},
@@ -141,12 +141,12 @@ TEST(SettingsKeys, ValuesDefaultsAndFallbacks)
     for (const Case& c : cases) {
         const SettingsList sl = parsed(c.file);
         SCOPED_TRACE(std::string(c.file));
-        EXPECT_EQ(readTon(sl), c.ton);
-        EXPECT_EQ(readVarianz(sl), c.varianz);
-        EXPECT_EQ(readGrad(sl), c.grad);
-        EXPECT_EQ(readLevel(sl), c.level);
-        EXPECT_EQ(readZeit(sl), c.zeit);
-        EXPECT_EQ(readLaut(sl), c.laut);
+        EXPECT_EQ(readSound(sl), c.ton);
+        EXPECT_EQ(readVariant(sl), c.varianz);
+        EXPECT_EQ(readDifficulty(sl), c.grad);
+        EXPECT_EQ(readLevelChoice(sl), c.level);
+        EXPECT_EQ(readTimeLimit(sl), c.zeit);
+        EXPECT_EQ(readLoudness(sl), c.loudness);
     }
     EXPECT_EQ(parsed("X=a=b").value("x"), "a=b");
 }
@@ -159,8 +159,8 @@ TEST(SettingsDazu, ReplacesTheFirstExactMatchOrAppends)
     sl.dazu("Grad", "2");
     sl.dazu("Grad", "0");
     EXPECT_EQ(sl.lines(), (std::vector<std::string>{"ton=aus", "# a note", "Level=1", "Level=3", "Ton=ein", "Grad=0"}));
-    EXPECT_FALSE(readTon(sl)); // and the next start reads the hand-written line again
-    EXPECT_EQ(readLevel(sl), 1);
+    EXPECT_FALSE(readSound(sl)); // and the next start reads the hand-written line again
+    EXPECT_EQ(readLevelChoice(sl), 1);
 }
 
 TEST_F(SettingsFiles, FirstStartThenOneChoice)
@@ -177,7 +177,7 @@ TEST_F(SettingsFiles, FirstStartThenOneChoice)
 
     SettingsList again;
     EXPECT_EQ(again.read(path()), SettingsList::ReadResult::Read);
-    EXPECT_EQ(readGrad(again), 2);
+    EXPECT_EQ(readDifficulty(again), 2);
 }
 
 TEST_F(SettingsFiles, UnknownLinesSurviveARewrite)
@@ -210,7 +210,7 @@ big.replace(0, 8, "Ton=aus\n");
 putFile(path(), big);
 SettingsList sl;
 EXPECT_EQ(sl.read(path()), SettingsList::ReadResult::TooLarge);
-EXPECT_TRUE(readTon(sl));
+EXPECT_TRUE(readSound(sl));
 sl.dazu("Grad", "1");
 EXPECT_FALSE(sl.write(path()));
 EXPECT_EQ(fs::file_size(path()), flow::maxSettingsFileSize + 1);
@@ -247,7 +247,7 @@ TEST_F(SettingsFiles, WhatTheGameWritesItReadsAgain)
         putFile(path(), lf);
         SettingsList sl;
         EXPECT_EQ(sl.read(path()), SettingsList::ReadResult::TooLarge);
-        EXPECT_TRUE(readTon(sl));
+        EXPECT_TRUE(readSound(sl));
         sl.dazu("Grad", "1");
         EXPECT_FALSE(sl.write(path()));
         EXPECT_EQ(fileText(path()), lf);

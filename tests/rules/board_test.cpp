@@ -93,8 +93,8 @@ TEST(Grund, BlackCellsDoNotChangeTheFollowingDraws)
     for (int i = 0; i < boardColumns; ++i) {
         const bool b5 = i == 2 || i == 5 || i == 9;
         const bool b6 = i == 3 || i == 7 || i == 10;
-        EXPECT_EQ(g[5][i], b5 ? schwarz : r5[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(g[6][i], b6 ? schwarz : r6[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(g[5][i], b5 ? blackBall : r5[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(g[6][i], b6 ? blackBall : r6[static_cast<std::size_t>(i)]);
     }
     EXPECT_EQ(g[0][0], zufall(s)); // the top feed row is drawn next
 }
@@ -105,7 +105,7 @@ TEST(Grund, NoBlackBallsBelowLevelThree)
         RecordedGame p;
         p.startLevel(0, l, 2);
         for (const auto& row : p.state.gitter)
-            for (auto v : row) EXPECT_NE(v, schwarz);
+            for (auto v : row) EXPECT_NE(v, blackBall);
     }
 }
 

@@ -21,7 +21,7 @@ void matchAbove(GameState& s, int w)
 {
     int o = 1;
     while (o < azr && s.gitter[o][w] == emptyCell) ++o;
-    if (o == azr || s.gitter[o][w] == schwarz) o -= 1;
+    if (o == azr || s.gitter[o][w] == blackBall) o -= 1;
     if (o >= 1) s.gitter[o][w] = s.gitter[0][w];
 }
 
@@ -29,7 +29,7 @@ void matchBelow(GameState& s, int w)
 {
     int o = azr - 1;
     while (o > 0 && s.gitter[o][w] == emptyCell) --o;
-    if (o == 0 || s.gitter[o][w] == schwarz) o += 1;
+    if (o == 0 || s.gitter[o][w] == blackBall) o += 1;
     if (o <= azr - 1) s.gitter[o][w] = s.gitter[azr][w];
 }
 

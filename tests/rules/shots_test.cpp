@@ -289,7 +289,7 @@ void matchAbove(GameState& s, int w)
 {
     int o = 1;
     while (o < azr && s.gitter[o][w] == emptyCell) ++o;
-    if (o == azr || s.gitter[o][w] == schwarz) o -= 1; // put a ball just above the run
+    if (o == azr || s.gitter[o][w] == blackBall) o -= 1; // put a ball just above the run
     s.gitter[o][w] = s.gitter[0][w];
 }
 
