@@ -229,6 +229,7 @@ void Application::dispatch(const HostEvent& e)
             target->bringToFront();
         }
         break;
+    case T::DocumentFailed: raise(onDocumentFailed, e.text); break;
     case T::Quit: terminate(); break;
     }
 }

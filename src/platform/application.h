@@ -60,6 +60,8 @@ public:
     std::function<void()> onDeactivate; // it lost the focus to another program
     std::function<void()> onRestore;    // it was restored from minimised
     std::function<void()> onHint;       // hint() changed
+    // The opener of a document (openDocument) ended reporting failure after it had started.
+    std::function<void(const std::string& path)> onDocumentFailed;
     const std::string& hint() const { return hint_; }
 
     // Pointer shapes by number; 0 the default, -1 hidden.

@@ -33,6 +33,7 @@ struct HostEvent {
         Expose,          // window `window` must be presented again in full
         CloseRequest,    // the desktop asked to close window `window`
         RaiseRequest,    // another instance asked us to restore and raise the window captioned `text`
+        DocumentFailed,  // the opener of document `text` (openDocument) ended reporting failure
         Quit,            // the session ends
     };
     Type type = Type::MouseMove;
@@ -120,8 +121,9 @@ public:
     virtual std::uint32_t waveVolume() = 0;
     virtual void setWaveVolume(std::uint32_t value) = 0;
 
-    // Opens a document with the desktop's handler; false when the file does not exist or no
-    // handler could be started.
+    // Opens a document with the desktop's handler without waiting for it; false at once when it
+    // is not a readable regular file or no opener could be started. An opener that ends
+    // reporting failure later, however much later, arrives as a DocumentFailed event.
     virtual bool openDocument(const std::string& path) = 0;
 };
 

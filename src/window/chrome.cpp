@@ -79,17 +79,26 @@ void TForm1::openInfo()
     a.waitUntil([this] { return state.los; });
     if (a.terminated()) return; // closed meanwhile: no document any more
     if (!a.openDocument(pdf)) {
-        Timer3.setInterval(0);
-        if (state.zeit > 0) {
-            state.zeitmerk = state.zeit;
-            coverPlain();
-            messages.showOverBoard(Message::infoError);
-        }
+        infoDocumentFailed();
     } else {
         a.waitUntilTick(a.tickCount() + infoPauseMs);
     }
     a.setScreenCursor(platform::cursorDefault);
     board.Kursor();
+}
+
+// The document could not be opened: at once, or its opener said so later (it is watched to
+// its end, and a viewer may fail long after it came up).
+void TForm1::infoDocumentFailed()
+{
+    // A message window already up keeps its place; the info-error window would only stack on it.
+    if (messages.shown()) return;
+    Timer3.setInterval(0);
+    if (state.zeit > 0) {
+        state.zeitmerk = state.zeit;
+        coverPlain();
+        messages.showOverBoard(Message::infoError);
+    }
 }
 
 void TForm1::DisplayHint()
@@ -180,6 +189,7 @@ void TForm1::FormDestroy()
     a.onDeactivate = nullptr;
     a.onRestore = nullptr;
     a.onHint = nullptr;
+    a.onDocumentFailed = nullptr;
 }
 
 } // namespace window

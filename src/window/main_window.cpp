@@ -79,6 +79,7 @@ TForm1::~TForm1()
         a.onDeactivate = nullptr;
         a.onRestore = nullptr;
         a.onHint = nullptr;
+        a.onDocumentFailed = nullptr;
     }
 }
 
@@ -306,6 +307,9 @@ void TForm1::hookRestoreAndHints()
     a.onRestore = [this] { myrestore(); };
     Label3->setCaption("");
     a.onHint = [this] { DisplayHint(); };
+    a.onDocumentFailed = [this](const std::string& path) {
+        if (path == pdf) infoDocumentFailed();
+    };
     Label3->setTop(title.frage->bottom() + 50);
 }
 

@@ -213,6 +213,7 @@ private:
     void switchSound() override;
     void openInfo() override;
     void DisplayHint();
+    void infoDocumentFailed(); // the info-error window, as far as the moment allows
     void Label7Click(platform::Control& Sender);
     void Label7MouseMove(platform::Control& Sender, platform::ShiftState Shift, int X, int Y);
     void FormActivate();

@@ -205,6 +205,59 @@ INSTANTIATE_TEST_SUITE_P(Chrome, InfoMissing,
                                            Missing{"zeit0", true, true, false}),
                          [](const auto& i) { return std::string(i.param.when); });
 
+// The opener is watched to its end: its failure, whenever it comes, brings the info-error
+// window as a failure at once would, and nothing stacks on a message window that is up.
+struct LateFailure {
+    const char* when;
+    bool level;          // a level runs (with the time limit)
+    bool timeUp;         // its time has just run out
+    std::uint32_t after; // ms after the click that the opener reports
+    bool twice;          // a second failure follows the first
+    bool window;         // the info-error window and the cover come up
+};
+void PrintTo(const LateFailure& f, std::ostream* os) { *os << f.when; }
+class InfoFailsLater : public MainWindowTest, public ::testing::WithParamInterface<LateFailure> {};
+
+TEST_P(InfoFailsLater, ErrorWindowWheneverTheOpenerReportsFailure)
+{
+    const LateFailure tc = GetParam();
+    writeSettingsFile({"Zeit=1"});
+    startGame();
+    host.setOpenDocumentResult([](const std::string&) { return true; });
+    if (tc.level) startLevel();
+    if (tc.timeUp) ui->setSecondsLeft(0);
+    const std::uint32_t clicked = host.now();
+    host.documentFails(ui->pdf, clicked + tc.after);
+    if (tc.twice) host.documentFails(ui->pdf, clicked + tc.after + 500);
+    host.documentFails(ui->pdf + ".other", clicked + tc.after); // not ours: ignored
+    click(*ui->frage);
+    run(tc.after + 1000);
+    EXPECT_EQ(form3().visible(), tc.window);
+    if (tc.window) {
+        EXPECT_TRUE(ui->Panel1->visible());
+        EXPECT_EQ(ui->Timer3.interval(), 0u);
+        EXPECT_EQ(ui->state.zeitmerk, ui->state.zeit);
+    }
+    EXPECT_EQ(app->screenCursor(), platform::cursorDefault);
+    if (tc.window) {
+        click(form3().aus());
+        EXPECT_FALSE(form3().visible());
+        EXPECT_FALSE(ui->Panel1->visible());
+        if (tc.level) {
+            EXPECT_EQ(ui->Timer3.interval(), 1000u) << "the clock goes on";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chrome, InfoFailsLater,
+                         ::testing::Values(LateFailure{"duringThePause", false, false, 300, false, true},
+                                           LateFailure{"longAfter", false, false, 60000, false, true},
+                                           LateFailure{"inALevel", true, false, 5000, false, true},
+                                           LateFailure{"twice", false, false, 2000, true, true},
+                                           // the time-up window is up by then
+                                           LateFailure{"timeUp", true, true, 2000, false, false}),
+                         [](const auto& i) { return std::string(i.param.when); });
+
 TEST_F(Chrome, EscapeClosesOnlyWithoutModifiers)
 {
     startGame();

@@ -101,6 +101,7 @@ const char* typeName(HostEvent::Type t)
     case T::Expose: return "Expose";
     case T::CloseRequest: return "CloseRequest";
     case T::RaiseRequest: return "RaiseRequest";
+    case T::DocumentFailed: return "DocumentFailed";
     case T::Quit: return "Quit";
     }
     return "?";

@@ -93,6 +93,10 @@ void HeadlessHost::raiseRequest(std::string caption, std::optional<std::uint32_t
 {
     queue({.act = Act::Raise, .at = 0, .point = {}, .text = std::move(caption)}, at);
 }
+void HeadlessHost::documentFails(std::string path, std::optional<std::uint32_t> at)
+{
+    queue({.act = Act::DocumentFailed, .at = 0, .point = {}, .text = std::move(path)}, at);
+}
 void HeadlessHost::closeRequest(std::uint32_t window, std::optional<std::uint32_t> at)
 {
     queue({.act = Act::Close, .at = 0, .point = {}, .window = window}, at);
@@ -273,6 +277,7 @@ void HeadlessHost::perform(const Action& a)
         }
         break;
     case Act::Raise: emit({.type = T::RaiseRequest, .text = a.text}); break;
+    case Act::DocumentFailed: emit({.type = T::DocumentFailed, .text = a.text}); break;
     case Act::Close: emit({.type = T::CloseRequest, .window = a.window}); break;
     case Act::Quit: emit({.type = T::Quit}); break;
     }

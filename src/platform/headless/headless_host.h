@@ -63,6 +63,8 @@ public:
     void restore(std::optional<std::uint32_t> at = {});
     // Another instance asks to raise the window with this caption.
     void raiseRequest(std::string caption, std::optional<std::uint32_t> at = {});
+    // The opener of a document that openDocument had started ends reporting failure.
+    void documentFails(std::string path, std::optional<std::uint32_t> at = {});
     // The desktop asks to close a window; the session ends.
     void closeRequest(std::uint32_t window, std::optional<std::uint32_t> at = {});
     void quit(std::optional<std::uint32_t> at = {});
@@ -187,6 +189,7 @@ private:
         Minimize,
         Restore,
         Raise,
+        DocumentFailed,
         Close,
         Quit
     };

@@ -50,9 +50,12 @@ struct FileVersion {
 std::optional<FileVersion> readFileVersion(const std::string& path);
 
 // Starts the desktop's program for the type of the document at `path` (Linux: xdg-open, without
-// a shell; Windows: the shell's "open"). False when the path does not exist, the opener cannot
-// be started, or it reports at once that it found no program for the document.
-bool openWithDesktop(const std::string& path);
+// a shell; Windows: the shell's "open"). False when `path` is not a readable regular file (a
+// folder, pipe or device is never handed on), the opener cannot be started, or it reports at
+// once that it found no program for the document. On Linux it returns at once and watches the
+// opener to its end on a thread of its own, however long it stays (some stay as long as their
+// viewer); when it ends reporting failure, `failed` is called on that thread.
+bool openWithDesktop(const std::string& path, std::function<void()> failed = {});
 
 // The primary screen's size and its work area (without the task bar) in physical pixels, where
 // the system itself tells them (Windows); none where the window backend must ask its display

@@ -254,12 +254,17 @@ SdlHost::~SdlHost()
     SDL_Quit();
 }
 
-void SdlHost::postRaiseRequest(std::string caption)
+void SdlHost::postRaiseRequest(std::string caption) { postOwnEvent(raiseEventType_, ownRaise, std::move(caption)); }
+
+// Our own events from other threads (the instance guard's listener, a document's watcher):
+// one SDL event type, the kind in its code, the text owned by the event until it is taken.
+void SdlHost::postOwnEvent(std::uint32_t type, int kind, std::string text)
 {
-    if (raiseEventType_ == std::uint32_t(-1)) return;
+    if (type == std::uint32_t(-1)) return;
     SDL_Event e{};
-    e.type = raiseEventType_;
-    e.user.data1 = new std::string(std::move(caption));
+    e.type = type;
+    e.user.code = kind;
+    e.user.data1 = new std::string(std::move(text));
     if (SDL_PushEvent(&e) <= 0) delete static_cast<std::string*>(e.user.data1);
 }
 
@@ -299,11 +304,11 @@ Point SdlHost::globalPointer()
 void SdlHost::translate(const SDL_Event& e)
 {
     if (e.type == raiseEventType_) {
-        auto* caption = static_cast<std::string*>(e.user.data1);
+        auto* text = static_cast<std::string*>(e.user.data1);
         HostEvent h;
-        h.type = HostEvent::Type::RaiseRequest;
-        h.text = std::move(*caption);
-        delete caption;
+        h.type = e.user.code == ownDocumentFailed ? HostEvent::Type::DocumentFailed : HostEvent::Type::RaiseRequest;
+        h.text = std::move(*text);
+        delete text;
         push(std::move(h));
         return;
     }
@@ -1164,6 +1169,11 @@ std::uint32_t SdlHost::waveVolume() { return sound_->volume(); }
 
 void SdlHost::setWaveVolume(std::uint32_t value) { sound_->setVolume(value); }
 
-bool SdlHost::openDocument(const std::string& path) { return openWithDesktop(path); }
+bool SdlHost::openDocument(const std::string& path)
+{
+    // The watcher may outlive this host; it needs only the event type.
+    const std::uint32_t type = raiseEventType_;
+    return openWithDesktop(path, [type, path] { postOwnEvent(type, ownDocumentFailed, path); });
+}
 
 } // namespace platform

@@ -173,7 +173,9 @@ private:
     int outputScale_ = 1; // Wayland: the compositor's output scale
     Zoom zoom_;
     std::optional<bool> desktopMoves_; // whether the desktop moves windows on request
-    std::uint32_t raiseEventType_ = 0;
+    std::uint32_t raiseEventType_ = 0; // our own events: a raise request, a document's failure
+    static constexpr int ownRaise = 0, ownDocumentFailed = 1;
+    static void postOwnEvent(std::uint32_t type, int kind, std::string text);
     std::unique_ptr<SdlSound> sound_;
 };
 

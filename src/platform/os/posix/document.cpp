@@ -1,6 +1,6 @@
 // xdg-open started directly (posix_spawn, the path as one argument, no shell to misread it).
-// The opener may stay alive as long as the viewer it started; a quick non-zero exit means
-// it found no handler, which the caller must hear about.
+// The opener may stay alive as long as the viewer it started, and may report its failure only
+// then: it is watched on a thread of its own, never by the caller.
 #include "platform/os/services.h"
 
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
 #include <thread>
 
 extern char** environ;
@@ -18,15 +18,27 @@ namespace platform {
 
 namespace {
 
-constexpr auto verdictTime = std::chrono::milliseconds(500);
-constexpr auto checkEvery = std::chrono::milliseconds(5);
+// Whether `path` is a regular file this process may read; a pipe or a device is not opened
+// to find out.
+bool readableRegularFile(const std::string& path)
+{
+    struct stat st {};
+    if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // Non-blocking, and compared again after the open: a file swapped for a pipe in between
+    // must not hold the caller.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat opened {};
+    const bool same = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+    close(fd);
+    return same;
+}
 
 } // namespace
 
-bool openWithDesktop(const std::string& path)
+bool openWithDesktop(const std::string& path, std::function<void()> failed)
 {
-    struct stat st {};
-    if (path.empty() || stat(path.c_str(), &st) != 0) return false;
+    if (!readableRegularFile(path)) return false;
 
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attr;
@@ -48,16 +60,14 @@ bool openWithDesktop(const std::string& path)
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return false;
 
-    const auto until = std::chrono::steady_clock::now() + verdictTime;
-    while (std::chrono::steady_clock::now() < until) {
+    std::thread([pid, failed = std::move(failed)] {
         int status = 0;
-        const pid_t r = waitpid(pid, &status, WNOHANG);
-        if (r == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (r < 0) return true; // reaped elsewhere; it did start
-        std::this_thread::sleep_for(checkEvery);
-    }
-    // Still running: the viewer is up. Reap the opener whenever it ends.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+        pid_t r;
+        while ((r = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+        }
+        if (r != pid) return; // reaped elsewhere: nothing to tell
+        if ((!WIFEXITED(status) || WEXITSTATUS(status) != 0) && failed) failed();
+    }).detach();
     return true;
 }
 

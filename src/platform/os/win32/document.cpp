@@ -8,7 +8,8 @@
 
 namespace platform {
 
-bool openWithDesktop(const std::string& path)
+// The shell answers at once; there is no later verdict to report through `failed`.
+bool openWithDesktop(const std::string& path, std::function<void()> /*failed*/)
 {
     if (path.empty()) return false;
     std::wstring file = widen(path);
