@@ -1,6 +1,7 @@
 // The entry routine.
 #include "startup/entry.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "platform/application.h"
@@ -15,8 +16,12 @@ Outcome Kalo(platform::Host& host, RaiseRequestSink raiseRequests, const std::st
 {
     platform::SingleInstance mh(uniqueName);
     if (mh.result() == platform::SingleInstance::Result::AlreadyRunning) {
-        // The first instance restores and raises its main window; nothing is shown here.
-        mh.askFirstToRaise(std::string(window::MyCaption));
+        // The first instance restores and raises its main window; nothing is shown here. When
+        // it cannot be reached, the one who started this should hear why nothing came up.
+        if (!mh.askFirstToRaise(std::string(window::MyCaption)))
+            std::fputs("kalotta: the game is already running, but it did not take the request to come to the "
+                       "front\n",
+                       stderr);
         return Outcome::alreadyRunning;
     }
 

@@ -3,20 +3,26 @@
 #include "platform/os/services.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "assets/version_record.h"
@@ -255,6 +261,115 @@ TEST(SingleInstance, TheRuntimeFolderReachesAcrossNetworkNamespacesAndMustBePriv
         EXPECT_EQ(open.result(), SingleInstance::Result::First);
         EXPECT_TRUE(fs::is_empty(shared)) << "nothing is put into a folder that others may enter";
     }
+}
+
+namespace {
+
+// The guard's socket in the runtime folder, found by what is there (one game's guard at a time).
+std::optional<fs::path> guardSocket(const fs::path& folder)
+{
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.is_socket()) return e.path();
+    return std::nullopt;
+}
+
+// A client of the same user at the guard's socket that sends a byte every 200 ms and never
+// ends its request, until the first instance cuts it off or 20 s have passed.
+class SlowClient {
+public:
+    explicit SlowClient(const fs::path& socketPath)
+    {
+        fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, socketPath.c_str(), sizeof addr.sun_path - 1);
+        connected_ = connect(fd_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+        trickle_ = std::thread([this] {
+            for (int i = 0; i < 100 && !stop_; ++i) {
+                pollfd p{fd_, POLLIN, 0};
+                if (send(fd_, "K", 1, MSG_NOSIGNAL) != 1 || poll(&p, 1, 200) > 0) {
+                    cutOff_ = true; // the end (or an answer it never asked for)
+                    return;
+                }
+            }
+        });
+    }
+    ~SlowClient()
+    {
+        stop_ = true;
+        trickle_.join();
+        close(fd_);
+    }
+    bool connected() const { return connected_; }
+    // Whether the first instance ended the connection (before the 20 s were over).
+    bool waitCutOff()
+    {
+        trickle_.join();
+        trickle_ = std::thread([] {});
+        return cutOff_;
+    }
+
+private:
+    int fd_ = -1;
+    bool connected_ = false;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> cutOff_{false};
+    std::thread trickle_;
+};
+
+} // namespace
+
+// Nothing the user's own programs leave or do at the guard's socket keeps a second start from
+// handing over: a folder planted at the socket's path, clients that never finish their request.
+TEST(SingleInstance, AFolderAtTheSocketPathDoesNotBlockTheHandOver)
+{
+    RuntimeFolder runtime(true);
+    const std::string name = uniqueName();
+    std::optional<fs::path> socketPath;
+    {
+        SingleInstance probe(name);
+        socketPath = guardSocket(runtime.path);
+    }
+    ASSERT_TRUE(socketPath);
+    fs::create_directories(*socketPath / "planted");
+    SingleInstance first(name);
+    ASSERT_EQ(first.result(), SingleInstance::Result::First);
+    std::promise<std::string> got;
+    first.onRaiseRequest([&](std::string c) { got.set_value(std::move(c)); });
+    SingleInstance second(name);
+    ASSERT_EQ(second.result(), SingleInstance::Result::AlreadyRunning);
+    EXPECT_TRUE(second.askFirstToRaise("Kalotta\u00a0"));
+    auto raised = got.get_future();
+    ASSERT_EQ(raised.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the first was not asked";
+    EXPECT_EQ(raised.get(), "Kalotta\u00a0");
+    EXPECT_TRUE(fs::exists(*socketPath / "planted")) << "the planted folder is not the guard's to remove";
+}
+
+TEST(SingleInstance, SlowClientsAreCutOffAndDoNotHoldTheNextRequest)
+{
+    RuntimeFolder runtime(true);
+    const std::string name = uniqueName();
+    SingleInstance first(name);
+    ASSERT_EQ(first.result(), SingleInstance::Result::First);
+    std::mutex m;
+    std::vector<std::string> asked;
+    first.onRaiseRequest([&](std::string c) {
+        std::lock_guard lock(m);
+        asked.push_back(std::move(c));
+    });
+    const std::optional<fs::path> socketPath = guardSocket(runtime.path);
+    ASSERT_TRUE(socketPath);
+    std::vector<std::unique_ptr<SlowClient>> slow;
+    for (int i = 0; i < 3; ++i) {
+        slow.push_back(std::make_unique<SlowClient>(*socketPath));
+        ASSERT_TRUE(slow.back()->connected());
+    }
+    SingleInstance second(name);
+    ASSERT_EQ(second.result(), SingleInstance::Result::AlreadyRunning);
+    EXPECT_TRUE(second.askFirstToRaise("Kalotta\u00a0")) << "served while the slow ones still trickle";
+    for (auto& c : slow) EXPECT_TRUE(c->waitCutOff()) << "a request that never ends is cut off";
+    std::lock_guard lock(m);
+    EXPECT_EQ(asked, std::vector<std::string>{"Kalotta\u00a0"}) << "an unfinished request raises nothing";
 }
 
 TEST(ExecutablePlace, PathAndFolderWhateverTheWorkingFolder)

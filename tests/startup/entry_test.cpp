@@ -154,7 +154,9 @@ TEST_F(Entry, SecondInstanceShowsNothing)
         std::lock_guard<std::mutex> lock(m);
         asked.push_back(std::move(caption));
     });
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(run({1920, 1080}), Outcome::alreadyRunning);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a request handed over is no news";
     EXPECT_TRUE(host.windowIds().empty());
     EXPECT_TRUE(host.soundNames().empty());
     std::lock_guard<std::mutex> lock(m);
@@ -165,6 +167,21 @@ TEST_F(Entry, SecondInstanceShowsNothing)
     // The first instance is asked for its main window by the caption only that window carries.
     EXPECT_EQ(asked, std::vector<std::string>{std::string(window::MyCaption)});
 #endif
+}
+
+// A first instance that does not take the request (here: it never listens): the second start
+// still shows nothing and ends, but says on stderr that it could not hand over.
+TEST_F(Entry, SecondInstanceThatCannotHandOverSaysSo)
+{
+    platform::SingleInstance first(name);
+    ASSERT_EQ(first.result(), platform::SingleInstance::Result::First);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run({1920, 1080}), Outcome::alreadyRunning);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(host.windowIds().empty());
+    EXPECT_EQ(said.rfind("kalotta: ", 0), 0u) << said;
+    EXPECT_NE(said.find("already running"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 // path socket reaches across network namespaces (sandboxes that share no network), the folder
 // is the user's alone, and the lock dies with its process, so a crashed instance leaves nothing
 // that blocks the next start. Without a usable runtime folder it is an abstract socket (which
-// also vanishes with its process, but lives in one network namespace).
+// also vanishes with its process, but lives in one network namespace). The lock file names the
+// socket: whatever the user's own programs leave at its usual path (a folder, a file), the first
+// instance listens at another and a second finds it there. Requests are served side by side,
+// each within a deadline, so a client that never finishes holds nobody up.
 #include "platform/os/services.h"
 
 #include <fcntl.h>
@@ -15,6 +18,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,6 +39,8 @@ namespace {
 
 constexpr std::size_t maxRequest = 4096;
 constexpr int answerTimeoutMs = 2000;
+constexpr int requestDeadlineMs = 2000; // a client's whole request, from its connection on
+constexpr std::size_t maxClients = 32;  // served at once; later ones wait in the backlog
 constexpr char answerOk[] = "ok";
 
 std::string hashOf(const std::string& text)
@@ -99,6 +105,11 @@ bool writeAll(int fd, const char* data, std::size_t size)
     while (size > 0) {
         const ssize_t n = send(fd, data, size, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EAGAIN) {
+            pollfd p{fd, POLLOUT, 0};
+            if (poll(&p, 1, answerTimeoutMs) <= 0) return false;
+            continue;
+        }
         if (n <= 0) return false;
         data += n;
         size -= std::size_t(n);
@@ -114,7 +125,7 @@ bool readAll(int fd, std::string& out, std::size_t limit, int timeoutMs)
     for (;;) {
         if (!waitReadable(fd, timeoutMs)) return false;
         const ssize_t n = recv(fd, buf, sizeof buf, 0);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n < 0) return false;
         if (n == 0) return true;
         out.append(buf, std::size_t(n));
@@ -122,10 +133,44 @@ bool readAll(int fd, std::string& out, std::size_t limit, int timeoutMs)
     }
 }
 
+std::int64_t nowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return std::int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+bool isSocket(const std::string& path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+// The file name the lock file gives for the socket, if it is one of this guard's names.
+std::string socketNameIn(int lockFd, const std::string& stemName)
+{
+    char buf[256];
+    const ssize_t n = pread(lockFd, buf, sizeof buf - 1, 0);
+    if (n <= 0) return {};
+    std::string name(buf, std::size_t(n));
+    if (const auto end = name.find('\n'); end != std::string::npos) name.resize(end);
+    if (!name.starts_with(stemName) || !name.ends_with(".sock") || name.find('/') != std::string::npos) return {};
+    return name;
+}
+
+// A request being read: served once the client has closed its side, dropped at its deadline.
+struct Client {
+    int fd = -1;
+    std::string request;
+    std::int64_t deadline = 0;
+};
+
 } // namespace
 
 struct SingleInstance::Impl {
     std::string name;
+    std::string folder;     // the runtime folder, when the guard is there
+    std::string stemName;   // the file names' common start in it
     std::string socketPath; // the guard in the runtime folder; empty: the abstract socket
     std::string lockPath;   // its lock beside it
     int lockFd = -1;
@@ -148,14 +193,49 @@ struct SingleInstance::Impl {
             if (fd >= 0) close(fd);
     }
 
-    // Whether some instance holds the lock of the runtime folder's guard.
-    bool held() const
+    // Whether some instance holds the lock of the runtime folder's guard; `socket` is then
+    // where it said it listens (its usual path until it has said so).
+    bool held(std::string& socket) const
     {
         const int fd = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) return false;
         const bool free = flock(fd, LOCK_SH | LOCK_NB) == 0;
+        const std::string named = socketNameIn(fd, stemName);
+        socket = folder + "/" + (named.empty() ? stemName + ".sock" : named);
         close(fd);
         return !free;
+    }
+
+    // As the holder of the lock: listens at the usual path, or where that is taken by
+    // something that is no socket (left there by another program), at one of its own beside
+    // it; the lock file names it for later starts.
+    void listenInFolder()
+    {
+        // A socket of an earlier holder is dead: the lock says so.
+        const std::string earlier = socketNameIn(lockFd, stemName);
+        if (!earlier.empty() && isSocket(folder + "/" + earlier)) unlink((folder + "/" + earlier).c_str());
+        const std::string usual = folder + "/" + stemName + ".sock";
+        if (isSocket(usual)) unlink(usual.c_str());
+        for (int attempt = 0; attempt < 8 && listenFd < 0; ++attempt) {
+            const std::string name =
+                stemName +
+                (attempt == 0 ? std::string() : "-" + std::to_string(getpid()) + "-" + std::to_string(attempt)) +
+                ".sock";
+            socketPath = folder + "/" + name;
+            if (attempt > 0 && isSocket(socketPath)) unlink(socketPath.c_str());
+            listenFd = listenHere();
+            if (listenFd < 0) continue;
+            const std::string line = name + "\n";
+            if (ftruncate(lockFd, 0) != 0 || pwrite(lockFd, line.data(), line.size(), 0) != ssize_t(line.size())) {
+                // Unnamed, only the usual path is found.
+                if (attempt > 0) {
+                    close(listenFd);
+                    listenFd = -1;
+                    unlink(socketPath.c_str());
+                }
+            }
+        }
+        if (listenFd < 0) socketPath = usual; // still the first; later starts cannot reach it
     }
 
     sockaddr_un address(socklen_t& length) const
@@ -166,7 +246,8 @@ struct SingleInstance::Impl {
     // A socket listening at this guard's address, or -1 with errno saying why.
     int listenHere() const
     {
-        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // Non-blocking: the listener takes what is waiting and goes back to its poll.
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0) return -1;
         socklen_t len = 0;
         const sockaddr_un addr = address(len);
@@ -177,39 +258,80 @@ struct SingleInstance::Impl {
         return -1;
     }
 
-    void serve(int client)
+    void answer(const std::string& caption, int client)
     {
-        // Only requests of our own user count; another user's program could connect too.
-        ucred cred{};
-        socklen_t len = sizeof cred;
-        std::string caption;
-        if (getsockopt(client, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == getuid() &&
-            readAll(client, caption, maxRequest, answerTimeoutMs)) {
-            std::function<void(std::string)> h;
-            {
-                std::lock_guard lock(mutex);
-                h = handler;
-            }
-            if (h) h(caption);
-            writeAll(client, answerOk, sizeof answerOk - 1);
+        std::function<void(std::string)> h;
+        {
+            std::lock_guard lock(mutex);
+            h = handler;
         }
-        close(client);
+        if (h) h(caption);
+        // The answer fits the empty socket buffer; a client that is gone misses it.
+        (void)!send(client, answerOk, sizeof answerOk - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+
+    // Takes the waiting connections of our own user (another user's program could connect too).
+    void acceptClients(std::vector<Client>& clients)
+    {
+        while (clients.size() < maxClients) {
+            const int fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd < 0) return;
+            ucred cred{};
+            socklen_t len = sizeof cred;
+            if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || cred.uid != getuid()) {
+                close(fd);
+                continue;
+            }
+            clients.push_back({fd, {}, nowMs() + requestDeadlineMs});
+        }
+    }
+
+    // Reads what the client sent; true when it is done with (served, or dropped).
+    bool readClient(Client& c)
+    {
+        char buf[512];
+        for (;;) {
+            const ssize_t n = recv(c.fd, buf, sizeof buf, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return errno != EAGAIN;
+            if (n == 0) {
+                answer(c.request, c.fd);
+                return true;
+            }
+            c.request.append(buf, std::size_t(n));
+            if (c.request.size() > maxRequest) return true;
+        }
     }
 
     void run()
     {
+        std::vector<Client> clients;
+        std::vector<pollfd> p;
         for (;;) {
-            pollfd p[2] = {{listenFd, POLLIN, 0}, {stopPipe[0], POLLIN, 0}};
-            if (poll(p, 2, -1) < 0) {
-                if (errno == EINTR) continue;
-                return;
+            const bool room = clients.size() < maxClients;
+            p.assign({{stopPipe[0], POLLIN, 0}, {room ? listenFd : -1, POLLIN, 0}});
+            std::int64_t next = -1;
+            for (const Client& c : clients) {
+                p.push_back({c.fd, POLLIN, 0});
+                if (next < 0 || c.deadline < next) next = c.deadline;
             }
-            if (p[1].revents) return;
-            if (p[0].revents & POLLIN) {
-                const int client = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-                if (client >= 0) serve(client);
+            const int timeout = next < 0 ? -1 : int(std::max<std::int64_t>(0, next - nowMs()));
+            if (poll(p.data(), nfds_t(p.size()), timeout) < 0 && errno != EINTR) break;
+            if (p[0].revents) break;
+            const std::int64_t now = nowMs();
+            std::vector<Client> still;
+            for (std::size_t i = 0; i < clients.size(); ++i) {
+                Client& c = clients[i];
+                const bool done = (p[i + 2].revents != 0 && readClient(c)) || now >= c.deadline;
+                if (done)
+                    close(c.fd);
+                else
+                    still.push_back(std::move(c));
             }
+            clients = std::move(still);
+            if (p[1].revents & POLLIN) acceptClients(clients);
         }
+        for (const Client& c : clients) close(c.fd);
     }
 };
 
@@ -217,17 +339,16 @@ SingleInstance::SingleInstance(const std::string& uniqueName) : impl_(std::make_
 {
     impl_->name = uniqueName;
     if (const std::string dir = runtimeFolder(); !dir.empty()) {
-        const std::string stem = dir + "/kalotta-" + hashOf(uniqueName);
-        impl_->lockPath = stem + ".lock";
+        impl_->folder = dir;
+        impl_->stemName = "kalotta-" + hashOf(uniqueName);
+        impl_->lockPath = dir + "/" + impl_->stemName + ".lock";
         const int lock = open(impl_->lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (lock >= 0) {
-            impl_->socketPath = stem + ".sock";
+            impl_->socketPath = dir + "/" + impl_->stemName + ".sock";
             if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
                 impl_->lockFd = lock;
                 result_ = Result::First;
-                // A socket left by a holder that died is in the way; the lock says it is dead.
-                unlink(impl_->socketPath.c_str());
-                impl_->listenFd = impl_->listenHere(); // without it still the first; later starts cannot reach it
+                impl_->listenInFolder();
                 return;
             }
             const int err = errno;
@@ -264,17 +385,20 @@ void SingleInstance::onRaiseRequest(std::function<void(std::string caption)> han
 
 bool SingleInstance::askFirstToRaise(const std::string& caption)
 {
-    socklen_t len = 0;
-    const sockaddr_un addr = impl_->address(len);
-    // The first instance takes its lock a moment before its socket listens.
-    constexpr int attempts = 20, pauseMs = 50;
+    // The first instance takes its lock a moment before its socket listens and names it; a
+    // backlog full of other clients empties within their deadline.
+    constexpr int attempts = 40, pauseMs = 50;
     for (int i = 0; i < attempts; ++i) {
-        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (!impl_->socketPath.empty() && !impl_->held(impl_->socketPath)) return false;
+        socklen_t len = 0;
+        const sockaddr_un addr = impl_->address(len);
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0) return false;
         if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), len) != 0) {
             const int err = errno;
             close(fd);
-            if (impl_->socketPath.empty() || (err != ENOENT && err != ECONNREFUSED) || !impl_->held()) return false;
+            const bool later = err == EAGAIN || (!impl_->socketPath.empty() && (err == ENOENT || err == ECONNREFUSED));
+            if (!later) return false;
             poll(nullptr, 0, pauseMs);
             continue;
         }
