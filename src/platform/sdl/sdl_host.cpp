@@ -7,6 +7,7 @@
 #include <SDL_shape.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "platform/resources.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/sdl_x11.h"
+#include "platform/os/start_watch.h"
 #include "platform/sdl/wayland_shm.h"
 
 namespace platform {
@@ -149,6 +151,19 @@ std::vector<Rect> opaqueAreas(const Bitmap& image, const Zoom& zoom, Color key)
     return out;
 }
 
+// How long the display may take to answer the connection.
+constexpr int displayAnswerSeconds = 5;
+
+// The display a start connects to, for its messages.
+std::string displayName(bool chosenByName)
+{
+    const std::string wayland = environmentValue("WAYLAND_DISPLAY");
+    const std::string x11 = environmentValue("DISPLAY");
+    if (!chosenByName && !wayland.empty()) return "the Wayland display \"" + wayland + "\"";
+    if (!chosenByName && !x11.empty()) return "the display \"" + x11 + "\"";
+    return "the display of the video driver \"" + environmentValue("SDL_VIDEODRIVER") + "\"";
+}
+
 // The largest scale of the compositor's outputs: a window that may draw at the screen's own
 // resolution is made with it at once, before it is shown anywhere.
 int waylandOutputScale()
@@ -199,6 +214,14 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     // own first reads the locale's compose table: some 5700 lines, a third of the time to
     // the window. An empty table is read instead; the variable
     // is the user's again as soon as SDL is up, so programs opened from the game see it.
+    // SIGINT and SIGTERM end the start at any moment (SDL, finding our handler, adds none of
+    // its own, which would only note them for a loop that is not running yet). A display whose
+    // socket takes the connection but never answers would hold the start for as long as it
+    // lives: it gets a few seconds.
+    endOnStopSignals();
+    std::optional<StartDeadline> answer;
+    answer.emplace(std::chrono::seconds(displayAnswerSeconds),
+                   displayName(chosen) + " does not answer (waited " + std::to_string(displayAnswerSeconds) + " s)");
     const std::optional<std::string> userCompose =
         environmentHas("XCOMPOSEFILE") ? std::optional<std::string>(environmentValue("XCOMPOSEFILE")) : std::nullopt;
     setEnvironmentValue("XCOMPOSEFILE", "/dev/null");
@@ -233,12 +256,14 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     host->canShape_ = true; // until a shaped window cannot be made
     host->driver_ = driver;
     if (driver == "wayland") host->outputScale_ = waylandOutputScale();
+    answer.reset();
     host->sound_ = std::make_unique<SdlSound>();
     return host;
 }
 
 SdlHost::~SdlHost()
 {
+    endOnStopSignals(); // the loop that took them is over
     sound_.reset();
     SDL_Event e;
     while (raiseEventType_ != std::uint32_t(-1) &&
@@ -482,8 +507,22 @@ void SdlHost::pumpAll()
     checkFocusChange();
 }
 
+// From the first look at the events on, the program runs: a stop signal asks it to end, as
+// closing the session does.
+void SdlHost::takeStopSignals()
+{
+    if (takingStopSignals_) return;
+    takingStopSignals_ = true;
+    askOnStopSignals([] {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    });
+}
+
 bool SdlHost::pollEvent(HostEvent& out)
 {
+    takeStopSignals();
     if (pending_.empty()) pumpAll();
     if (pending_.empty()) return false;
     out = std::move(pending_.front());
@@ -493,6 +532,7 @@ bool SdlHost::pollEvent(HostEvent& out)
 
 void SdlHost::waitEvent(std::optional<std::uint32_t> deadline)
 {
+    takeStopSignals();
     for (;;) {
         if (pending_.empty()) pumpAll();
         if (!pending_.empty()) return;

@@ -177,6 +177,8 @@ private:
     static constexpr int ownRaise = 0, ownDocumentFailed = 1;
     static void postOwnEvent(std::uint32_t type, int kind, std::string text);
     std::unique_ptr<SdlSound> sound_;
+    bool takingStopSignals_ = false;
+    void takeStopSignals();
 };
 
 } // namespace platform
