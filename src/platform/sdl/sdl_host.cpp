@@ -15,10 +15,10 @@
 
 #include "platform/os/places.h"
 #include "platform/os/services.h"
+#include "platform/os/start_watch.h"
 #include "platform/resources.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/sdl_x11.h"
-#include "platform/os/start_watch.h"
 #include "platform/sdl/wayland_shm.h"
 
 namespace platform {
