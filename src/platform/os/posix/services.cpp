@@ -217,15 +217,15 @@ struct SingleInstance::Impl {
         const std::string usual = folder + "/" + stemName + ".sock";
         if (isSocket(usual)) unlink(usual.c_str());
         for (int attempt = 0; attempt < 8 && listenFd < 0; ++attempt) {
-            const std::string name =
+            const std::string fileName =
                 stemName +
                 (attempt == 0 ? std::string() : "-" + std::to_string(getpid()) + "-" + std::to_string(attempt)) +
                 ".sock";
-            socketPath = folder + "/" + name;
+            socketPath = folder + "/" + fileName;
             if (attempt > 0 && isSocket(socketPath)) unlink(socketPath.c_str());
             listenFd = listenHere();
             if (listenFd < 0) continue;
-            const std::string line = name + "\n";
+            const std::string line = fileName + "\n";
             if (ftruncate(lockFd, 0) != 0 || pwrite(lockFd, line.data(), line.size(), 0) != ssize_t(line.size())) {
                 // Unnamed, only the usual path is found.
                 if (attempt > 0) {
