@@ -49,7 +49,7 @@ void TForm1::closeProgram()
 
 void TForm1::minimiseProgram()
 {
-    Timer3.setInterval(0);
+    panel.Timer3.setInterval(0);
     state.zeitmerk = state.zeit;
     sound("blub", 0);
     platform::app().minimize();
@@ -63,8 +63,8 @@ void TForm1::switchSound()
     } else {
         stopSound();
     }
-    Label7->setVisible(state.ton);
-    Trackbar1->setEnabled(state.ton);
+    panel.Label7->setVisible(state.ton);
+    panel.Trackbar1->setEnabled(state.ton);
     title.showSoundSwitch(state.ton);
     dazu("Ton", state.ton ? "ein" : "aus");
 }
@@ -93,7 +93,7 @@ void TForm1::infoDocumentFailed()
 {
     // A message window already up keeps its place; the info-error window would only stack on it.
     if (messages.shown()) return;
-    Timer3.setInterval(0);
+    panel.Timer3.setInterval(0);
     if (state.zeit > 0) {
         state.zeitmerk = state.zeit;
         coverPlain();
@@ -103,20 +103,20 @@ void TForm1::infoDocumentFailed()
 
 void TForm1::DisplayHint()
 {
-    Label3->setCaption(platform::app().hint());
-    Label3->setLeft(rightPanelLeft(Label3->width()));
+    panel.Label3->setCaption(platform::app().hint());
+    panel.Label3->setLeft(rightPanelLeft(panel.Label3->width()));
 }
 
 void TForm1::Label7Click(platform::Control&)
 {
-    if (Trackbar1->Position() == normalLoudness) return;
+    if (panel.Trackbar1->Position() == normalLoudness) return;
     sound("blub", 1);
-    Trackbar1->setpo(normalLoudness);
+    panel.Trackbar1->setpo(normalLoudness);
 }
 
 void TForm1::Label7MouseMove(platform::Control&, platform::ShiftState, int, int)
 {
-    Label7->setCursor(Trackbar1->Position() == normalLoudness ? pointerNorm : pointerFinger);
+    panel.Label7->setCursor(panel.Trackbar1->Position() == normalLoudness ? pointerNorm : pointerFinger);
     board.Kursor(); // the platform drops the refresh this very move would cause, so no loop
 }
 
@@ -128,12 +128,12 @@ void TForm1::mydeactivate()
 {
     keyboard.forgetKeys();
     deactivated = true;
-    Timer3.setInterval(0);
+    panel.Timer3.setInterval(0);
     noticeTimer.setInterval(0); // a message of ours counts only the time it can be seen
     state.zeitmerk = state.zeit;
     // A message window's cover stays as it is (with its tint); laying a new one would take
     // the old away first.
-    if (!(messages.shown() && Panel1->visible())) {
+    if (!(messages.shown() && panel.Panel1->visible())) {
         coverPlain();
     }
     board.Kursor();
@@ -145,11 +145,11 @@ void TForm1::myactivate()
     if (!notice.empty()) noticeTimer.setInterval(noticeShownMs);
     // Under an open message window the main window stays covered; that window gets the focus.
     if (messages.shown()) {
-        if (!Panel1->visible()) abdecken();
+        if (!panel.Panel1->visible()) abdecken();
         FormActivate();
         return;
     }
-    Panel1->hide();
+    panel.Panel1->hide();
     resumeClock(); // time left and a level in play (not while its level-done window is up)
 }
 
@@ -163,13 +163,13 @@ void TForm1::myrestore()
 platform::Control* TForm1::keyTarget(int key) const
 {
     switch (key) {
-    case platform::keyF2: return start.get();
-    case 'N': return Label9.get();
-    case 'M': return Label10.get();
-    case 'H': return Label11.get();
-    case 'V': return Label15.get();
-    case 'L': return zahl.get();
-    case 'Z': return zeitb.get();
+    case platform::keyF2: return panel.start.get();
+    case 'N': return panel.Label9.get();
+    case 'M': return panel.Label10.get();
+    case 'H': return panel.Label11.get();
+    case 'V': return panel.Label15.get();
+    case 'L': return panel.zahl.get();
+    case 'Z': return panel.zeitb.get();
     case 'T': return title.tonb.get();
     default: return nullptr;
     }

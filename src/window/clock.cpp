@@ -20,14 +20,14 @@ void TForm1::L12(std::int32_t sk)
         L13();
         return;
     }
-    Label12->setCaption(flow::countdownText(sk));
-    Label12->setLeft(rightPanelLeft(Label12->width()) + 3);
+    panel.Label12->setCaption(flow::countdownText(sk));
+    panel.Label12->setLeft(rightPanelLeft(panel.Label12->width()) + 3);
 }
 
 void TForm1::L13()
 {
-    Label13->setCaption(flow::elapsedText(state.diff));
-    Label13->setLeft(rightPanelLeft(Label13->width()) + 3);
+    panel.Label13->setCaption(flow::elapsedText(state.diff));
+    panel.Label13->setLeft(rightPanelLeft(panel.Label13->width()) + 3);
 }
 
 void TForm1::Timer3Timer()
@@ -35,14 +35,14 @@ void TForm1::Timer3Timer()
     switch (flow::clockTick(state, outcome)) {
     case flow::Tick::idle:
         // Nothing is in play: a clock left running has nothing to count.
-        Timer3.setInterval(0);
+        panel.Timer3.setInterval(0);
         return;
     case flow::Tick::counted: L12(state.zeit); return;
     case flow::Tick::expired:
     case flow::Tick::deferred: break;
     }
     L12(state.zeit);
-    Timer3.setInterval(0);
+    panel.Timer3.setInterval(0);
     messages.hide(Message::infoError);
     board.hideFlyingBall();
     board.hideSparks();
@@ -68,7 +68,7 @@ void TForm1::resumeClock()
 {
     // Away the level stands still; the activation resumes it.
     if (away()) return;
-    if (flow::clockMayResume(state, outcome)) Timer3.setInterval(flow::clockTickMs);
+    if (flow::clockMayResume(state, outcome)) panel.Timer3.setInterval(flow::clockTickMs);
 }
 
 void TForm1::announceExpiryAfterShot()
@@ -96,16 +96,16 @@ void TForm1::zeitbMouseUp(platform::Control& Sender, platform::MouseButton, plat
     zeithint();
     makezeit();
     L12(state.zeit);
-    Label12->setVisible(state.zeitein);
-    Label13->setVisible(!state.zeitein);
+    panel.Label12->setVisible(state.zeitein);
+    panel.Label13->setVisible(!state.zeitein);
     dazu("Zeit", state.zeitein ? "1" : "0");
 }
 
-void TForm1::zeitbild() { zeitb->loadPicture(state.zeitein ? "zeita" : "zeit"); }
+void TForm1::zeitbild() { panel.zeitb->loadPicture(state.zeitein ? "zeita" : "zeit"); }
 
 void TForm1::zeithint()
 {
-    zeitb->setHint(text::str(state.zeitein ? text::Id::timeLimitOffHint : text::Id::timeLimitOnHint));
+    panel.zeitb->setHint(text::str(state.zeitein ? text::Id::timeLimitOffHint : text::Id::timeLimitOnHint));
 }
 
 } // namespace window

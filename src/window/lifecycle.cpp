@@ -18,7 +18,7 @@ void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::S
 {
     if (state.lauf) {
         neulevel(true);
-        platform::showReleased(*start);
+        platform::showReleased(*panel.start);
         return;
     }
     state.los = false;
@@ -27,20 +27,20 @@ void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::S
     makeenabled(false);
     sound("einf", 1);
     state.diff = 0;
-    platform::showReleased(*start);
-    start->loadPicture("orange");
+    platform::showReleased(*panel.start);
+    panel.start->loadPicture("orange");
     state.lauf = true;
     board.startSlideIn();
-    Timer2.setInterval(0);
+    panel.Timer2.setInterval(0);
 }
 
 void TForm1::neulevel(bool t)
 {
-    Timer3.setInterval(0);
-    Timer2.setInterval(0);
+    panel.Timer3.setInterval(0);
+    panel.Timer2.setInterval(0);
     state.diff = 0;
     makeenabled(true);
-    zahl->setCursor(rules::pointerFinger);
+    panel.zahl->setCursor(rules::pointerFinger);
     if (t) {
         stopSound();
         sound("blub", 1);
@@ -82,7 +82,7 @@ void TForm1::slideInEnded()
         // Switched away during the slide-in: the clock starts when the player is back.
         state.zeitmerk = state.zeit;
     } else {
-        Timer3.setInterval(flow::clockTickMs);
+        panel.Timer3.setInterval(flow::clockTickMs);
     }
     // The launcher under a resting pointer arms now, not only at the next move.
     board.Kursor();
@@ -90,64 +90,65 @@ void TForm1::slideInEnded()
 
 void TForm1::makeenabled(bool b)
 {
-    platform::Control* choices[] = {Label9.get(), Label15.get(), Label10.get(), Label11.get(), zahl.get(), zeitb.get()};
+    platform::Control* choices[] = {panel.Label9.get(),  panel.Label15.get(), panel.Label10.get(),
+                                    panel.Label11.get(), panel.zahl.get(),    panel.zeitb.get()};
     if (!b) {
         for (auto* c : choices) {
             c->setCursor(pointerCur4);
             c->setHint("");
         }
-        start->setHint(text::str(text::Id::abortHint));
+        panel.start->setHint(text::str(text::Id::abortHint));
         return;
     }
     makegrad();
     makevarianz(-1);
-    Label9->setHint(text::str(text::Id::difficultyLowHint));
-    Label10->setHint(text::str(text::Id::difficultyMiddleHint));
-    Label11->setHint(text::str(text::Id::difficultyHighHint));
-    zahl->setHint(text::str(text::Id::levelHint));
-    zahl->setCursor(rules::pointerFinger);
-    zeitb->setCursor(rules::pointerFinger);
-    Label15->setCursor(rules::pointerFinger);
-    start->setHint(text::str(text::Id::startHint));
+    panel.Label9->setHint(text::str(text::Id::difficultyLowHint));
+    panel.Label10->setHint(text::str(text::Id::difficultyMiddleHint));
+    panel.Label11->setHint(text::str(text::Id::difficultyHighHint));
+    panel.zahl->setHint(text::str(text::Id::levelHint));
+    panel.zahl->setCursor(rules::pointerFinger);
+    panel.zeitb->setCursor(rules::pointerFinger);
+    panel.Label15->setCursor(rules::pointerFinger);
+    panel.start->setHint(text::str(text::Id::startHint));
     zeithint();
 }
 
 void TForm1::levelDoneClosed()
 {
-    Panel1->hide();
+    panel.Panel1->hide();
     state.lauf = false;
     state.frei = false;
     outcome = {};
-    Timer3.setInterval(0);
+    panel.Timer3.setInterval(0);
     makeenabled(true);
     state.diff = 0;
     L13();
-    Timer2.setInterval(flow::pulseTickMs);
+    panel.Timer2.setInterval(flow::pulseTickMs);
 }
 
 void TForm1::infoErrorClosed()
 {
-    Panel1->hide();
+    panel.Panel1->hide();
     resumeClock();
 }
 
-void TForm1::timeUpClosing() { Panel1->hide(); }
+void TForm1::timeUpClosing() { panel.Panel1->hide(); }
 
 void TForm1::timeUpClosed()
 {
     // Closed past its close button (by the desktop), the cover would stay over the idle board.
-    Panel1->hide();
+    panel.Panel1->hide();
     neulevel(false);
 }
 
 void TForm1::abdecken()
 {
     // A cover already up is not part of the picture: tinting it again would darken it.
-    Panel1->hide();
+    panel.Panel1->hide();
     platform::Bitmap picture = windowImage();
     graustufen(picture);
-    grau->setPicture(std::move(picture));
-    Panel1->show();
+    panel.grau->setPicture(std::move(picture));
+    panel.Panel1->show();
 }
 
 void TForm1::coverPlain()

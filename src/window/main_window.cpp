@@ -107,15 +107,15 @@ void TForm1::createStoredControls()
     };
     onBeforeFlush = [this](platform::Form&) { keyboard.update(); };
 
-    glow = makeImage(*this, "GLOW", true);
+    panel.glow = makeImage(*this, "GLOW", true);
     board.createBoardPicture();
     title.createButtons();
     createPlayControls();
     createOptionControls();
     createEffectControls();
     board.attach(game);
-    Timer2.onTimer = [this] { Timer2Timer(); };
-    Timer3.onTimer = [this] { Timer3Timer(); };
+    panel.Timer2.onTimer = [this] { Timer2Timer(); };
+    panel.Timer3.onTimer = [this] { Timer3Timer(); };
     configureVolumeSlider();
 }
 
@@ -131,21 +131,21 @@ void TForm1::createPlayControls()
 {
     board.createSlideInBars();
 
-    start = std::make_unique<platform::Image>(*this);
-    start->setBounds(0, 0, 105, 26); // designed size, before its picture is loaded
-    start->setTransparent(true);
-    start->setCursor(rules::pointerFinger);
-    start->setHint(text::str(text::Id::startHint));
-    start->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
+    panel.start = std::make_unique<platform::Image>(*this);
+    panel.start->setBounds(0, 0, 105, 26); // designed size, before its picture is loaded
+    panel.start->setTransparent(true);
+    panel.start->setCursor(rules::pointerFinger);
+    panel.start->setHint(text::str(text::Id::startHint));
+    panel.start->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
         platform::showPressed(c);
     };
-    start->onMouseUp = mouseHandler(&TForm1::startMouseUp);
+    panel.start->onMouseUp = mouseHandler(&TForm1::startMouseUp);
 
     title.createSoundButton();
 
-    Label3 = makeLabel(*this, text::str(text::Id::hintLineDesigned), arial(16, true, captionColour));
-    Label4 = makeLabel(*this, text::str(text::Id::pointsCaption), arial(27, true, captionColour));
-    Label5 = makeLabel(*this, "100", arial(27, true, valueColour));
+    panel.Label3 = makeLabel(*this, text::str(text::Id::hintLineDesigned), arial(16, true, captionColour));
+    panel.Label4 = makeLabel(*this, text::str(text::Id::pointsCaption), arial(27, true, captionColour));
+    panel.Label5 = makeLabel(*this, "100", arial(27, true, valueColour));
 
     board.createExplosion();
 }
@@ -153,50 +153,51 @@ void TForm1::createPlayControls()
 // "Level:", the volume, the difficulty, the level digit, the clock, the variant.
 void TForm1::createOptionControls()
 {
-    Label6 = makeLabel(*this, text::str(text::Id::levelCaption), arial(27, true, captionColour));
+    panel.Label6 = makeLabel(*this, text::str(text::Id::levelCaption), arial(27, true, captionColour));
 
-    Trackbar1 = std::make_unique<controls::TSlider>(*this);
+    panel.Trackbar1 = std::make_unique<controls::TSlider>(*this);
 
-    Label7 = makeLabel(*this, "00", arial(16, true, captionColour));
-    Label7->onClick = [this](platform::Control& c) { Label7Click(c); };
-    Label7->onMouseMove = [this](platform::Control& c, platform::ShiftState s, int x, int y) {
+    panel.Label7 = makeLabel(*this, "00", arial(16, true, captionColour));
+    panel.Label7->onClick = [this](platform::Control& c) { Label7Click(c); };
+    panel.Label7->onMouseMove = [this](platform::Control& c, platform::ShiftState s, int x, int y) {
         Label7MouseMove(c, s, x, y);
     };
 
-    Label8 = makeLabel(*this, text::str(text::Id::difficultyCaption), arial(27, true, captionColour));
-    Label9 = makeChoice(*this, text::str(text::Id::difficultyLow), text::str(text::Id::difficultyLowHint), valueColour);
-    Label10 =
+    panel.Label8 = makeLabel(*this, text::str(text::Id::difficultyCaption), arial(27, true, captionColour));
+    panel.Label9 =
+        makeChoice(*this, text::str(text::Id::difficultyLow), text::str(text::Id::difficultyLowHint), valueColour);
+    panel.Label10 =
         makeChoice(*this, text::str(text::Id::difficultyMiddle), text::str(text::Id::difficultyMiddleHint), choiceDark);
-    Label11 =
+    panel.Label11 =
         makeChoice(*this, text::str(text::Id::difficultyHigh), text::str(text::Id::difficultyHighHint), choiceDark);
-    for (auto* l : {Label9.get(), Label10.get(), Label11.get()}) {
+    for (auto* l : {panel.Label9.get(), panel.Label10.get(), panel.Label11.get()}) {
         l->onMouseDown = mouseHandler(&TForm1::Label9MouseDown);
         l->onMouseUp = mouseHandler(&TForm1::Label9MouseUp);
     }
 
-    zahl = makeImage(*this, "", false);
-    zahl->setStretch(true);
-    zahl->setCursor(rules::pointerFinger);
-    zahl->setHint(text::str(text::Id::levelHint));
-    zahl->onMouseDown = mouseHandler(&TForm1::zahlMouseDown);
-    zahl->onMouseUp = mouseHandler(&TForm1::zahlMouseUp);
+    panel.zahl = makeImage(*this, "", false);
+    panel.zahl->setStretch(true);
+    panel.zahl->setCursor(rules::pointerFinger);
+    panel.zahl->setHint(text::str(text::Id::levelHint));
+    panel.zahl->onMouseDown = mouseHandler(&TForm1::zahlMouseDown);
+    panel.zahl->onMouseUp = mouseHandler(&TForm1::zahlMouseUp);
 
-    zeitb = std::make_unique<platform::Image>(*this);
-    zeitb->setBounds(0, 0, 105, 26);
-    zeitb->setTransparent(true);
-    zeitb->setCursor(rules::pointerFinger);
-    zeitb->setHint(text::str(text::Id::timeLimitDesignedHint));
-    zeitb->onMouseDown = mouseHandler(&TForm1::zeitbMouseDown);
-    zeitb->onMouseUp = mouseHandler(&TForm1::zeitbMouseUp);
+    panel.zeitb = std::make_unique<platform::Image>(*this);
+    panel.zeitb->setBounds(0, 0, 105, 26);
+    panel.zeitb->setTransparent(true);
+    panel.zeitb->setCursor(rules::pointerFinger);
+    panel.zeitb->setHint(text::str(text::Id::timeLimitDesignedHint));
+    panel.zeitb->onMouseDown = mouseHandler(&TForm1::zeitbMouseDown);
+    panel.zeitb->onMouseUp = mouseHandler(&TForm1::zeitbMouseUp);
 
-    Label12 = makeLabel(*this, "00:00", arial(27, true, valueColour));
-    Label12->hide();
-    Label13 = makeLabel(*this, "00:00:00", arial(27, true, elapsedColour));
-    Label13->hide();
-    Label14 = makeLabel(*this, text::str(text::Id::variantCaption), arial(27, true, captionColour));
-    Label15 = makeChoice(*this, text::str(text::Id::variantA), text::str(text::Id::variantAHint), valueColour);
-    Label15->onMouseDown = mouseHandler(&TForm1::Label15MouseDown);
-    Label15->onMouseUp = mouseHandler(&TForm1::Label15MouseUp);
+    panel.Label12 = makeLabel(*this, "00:00", arial(27, true, valueColour));
+    panel.Label12->hide();
+    panel.Label13 = makeLabel(*this, "00:00:00", arial(27, true, elapsedColour));
+    panel.Label13->hide();
+    panel.Label14 = makeLabel(*this, text::str(text::Id::variantCaption), arial(27, true, captionColour));
+    panel.Label15 = makeChoice(*this, text::str(text::Id::variantA), text::str(text::Id::variantAHint), valueColour);
+    panel.Label15->onMouseDown = mouseHandler(&TForm1::Label15MouseDown);
+    panel.Label15->onMouseUp = mouseHandler(&TForm1::Label15MouseUp);
 }
 
 // The effect images over the board, and the grey cover.
@@ -206,34 +207,34 @@ void TForm1::createEffectControls()
 
     auto cover = std::make_unique<CoverPanel>(*this);
     CoverPanel& c = *cover;
-    Panel1 = std::move(cover);
-    Panel1->setColor(0x00408000);
-    Panel1->hide();
-    grau = std::make_unique<platform::Image>(*Panel1);
-    grau->setCursor(pointerCur4);
-    c.snapshot = grau.get();
+    panel.Panel1 = std::move(cover);
+    panel.Panel1->setColor(0x00408000);
+    panel.Panel1->hide();
+    panel.grau = std::make_unique<platform::Image>(*panel.Panel1);
+    panel.grau->setCursor(pointerCur4);
+    c.snapshot = panel.grau.get();
 }
 
 // The slider's stored properties; it reports its designed position once when loaded.
 void TForm1::configureVolumeSlider()
 {
-    Trackbar1->beginConfigure();
-    Trackbar1->setwaagsenk(true);
-    Trackbar1->setmi(10);
-    Trackbar1->setma(100);
-    Trackbar1->setpo(50);
-    Trackbar1->setbFarbe(0x0039D200);
-    Trackbar1->setbc(0x00000040);
-    Trackbar1->setFarbe(0x0089E08D);
-    Trackbar1->seta(true);
-    Trackbar1->setau(-2147483647);
-    Trackbar1->setao(2147483647);
-    Trackbar1->setCursor(rules::pointerFinger);
-    Trackbar1->setHint(text::str(text::Id::volumeHint));
-    Trackbar1->OnPosition = [this](controls::TSlider& s) { Trackbar1Position(s); };
-    Trackbar1->OnMouseUp = [this](controls::TSlider& s, platform::MouseButton b, platform::ShiftState sh, int x,
-                                  int y) { Trackbar1MouseUp(s, b, sh, x, y); };
-    Trackbar1->loaded();
+    panel.Trackbar1->beginConfigure();
+    panel.Trackbar1->setwaagsenk(true);
+    panel.Trackbar1->setmi(10);
+    panel.Trackbar1->setma(100);
+    panel.Trackbar1->setpo(50);
+    panel.Trackbar1->setbFarbe(0x0039D200);
+    panel.Trackbar1->setbc(0x00000040);
+    panel.Trackbar1->setFarbe(0x0089E08D);
+    panel.Trackbar1->seta(true);
+    panel.Trackbar1->setau(-2147483647);
+    panel.Trackbar1->setao(2147483647);
+    panel.Trackbar1->setCursor(rules::pointerFinger);
+    panel.Trackbar1->setHint(text::str(text::Id::volumeHint));
+    panel.Trackbar1->OnPosition = [this](controls::TSlider& s) { Trackbar1Position(s); };
+    panel.Trackbar1->OnMouseUp = [this](controls::TSlider& s, platform::MouseButton b, platform::ShiftState sh, int x,
+                                        int y) { Trackbar1MouseUp(s, b, sh, x, y); };
+    panel.Trackbar1->loaded();
 }
 
 // The steps run in this order: each lays its controls out from those placed before it, the
@@ -262,7 +263,7 @@ void TForm1::FormCreate()
     board.prepareSlideInPictures();
     board.drawCircles();
     prepareCover();
-    fak = 65535 / Trackbar1->Max();
+    fak = 65535 / panel.Trackbar1->Max();
     vol = platform::app().waveVolume();
     readOptions();
     placeVolumeSlider();
@@ -270,16 +271,16 @@ void TForm1::FormCreate()
     sound("start", 1);
     placeRightPanelColumns();
     board.placeStrips();
-    Trackbar1->setEnabled(state.ton);
+    panel.Trackbar1->setEnabled(state.ton);
     keyboard.createFrame(*this);
     board.maketop();
     board.makeCovers();
     keyboard.place();
-    glow->setTop(Label9->top() - 9);
+    panel.glow->setTop(panel.Label9->top() - 9);
     makegrad();
-    Label7->setHint(Trackbar1->hint());
+    panel.Label7->setHint(panel.Trackbar1->hint());
     showClock();
-    Timer2.setInterval(flow::pulseTickMs);
+    panel.Timer2.setInterval(flow::pulseTickMs);
 }
 
 // The executable's folder holds the settings file and the info document; an installed game
@@ -305,12 +306,12 @@ void TForm1::hookRestoreAndHints()
 {
     auto& a = platform::app();
     a.onRestore = [this] { myrestore(); };
-    Label3->setCaption("");
+    panel.Label3->setCaption("");
     a.onHint = [this] { DisplayHint(); };
     a.onDocumentFailed = [this](const std::string& path) {
         if (path == pdf) infoDocumentFailed();
     };
-    Label3->setTop(title.frage->bottom() + 50);
+    panel.Label3->setTop(title.frage->bottom() + 50);
 }
 
 // The board sets the width; the close button sits in the top right corner and gives the
@@ -326,10 +327,10 @@ void TForm1::placeBoardAndCloseButton()
 void TForm1::prepareLevelDigit()
 {
     mass = 32;
-    zahl->picture().canvas().font.name = "Arial";
+    panel.zahl->picture().canvas().font.name = "Arial";
     zahlgr();
-    zahl->picture().canvas().font.bold = true;
-    zahl->setAutoSize(false);
+    panel.zahl->picture().canvas().font.bold = true;
+    panel.zahl->setAutoSize(false);
 }
 
 void TForm1::centreOnScreen()
@@ -342,71 +343,71 @@ void TForm1::centreOnScreen()
 // The right panel's rows, top to bottom, measured from the board rows.
 void TForm1::placeRightPanelRows()
 {
-    start->setTop(board.reihe[0]->bottom());
-    zeitb->setTop(board.reihe[8]->bottom() + 10);
+    panel.start->setTop(board.reihe[0]->bottom());
+    panel.zeitb->setTop(board.reihe[8]->bottom() + 10);
 
-    Label4->setTop(start->bottom() + 100);
-    Label5->setTop(Label4->bottom() + 7);
-    Label6->setTop(Label5->bottom() + 40);
-    Label8->setTop(Label6->bottom() + 70);
+    panel.Label4->setTop(panel.start->bottom() + 100);
+    panel.Label5->setTop(panel.Label4->bottom() + 7);
+    panel.Label6->setTop(panel.Label5->bottom() + 40);
+    panel.Label8->setTop(panel.Label6->bottom() + 70);
 
     // From here on the two buttons take the size of their pictures.
-    start->setAutoSize(true);
-    zeitb->setAutoSize(true);
+    panel.start->setAutoSize(true);
+    panel.zeitb->setAutoSize(true);
 
-    Label15->setTop(board.hig->bottom() + 6);
-    Label14->setTop(Label15->top() - Label14->height() - 7);
+    panel.Label15->setTop(board.hig->bottom() + 6);
+    panel.Label14->setTop(panel.Label15->top() - panel.Label14->height() - 7);
 }
 
 void TForm1::prepareCover()
 {
-    Panel1->setAlignClient(true);
-    grau->setBounds(0, 0, clientWidth(), clientHeight());
-    grau->setStretch(true);
+    panel.Panel1->setAlignClient(true);
+    panel.grau->setBounds(0, 0, clientWidth(), clientHeight());
+    panel.grau->setStretch(true);
 }
 
 // The slider first shows the system's volume, then the saved loudness.
 void TForm1::placeVolumeSlider()
 {
-    Trackbar1->setpo(int(vol & 0xFFFF) / fak);
-    Trackbar1->setLeft(title.frage->left());
-    Trackbar1->setWidth(4 * title.frage->width() + 3);
-    Trackbar1->setTop(board.hig->top() + 15);
-    Trackbar1->setpo(tpos);
+    panel.Trackbar1->setpo(int(vol & 0xFFFF) / fak);
+    panel.Trackbar1->setLeft(title.frage->left());
+    panel.Trackbar1->setWidth(4 * title.frage->width() + 3);
+    panel.Trackbar1->setTop(board.hig->top() + 15);
+    panel.Trackbar1->setpo(tpos);
 }
 
 // The right panel's columns: the buttons at its right, the captions centred, the choices
 // in a row under "Schwierig:".
 void TForm1::placeRightPanelColumns()
 {
-    start->setLeft(clientWidth() - start->width() - 30);
-    zeitb->setLeft(start->left());
+    panel.start->setLeft(clientWidth() - panel.start->width() - 30);
+    panel.zeitb->setLeft(panel.start->left());
 
-    for (auto* l : {Label4.get(), Label6.get(), Label8.get(), Label14.get()})
+    for (auto* l : {panel.Label4.get(), panel.Label6.get(), panel.Label8.get(), panel.Label14.get()})
         l->setLeft(rightPanelLeft(l->width()) + 3);
 
-    Label7->setVisible(state.ton);
-    Label7->setTop(Trackbar1->top() - Label7->height() - 3);
+    panel.Label7->setVisible(state.ton);
+    panel.Label7->setTop(panel.Trackbar1->top() - panel.Label7->height() - 3);
 
-    Label9->setLeft(Label8->left() + 6);
-    Label10->setLeft(Label9->left() + 46);
-    Label11->setLeft(Label10->left() + 46);
-    Label15->setLeft(Label10->left());
-    Label9->setTop(Label8->bottom() + 7);
-    Label10->setTop(Label9->top());
-    Label11->setTop(Label9->top());
+    panel.Label9->setLeft(panel.Label8->left() + 6);
+    panel.Label10->setLeft(panel.Label9->left() + 46);
+    panel.Label11->setLeft(panel.Label10->left() + 46);
+    panel.Label15->setLeft(panel.Label10->left());
+    panel.Label9->setTop(panel.Label8->bottom() + 7);
+    panel.Label10->setTop(panel.Label9->top());
+    panel.Label11->setTop(panel.Label9->top());
 }
 
 // The countdown with a time limit, the elapsed time without one, in the same place.
 void TForm1::showClock()
 {
-    Label12->setTop(zeitb->bottom() + 10);
-    Label12->setVisible(state.zeitein);
-    Label13->setVisible(!state.zeitein);
+    panel.Label12->setTop(panel.zeitb->bottom() + 10);
+    panel.Label12->setVisible(state.zeitein);
+    panel.Label13->setVisible(!state.zeitein);
     makezeit();
     L12(state.zeit);
     zeithint();
-    Label13->setTop(Label12->top());
+    panel.Label13->setTop(panel.Label12->top());
 }
 
 int TForm1::rightPanelLeft(int width) const

@@ -27,6 +27,7 @@
 #include "window/board.h"
 #include "window/keyboard.h"
 #include "window/message_windows.h"
+#include "window/right_panel.h"
 #include "window/title_row.h"
 
 namespace window {
@@ -78,32 +79,42 @@ public:
     int frameBand() const { return rand; }
     void sound(std::string_view was, int wie) override; // wie 0 synchronous, 1 asynchronous
 
-private:
-    friend class TestView;
+    // The cover in plain grey (white-tinted), as under a message window.
+    void coverPlain();
+    // Frees the run-time controls; also run by the destructor.
+    void FormDestroy();
 
-    // ---- The controls with their designed properties, in the order they are painted ----
-    std::unique_ptr<platform::Image> glow;
-    std::unique_ptr<platform::Image> start;       // level start / abort
-    std::unique_ptr<platform::Label> Label3;      // hint line
-    std::unique_ptr<platform::Label> Label4;      // "Punkte:"
-    std::unique_ptr<platform::Label> Label5;      // points value
-    std::unique_ptr<platform::Label> Label6;      // "Level:"
-    std::unique_ptr<controls::TSlider> Trackbar1; // volume
-    std::unique_ptr<platform::Label> Label7;      // volume value
-    std::unique_ptr<platform::Label> Label8;      // "Schwierig:"
-    std::unique_ptr<platform::Label> Label9;      // " N "
-    std::unique_ptr<platform::Label> Label10;     // " M "
-    std::unique_ptr<platform::Label> Label11;     // " H "
-    std::unique_ptr<platform::Image> zahl;        // level digit
-    std::unique_ptr<platform::Image> zeitb;       // time-limit switch
-    std::unique_ptr<platform::Label> Label12;     // countdown
-    std::unique_ptr<platform::Label> Label13;     // elapsed time
-    std::unique_ptr<platform::Label> Label14;     // "Variante:"
-    std::unique_ptr<platform::Label> Label15;     // " A ", " B ", " C "
-    std::unique_ptr<platform::Panel> Panel1;      // grey cover of the inactive window
-    std::unique_ptr<platform::Image> grau;        // its picture (child of Panel1)
-    platform::Timer Timer2;                       // pulse of the level digit
-    platform::Timer Timer3;                       // clock
+    // ---- What the window shows, read only (tests and benchmarks read it, window/test_view.h) ----
+    const TitleRow& titleRow() const { return title; }
+    const Board& boardPart() const { return board; }
+    const RightPanel& rightPanel() const { return panel; }
+    const rules::GameState& gameState() const { return state; }
+    const rules::Game& rulesGame() const { return game; }
+    const flow::LevelOutcome& levelOutcome() const { return outcome; }
+    const KeyboardPlay& keys() const { return keyboard; }
+    const std::string& settingsFile() const { return mrk; }
+    const std::string& infoDocument() const { return pdf; }
+    const flow::SettingsList& settings() const { return sl; }
+    // A message of ours in the hint line's place, line by line, and its lines joined by spaces
+    // (empty when none is shown).
+    const std::vector<std::unique_ptr<platform::Label>>& noticeLines() const { return notice; }
+    std::string noticeText() const;
+
+    // ---- Positions a test or a benchmark starts from, which would take minutes to play to ----
+    // Points still to clear, seconds left of the time limit, the seconds kept while the clock
+    // is paused.
+    void setPointsLeft(int points) { state.pkt = points; }
+    void setSecondsLeft(int seconds) { state.zeit = seconds; }
+    void setPausedSeconds(int seconds) { state.zeitmerk = seconds; }
+    // One cell of the board, shown as the game shows it: the ball, or the board where it is empty.
+    void setBoardCell(int row, int col, int colour);
+    // The clock or the level digit's pulse stopped, without what the game does around it.
+    void stopClockTimer() { panel.Timer3.setInterval(0); }
+    void stopLevelDigitPulse() { panel.Timer2.setInterval(0); }
+
+private:
+    // ---- The controls with their designed properties, by part ----
+    RightPanel panel;
 
     // ---- State of the window ----
     int rand = 6;              // frame band width, margin unit of the layout
@@ -129,7 +140,7 @@ private:
 
     // ---- keyboard.cpp: the launcher cursor and the keys ----
     KeyboardPlay keyboard{
-        board, game, {[this] { return Panel1->visible(); }, [this](int key) { return keyTarget(key); }}};
+        board, game, {[this] { return panel.Panel1->visible(); }, [this](int key) { return keyTarget(key); }}};
     platform::Control* keyTarget(int key) const; // the control a key clicks (F2, N, M, H, V, L, Z, T)
     flow::LevelOutcome outcome;                  // cleared, time up, or an expiry still to be announced
 
@@ -167,7 +178,6 @@ private:
     void slideInEnded() override;
     void makeenabled(bool b);
     void abdecken();
-    void coverPlain(); // the cover in plain grey (white-tinted), as under a message window
 
     // ==== options.cpp (flow): difficulty, variant, level, digit and its pulse ====
     void Label9MouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
@@ -221,7 +231,6 @@ private:
     void mydeactivate();
     void myrestore();
     void FormKeyUp(int Key, platform::ShiftState Shift);
-    void FormDestroy();
     // The application has lost the focus to another program (or is minimised): no level time passes.
     bool away() const;
     bool deactivated = false; // between mydeactivate and myactivate
@@ -242,8 +251,7 @@ private:
     flow::SettingsList::ReadResult readResult = flow::SettingsList::ReadResult::NoFile;
     // That word, in short lines that fit the panel, over the hidden hint line for a while.
     std::vector<std::unique_ptr<platform::Label>> notice;
-    platform::Timer noticeTimer;    // runs only while the window is active: the time it is seen
-    std::string noticeText() const; // its lines joined by spaces, empty when none is shown
+    platform::Timer noticeTimer; // runs only while the window is active: the time it is seen
     void endNotice();
 
     // ==== stage.cpp: what the board hands on ====

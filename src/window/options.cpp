@@ -36,9 +36,9 @@ void TForm1::Label9MouseUp(platform::Control& Sender, platform::MouseButton, pla
     platform::app().processMessages();
     // A start queued behind this release has begun a level meanwhile: its choices stay.
     if (state.lauf) return;
-    Timer2.setInterval(0);
+    panel.Timer2.setInterval(0);
     anzeige();
-    state.grad = &Sender == Label9.get() ? 0 : &Sender == Label10.get() ? 1 : 2;
+    state.grad = &Sender == panel.Label9.get() ? 0 : &Sender == panel.Label10.get() ? 1 : 2;
     gradschalten();
     makezeit();
     L12(state.zeit);
@@ -53,13 +53,15 @@ void TForm1::gradschalten()
 
 void TForm1::makegrad()
 {
-    platform::Label* labels[] = {Label9.get(), Label10.get(), Label11.get()};
-    platform::Label* c = state.grad == 0 ? Label9.get() : state.grad == 1 ? Label10.get() : Label11.get();
+    platform::Label* labels[] = {panel.Label9.get(), panel.Label10.get(), panel.Label11.get()};
+    platform::Label* c = state.grad == 0   ? panel.Label9.get()
+                         : state.grad == 1 ? panel.Label10.get()
+                                           : panel.Label11.get();
     for (auto* l : labels) {
         l->setFontColor(l == c ? flow::hell : flow::dunkel);
         l->setCursor(l == c ? pointerNorm : rules::pointerFinger);
     }
-    glow->setLeft(c->left() - 9);
+    panel.glow->setLeft(c->left() - 9);
 }
 
 void TForm1::Label15MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
@@ -87,8 +89,8 @@ void TForm1::makevarianz(std::int32_t v)
 {
     state.varianz = flow::nextVariant(state.varianz, v);
     const flow::VariantChoice var = flow::variantChoice(state.varianz);
-    Label15->setCaption(std::string(var.caption));
-    Label15->setHint(std::string(var.hint));
+    panel.Label15->setCaption(std::string(var.caption));
+    panel.Label15->setHint(std::string(var.hint));
     state.zuf = var.zuf;
 }
 
@@ -104,7 +106,7 @@ void TForm1::zahlMouseDown(platform::Control& Sender, platform::MouseButton, pla
 void TForm1::zahlMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)
 {
     if (state.lauf) return;
-    Timer2.setInterval(0);
+    panel.Timer2.setInterval(0);
     sound("blub", 1);
     platform::showReleased(Sender);
     platform::app().processMessages();
@@ -139,9 +141,9 @@ void TForm1::anzeige()
     grs = true;
     zhl = 0;
     zahlgr();
-    zahl->setLeft(rightPanelLeft(mass));
-    zahl->setTop(Label6->bottom() + 4);
-    platform::Bitmap& picture = zahl->picture();
+    panel.zahl->setLeft(rightPanelLeft(mass));
+    panel.zahl->setTop(panel.Label6->bottom() + 4);
+    platform::Bitmap& picture = panel.zahl->picture();
     platform::Canvas& c = picture.canvas();
     c.font.color = flow::levelDigitColour(state.level);
     c.brushStyle = platform::BrushStyle::Clear;
@@ -152,13 +154,13 @@ void TForm1::anzeige()
 void TForm1::zahlgr()
 {
     platform::Bitmap picture(mass, mass + mass / 3, flow::choiceBackground);
-    zahl->setPicture(picture);
-    zahl->setWidth(mass);
-    zahl->setHeight(mass);
-    platform::Canvas& c = zahl->picture().canvas();
+    panel.zahl->setPicture(picture);
+    panel.zahl->setWidth(mass);
+    panel.zahl->setHeight(mass);
+    platform::Canvas& c = panel.zahl->picture().canvas();
     c.font.name = "Arial";
     c.font.bold = true;
-    c.font.height = pointsToPixels(pixelsToPoints(Label5->font().height) * 4 / 3);
+    c.font.height = pointsToPixels(pixelsToPoints(panel.Label5->font().height) * 4 / 3);
 }
 
 void TForm1::Timer2Timer()
@@ -167,10 +169,10 @@ void TForm1::Timer2Timer()
     const flow::Pulse::Step s = pulse.tick();
     zhl = pulse.zhl;
     grs = pulse.grs;
-    if (s.done) Timer2.setInterval(0);
-    zahl->setLeft(zahl->left() - s.a);
-    zahl->setWidth(zahl->width() + 2 * s.a);
-    zahl->setHeight(zahl->height() + 2 * s.a);
+    if (s.done) panel.Timer2.setInterval(0);
+    panel.zahl->setLeft(panel.zahl->left() - s.a);
+    panel.zahl->setWidth(panel.zahl->width() + 2 * s.a);
+    panel.zahl->setHeight(panel.zahl->height() + 2 * s.a);
 }
 
 } // namespace window

@@ -53,11 +53,11 @@ void TForm1::showNote(const std::string& text)
     // The hint line holds one line of the panel's width (175 px) and every hint replaces it;
     // a message of ours is longer and must be read whole. It gets lines of a smaller font in
     // the hint line's place and stays there, hints or not, until it has been seen a while.
-    Label3->setCaption(text);
+    panel.Label3->setCaption(text);
     notice.clear();
-    const int panel = clientWidth() - 2 * rand - board.hig->right();
+    const int panelWidth = clientWidth() - 2 * rand - board.hig->right();
     auto line = [&](const std::string& caption) {
-        platform::Font f = Label3->font();
+        platform::Font f = panel.Label3->font();
         f.height = noticeFont;
         f.color = noticeColour;
         return makeLabel(*this, caption, f);
@@ -70,7 +70,7 @@ void TForm1::showNote(const std::string& text)
         while (words >> word) {
             const std::string longer = current.empty() ? word : current + " " + word;
             probe->setCaption(longer);
-            if (!current.empty() && probe->width() > panel - 2 * noticeMargin) {
+            if (!current.empty() && probe->width() > panelWidth - 2 * noticeMargin) {
                 lines.push_back(current);
                 current = word;
             } else {
@@ -79,7 +79,7 @@ void TForm1::showNote(const std::string& text)
         }
         if (!current.empty()) lines.push_back(current);
     }
-    int top = Label3->top();
+    int top = panel.Label3->top();
     for (const std::string& s : lines) {
         auto l = line(s);
         l->setLeft(rightPanelLeft(l->width()));
@@ -87,7 +87,7 @@ void TForm1::showNote(const std::string& text)
         top += l->height();
         notice.push_back(std::move(l));
     }
-    Label3->hide();
+    panel.Label3->hide();
     noticeTimer.onTimer = [this] { endNotice(); };
     noticeTimer.setInterval(0);
     if (!away()) noticeTimer.setInterval(noticeShownMs);
@@ -104,7 +104,7 @@ void TForm1::endNotice()
 {
     noticeTimer.setInterval(0);
     notice.clear();
-    Label3->show();
+    panel.Label3->show();
     DisplayHint(); // the hint of the control under the pointer, not the message
 }
 

@@ -24,8 +24,8 @@ void TForm1::Trackbar1Position(controls::TSlider& Sender)
     const std::uint32_t i = std::uint32_t(p) * std::uint32_t(fak);
     vol = i * 65536u + i;
     platform::app().setWaveVolume(vol);
-    Label7->setCaption(std::to_string(p));
-    Label7->setLeft(rightPanelLeft(Label7->width()));
+    panel.Label7->setCaption(std::to_string(p));
+    panel.Label7->setLeft(rightPanelLeft(panel.Label7->width()));
 }
 
 void TForm1::Trackbar1MouseUp(controls::TSlider& Sender, platform::MouseButton, platform::ShiftState, int, int)

@@ -8,21 +8,21 @@ namespace window {
 
 void TForm1::showPoints(std::string_view text, std::uint32_t colour)
 {
-    platform::Font f = Label5->font();
+    platform::Font f = panel.Label5->font();
     f.color = colour;
-    Label5->setFont(f);
-    Label5->setCaption(std::string(text));
-    Label5->setLeft(rightPanelLeft(Label5->width()) + 3);
+    panel.Label5->setFont(f);
+    panel.Label5->setCaption(std::string(text));
+    panel.Label5->setLeft(rightPanelLeft(panel.Label5->width()) + 3);
 }
 
-void TForm1::stopClock() { Timer3.setInterval(0); }
+void TForm1::stopClock() { panel.Timer3.setInterval(0); }
 
 void TForm1::showIdleControls()
 {
-    Timer2.setInterval(0);
+    panel.Timer2.setInterval(0);
     anzeige();
-    start->setAutoSize(true);
-    start->loadPicture("START");
+    panel.start->setAutoSize(true);
+    panel.start->loadPicture("START");
     zeitbild();
 }
 
@@ -30,6 +30,15 @@ void TForm1::showLevelTime()
 {
     makezeit();
     L12(state.zeit);
+}
+
+void TForm1::setBoardCell(int row, int col, int colour)
+{
+    state.gitter[row][col] = colour;
+    if (colour == rules::emptyCell)
+        board.clearCellToBoard(row, col);
+    else
+        board.drawBall(row, col, colour);
 }
 
 // An expiry of the time limit held back by the shot's explosion is announced now.

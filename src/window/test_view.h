@@ -48,21 +48,22 @@ SeenRow<T, N> seenRow(const std::array<std::unique_ptr<T>, N>& a)
 
 class TestView {
 public:
-    explicit TestView(TForm1& f)
-        : f_(f), state(f.state), game(f.game), outcome(f.outcome), glow(f.glow), hig(f.board.hig), aus(f.title.aus),
-          mini(f.title.mini), Image1(f.title.Image1), Label1(f.title.Label1), Label2(f.title.Label2),
-          frage(f.title.frage), schiebero(f.board.schiebero), schieberu(f.board.schieberu), start(f.start),
-          tonb(f.title.tonb), Label3(f.Label3), Label4(f.Label4), Label5(f.Label5), bomb(f.board.bomb),
-          extrau(f.board.extrau), Label6(f.Label6), Trackbar1(f.Trackbar1), Label7(f.Label7), Label8(f.Label8),
-          Label9(f.Label9), Label10(f.Label10), Label11(f.Label11), zahl(f.zahl), zeitb(f.zeitb), Label12(f.Label12),
-          Label13(f.Label13), Label14(f.Label14), Label15(f.Label15), extra(f.board.extra), decko(f.board.decko),
-          decku(f.board.decku), hlp(f.board.hlp), Funken(f.board.Funken), Panel1(f.Panel1), grau(f.grau),
-          federo(seenRow(f.board.federo)), federu(seenRow(f.board.federu)), reihe(seenRow(f.board.reihe)),
-          bm(f.board.bm), Timer1(f.board.Timer1), Timer2(f.Timer2), Timer3(f.Timer3), keyboard(f.keyboard), mrk(f.mrk),
-          pdf(f.pdf), sl(f.sl), notice(f.notice)
-    {}
+    explicit TestView(TForm1& f) : TestView(f, f.titleRow(), f.boardPart(), f.rightPanel()) {}
 
 private:
+    TestView(TForm1& f, const TitleRow& t, const Board& b, const RightPanel& p)
+        : f_(f), state(f.gameState()), game(f.rulesGame()), outcome(f.levelOutcome()), glow(p.glow), hig(b.hig),
+          aus(t.aus), mini(t.mini), Image1(t.Image1), Label1(t.Label1), Label2(t.Label2), frage(t.frage),
+          schiebero(b.schiebero), schieberu(b.schieberu), start(p.start), tonb(t.tonb), Label3(p.Label3),
+          Label4(p.Label4), Label5(p.Label5), bomb(b.bomb), extrau(b.extrau), Label6(p.Label6), Trackbar1(p.Trackbar1),
+          Label7(p.Label7), Label8(p.Label8), Label9(p.Label9), Label10(p.Label10), Label11(p.Label11), zahl(p.zahl),
+          zeitb(p.zeitb), Label12(p.Label12), Label13(p.Label13), Label14(p.Label14), Label15(p.Label15),
+          extra(b.extra), decko(b.decko), decku(b.decku), hlp(b.hlp), Funken(b.Funken), Panel1(p.Panel1), grau(p.grau),
+          federo(seenRow(b.federo)), federu(seenRow(b.federu)), reihe(seenRow(b.reihe)), bm(b.bm), Timer1(b.Timer1),
+          Timer2(p.Timer2), Timer3(p.Timer3), keyboard(f.keys()), mrk(f.settingsFile()), pdf(f.infoDocument()),
+          sl(f.settings()), notice(f.noticeLines())
+    {}
+
     TForm1& f_;
 
 public:
@@ -101,25 +102,13 @@ public:
     const std::vector<std::unique_ptr<platform::Label>>& notice; // a message of ours, line by line
     std::string noticeText() const { return f_.noticeText(); }
 
-    // ---- Set-ups ----
-    // Points still to clear, seconds left of the time limit, the seconds kept while the clock is
-    // paused.
-    void setPointsLeft(int points) { f_.state.pkt = points; }
-    void setSecondsLeft(int seconds) { f_.state.zeit = seconds; }
-    void setPausedSeconds(int seconds) { f_.state.zeitmerk = seconds; }
-    // One cell of the board (the first and the last row are the feed rows), shown as the game
-    // shows it: the ball, or the board where the cell is empty.
-    void setBoardCell(int row, int col, int colour)
-    {
-        f_.state.gitter[std::size_t(row)][std::size_t(col)] = colour;
-        if (colour == rules::emptyCell)
-            f_.board.clearCellToBoard(row, col);
-        else
-            f_.board.drawBall(row, col, colour);
-    }
-    // Stops the clock or the level digit's pulse, without what the game does around it.
-    void stopClockTimer() { f_.Timer3.setInterval(0); }
-    void stopLevelDigitPulse() { f_.Timer2.setInterval(0); }
+    // ---- Set-ups: the window's own (TForm1, "Positions a test or a benchmark starts from") ----
+    void setPointsLeft(int points) { f_.setPointsLeft(points); }
+    void setSecondsLeft(int seconds) { f_.setSecondsLeft(seconds); }
+    void setPausedSeconds(int seconds) { f_.setPausedSeconds(seconds); }
+    void setBoardCell(int row, int col, int colour) { f_.setBoardCell(row, col, colour); }
+    void stopClockTimer() { f_.stopClockTimer(); }
+    void stopLevelDigitPulse() { f_.stopLevelDigitPulse(); }
     // Lays the grey cover, white-tinted as the game lays it before a message window.
     void abdecken() { f_.coverPlain(); }
     // The window's clean-up, as at program end.
