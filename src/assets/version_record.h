@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "text/texts.h"
+
 namespace assets::version_record {
 
 inline constexpr std::string_view magic = "KALVERS1";
@@ -21,11 +23,11 @@ inline constexpr std::uint16_t build = 0;
 inline constexpr std::uint32_t checksumMask = 0x5A5A5A5Au;
 
 inline constexpr std::array<std::pair<std::string_view, std::string_view>, 5> fields{{
-    {"CompanyName", "QMV-Software"},
-    {"FileDescription", "Kalotta"},
-    {"ProductName", "Kalotta"},
+    {"CompanyName", text::get(text::Id::maker)},
+    {"FileDescription", text::get(text::Id::appTitle)},
+    {"ProductName", text::get(text::Id::appTitle)},
     {"FileVersion", "1.4.0.0"},
-    {"LegalCopyright", "Copyright (C) QMV-Software"},
+    {"LegalCopyright", text::get(text::Id::copyright)},
 }};
 
 // The checksum over the first 16 bytes of a record.

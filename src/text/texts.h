@@ -16,6 +16,7 @@ enum class Id {
     appTitle,
     mainCaption,
     maker,
+    copyright,
     versionCaption,
     hintLineDesigned,
     pointsCaption,
@@ -117,6 +118,7 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     // The main window's caption, by which a second instance finds the first: the title and a no-break space.
     {Id::mainCaption, "Kalotta\u00A0"},
     {Id::maker, "QMV-Software"},
+    {Id::copyright, "Copyright (C) QMV-Software"}, // the executable's version record
     {Id::versionCaption, "Version {1}"},
     {Id::hintLineDesigned, "HINT"},
     {Id::pointsCaption, "Punkte:"},
