@@ -2,6 +2,7 @@
 // setting a key, and writing the list back without ever losing a line.
 #include "flow/settings.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/os/files.h"
@@ -314,13 +315,24 @@ void SettingsList::dazu(const std::string& name, const std::string& was)
         lines_.push_back(std::move(g));
 }
 
-bool SettingsList::write(const std::string& path) const
+bool readsAsSettingsFile(std::span<const std::uint8_t> bytes)
+{
+    const bool utf16 =
+        bytes.size() >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF));
+    return utf16 || std::find(bytes.begin(), bytes.end(), std::uint8_t(0)) == bytes.end();
+}
+
+bool SettingsList::write(const std::string& path, bool makeFolder) const
 {
     if (protected_) return false;
     const std::vector<std::uint8_t> bytes = serialize();
     // Never a file that the game would then refuse to read.
     if (bytes.size() > maxSettingsFileSize) return false;
-    return platform::replaceFileSafely(path, bytes);
+    platform::ReplaceRules rules;
+    rules.makeFolders = makeFolder;
+    rules.linkTargetAccepted = readsAsSettingsFile;
+    rules.linkTargetLimit = maxSettingsFileSize;
+    return platform::replaceFileSafely(path, bytes, rules);
 }
 
 bool readSound(const SettingsList& sl) { return sl.value("Ton") != "aus"; }
@@ -341,17 +353,23 @@ SettingsPlace settingsPlace(const std::string& exeDir, const std::string& userFo
                             const std::vector<std::string>& systemFolders)
 {
     const std::string beside = exeDir + "ktmrk";
-    if (!installed && platform::folderWritable(exeDir)) return {beside, beside};
-    if (userFolder.empty()) return {beside, beside};
-    const std::string mrk = userFolder + "ktmrk";
-    if (platform::pathExists(mrk)) return {mrk, mrk};
-    if (installed) {
+    if (!installed && platform::folderAllowsWriting(exeDir)) return {beside, beside, false};
+    const auto startingSettings = [&]() -> std::string {
+        if (!installed) return platform::isPlainFile(beside) ? beside : std::string();
         for (const std::string& folder : systemFolders)
-            if (platform::isPlainFile(folder + "ktmrk")) return {mrk, folder + "ktmrk"};
-    } else if (platform::isPlainFile(beside)) {
-        return {mrk, beside};
+            if (platform::isPlainFile(folder + "ktmrk")) return folder + "ktmrk";
+        return {};
+    };
+    if (userFolder.empty()) {
+        // An installed game never writes into its own installation: without a folder of the
+        // user's it plays on unsaved, from its starting settings.
+        if (installed) return {std::string(), startingSettings(), false};
+        return {beside, beside, false};
     }
-    return {mrk, mrk};
+    const std::string mrk = userFolder + "ktmrk";
+    if (platform::pathExists(mrk)) return {mrk, mrk, true};
+    const std::string start = startingSettings();
+    return {mrk, start.empty() ? mrk : start, true};
 }
 
 } // namespace flow

@@ -50,11 +50,13 @@ public:
     // Writes the whole list to `path`, replacing the file: a new file is written and synced
     // beside it and renamed over it, so that the file is always either wholly the old one or
     // wholly the new one. A symbolic link stays a link and its target is replaced that way
-    // (created when missing, but only in a folder that exists). The folders of `path` itself are
-    // made when missing. False when no complete new file could be made (the old one is then
-    // untouched and the list kept, so the next successful write includes every change), and
+    // (created when missing, but only in a folder that exists); a file it leads to is written
+    // only when it reads as a settings file (readsAsSettingsFile) and is no program. With
+    // `makeFolder` the missing folders of `path` itself are made (the user's own settings
+    // folder; never the game's). False when no complete new file could be made (the old one is
+    // then untouched and the list kept, so the next successful write includes every change), and
     // always false for a file that was there but could not be read.
-    bool write(const std::string& path) const;
+    bool write(const std::string& path, bool makeFolder = true) const;
 
     const std::vector<std::string>& lines() const { return lines_; }
     void setLines(std::vector<std::string> lines) { lines_ = std::move(lines); }
@@ -80,20 +82,28 @@ int readLoudness(const SettingsList& sl);    // the loudness as written; 55 when
 
 // Where the settings file lives.
 struct SettingsPlace {
-    std::string mrk;      // the file that is written
-    std::string readFrom; // the file read at start (usually mrk)
+    std::string mrk;         // the file that is written (empty: none can be, the game plays on unsaved)
+    std::string readFrom;    // the file read at start (usually mrk)
+    bool makeFolder = false; // mrk is in the user's folder, which the first save may make
 };
+// What a file that the game would write through a link must hold: text lines, that is no NUL
+// byte except in a UTF-16 file (with its byte-order mark). A program or a picture is no settings
+// file, whatever a link calls it.
+bool readsAsSettingsFile(std::span<const std::uint8_t> bytes);
 // exeDir: the executable's folder with its trailing separator. userFolder: the user's own folder
 // for the program's settings with its trailing separator (platform::userSettingsFolder), empty
 // when the system names none. installed: the program runs installed
 // (platform::installedDataFolder); systemFolders: the system's folders of starting settings
 // (platform::systemSettingsFolders), each with its trailing separator.
-// - Not installed, and the executable's folder can be written: the file beside the executable
-//   (a game unpacked or built in a folder of its own).
+// - Not installed, and the executable's folder allows writing (by its rights: a disk that is
+//   full for now does not move the file): the file beside the executable (a game unpacked or
+//   built in a folder of its own).
 // - Otherwise: userFolder + "ktmrk" (made with its folders by the first save). While that file
 //   does not exist yet, the starting settings are read from the first of the system folders that
-//   holds a "ktmrk" (installed), or from a file beside the executable (not installed). Without a
-//   user folder: beside the executable.
+//   holds a "ktmrk" (installed), or from a file beside the executable (not installed).
+// - Without a user folder: an installed game writes nowhere (mrk empty: it plays on unsaved,
+//   from its starting settings); one that is not installed keeps the file beside the executable.
+// The place is decided once, at the start, and kept for the run.
 SettingsPlace settingsPlace(const std::string& exeDir, const std::string& userFolder, bool installed = false,
                             const std::vector<std::string>& systemFolders = {});
 

@@ -117,18 +117,19 @@ private:
     RightPanel panel;
 
     // ---- State of the window ----
-    int rand = 6;              // frame band width, margin unit of the layout
-    int mass = 0;              // side of the level digit (32 after creation)
-    platform::Color Farbe = 0; // tint of graustufen
-    int zhl = 0;               // ticks of the current pulse
-    bool grs = true;           // the pulse is growing
-    std::uint32_t vol = 0;     // wave volume, low 16 bits left, high 16 bits right
-    int fak = 0;               // 65535 div the slider's maximum
-    int tpos = 55;             // saved loudness
-    std::string pfd;           // executable (file, then folder with separator)
-    std::string mrk;           // settings file
-    std::string pdf;           // info document
-    flow::SettingsList sl;     // the settings, one line each
+    int rand = 6;                    // frame band width, margin unit of the layout
+    int mass = 0;                    // side of the level digit (32 after creation)
+    platform::Color Farbe = 0;       // tint of graustufen
+    int zhl = 0;                     // ticks of the current pulse
+    bool grs = true;                 // the pulse is growing
+    std::uint32_t vol = 0;           // wave volume, low 16 bits left, high 16 bits right
+    int fak = 0;                     // 65535 div the slider's maximum
+    int tpos = 55;                   // saved loudness
+    std::string pfd;                 // executable (file, then folder with separator)
+    std::string mrk;                 // settings file (empty: none can be written this run)
+    bool mrkFolderMayBeMade = false; // mrk is in the user's own folder, made by the first save
+    std::string pdf;                 // info document
+    flow::SettingsList sl;           // the settings, one line each
 
     // ---- The parts ----
     TitleRow title{*this, *this};

@@ -22,20 +22,37 @@ std::optional<std::string>& folderOverride()
     return dir;
 }
 
+// The place as decided at the start of the run.
+std::optional<flow::SettingsPlace>& decidedPlace()
+{
+    static std::optional<flow::SettingsPlace> place;
+    return place;
+}
+
 } // namespace
 
-void setSettingsFolder(std::optional<std::string> exeDir) { folderOverride() = std::move(exeDir); }
+void setSettingsFolder(std::optional<std::string> exeDir)
+{
+    folderOverride() = std::move(exeDir);
+    decidedPlace().reset();
+}
 
 namespace {
 constexpr int noticeFont = 13;                       // px: two lines of it fit where the hint line is
 constexpr platform::Color noticeColour = 0x0084D7FB; // light orange, as the info-error text
 constexpr int noticeMargin = 4;                      // px kept free at both ends of a line
 
+// Decided once, by the first to ask (the zoom's look before any window, else the main window):
+// a folder that fills up, empties or goes away meanwhile does not move the file in mid-run.
 flow::SettingsPlace currentPlace()
 {
-    const std::string dir = folderOverride().value_or(platform::executableDir());
-    return flow::settingsPlace(dir, platform::userSettingsFolder(), !platform::installedDataFolder().empty(),
-                               platform::systemSettingsFolders());
+    if (!decidedPlace()) {
+        const std::string dir = folderOverride().value_or(platform::executableDir());
+        decidedPlace() =
+            flow::settingsPlace(dir, platform::userSettingsFolder(), !platform::installedDataFolder().empty(),
+                                platform::systemSettingsFolders());
+    }
+    return *decidedPlace();
 }
 
 } // namespace
@@ -112,6 +129,7 @@ void TForm1::readSettings()
 {
     const flow::SettingsPlace place = currentPlace();
     mrk = place.mrk;
+    mrkFolderMayBeMade = place.makeFolder;
     readResult = sl.read(place.readFrom);
     if (place.readFrom != mrk && readResult != flow::SettingsList::ReadResult::Read) {
         // A preset beside an installed program that cannot be read stands in the way of nothing.
@@ -146,7 +164,7 @@ void TForm1::dazu(const std::string& Name, const std::string& was)
 void TForm1::writeSettings()
 {
     // The change stays in effect and in sl; the next write that succeeds carries it.
-    if (!sl.write(mrk)) showNote(text::str(text::Id::settingsUnsaved));
+    if (!sl.write(mrk, mrkFolderMayBeMade)) showNote(text::str(text::Id::settingsUnsaved));
 }
 
 } // namespace window

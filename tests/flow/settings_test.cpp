@@ -387,6 +387,36 @@ TEST_F(SettingsFiles, AnInstalledCopyUsesTheUserFolderEvenWhereItMayWriteItsOwn)
     EXPECT_EQ(flow::settingsPlace(exe, user, true, systemFolders).readFrom, user + "ktmrk");
 }
 
+// Without a folder of the user's (no HOME, no XDG_CONFIG_HOME, no home in the password
+// database) an installed game writes nowhere, least of all into its own installation: it reads
+// its starting settings and every save fails (the game says so and plays on).
+TEST_F(SettingsFiles, AnInstalledGameWithoutAUserFolderWritesNowhere)
+{
+    const std::string exe = path("usr/games") + "/", system = path("etc/xdg/kalotta") + "/";
+    fs::create_directories(exe);
+    fs::create_directories(system);
+    struct Case {
+        const char* what;
+        bool preset;
+        std::string readFrom;
+    };
+    const Case cases[] = {{"with starting settings", true, system + "ktmrk"}, {"without", false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(system + "ktmrk");
+        if (c.preset) putFile(system + "ktmrk", "Grad=1\r\n");
+        const flow::SettingsPlace p = flow::settingsPlace(exe, "", true, {system});
+        EXPECT_EQ(p.mrk, "");
+        EXPECT_EQ(p.readFrom, c.readFrom);
+        SettingsList sl;
+        sl.dazu("Level", "3");
+        EXPECT_FALSE(sl.write(p.mrk, p.makeFolder));
+        EXPECT_TRUE(fs::is_empty(exe)) << "nothing written into the installation";
+    }
+    // A game that is not installed keeps its file beside itself, as ever.
+    EXPECT_EQ(flow::settingsPlace(exe, "", false, {system}).mrk, exe + "ktmrk");
+}
+
 TEST_F(SettingsFiles, TheWritableProbeLeavesNothingBehindAndAnswersNoWhereNoFolderIs)
 {
     const std::string probe = path("probe");

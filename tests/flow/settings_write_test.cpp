@@ -24,6 +24,7 @@
 
 #include "file_contents.h"
 #include "flow/settings.h"
+#include "platform/os/files.h"
 #include "platform/os/posix/file_calls.h"
 
 namespace fs = std::filesystem;
@@ -460,4 +461,158 @@ TEST_F(SettingsWrite, ALinkedFileIsReplacedAtItsTarget)
     EXPECT_FALSE(fs::exists(path("gone")));
     ASSERT_TRUE(listOf({"Ton=aus"}).write(path("fresh") + "/kalotta/ktmrk"));
     EXPECT_EQ(fs::status(path("fresh") + "/kalotta").permissions(), fs::perms(0700));
+}
+
+TEST_F(SettingsWrite, LeftoversOfACrashAreRemovedAtTheNextSaveAndNothingElse)
+{
+    // A kill between making the new file and its rename leaves ".ktmrk-" and six letters or
+    // digits. The next save there removes such files of this user that are older than a minute
+    // (a younger one may be another instance's save in progress); nothing else is touched.
+    struct Entry {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        bool old;  // its time is set two minutes back
+        bool goes; // the save removes it
+    };
+    const auto file = [](const std::string& p) { putFile(p, "Grad=1\r\n"); };
+    const std::string victim = path("victim");
+    const Entry entries[] = {
+        {".ktmrk-Ab3dE9", file, true, true},
+        {".ktmrk-Zz0000", file, true, true},
+        {".ktmrk-Yo1ng2", file, false, false},
+        {".ktmrk-Ab_dE9", file, true, false},  // not six letters or digits
+        {".ktmrk-Ab3dE9x", file, true, false}, // seven
+        {".ktmrk-Ab3dE", file, true, false},   // five
+        {".other-Ab3dE9", file, true, false},  // another file's
+        {"ktmrk-Ab3dE9", file, true, false},   // not hidden
+        {".ktmrk-F0lder", [](const std::string& p) { fs::create_directories(p); }, true, false},
+        {".ktmrk-L1nk00", [&](const std::string& p) { fs::create_symlink(victim, p); }, true, false},
+        {".ktmrk-P1pe00", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, true, false},
+    };
+    putFile(victim, "the player's own file");
+    putFile(path(), "Laut=40\r\n");
+    const auto makeOld = [](const std::string& p) {
+        // The entry itself, not what a link leads to, gets the old time.
+        const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 120, 0}};
+        return ::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    };
+    for (const Entry& e : entries) {
+        e.make(path(e.name));
+        if (e.old) {
+            ASSERT_TRUE(makeOld(path(e.name))) << e.name;
+        }
+    }
+    // Another user's leftover (only root can make one here).
+    if (::geteuid() == 0) {
+        putFile(path(".ktmrk-N0tm1n"), "Grad=1\r\n");
+        ASSERT_EQ(::chown(path(".ktmrk-N0tm1n").c_str(), 65534, 65534), 0);
+        ASSERT_TRUE(makeOld(path(".ktmrk-N0tm1n")));
+    }
+    std::map<std::string, std::string> expected = folderState(dir);
+    for (const Entry& e : entries)
+        if (e.goes) expected.erase(e.name);
+    expected["ktmrk"] = "file:Laut=40\r\nTon=aus\r\n";
+
+    SettingsList sl;
+    ASSERT_EQ(sl.read(path()), SettingsList::ReadResult::Read);
+    sl.dazu("Ton", "aus");
+    ASSERT_TRUE(sl.write(path()));
+    EXPECT_EQ(folderState(dir), expected);
+    EXPECT_EQ(fileText(victim), "the player's own file");
+}
+
+TEST_F(SettingsWrite, ALinkLeadsOnlyToAFileThatReadsAsSettings)
+{
+    // Writing through a link stays, but a link never makes the game rewrite a program or a file
+    // that is no settings file: the save fails and the target stays as it was.
+    const std::string elf = fileText("/proc/self/exe").substr(0, 4096); // a program: NUL bytes
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("Grad=1\r\n")) utf16 += std::string{c, '\0'};
+    struct Case {
+        const char* what;
+        std::string text;
+        fs::perms mode;
+        bool written;
+    };
+    const Case cases[] = {
+        {"a settings file", "Grad=1\r\nFremd=x\r\n", fs::perms(0644), true},
+        {"an empty file", "", fs::perms(0600), true},
+        {"a UTF-16 settings file", utf16, fs::perms(0644), true},
+        {"a script with execute rights", "#!/bin/sh\necho hi\n", fs::perms(0755), false},
+        {"a file executable by others only", "Grad=1\r\n", fs::perms(0641), false},
+        {"a copy of a program without execute rights", elf, fs::perms(0644), false},
+        {"a program", elf, fs::perms(0755), false},
+        {"text with a NUL byte", std::string("Grad=1\r\n\0x", 10), fs::perms(0644), false},
+        {"larger than any settings file", std::string(flow::maxSettingsFileSize + 1, 'x'), fs::perms(0644), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir / "elsewhere");
+        const fs::path target = dir / "elsewhere" / "file";
+        putFile(target, c.text);
+        fs::permissions(target, c.mode, fs::perm_options::replace);
+        fs::create_symlink(target, path());
+        SettingsList sl = listOf({"Grad=2"});
+        EXPECT_EQ(sl.write(path()), c.written);
+        EXPECT_TRUE(fs::is_symlink(path()));
+        // Compared, not printed: a program's bytes are no message.
+        EXPECT_TRUE(fileText(target) == (c.written ? std::string("Grad=2\r\n") : c.text)) << "the target's text";
+        if (!c.written) {
+            EXPECT_EQ(fs::status(target).permissions(), c.mode);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "elsewhere"), fs::directory_iterator()), 1)
+            << "nothing left beside the target";
+    }
+}
+
+TEST_F(SettingsWrite, TheGamesOwnFolderIsNeverMade)
+{
+    // A folder that went away while the game ran is not made again for the file: the save fails
+    // (the list keeps the change for a later one). Only the user's own folder may be made.
+    const std::string gone = path("game") + "/ktmrk";
+    SettingsList sl = listOf({"Grad=2"});
+    EXPECT_FALSE(sl.write(gone, false));
+    EXPECT_FALSE(fs::exists(path("game")));
+    fs::create_directories(path("game"));
+    EXPECT_TRUE(sl.write(gone, false)) << "the folder is back: the next save catches up";
+    EXPECT_EQ(fileText(gone), "Grad=2\r\n");
+    EXPECT_TRUE(sl.write(path("config") + "/kalotta/ktmrk", true));
+}
+
+TEST_F(SettingsWrite, AFullDiskDoesNotMoveTheFile)
+{
+    // The place is the folder's by its rights, not by whether the disk has room right now: with
+    // the inodes of the game's folder used up at the start, the file stays beside the game (the
+    // save fails for now and catches up later) instead of moving to the user's folder for good.
+    const std::string disk = path("disk");
+    const std::string user = path("user") + "/kalotta/";
+    fs::create_directories(disk);
+    const int code = inChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0) {
+            const uid_t uid = ::getuid();
+            const gid_t gid = ::getgid();
+            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 77;
+            putFile("/proc/self/setgroups", "deny");
+            putFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+            putFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 77;
+        if (::mount("none", disk.c_str(), "tmpfs", 0, "size=1m,nr_inodes=16") != 0) return 77;
+        putFile(disk + "/ktmrk", "Grad=1\r\n");
+        for (int i = 0; i < 64; ++i) putFile(disk + "/f" + std::to_string(i), ""); // until none is left
+        if (platform::folderWritable(disk)) return 2; // the inodes are not used up: nothing shown
+        const flow::SettingsPlace p = flow::settingsPlace(disk + "/", user);
+        if (p.mrk != disk + "/ktmrk" || p.readFrom != p.mrk || p.makeFolder) return 3;
+        SettingsList sl;
+        if (sl.read(p.readFrom) != SettingsList::ReadResult::Read) return 4;
+        sl.dazu("Grad", "2");
+        if (sl.write(p.mrk, p.makeFolder)) return 5; // no inode for the new file
+        ::unlink((disk + "/f0").c_str());
+        if (!sl.write(p.mrk, p.makeFolder)) return 6; // room again: the change lands
+        if (fileText(disk + "/ktmrk") != "Grad=2\r\n") return 7;
+        return fs::exists(user) ? 8 : 0;
+    });
+    if (code == 77) GTEST_SKIP() << "no mount namespace here for the used-up inodes";
+    EXPECT_EQ(code, 0) << "2..8: the check in the child that failed";
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -405,6 +406,36 @@ TEST(SettingsFolder, TheXdgRule)
         SCOPED_TRACE(std::string(c.xdg) + " | " + c.home);
         EXPECT_EQ(configFolderFrom(c.xdg, c.home), c.folder);
     }
+}
+
+// Without HOME (a service, `su` without -l, cron, `env -i`) the home comes from the password
+// database, as the shell's own ~ does; an installed game then still has a folder of its own.
+TEST(SettingsFolder, TheHomeComesFromThePasswordDatabaseWhereHomeIsUnset)
+{
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* n : {"HOME", "XDG_CONFIG_HOME"}) {
+        const char* v = std::getenv(n);
+        saved.push_back({n, v ? std::optional<std::string>(v) : std::nullopt});
+        unsetenv(n);
+    }
+    const passwd* pw = getpwuid(getuid());
+    const std::string folder = userSettingsFolder();
+    setenv("HOME", "/somewhere/else", 1);
+    const std::string withHome = userSettingsFolder();
+    for (const Saved& sv : saved) {
+        if (sv.value)
+            setenv(sv.name, sv.value->c_str(), 1);
+        else
+            unsetenv(sv.name);
+    }
+    ASSERT_NE(pw, nullptr);
+    EXPECT_EQ(folder, configFolderFrom("", pw->pw_dir));
+    EXPECT_FALSE(folder.empty());
+    EXPECT_EQ(withHome, "/somewhere/else/.config/kalotta/") << "a HOME that is set still counts";
 }
 
 TEST(SettingsFolder, TheSystemFoldersOfStartingSettings)

@@ -77,6 +77,24 @@ TEST_F(SettingsFile, AFailedSaveSaysSoAndTheNextOneCatchesUp)
 #endif
 }
 
+// The place is decided at the start and kept: the game's folder moved away while it runs is not
+// made again for the file; the save fails with the note, and once the folder is back the next
+// save carries every choice.
+TEST_F(SettingsFile, AFolderThatGoesAwayIsNotMadeAgain)
+{
+    std::ofstream(dir / "ktmrk", std::ios::binary) << "Laut=40\r\n";
+    startGame();
+    const std::filesystem::path away = dir.string() + "-away";
+    std::filesystem::rename(dir, away);
+    click(*ui->Label11);
+    EXPECT_EQ(ui->state.grad, 2);
+    EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gespeichert werden");
+    EXPECT_FALSE(std::filesystem::exists(dir)) << "the game's folder was made again";
+    std::filesystem::rename(away, dir);
+    click(*ui->tonb);
+    EXPECT_EQ(fileText(dir / "ktmrk"), "Laut=40\r\nGrad=2\r\nTon=aus\r\n");
+}
+
 TEST_F(SettingsFile, AFileThatCannotBeReadIsLeftAlone)
 {
     std::filesystem::create_directories(dir / "ktmrk"); // not a file

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,18 +34,34 @@ enum class FileRead {
 // is read is still caught by its size), and never waits on a pipe or a device.
 FileRead readWholeFile(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& bytes);
 
+// What a replacement may do on its way to the file.
+struct ReplaceRules {
+    // The missing folders of the path itself are made (private to the user); without this a
+    // missing folder fails the replacement.
+    bool makeFolders = true;
+    // A symbolic link leads only to a regular file without execute rights (never to a program);
+    // when the file is there, it must also have at most `linkTargetLimit` bytes that this
+    // accepts (none: any).
+    std::function<bool(std::span<const std::uint8_t> current)> linkTargetAccepted;
+    std::size_t linkTargetLimit = std::size_t(1) << 20;
+};
+
 // Replaces the file at `path` by one holding `bytes`: a new file of its own name is written
 // beside it, made to last on the disk and then put in the old one's place, so that a crash, a
 // kill or a full disk at any moment leaves either the old file whole or the new one. The old
 // file's access rights stay. A symbolic link stays a link and the file it leads to is replaced
-// (made when missing, but only in a folder that exists). The missing folders of `path` itself
-// are made (private to the user). False when no complete new file could be put in place; the
-// old file is then untouched and nothing is left beside it.
-bool replaceFileSafely(const std::string& path, std::span<const std::uint8_t> bytes);
+// (made when missing, but only in a folder that exists), as `rules` allow. New files of earlier
+// replacements there that a crash left behind (this user's, older than a minute) are removed.
+// False when no complete new file could be put in place; the old file is then untouched and
+// nothing is left beside it.
+bool replaceFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, const ReplaceRules& rules = {});
 
 // True when a file can be created in `dir` (tried with a new file of its own name, made
 // exclusively so that nothing else in the folder is followed or truncated, and removed again).
 bool folderWritable(const std::string& dir);
+// True when the folder's access rights let this program create files in it, whether or not the
+// disk has room for one now (a full disk or used-up inodes are a passing state, not a place).
+bool folderAllowsWriting(const std::string& dir);
 bool pathExists(const std::string& path);
 bool isPlainFile(const std::string& path);
 

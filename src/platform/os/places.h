@@ -21,7 +21,8 @@ void removeEnvironmentValue(const char* name);
 
 // The user's own folder for this program's settings, with the trailing separator; empty when
 // the system names none. On Linux <config>/kalotta/ with <config> = $XDG_CONFIG_HOME when it is
-// an absolute path, else $HOME/.config (see configFolderFrom); on Windows %APPDATA%\Kalotta\.
+// an absolute path, else <home>/.config (see configFolderFrom), <home> being $HOME or, where that
+// is unset, the user's home in the password database; on Windows %APPDATA%\Kalotta\.
 std::string userSettingsFolder();
 
 // The marker an installation puts into the program's data folder: a program with it there runs

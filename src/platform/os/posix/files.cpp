@@ -2,13 +2,18 @@
 // new file that is synced and renamed over the old one (and the folder synced after it).
 #include "platform/os/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "platform/os/posix/file_calls.h"
 
@@ -110,19 +115,32 @@ bool makeFolders(const std::string& dir)
     return isFolder(dir);
 }
 
+// Whether a link may lead a replacement to the file `p` (lstat gave `st`): a regular file, no
+// program, and one the rules accept by what it holds now.
+bool linkTargetAllowed(const std::string& p, const struct stat& st, const ReplaceRules& rules)
+{
+    if (!S_ISREG(st.st_mode) || (st.st_mode & 0111) != 0) return false;
+    if (!rules.linkTargetAccepted) return true;
+    std::vector<std::uint8_t> current;
+    return readWholeFile(p, rules.linkTargetLimit, current) == FileRead::Read && rules.linkTargetAccepted(current);
+}
+
 // The file a replacement replaces: `path` itself, or for a symbolic link the file at the end of
 // its chain, which must then be in a folder that exists. Empty when there is none to replace.
-std::string fileToReplace(const std::string& path)
+std::string fileToReplace(const std::string& path, const ReplaceRules& rules)
 {
     std::string p = path;
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(p.c_str(), &st) != 0) {
             if (errno != ENOENT) return {};
-            if (hops == 0) return makeFolders(folderOf(p)) ? p : std::string();
+            if (hops == 0 && rules.makeFolders) return makeFolders(folderOf(p)) ? p : std::string();
             return isFolder(folderOf(p)) ? p : std::string();
         }
-        if (!S_ISLNK(st.st_mode)) return S_ISREG(st.st_mode) ? p : std::string();
+        if (!S_ISLNK(st.st_mode)) {
+            if (hops > 0) return linkTargetAllowed(p, st, rules) ? p : std::string();
+            return S_ISREG(st.st_mode) ? p : std::string();
+        }
         std::string to(std::size_t(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
         const ssize_t n = ::readlink(p.c_str(), to.data(), to.size());
         if (n <= 0 || std::size_t(n) >= to.size()) return {};
@@ -142,6 +160,30 @@ std::string randomSuffix()
     return s;
 }
 
+// New files of earlier replacements of `base` in `dir` that a crash or a kill left between
+// their making and their rename: only names of this pattern, only regular files of this user,
+// only ones older than a minute (a replacement running now in another instance is younger).
+void removeLeftovers(const std::string& dir, const std::string& base)
+{
+    constexpr time_t minAgeSeconds = 60;
+    const std::string stem = "." + base + "-";
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name(e->d_name);
+        if (name.size() != stem.size() + 6 || !name.starts_with(stem)) continue;
+        const std::string_view tail = name.substr(stem.size());
+        if (!std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || now - st.st_mtime < minAgeSeconds) continue;
+        ::unlinkat(::dirfd(d), e->d_name, 0);
+    }
+    ::closedir(d);
+}
+
 // Writes `bytes` to a new file beside `target` and renames it over `target`. The new file is
 // created exclusively under a name of its own (never through a link, never onto anything that is
 // there already), synced before the rename, and the folder is synced after it.
@@ -156,6 +198,7 @@ bool replaceAt(const std::string& target, std::span<const std::uint8_t> bytes)
     struct stat old {};
     const bool hadOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
+    removeLeftovers(dir, base);
     std::string tmp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -211,10 +254,10 @@ const FileCalls& systemFileCalls()
 void setFileCalls(const FileCalls& calls) { currentCalls() = calls; }
 void resetFileCalls() { currentCalls() = systemFileCalls(); }
 
-bool replaceFileSafely(const std::string& path, std::span<const std::uint8_t> bytes)
+bool replaceFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, const ReplaceRules& rules)
 {
     if (path.empty()) return false;
-    const std::string target = fileToReplace(path);
+    const std::string target = fileToReplace(path, rules);
     if (target.empty()) return false;
     return replaceAt(target, bytes);
 }
@@ -237,6 +280,13 @@ bool folderWritable(const std::string& dir)
         if (errno != EEXIST) return false;
     }
     return false;
+}
+
+bool folderAllowsWriting(const std::string& dir)
+{
+    // The rights of the effective user, as creating a file would check them; a read-only file
+    // system says so too.
+    return !dir.empty() && isFolder(dir) && ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 bool pathExists(const std::string& path)

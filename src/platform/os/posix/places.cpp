@@ -1,8 +1,10 @@
 // Where things are on Linux: the executable from /proc, the settings folders by the XDG rule,
 // the installed program's data folder beside the executable's.
+#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -61,9 +63,18 @@ std::string configFolderFrom(const std::string& xdgConfigHome, const std::string
     return {};
 }
 
-std::string userSettingsFolder()
+// The user's home: $HOME, and where it is unset (a service, su without -l, a cron job) the
+// password database's entry, as the shell itself would find it.
+std::string homeFolder()
 {
-    return configFolderFrom(environmentValue("XDG_CONFIG_HOME"), environmentValue("HOME"));
+    if (environmentHas("HOME")) return environmentValue("HOME");
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buf(std::size_t(size > 0 ? size : 16384));
+    passwd pw{};
+    passwd* found = nullptr;
+    while (::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &found) == ERANGE && buf.size() < (1u << 20))
+        buf.resize(buf.size() * 2);
+    return found && found->pw_dir ? std::string(found->pw_dir) : std::string();
 }
 
 std::vector<std::string> systemFoldersFrom(const std::string& xdgConfigDirs)
@@ -92,5 +103,7 @@ std::string installedDataFolder()
     const std::string data = std::filesystem::path(exeDir + KALOTTA_DATA_FROM_BIN).lexically_normal().string();
     return pathExists(data + installedMarker) ? data : std::string();
 }
+
+std::string userSettingsFolder() { return configFolderFrom(environmentValue("XDG_CONFIG_HOME"), homeFolder()); }
 
 } // namespace platform

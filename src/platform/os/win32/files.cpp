@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
 #include "platform/os/win32/file_calls.h"
 #include "platform/os/win32/wide.h"
@@ -151,13 +152,14 @@ bool makeFolders(const std::wstring& dir)
 
 // The file a replacement replaces: `path` itself, or for a symbolic link the file it leads to,
 // which must exist. Empty when there is none to replace; `hadOld` says whether one is there.
-std::wstring fileToReplace(const std::wstring& path, bool& hadOld)
+std::wstring fileToReplace(const std::wstring& path, bool& hadOld, const ReplaceRules& rules)
 {
     hadOld = false;
     const DWORD a = attributesOf(path);
     if (a == INVALID_FILE_ATTRIBUTES) {
         const DWORD err = GetLastError();
         if (err != ERROR_FILE_NOT_FOUND && err != ERROR_PATH_NOT_FOUND) return {};
+        if (!rules.makeFolders) return isFolderWide(folderOfWide(path)) ? path : std::wstring();
         return makeFolders(folderOfWide(path)) ? path : std::wstring();
     }
     if (a & FILE_ATTRIBUTE_DIRECTORY) return {};
@@ -184,6 +186,13 @@ std::wstring fileToReplace(const std::wstring& path, bool& hadOld)
         to = to.substr(4);
     const DWORD ta = attributesOf(to);
     if (ta == INVALID_FILE_ATTRIBUTES || (ta & FILE_ATTRIBUTE_DIRECTORY)) return {};
+    if (rules.linkTargetAccepted) {
+        // The file a link leads to is replaced only when it holds what the rules accept.
+        std::vector<std::uint8_t> current;
+        if (readWholeFile(narrow(to), rules.linkTargetLimit, current) != FileRead::Read ||
+            !rules.linkTargetAccepted(current))
+            return {};
+    }
     return to;
 }
 
@@ -273,11 +282,11 @@ const FileCalls& systemFileCalls()
 void setFileCalls(const FileCalls& calls) { currentCalls() = calls; }
 void resetFileCalls() { currentCalls() = systemFileCalls(); }
 
-bool replaceFileSafely(const std::string& path, std::span<const std::uint8_t> bytes)
+bool replaceFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, const ReplaceRules& rules)
 {
     if (path.empty()) return false;
     bool hadOld = false;
-    const std::wstring target = fileToReplace(systemPath(path), hadOld);
+    const std::wstring target = fileToReplace(systemPath(path), hadOld, rules);
     if (target.empty()) return false;
     return replaceAt(target, hadOld, bytes);
 }
@@ -301,6 +310,10 @@ bool folderWritable(const std::string& dir)
     }
     return false;
 }
+
+// Windows decides by access lists that only an attempt answers truly; a folder that takes a
+// new file now is taken as one that allows it.
+bool folderAllowsWriting(const std::string& dir) { return folderWritable(dir); }
 
 bool pathExists(const std::string& path)
 {
