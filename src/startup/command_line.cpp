@@ -2,7 +2,6 @@
 #include "startup/command_line.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "platform/os/places.h"
 #include "platform/os/services.h"
@@ -10,21 +9,25 @@
 
 namespace startup {
 
-std::optional<ZoomRequest> parseZoom(std::string_view text)
+namespace {
+
+std::string zoomError(const std::string& value)
 {
-    if (text == "fit") return ZoomRequest{true, 100};
-    if (text.ends_with('%')) text.remove_suffix(1);
-    int percent = 0;
-    const char* end = text.data() + text.size();
-    const auto [p, ec] = std::from_chars(text.data(), end, percent);
-    if (text.empty() || ec != std::errc() || p != end || percent < minZoom || percent > maxZoom) return std::nullopt;
-    return ZoomRequest{false, percent};
+    return text::fill(text::Id::zoomOutOfRange, {std::to_string(minZoom), std::to_string(maxZoom), value});
 }
+
+} // namespace
 
 CommandLine parseCommandLine(std::span<const std::string> args)
 {
     CommandLine c;
-    for (const std::string& a : args) {
+    auto error = [&c](std::string text) {
+        c.action = CommandLine::Action::Error;
+        c.error = std::move(text);
+        return c;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             c.action = CommandLine::Action::Help;
             return c;
@@ -33,19 +36,19 @@ CommandLine parseCommandLine(std::span<const std::string> args)
             c.action = CommandLine::Action::Version;
             return c;
         }
-        if (a.starts_with("--zoom=")) {
-            c.zoom = parseZoom(std::string_view(a).substr(7));
-            if (!c.zoom) {
-                c.action = CommandLine::Action::Error;
-                c.error = text::fill(text::Id::zoomOutOfRange,
-                                     {std::to_string(minZoom), std::to_string(maxZoom), a.substr(7)});
-                return c;
+        if (a == "--zoom" || a.starts_with("--zoom=")) {
+            std::string value;
+            if (a == "--zoom") {
+                if (i + 1 >= args.size()) return error(text::str(text::Id::zoomWithoutValue));
+                value = args[++i];
+            } else {
+                value = a.substr(7);
             }
+            c.zoom = parseZoom(value);
+            if (!c.zoom) return error(zoomError(value));
             continue;
         }
-        c.action = CommandLine::Action::Error;
-        c.error = text::fill(text::Id::unknownOption, {a});
-        return c;
+        return error(text::fill(text::Id::unknownOption, {a}));
     }
     return c;
 }
@@ -63,33 +66,19 @@ std::string versionText()
            "\n";
 }
 
-namespace {
-
-int fitPercent(platform::Size workArea, platform::Size window)
+ZoomChoice chooseZoom(const std::optional<ZoomRequest>& option, const std::optional<ZoomRequest>& setting,
+                      int desktopScale, platform::Size workArea, platform::Size window)
 {
-    if (window.width <= 0 || window.height <= 0) return 100;
-    // Integer arithmetic: the zoomed size is rounded as the windows are, so check it.
-    int p = int(std::min(100LL * workArea.width / window.width, 100LL * workArea.height / window.height));
-    p = std::clamp(p, minZoom, maxZoom);
-    return p;
-}
-
-int requested(const ZoomRequest& r, platform::Size workArea, platform::Size window)
-{
-    return r.fit ? fitPercent(workArea, window) : r.percent;
-}
-
-} // namespace
-
-int chooseZoom(const std::optional<ZoomRequest>& option, const std::optional<ZoomRequest>& setting, int desktopScale,
-               platform::Size workArea, platform::Size window)
-{
-    if (option) return requested(*option, workArea, window);
-    if (setting) return requested(*setting, workArea, window);
-    if (desktopScale >= 2 && desktopScale * 100 <= maxZoom && window.width * desktopScale <= workArea.width &&
-        window.height * desktopScale <= workArea.height)
-        return desktopScale * 100;
-    return 100;
+    const flow::Extent area{workArea.width, workArea.height};
+    const flow::Extent win{window.width, window.height};
+    const int fitted = flow::fitPercent(area, win);
+    if (option) return option->fit ? ZoomChoice{fitted, false} : ZoomChoice{option->percent, true};
+    // Where the window fits at no factor, the start-up error window says so at its own size.
+    const int largest = flow::fitsAt(fitted, win, area) ? fitted : 100;
+    if (setting) return ZoomChoice{setting->fit ? largest : std::min(setting->percent, largest), false};
+    if (desktopScale >= 2 && desktopScale * 100 <= maxZoom && flow::fitsAt(desktopScale * 100, win, area))
+        return ZoomChoice{desktopScale * 100, false};
+    return ZoomChoice{flow::fitsAt(100, win, area) ? 100 : largest, false};
 }
 
 } // namespace startup

@@ -7,24 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "flow/zoom.h"
 #include "platform/geometry.h"
 
 namespace startup {
 
-// Smallest and largest zoom factor in percent.
-constexpr int minZoom = 25;
-constexpr int maxZoom = 400;
-
-// A zoom asked for: a factor in percent, or the largest that fits the work area.
-struct ZoomRequest {
-    bool fit = false;
-    int percent = 100;
-    bool operator==(const ZoomRequest&) const = default;
-};
-
-// "PERCENT" (an integer from minZoom to maxZoom, a trailing "%" allowed) or "fit"; none for
-// anything else.
-std::optional<ZoomRequest> parseZoom(std::string_view text);
+using flow::maxZoom;
+using flow::minZoom;
+using flow::parseZoom;
+using flow::ZoomRequest;
 
 struct CommandLine {
     enum class Action { Play, Help, Version, Error };
@@ -32,19 +23,29 @@ struct CommandLine {
     std::optional<ZoomRequest> zoom;
     std::string error; // for Error: what was wrong, one line
 };
+// Options: --help (-h), --version, --zoom=VALUE and --zoom VALUE.
 CommandLine parseCommandLine(std::span<const std::string> args); // without the program name
 
-// What --help prints.
+// What --help prints (German, like the game): the options and the keys.
 std::string helpText();
 // What --version prints: "kalotta " and the version of the executable's own record.
 std::string versionText();
 
+// The factor the game starts with, and whether the player asked for exactly that factor.
+struct ZoomChoice {
+    int percent = 100;
+    bool explicitPercent = false; // the command line named this factor (not "fit")
+    bool operator==(const ZoomChoice&) const = default;
+};
+
 // The factor the windows are drawn at, in percent, for a window of `window` pixels:
-// - the command line's request, else the settings' (fit: the largest factor at which the
-//   window fits `workArea`, within minZoom and maxZoom);
+// - the command line's request (fit: the largest factor at which the window fits `workArea`,
+//   within minZoom and maxZoom), kept as it is also where it does not fit (the screen check
+//   then says so);
+// - otherwise the settings' request, but no larger than the largest factor that fits;
 // - otherwise the desktop's integer scale (2 or more) if the window fits the work area at it;
-// - otherwise 100.
-int chooseZoom(const std::optional<ZoomRequest>& option, const std::optional<ZoomRequest>& setting, int desktopScale,
-               platform::Size workArea, platform::Size window);
+// - otherwise 100, or the fitted factor where the window does not fit at 100 %.
+ZoomChoice chooseZoom(const std::optional<ZoomRequest>& option, const std::optional<ZoomRequest>& setting,
+                      int desktopScale, platform::Size workArea, platform::Size window);
 
 } // namespace startup

@@ -12,7 +12,8 @@
 
 namespace startup {
 
-Outcome Kalo(platform::Host& host, RaiseRequestSink raiseRequests, const std::string& uniqueName)
+Outcome Kalo(platform::Host& host, RaiseRequestSink raiseRequests, const std::string& uniqueName,
+             const std::string& screenMessage)
 {
     platform::SingleInstance mh(uniqueName);
     if (mh.result() == platform::SingleInstance::Result::AlreadyRunning) {
@@ -29,7 +30,7 @@ Outcome Kalo(platform::Host& host, RaiseRequestSink raiseRequests, const std::st
 
     const platform::Size screen = host.screenSize();
     if (screen.width < minScreenWidth || screen.height < minScreenHeight) {
-        auto Formy = std::make_unique<TFormy>();
+        auto Formy = screenMessage.empty() ? std::make_unique<TFormy>() : std::make_unique<TFormy>(screenMessage);
         Formy->showModal();
         Formy.reset();
         return Outcome::screenTooSmall;

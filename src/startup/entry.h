@@ -24,9 +24,10 @@ enum class Outcome { alreadyRunning, screenTooSmall, played };
 using RaiseRequestSink = std::function<void(std::string caption)>;
 
 // Runs the game on `host`; the application object must exist and the resources be added.
-// `uniqueName` lets tests run beside a real game. Returns what happened; the process exit
-// code is 0 in every case.
+// `uniqueName` lets tests run beside a real game. `screenMessage`, when not empty, is what the
+// start-up error window says instead of naming the smallest screen (for a zoom the player
+// asked for). Returns what happened; the process exit code is 0 in every case.
 Outcome Kalo(platform::Host& host, RaiseRequestSink raiseRequests,
-             const std::string& uniqueName = std::string(UniqueStr));
+             const std::string& uniqueName = std::string(UniqueStr), const std::string& screenMessage = {});
 
 } // namespace startup

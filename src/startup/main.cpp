@@ -11,6 +11,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "startup/command_line.h"
 #include "startup/entry.h"
+#include "startup/screen_error_window.h"
 #include "text/texts.h"
 #include "window/settings_place.h"
 
@@ -35,8 +36,19 @@ int main(int argc, char** argv)
         return 1;
     }
     // The zoom is known before the first window: the screen check and every window use it.
-    host->setZoom(startup::chooseZoom(line.zoom, startup::parseZoom(window::readSetting("Zoom")), host->desktopScale(),
-                                      host->workAreaPixels(), {startup::minScreenWidth, startup::minScreenHeight}));
+    const platform::Size window{startup::minScreenWidth, startup::minScreenHeight};
+    const startup::ZoomChoice zoom = startup::chooseZoom(line.zoom, startup::parseZoom(window::readSetting("Zoom")),
+                                                         host->desktopScale(), host->workAreaPixels(), window);
+    host->setZoom(zoom.percent);
+    // A factor the player named that the screen cannot hold is told as such, unless the screen
+    // holds the window at no factor at all.
+    std::string screenMessage;
+    const platform::Size held = host->screenSize(), screen = host->screenPixels(); // at the zoom; the screen's own
+    const bool fits = held.width >= window.width && held.height >= window.height;
+    if (zoom.explicitPercent && !fits &&
+        flow::fitsAt(startup::minZoom, {window.width, window.height}, {screen.width, screen.height}))
+        screenMessage = startup::TFormy::zoomTooLargeText(zoom.percent, flow::zoomedLength(window.width, zoom.percent),
+                                                          flow::zoomedLength(window.height, zoom.percent));
     platform::Application application(*host);
     assets::registerAll();
     platform::SdlHost* h = host.get();
@@ -44,6 +56,6 @@ int main(int argc, char** argv)
     const std::string session = host->sessionName();
     startup::Kalo(
         *host, [h](std::string caption) { h->postRaiseRequest(std::move(caption)); },
-        std::string(startup::UniqueStr) + (session.empty() ? "" : "@" + session));
+        std::string(startup::UniqueStr) + (session.empty() ? "" : "@" + session), screenMessage);
     return 0;
 }

@@ -16,7 +16,14 @@ std::unique_ptr<platform::Label> makeLabel(platform::Container& parent, int heig
 
 } // namespace
 
-TFormy::TFormy()
+std::string TFormy::screenTooSmallText() { return text::str(text::Id::screenTooSmall); }
+
+std::string TFormy::zoomTooLargeText(int percent, int width, int height)
+{
+    return text::fill(text::Id::zoomTooLarge, {std::to_string(percent), std::to_string(width), std::to_string(height)});
+}
+
+TFormy::TFormy(std::string text) : message(std::move(text))
 {
     setCaption(text::str(text::Id::appTitle)); // what task switchers show for it
     setColor(keyColour);
@@ -80,7 +87,7 @@ void TFormy::FormCreate()
 
     Label2->setTop(85);
     Label2->setLeft(51);
-    Label2->setCaption(text::str(text::Id::screenTooSmall));
+    Label2->setCaption(message);
 
     Label1->setLeft((schild->width() - Label1->width()) / 2);
     Label1->setTop(30);

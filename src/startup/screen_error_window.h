@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -15,7 +16,14 @@ public:
     // The key colour of the window's shape, also its background.
     static constexpr platform::Color keyColour = 0x0000FFFF;
 
-    TFormy();
+    // The message in the two lines of Label2 (a carriage return between them); by default the
+    // smallest screen the game starts on.
+    explicit TFormy(std::string message = screenTooSmallText());
+    // The default message.
+    static std::string screenTooSmallText();
+    // The message for a zoom the player asked for at which the main window needs `width` x
+    // `height` screen pixels.
+    static std::string zoomTooLargeText(int percent, int width, int height);
     ~TFormy() override;
 
     // Components, bottom to top.
@@ -26,6 +34,7 @@ public:
     std::unique_ptr<platform::Label> Label3; // "Das Programm wird abgebrochen"
 
     void FormCreate();
+    std::string message;
     void FormShow();
     void FormKeyUp(int Key, platform::ShiftState Shift);
     void FormMouseDown(platform::MouseButton Button);

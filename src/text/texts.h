@@ -58,6 +58,7 @@ enum class Id {
     timeUp,
     // The start-up error window (\r breaks the line)
     screenTooSmall,
+    zoomTooLarge,
     programAborted,
     // Lettering of the pictures, drawn at build time
     startButton,
@@ -67,6 +68,7 @@ enum class Id {
     // The command line ({1} and {2}: the smallest and largest zoom)
     commandLineHelp,
     zoomOutOfRange,
+    zoomWithoutValue,
     unknownOption,
     commandLineError,
     // The info document KT_INFO.pdf, block by block
@@ -160,6 +162,8 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::timeUp, "Die Zeit ist abgelaufen"},
     // The start-up error window (\r breaks the line)
     {Id::screenTooSmall, "Die Bildschirmauflösung muss\rmindestens 995 x 985 betragen."},
+    // A zoom named on the command line that the screen cannot hold: {1} percent, {2} x {3} pixels.
+    {Id::zoomTooLarge, "Zoom {1} %: Die Auflösung muss\rmindestens {2} x {3} betragen."},
     {Id::programAborted, "Das Programm wird abgebrochen"},
     // Lettering of the pictures, drawn at build time
     {Id::startButton, "Start"},
@@ -167,19 +171,41 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::timeButton, "Zeit"},
     {Id::infoButton, "?"},
     // The command line ({1} and {2}: the smallest and largest zoom)
-    {Id::commandLineHelp, "Usage: kalotta [OPTION]\n"
-                          "A puzzle game: shoot balls into the columns; two of one colour explode.\n"
+    {Id::commandLineHelp, "Aufruf: kalotta [OPTION]\n"
+                          "Kalotta, ein Geschicklichkeitsspiel: Kugeln in die Spalten schießen; zwei gleicher Farbe "
+                          "explodieren.\n"
                           "\n"
-                          "  --zoom=PERCENT  draw the windows at PERCENT ({1} to {2}) of their size\n"
-                          "  --zoom=fit      draw them as large as the screen allows\n"
-                          "  --help          show this help and end\n"
-                          "  --version       show the version and end\n"
+                          "Optionen:\n"
+                          "  --zoom=PROZENT  die Fenster in PROZENT ({1} bis {2}) ihrer Größe zeichnen\n"
+                          "                  (auch: --zoom PROZENT)\n"
+                          "  --zoom=fit      so groß, wie der Bildschirm es erlaubt\n"
+                          "  --help          diese Hilfe zeigen und enden\n"
+                          "  --version       die Version zeigen und enden\n"
                           "\n"
-                          "Without --zoom the settings file's \"Zoom\" line (a percentage or fit) decides, else\n"
-                          "the desktop's own scale of 2 or more, else 100.\n"},
-    {Id::zoomOutOfRange, "--zoom takes a percentage from {1} to {2} or \"fit\", not \"{3}\""},
-    {Id::unknownOption, "unknown option \"{1}\""},
-    {Id::commandLineError, "kalotta: {1}\nTry \"kalotta --help\".\n"},
+                          "Ohne --zoom entscheidet die Zeile \"Zoom\" der Einstellungsdatei (eine Prozentzahl oder\n"
+                          "fit; passt das Fenster so nicht, die größte, bei der es passt), sonst die Skalierung\n"
+                          "des Desktops ab 2, sonst 100; passt das Fenster bei 100 nicht, wird es eingepasst.\n"
+                          "Ein --zoom der Befehlszeile wird nicht gespeichert.\n"
+                          "\n"
+                          "Tasten:\n"
+                          "  Pfeile, Pos1, Ende       Feder wählen\n"
+                          "  Leertaste, Eingabe       Feder spannen (drücken) und schießen (loslassen)\n"
+                          "  F2                       Level starten oder abbrechen\n"
+                          "  N, M, H                  Schwierigkeit niedrig, mittel, hoch\n"
+                          "  V, L                     nächste Variante, nächster Level (mit Umschalt: vorige)\n"
+                          "  Z, T                     Zeitlimit, Töne ein oder aus\n"
+                          "  P, Pause                 Pause; jede Taste oder ein Klick spielt weiter\n"
+                          "  B                        Bestwerte zeigen\n"
+                          "  F1                       Anleitung (KT_INFO.pdf) öffnen\n"
+                          "  Strg+Plus, Strg+Minus    Zoom eine Stufe größer, kleiner (wird gespeichert)\n"
+                          "  Strg+0                   Zoom 100 %\n"
+                          "  Eingabe, Leertaste, Esc  ein Meldungsfenster schließen\n"
+                          "  Esc                      das Spiel beenden\n"},
+    {Id::zoomOutOfRange, "--zoom erwartet eine Prozentzahl von {1} bis {2} oder \"fit\", nicht \"{3}\""},
+    {Id::zoomWithoutValue, "--zoom ohne Wert (eine Prozentzahl oder \"fit\")"},
+    {Id::unknownOption,
+     "unbekannte Option \"{1}\"; es gibt --zoom=PROZENT, --zoom=fit, --zoom PROZENT, --help und --version"},
+    {Id::commandLineError, "kalotta: {1}\nMehr mit \"kalotta --help\".\n"},
     // The info document KT_INFO.pdf, block by block
     {Id::guideDocumentTitle, "Kalotta – Anleitung"},
     {Id::guideIntro, "Ein Geschicklichkeits- und Denkspiel mit Kugeln. Diese Anleitung erklärt das Spielfeld, die "

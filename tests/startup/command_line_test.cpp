@@ -1,6 +1,7 @@
 // The command line and the choice of the zoom factor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ TEST(CommandLine, OptionsAndTheirErrors)
         {{"--zoom=1.5"}, CommandLine::Action::Error, std::nullopt},
         {{"--zoom=-100"}, CommandLine::Action::Error, std::nullopt},
         {{"--zoom"}, CommandLine::Action::Error, std::nullopt},
+        {{"--zoom", "150"}, CommandLine::Action::Play, ZoomRequest{false, 150}}, // a separate value
+        {{"--zoom", "fit"}, CommandLine::Action::Play, ZoomRequest{true, 100}},
+        {{"--zoom", "--help"}, CommandLine::Action::Error, std::nullopt},
+        {{"--zoom", "150", "extra"}, CommandLine::Action::Error, std::nullopt},
         {{"--help"}, CommandLine::Action::Help, std::nullopt},
         {{"--zoom=200", "--version"}, CommandLine::Action::Version, std::nullopt},
         {{"--zoom=bad", "--help"}, CommandLine::Action::Error, std::nullopt},
@@ -49,10 +54,20 @@ TEST(CommandLine, OptionsAndTheirErrors)
     }
 }
 
-TEST(CommandLine, HelpNamesEveryOption)
+TEST(CommandLine, AnUnknownOptionNamesTheOptionsThereAre)
+{
+    const std::vector<std::string> args{"--frobnicate"};
+    const CommandLine got = startup::parseCommandLine(args);
+    ASSERT_EQ(got.action, CommandLine::Action::Error);
+    for (const char* o : {"--frobnicate", "--zoom=PROZENT", "--zoom=fit", "--zoom PROZENT", "--help", "--version"})
+        EXPECT_NE(got.error.find(o), std::string::npos) << o << " in " << got.error;
+}
+
+TEST(CommandLine, HelpIsGermanAndNamesEveryOptionAndKey)
 {
     const std::string help = startup::helpText();
-    for (const char* o : {"--zoom=PERCENT", "--zoom=fit", "--help", "--version", "Zoom"})
+    for (const char* o : {"Aufruf:", "--zoom=PROZENT", "--zoom=fit", "--help", "--version", "Zoom", "Tasten:", "F1",
+                          "F2", "Pause", "Strg+Plus", "Strg+Minus", "Strg+0", "Bestwerte", "Escape", "Leertaste"})
         EXPECT_NE(help.find(o), std::string::npos) << o;
 }
 
@@ -69,19 +84,61 @@ TEST(ChooseZoom, CommandLineThenSettingsThenDesktopScale)
         int expected;
     };
     const Case cases[] = {
-        {none, none, 1, {1920, 1050}, 100},   {pct(150), pct(200), 2, {3840, 2100}, 150}, // the command line first
-        {none, pct(75), 2, {3840, 2100}, 75},                                             // then the settings
-        {none, none, 2, {3840, 2100}, 200}, // then the desktop's scale, where it fits
-        {none, none, 2, {1985, 3000}, 100}, // ... and not where it does not
-        {none, none, 3, {2979, 2943}, 300},   {none, none, 9, {9999, 9999}, 100}, // beyond the largest factor
-        {fit, none, 1, {1366, 738}, 75},                                          // 738 / 981
-        {fit, none, 1, {1920, 1050}, 107},                                        // 1050 / 981
-        {fit, none, 1, {3840, 2100}, 214},    {fit, none, 1, {200, 200}, 25},     // at least the smallest factor
-        {none, fit, 1, {1440, 870}, 88},      {fit, none, 1, {1986, 1962}, 200},  // exactly the window at 200 %
+        {none, none, 1, {1920, 1050}, 100},
+        {pct(150), pct(200), 2, {3840, 2100}, 150}, // the command line first
+        {none, pct(75), 2, {3840, 2100}, 75},       // then the settings
+        {none, none, 2, {3840, 2100}, 200},         // then the desktop's scale, where it fits
+        {none, none, 2, {1985, 3000}, 100},         // ... and not where it does not
+        {none, none, 3, {2979, 2943}, 300},
+        {none, none, 9, {9999, 9999}, 100}, // beyond the largest factor
+        {fit, none, 1, {1366, 738}, 75},    // 738 / 981
+        {fit, none, 1, {1920, 1050}, 107},  // 1050 / 981
+        {fit, none, 1, {3840, 2100}, 214},
+        {fit, none, 1, {200, 200}, 25}, // at least the smallest factor
+        {none, fit, 1, {1440, 870}, 88},
+        {fit, none, 1, {1986, 1962}, 200}, // exactly the window at 200 %
+        // Nothing asked for on a laptop screen: fitted rather than refused.
+        {none, none, 1, {1366, 738}, 75},
+        {none, none, 1, {1280, 690}, 70},
+        {none, none, 1, {993, 981}, 100}, // exactly the window: 100 %
+        {none, none, 2, {1366, 738}, 75}, // a desktop scale that does not fit, nor does 100 %
+        // A saved zoom that does not fit: the largest that does.
+        {none, pct(400), 1, {1920, 1050}, 107},
+        {none, pct(100), 1, {1366, 738}, 75},
+        // One asked for on the command line stays (the screen check then tells).
+        {pct(200), none, 1, {1920, 1050}, 200},
+        {pct(100), none, 1, {1366, 738}, 100},
+        // A screen that holds the window at no factor: the error window at 100 %.
+        {none, none, 1, {200, 200}, 100},
+        {none, pct(150), 1, {200, 200}, 100},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(startup::chooseZoom(c.option, c.setting, c.scale, c.workArea, window), c.expected)
+        EXPECT_EQ(startup::chooseZoom(c.option, c.setting, c.scale, c.workArea, window).percent, c.expected)
             << c.workArea.width << "x" << c.workArea.height << " scale " << c.scale;
+    // Only a factor named on the command line counts as asked for.
+    EXPECT_TRUE(startup::chooseZoom(pct(200), none, 1, {1920, 1050}, window).explicitPercent);
+    EXPECT_FALSE(startup::chooseZoom(fit, none, 1, {1920, 1050}, window).explicitPercent);
+    EXPECT_FALSE(startup::chooseZoom(none, pct(400), 1, {1920, 1050}, window).explicitPercent);
+}
+
+TEST(ZoomSteps, HundredAndTheFittedFactorAmongThem)
+{
+    struct Case {
+        int fitted, from, direction, expected;
+    };
+    const Case cases[] = {
+        {107, 100, +1, 107}, {107, 107, +1, 107},                    // the fitted factor is the top step
+        {107, 107, -1, 100}, {107, 100, -1, 90},  {107, 25, -1, 25}, // the smallest stays
+        {75, 75, +1, 75},    {75, 75, -1, 67},    {214, 200, +1, 214}, {214, 150, +1, 175},
+        {214, 214, -1, 200}, {107, 103, -1, 100}, {107, 103, +1, 107}, // from a factor between steps
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(flow::nextZoomStep(c.from, c.direction, c.fitted), c.expected)
+            << "fitted " << c.fitted << " from " << c.from << " " << c.direction;
+    const std::vector<int> steps = flow::zoomSteps(214);
+    EXPECT_NE(std::find(steps.begin(), steps.end(), 100), steps.end());
+    EXPECT_EQ(steps.back(), 214);
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
 }
 
 } // namespace

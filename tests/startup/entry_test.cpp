@@ -14,6 +14,7 @@
 #include "platform/os/services.h"
 #include "platform/timer.h"
 #include "startup/entry.h"
+#include "startup/screen_error_window.h"
 #include "window/main_window.h"
 #include "window/settings_place.h"
 
@@ -50,7 +51,7 @@ protected:
 
     // Runs the entry routine on a screen of this size; Escape is released at `escapeAt`. While
     // it runs, the forms of the application are noted in their order of creation.
-    Outcome run(platform::Size screen, std::uint32_t escapeAt = 3000)
+    Outcome run(platform::Size screen, std::uint32_t escapeAt = 3000, const std::string& screenMessage = {})
     {
         host.setScreenSize(screen);
         platform::Application app(host);
@@ -59,11 +60,13 @@ protected:
         platform::Timer look;
         look.onTimer = [&] {
             look.setInterval(0);
-            for (const platform::Form* f : app.forms())
+            for (const platform::Form* f : app.forms()) {
                 forms.push_back({f->caption(), f->clientWidth(), f->clientHeight()});
+                if (auto* y = dynamic_cast<const startup::TFormy*>(f)) errorText = y->Label2->caption();
+            }
         };
         look.setInterval(escapeAt / 2);
-        return startup::Kalo(host, {}, name);
+        return startup::Kalo(host, {}, name, screenMessage);
     }
 
     std::vector<const platform::HeadlessHost::WindowRecord*> windows() const
@@ -75,6 +78,7 @@ protected:
 
     platform::HeadlessHost host;
     std::vector<FormSeen> forms;
+    std::string errorText; // what the start-up error window said
     std::string name = uniqueName();
     std::filesystem::path folder;
 };
@@ -129,6 +133,21 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ScreenCheck,
                          [](const ::testing::TestParamInfo<ScreenCase>& i) {
                              return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
                          });
+
+TEST_F(Entry, TheErrorWindowNamesAZoomThatDoesNotFit)
+{
+    // The entry routine is told what to say for a factor the player asked for.
+    const std::string zoom = startup::TFormy::zoomTooLargeText(200, 1986, 1962);
+    EXPECT_EQ(zoom, "Zoom 200 %: Die Aufl\xC3\xB6sung muss\rmindestens 1986 x 1962 betragen.");
+    EXPECT_EQ(run({960, 540}, 3000, zoom), Outcome::screenTooSmall);
+    EXPECT_EQ(errorText, zoom);
+}
+
+TEST_F(Entry, WithoutAZoomTheErrorWindowNamesTheSmallestScreen)
+{
+    EXPECT_EQ(run({960, 540}), Outcome::screenTooSmall);
+    EXPECT_EQ(errorText, startup::TFormy::screenTooSmallText());
+}
 
 TEST_F(Entry, MainWindowCentredAndCaptionedAfterItsCreation)
 {

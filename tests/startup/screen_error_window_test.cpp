@@ -57,6 +57,16 @@ TEST_F(Formy, Layout)
     EXPECT_EQ(f->color(), TFormy::keyColour);
 }
 
+TEST_F(Formy, AZoomMessageFitsThePlate)
+{
+    // The longest one: the largest factor, four-digit sizes.
+    TFormy z(TFormy::zoomTooLargeText(400, 3972, 3924));
+    EXPECT_EQ(z.Label2->left(), 51);
+    EXPECT_LE(z.Label2->right(), z.fehler->left() + z.fehler->width());
+    EXPECT_LT(z.Label2->bottom(), z.Label3->top());
+    EXPECT_EQ(z.clientWidth(), 422);
+}
+
 TEST_F(Formy, ShownCentredAndShaped)
 {
     host.keyUp(platform::keyEscape, 0, 100);

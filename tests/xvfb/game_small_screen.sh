@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# On a 992 x 1080 screen the start-up error window comes instead of the game: shaped (its
-# yellow corners see-through), centred, and closed by Escape or by its close button.
+# On a 992 x 1080 screen a start at --zoom=100 (a factor the player asked for that does not fit)
+# gives the start-up error window instead of the game: shaped (its yellow corners see-through),
+# centred, and closed by Escape or by its close button. Without options the game starts there,
+# fitted.
 . "$(dirname "$0")/game_lib.sh"
 
 start_x 992 1080
@@ -13,8 +15,17 @@ error_window() {
   echo "$id"
 }
 
-# Escape, with Shift held: any modifiers.
+# Without options: the main window, fitted (99 %).
 start_game
+id=$(wait_window "$MAIN_NAME") || fail "no main window on 992 x 1080 without options: $(cat "$WORK/game.out")"
+wait_drawn "$id"
+geometry "$id"
+[ "${WW}x$WH" = "983x971" ] || fail "the fitted main window is ${WW}x$WH"
+kill "$GAME_PID" 2>/dev/null || true
+wait "$GAME_PID" 2>/dev/null || true
+
+# Escape, with Shift held: any modifiers.
+start_game --zoom=100
 id=$(error_window)
 geometry "$id"
 [ "$WW,$WH" = "422,231" ] || fail "error window size ${WW}x$WH"
@@ -31,7 +42,7 @@ wait_exit "$GAME_PID" 5 || fail "Escape did not close the error window"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Escape"
 
 # The close button: press and release on it, the program ends.
-start_game
+start_game --zoom 100
 id=$(error_window)
 geometry "$id"
 wait_pixel $((WX + 211)) $((WY + 200)) ffc0c0 "plate"

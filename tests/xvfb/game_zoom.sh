@@ -31,6 +31,7 @@ rm -f "$WORK/game/ktmrk"
 while read -r screen setting gdk dpi args size; do
   [ "$setting" = - ] || printf 'Zoom=%s\r\n' "$setting" >"$WORK/game/ktmrk"
   [ "$args" = - ] && args=""
+  args=${args//_/ } # "--zoom_150": the value as a separate argument
   if [ "$gdk" = - ]; then unset GDK_SCALE; else export GDK_SCALE=$gdk; fi
   # shellcheck disable=SC2086
   run_case "$screen" "$dpi" $args
@@ -48,6 +49,10 @@ done <<'CASES'
 3000x3000 - - 288 - 2979x2943
 2100x2000 - - 144 - 993x981
 1920x1080 nonsense - - - 993x981
+1366x768 - - - - 775x765
+1280x720 - - - - 725x716
+1920x1080 400 - - - 1092x1079
+1600x1500 - - - --zoom_150 1490x1472
 CASES
 unset GDK_SCALE
 
