@@ -175,6 +175,12 @@ void Application::dispatch(const HostEvent& e)
         break;
     case T::MouseDown:
         if (!f) return;
+        if (e.activating && f->activatingClickOnlyActivates && !swallowed_) {
+            swallowed_ = e.button;
+            pointerForm_ = f;
+            updatePointerShape();
+            return;
+        }
         pointerForm_ = f;
         shift_ = e.shift | buttonBit(e.button);
         f->dispatchMouseDown(p, e.button, shift_);
@@ -182,6 +188,10 @@ void Application::dispatch(const HostEvent& e)
         break;
     case T::MouseUp: {
         shift_ = e.shift & ~buttonBit(e.button);
+        if (swallowed_ == e.button) {
+            swallowed_.reset();
+            return;
+        }
         if (!f) return;
         f->dispatchMouseUp(p, e.button, shift_);
         if (formOfWindow(e.window) == f) {
@@ -286,6 +296,15 @@ void Application::updatePointerShape()
     shownShape_ = id;
     shownImage_ = image;
     host_.setPointerShape(image, id == cursorNone);
+}
+
+void Application::setZoom(int percent)
+{
+    if (percent == host_.zoomPercent()) return;
+    host_.changeZoom(percent);
+    for (Form* f : forms_) f->invalidate();
+    shownShape_ = 0x7fffffff; // the shape at its new size
+    updatePointerShape();
 }
 
 void Application::setScreenCursor(int id)

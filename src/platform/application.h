@@ -78,6 +78,10 @@ public:
     // a handler that refreshes on every move cannot loop.
     void refreshPointer();
     Size screenSize() { return host_.screenSize(); }
+    Size workAreaPixels() { return host_.workAreaPixels(); }
+    int zoom() { return host_.zoomPercent(); }
+    // Every window drawn anew at `percent` (the pointer's shape too).
+    void setZoom(int percent);
 
     // Sound from the embedded WAVE resources (names without regard to case); unknown names and
     // missing sound devices are silently skipped, and so is everything after terminate().
@@ -114,6 +118,8 @@ public:
 
 private:
     void dispatch(const HostEvent& e);
+    // The button of an activating press that is kept from its form, until its release.
+    std::optional<MouseButton> swallowed_;
     void refreshNow();
     void idleHover();
     Point clientOf(const Form& f, Point screen);

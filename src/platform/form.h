@@ -77,6 +77,10 @@ public:
     // The canvas onPaint draws on (the back buffer); valid only inside onPaint.
     Canvas& canvas();
 
+    // A press that brings the application back from another program only does that: neither
+    // it nor its release reaches this form's controls.
+    bool activatingClickOnlyActivates = false;
+
     // Events.
     std::function<void(Form&)> onShow;
     std::function<void(Form&)> onPaint;

@@ -44,6 +44,9 @@ struct HostEvent {
     ShiftState shift = 0; // modifiers and buttons held (for MouseDown: before the press)
     int key = 0;          // virtual-key code (keyEscape = 27, letters as upper-case ASCII)
     std::string text{};
+    // MouseDown: the press that brought the application back from another program (the
+    // desktop gives the focus with it).
+    bool activating = false;
 };
 
 // A pointer shape: 32-bit RGBA pixels (straight alpha), and its hot spot.
@@ -79,7 +82,14 @@ public:
     virtual void waitEvent(std::optional<std::uint32_t> deadline) = 0;
 
     // Screen.
-    virtual Size screenSize() = 0; // primary screen in physical pixels
+    virtual Size screenSize() = 0; // primary screen in window units (at the zoom)
+    // Its work area (without the desktop's panels) in the screen's own pixels.
+    virtual Size workAreaPixels() { return screenSize(); }
+    // The factor the windows are drawn at, in percent of the screen's own pixels.
+    virtual int zoomPercent() { return 100; }
+    // Draws every window at `percent` from now on: each keeps its size and place in window
+    // units and is shown anew at the factor. A backend that cannot zoom ignores it.
+    virtual void changeZoom(int percent) { (void)percent; }
 
     // Windows.
     virtual std::uint32_t createWindow(const WindowSpec& spec) = 0; // hidden; 0 on failure

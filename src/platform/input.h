@@ -23,6 +23,7 @@ constexpr ShiftState buttonBit(MouseButton b)
 constexpr int keyEscape = 27;
 constexpr int keyReturn = 13;
 constexpr int keySpace = 32;
+constexpr int keyTab = 9;
 constexpr int keyShift = 16;
 constexpr int keyControl = 17;
 constexpr int keyAlt = 18;
@@ -32,7 +33,13 @@ constexpr int keyLeft = 37;
 constexpr int keyUp = 38;
 constexpr int keyRight = 39;
 constexpr int keyDown = 40;
-constexpr int keyF1 = 112; // F2 to F12 follow on
+constexpr int keyPause = 19;
+constexpr int keyNumpad0 = 96;
+constexpr int keyAdd = 107;      // on the keypad
+constexpr int keySubtract = 109; // on the keypad
+constexpr int keyOemPlus = 187;  // "+" (and "=" on keyboards where "+" shares its key)
+constexpr int keyOemMinus = 189; // "-"
+constexpr int keyF1 = 112;       // F2 to F12 follow on
 constexpr int keyF2 = keyF1 + 1;
 
 // Pointer shape numbers: 0 the default (a control with 0 shows its parent's shape, a form

@@ -19,6 +19,23 @@ MessageForm::MessageForm(window::TForm1& form1, window::Message which, int width
     setCursor(window::pointerNorm);
     onPaint = [this](platform::Form& f) { form1_.paintFrame(f, frame_.light, frame_.shadow); };
     onClose = [this](platform::Form&) { closeEffects(); };
+    onKeyDown = [this](platform::Form&, int key, platform::ShiftState) { closeKey(key, true); };
+    onKeyUp = [this](platform::Form&, int key, platform::ShiftState) { closeKey(key, false); };
+}
+
+bool MessageForm::closeKey(int key, bool down)
+{
+    if (key != platform::keyReturn && key != platform::keySpace && key != platform::keyEscape) return false;
+    if (down) {
+        if (closeKey_ == 0 && visible() && !closing_) {
+            closeKey_ = key;
+            platform::showPressed(*aus_);
+        }
+    } else if (key == closeKey_) {
+        closeKey_ = 0;
+        closeButtonReleased();
+    }
+    return true;
 }
 
 std::unique_ptr<platform::Image> MessageForm::makeImage(std::string_view resource, bool transparent)
@@ -91,6 +108,10 @@ MessageForm::~MessageForm() { form1_.messageWindows().remove(*this); }
 
 void MessageForm::showOverBoard()
 {
+    if (closeKey_) { // hidden by the game while a key held its button: it stands up again
+        closeKey_ = 0;
+        platform::showReleased(*aus_);
+    }
     form1_.placeOverBoard(*this);
     show();
 }

@@ -36,6 +36,11 @@ public:
     const platform::Image& Image2() const { return *Image2_; }
     const platform::Image& Image1() const { return *Image1_; }
 
+    // Return (also the keypad's Enter), Space and Escape are the close button: pressed at the
+    // key's press, released (and so closing the window) at its release. A release without its
+    // press here (the key that fired the shot that opened the window) does nothing.
+    bool closeKey(int key, bool down) override;
+
 protected:
     struct FrameColours {
         platform::Color light;
@@ -67,6 +72,7 @@ private:
     window::Message which_;
     FrameColours frame_;
     bool closing_ = false;
+    int closeKey_ = 0; // the key holding the close button down
 };
 
 // Puts `target` d pixels right of and below `reference` (left of and above with a negative d).

@@ -122,7 +122,7 @@ void TForm1::Label7MouseMove(platform::Control&, platform::ShiftState, int, int)
 
 void TForm1::FormActivate() { messages.focusShown(); }
 
-bool TForm1::away() const { return deactivated || platform::app().minimized(); }
+bool TForm1::away() const { return deactivated || paused || platform::app().minimized(); }
 
 void TForm1::mydeactivate()
 {
@@ -131,9 +131,9 @@ void TForm1::mydeactivate()
     panel.Timer3.setInterval(0);
     noticeTimer.setInterval(0); // a message of ours counts only the time it can be seen
     state.zeitmerk = state.zeit;
-    // A message window's cover stays as it is (with its tint); laying a new one would take
-    // the old away first.
-    if (!(messages.shown() && panel.Panel1->visible())) {
+    // A message window's cover stays as it is (with its tint), and so does the pause's;
+    // laying a new one would take the old away first.
+    if (!((messages.shown() || paused) && panel.Panel1->visible())) {
         coverPlain();
     }
     board.Kursor();
@@ -142,13 +142,14 @@ void TForm1::mydeactivate()
 void TForm1::myactivate()
 {
     deactivated = false;
-    if (!notice.empty()) noticeTimer.setInterval(noticeShownMs);
+    if (!notice.empty() && !paused) noticeTimer.setInterval(noticeShownMs);
     // Under an open message window the main window stays covered; that window gets the focus.
     if (messages.shown()) {
         if (!panel.Panel1->visible()) abdecken();
         FormActivate();
         return;
     }
+    if (paused) return; // the pause goes on until a key or a click on the window
     panel.Panel1->hide();
     resumeClock(); // time left and a level in play (not while its level-done window is up)
 }
@@ -171,6 +172,7 @@ platform::Control* TForm1::keyTarget(int key) const
     case 'L': return panel.zahl.get();
     case 'Z': return panel.zeitb.get();
     case 'T': return title.tonb.get();
+    case platform::keyF1: return title.frage.get(); // as the info button does
     default: return nullptr;
     }
 }

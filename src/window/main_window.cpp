@@ -100,11 +100,21 @@ void TForm1::createStoredControls()
     setCursor(pointerNorm);
     onPaint = [this](platform::Form&) { FormPaint(); };
     onActivate = [this](platform::Form&) { FormActivate(); };
-    onKeyDown = [this](platform::Form&, int key, platform::ShiftState s) { keyboard.keyDown(key, s); };
-    onKeyUp = [this](platform::Form&, int key, platform::ShiftState s) {
-        keyboard.keyUp(key, s);
-        FormKeyUp(key, s);
+    // While a message window is up its keys are its own, also where the desktop left the
+    // focus here: Escape then closes that window, not the program.
+    onKeyDown = [this](platform::Form&, int key, platform::ShiftState s) {
+        if (MessageWindow* w = messages.shown(); w && w->closeKey(key, true)) return;
+        if (!shortcutKeyDown(key, s)) keyboard.keyDown(key, s);
     };
+    onKeyUp = [this](platform::Form&, int key, platform::ShiftState s) {
+        MessageWindow* w = messages.shown();
+        const bool forMessage = w && w->closeKey(key, false);
+        if (shortcutKeyUp(key)) return;
+        keyboard.keyUp(key, s);
+        if (!forMessage) FormKeyUp(key, s);
+    };
+    // The click that brings the game back from another program only uncovers it.
+    activatingClickOnlyActivates = true;
     onBeforeFlush = [this](platform::Form&) { keyboard.update(); };
 
     panel.glow = makeImage(*this, "GLOW", true);
@@ -212,6 +222,10 @@ void TForm1::createEffectControls()
     panel.Panel1->hide();
     panel.grau = std::make_unique<platform::Image>(*panel.Panel1);
     panel.grau->setCursor(pointerCur4);
+    // A click on the cover of a pause goes on with the game, and does nothing else.
+    panel.grau->onMouseDown = [this](platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {
+        if (paused) resumeFromPause();
+    };
     c.snapshot = panel.grau.get();
 }
 

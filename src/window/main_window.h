@@ -236,6 +236,16 @@ private:
     bool away() const;
     bool deactivated = false; // between mydeactivate and myactivate
 
+    // ==== shortcuts.cpp: pause and zoom keys ====
+    // A key for these: handled (the keyboard's play and the window's Escape do not see it).
+    bool shortcutKeyDown(int key, platform::ShiftState shift);
+    bool shortcutKeyUp(int key);
+    void pauseGame();             // P, Pause: the grey cover, the clock held
+    void resumeFromPause();       // any key or click on the cover
+    void zoomStep(int direction); // +1 larger, -1 smaller, 0 back to 100 % (or the fitted size)
+    bool paused = false;
+    int resumeKey = 0; // the key that ended the pause: its release does nothing more
+
     // ==== sound.cpp (chrome): sound and volume ====
     void stopSound(); // ends the playing sound, also while ton is off
     void Trackbar1Position(controls::TSlider& Sender);

@@ -24,6 +24,10 @@ public:
     virtual void takeFocus() = 0;
     // Sets what the window says about the level just cleared; most say nothing about it.
     virtual void prepare(int /*level*/) {}
+    // A key pressed or released for the window (its own, or the main window's while it is up):
+    // Return, keypad Enter, Space and Escape work its close button. True when the key is one
+    // of these.
+    virtual bool closeKey(int /*key*/, bool /*down*/) { return false; }
 };
 
 class MessageWindows {

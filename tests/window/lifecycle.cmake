@@ -10,3 +10,7 @@ add_executable(test_window_keyboard ${CMAKE_CURRENT_LIST_DIR}/keyboard_test.cpp)
 target_link_libraries(test_window_keyboard PRIVATE kalotta_startup kalotta_assets kalotta_headless GTest::gtest_main)
 target_include_directories(test_window_keyboard PRIVATE ${PROJECT_SOURCE_DIR}/tests/rules)
 gtest_discover_tests(test_window_keyboard DISCOVERY_TIMEOUT 60)
+# The keys players look for: message windows, pause, info, zoom; the activating click.
+add_executable(test_window_shortcuts ${CMAKE_CURRENT_LIST_DIR}/shortcuts_test.cpp)
+target_link_libraries(test_window_shortcuts PRIVATE kalotta_startup kalotta_assets kalotta_headless GTest::gtest_main)
+gtest_discover_tests(test_window_shortcuts DISCOVERY_TIMEOUT 60)

@@ -190,6 +190,7 @@ void HeadlessHost::perform(const Action& a)
             buttons_ |= buttonBit(a.button); // pressed on the desktop: nothing of ours sees it
             break;
         }
+        const bool activating = !appActive_;
         if (!appActive_) {
             appActive_ = true;
             emit({.type = T::AppActivated});
@@ -204,7 +205,8 @@ void HeadlessHost::perform(const Action& a)
               .x = pointer_.x - b.left,
               .y = pointer_.y - b.top,
               .button = a.button,
-              .shift = heldState()});
+              .shift = heldState(),
+              .activating = activating});
         buttons_ |= buttonBit(a.button);
         capture_ = target;
         break;

@@ -31,6 +31,8 @@ public:
     explicit HeadlessHost(Size screen = {1920, 1080}, std::uint32_t startTick = 0);
 
     void setScreenSize(Size s) { screen_ = s; }
+    // The work area in screen pixels (the screen's size until set).
+    void setWorkArea(Size s) { workArea_ = s; }
 
     // --- virtual clock ---
     // It moves only through sleep() and waitEvent() (and a synchronous sound, by its length).
@@ -154,6 +156,10 @@ public:
     // returns at once when an event is pending. Throws HeadlessStalled with neither.
     void waitEvent(std::optional<std::uint32_t> deadline) override;
     Size screenSize() override { return screen_; }
+    Size workAreaPixels() override { return workArea_.value_or(screen_); }
+    // The factor is only kept: windows keep their sizes in window units here.
+    int zoomPercent() override { return zoom_; }
+    void changeZoom(int percent) override { zoom_ = percent; }
     std::uint32_t createWindow(const WindowSpec& spec) override;
     void destroyWindow(std::uint32_t id) override;
     void setWindowBounds(std::uint32_t id, const Rect& screenBounds) override;
@@ -216,6 +222,8 @@ private:
     void repoint();
 
     Size screen_;
+    std::optional<Size> workArea_;
+    int zoom_ = 100;
     std::uint32_t now_;
     std::deque<Action> actions_; // sorted by time, stable
     std::deque<HostEvent> ready_;

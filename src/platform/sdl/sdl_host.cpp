@@ -28,6 +28,9 @@ namespace {
 // A focus loss of one window counts as the application's only when no other window of ours
 // takes the focus within this time (the desktop sends the loss first, then the gain).
 constexpr std::uint32_t focusGraceMs = 100;
+// A press this soon after the application got the focus back is the click that gave it (the
+// desktop hands over the focus and then the press that asked for it).
+constexpr std::uint32_t activationClickMs = 500;
 // Events translated per pump at most, so that a flood of moves cannot hold the loop.
 constexpr int maxEventsPerPump = 512;
 
@@ -70,7 +73,12 @@ int virtualKey(SDL_Keycode k)
     case SDLK_RALT: return keyAlt;
     case SDLK_BACKSPACE: return 8;
     case SDLK_TAB: return 9;
-    case SDLK_PAUSE: return 19;
+    case SDLK_PAUSE: return keyPause;
+    case SDLK_PLUS:
+    case SDLK_EQUALS: return keyOemPlus;
+    case SDLK_MINUS: return keyOemMinus;
+    case SDLK_KP_PLUS: return keyAdd;
+    case SDLK_KP_MINUS: return keySubtract;
     case SDLK_PAGEUP: return 33;
     case SDLK_PAGEDOWN: return 34;
     case SDLK_END: return keyEnd;
@@ -81,7 +89,7 @@ int virtualKey(SDL_Keycode k)
     case SDLK_DOWN: return keyDown;
     case SDLK_INSERT: return 45;
     case SDLK_DELETE: return 46;
-    case SDLK_KP_0: return 96;
+    case SDLK_KP_0: return keyNumpad0;
     default: return 0;
     }
 }
@@ -393,6 +401,8 @@ void SdlHost::translate(const SDL_Event& e)
         if (e.type == SDL_MOUSEBUTTONDOWN) {
             h.type = HostEvent::Type::MouseDown;
             h.window = id;
+            h.activating = activatedAt_ && std::int32_t(tickCount() - *activatedAt_) <= std::int32_t(activationClickMs);
+            activatedAt_.reset();
             h.shift = modifiers() | buttons_;
             buttons_ |= buttonBit(*b);
             pressWindow_ = id;
@@ -422,6 +432,7 @@ void SdlHost::translate(const SDL_Event& e)
     case SDL_KEYUP: {
         const int key = virtualKey(e.key.keysym.sym);
         if (!key) break;
+        activatedAt_.reset(); // the keyboard came first: no click gave the focus
         HostEvent h;
         h.type = e.type == SDL_KEYDOWN ? HostEvent::Type::KeyDown : HostEvent::Type::KeyUp;
         h.window = idOfSdl(e.key.windowID);
@@ -454,6 +465,9 @@ void SdlHost::translate(const SDL_Event& e)
             mods_ = shiftOfMod(Uint16(SDL_GetModState())); // keys pressed while away
             if (!appActive_) {
                 appActive_ = true;
+                // Back from another program (not the first focus of all).
+                if (wasActive_) activatedAt_ = tickCount();
+                wasActive_ = true;
                 HostEvent a;
                 a.type = HostEvent::Type::AppActivated;
                 push(a);
@@ -621,8 +635,42 @@ std::string SdlHost::sessionName() const
     return driver_ + ":";
 }
 
+int SdlHost::zoomPercent() { return askedZoom_; }
+
+void SdlHost::changeZoom(int percent)
+{
+    // Places as they stand now, in window units of the old factor.
+    for (auto& [id, w] : windows_)
+        if (w.visible) {
+            const Point at = currentPlace(w);
+            w.bounds = Rect::ofSize(at.x, at.y, w.bounds.width(), w.bounds.height());
+        }
+    const int before = zoom_.percent();
+    setZoom(percent);
+    if (zoom_.percent() == before) return;
+    drag_.reset();
+    warps_.clear();
+    for (auto& [id, w] : windows_) {
+        w.mask.clear();
+        w.inputAreas.clear();
+        w.surface = nullptr;
+        if (!w.shrunk)
+            SDL_SetWindowSize(w.sdl, std::max(1, zoom_.toScreen(w.bounds.width())),
+                              std::max(1, zoom_.toScreen(w.bounds.height())));
+        place(w);
+        if (w.shaped && w.visible) applyShape(w, nullptr, {});
+        if (w.visible) {
+            HostEvent h;
+            h.type = HostEvent::Type::Expose;
+            h.window = id;
+            push(h);
+        }
+    }
+}
+
 void SdlHost::setZoom(int percent)
 {
+    askedZoom_ = percent;
     // On Wayland the compositor enlarges every window by its output scale already (pixel for
     // pixel, as the windows allow it to draw at the screen's resolution); only the rest is ours.
     zoom_ = Zoom(std::max(1, (percent + outputScale_ / 2) / outputScale_));

@@ -48,10 +48,12 @@ public:
     // The zoom of every window from now on (before the first one is made), in percent.
     // The percent counts the screen's own pixels: on Wayland the output scale is a part of it.
     void setZoom(int percent);
+    int zoomPercent() override;
+    void changeZoom(int percent) override;
     // The primary screen in the desktop's units (on Wayland: of its output scale).
     Size screenPixels();
     // Its work area (without panels) in the screen's own pixels.
-    Size workAreaPixels();
+    Size workAreaPixels() override;
     // The integer scale the desktop declares: on Wayland the largest output scale; on X11 for
     // programs that draw at one scale, GDK_SCALE or an X resource Xft.dpi of 192 and more;
     // 1 when none.
@@ -172,6 +174,9 @@ private:
     std::string driver_;
     int outputScale_ = 1; // Wayland: the compositor's output scale
     Zoom zoom_;
+    int askedZoom_ = 100;
+    std::optional<std::uint32_t> activatedAt_; // when the application last got the focus back
+    bool wasActive_ = false;                   // it has had the focus before
     std::optional<bool> desktopMoves_; // whether the desktop moves windows on request
     std::uint32_t raiseEventType_ = 0; // our own events: a raise request, a document's failure
     static constexpr int ownRaise = 0, ownDocumentFailed = 1;
