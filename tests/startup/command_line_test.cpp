@@ -67,7 +67,7 @@ TEST(CommandLine, HelpIsGermanAndNamesEveryOptionAndKey)
 {
     const std::string help = startup::helpText();
     for (const char* o : {"Aufruf:", "--zoom=PROZENT", "--zoom=fit", "--help", "--version", "Zoom", "Tasten:", "F1",
-                          "F2", "Pause", "Strg+Plus", "Strg+Minus", "Strg+0", "Bestwerte", "Escape", "Leertaste"})
+                          "F2", "Pause", "Strg+Plus", "Strg+Minus", "Strg+0", "Bestwerte", "Esc", "Leertaste"})
         EXPECT_NE(help.find(o), std::string::npos) << o;
 }
 

@@ -27,10 +27,17 @@ TEST(Texts, FillPutsEachArgumentInItsPlace)
         {Id::levelCleared, {"2"}, "Level 2 geschafft"}, // no full stop
         {Id::versionCaption, {"1.4"}, "Version 1.4"},
         {Id::versionCaption, {"X.X"}, "Version X.X"},
-        {Id::zoomOutOfRange, {"50", "400", "7"}, "--zoom takes a percentage from 50 to 400 or \"fit\", not \"7\""},
-        {Id::unknownOption, {"{1}"}, "unknown option \"{1}\""}, // an argument is not filled again
-        {Id::levelCleared, {}, "Level {1} geschafft"},          // nothing to fill in: the placeholder stays
-        {Id::congratulation, {"x"}, "Gratulation"},             // no placeholder: arguments are ignored
+        {Id::zoomOutOfRange,
+         {"50", "400", "7"},
+         "--zoom erwartet eine Prozentzahl von 50 bis 400 oder \"fit\", nicht \"7\""},
+        {Id::zoomTooLarge,
+         {"200", "1986", "1962"},
+         "Zoom 200 %: Die Aufl\u00f6sung muss\rmindestens 1986 x 1962 betragen."},
+        {Id::unknownOption,
+         {"{1}"}, // an argument is not filled again
+         "unbekannte Option \"{1}\"; es gibt --zoom=PROZENT, --zoom=fit, --zoom PROZENT, --help und --version"},
+        {Id::levelCleared, {}, "Level {1} geschafft"}, // nothing to fill in: the placeholder stays
+        {Id::congratulation, {"x"}, "Gratulation"},    // no placeholder: arguments are ignored
     };
     for (const Case& c : cases) {
         std::string got;
