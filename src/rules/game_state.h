@@ -88,6 +88,8 @@ struct GameState {
     // Bumped by every board set-up. A shot remembers it and gives up after a wait in which
     // the level was reset under it, so it never deals onto an idle board.
     std::uint32_t setups = 0;
+    // Shots fired in the level since its board was set up; a refused release is no shot.
+    std::int32_t shots = 0;
     // Shots currently on the call stack (a shot waits by running events, so one given up
     // may still be waiting below a new one).
     int shotsRunning = 0;

@@ -13,6 +13,7 @@ void Game::grund(bool w)
 {
     // Any shot still waiting belongs to the level that ends here.
     ++s_.setups;
+    s_.shots = 0;
 
     stage_.setTimer1Interval(0);
     stage_.showIdleControls();

@@ -119,6 +119,7 @@ bool Game::mouseUp(Side side, int w, MouseButton button)
     if (!fromAbove) stage_.setLauncherTop(side, w, boardBottom);
 
     if (!isRefused) {
+        ++s_.shots;
         stage_.setLauncherPicture(side, w, LauncherPicture::fed);
         if (fromAbove)
             vonoben(w);

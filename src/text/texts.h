@@ -51,6 +51,11 @@ enum class Id {
     // Our own notes in the hint line's place
     settingsUnreadable,
     settingsUnsaved,
+    newBestTime,
+    newBestShots,
+    newBestShot,
+    resultsUnreadable,
+    resultsUnsaved,
     // The message windows
     congratulation,
     levelCleared,
@@ -155,6 +160,12 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     // Our own notes in the hint line's place
     {Id::settingsUnreadable, "Einstellungen konnten nicht gelesen werden"},
     {Id::settingsUnsaved, "Einstellungen konnten nicht gespeichert werden"},
+    // A level cleared in a record: {1} the time ("01:23"), the shots.
+    {Id::newBestTime, "Neue Bestzeit: {1}"},
+    {Id::newBestShots, "Neuer Bestwert: {1} Schüsse"},
+    {Id::newBestShot, "Neuer Bestwert: 1 Schuss"},
+    {Id::resultsUnreadable, "Bestwerte konnten nicht gelesen werden"},
+    {Id::resultsUnsaved, "Bestwerte konnten nicht gespeichert werden"},
     // The message windows
     {Id::congratulation, "Gratulation"},
     {Id::levelCleared, "Level {1} geschafft"},

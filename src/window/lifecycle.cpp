@@ -60,7 +60,8 @@ void TForm1::neulevel(bool t)
 void TForm1::levelCleared(int level)
 {
     messages.hide(Message::infoError);
-    abdecken(); // in the tint of the level just played
+    recordResult(level); // its word is seen under the cover too
+    abdecken();          // in the tint of the level just played
     messages.prepare(Message::levelDone, level);
     sound(level == rules::maxlevel ? "app" : "lev", 1);
     if (messages.find(Message::levelDone)) {

@@ -13,6 +13,7 @@
 
 #include "controls/slider.h"
 #include "flow/clock.h"
+#include "flow/results.h"
 #include "flow/settings.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
@@ -259,6 +260,13 @@ private:
     void dazu(const std::string& Name, const std::string& was); // set key Name in sl
     void writeSettings();                                       // sl to the file at mrk
     void showNote(const std::string& text);                     // a word of our own in the hint line's place
+
+    // ==== results.cpp: the best results ====
+    void readResults();           // from the file beside mrk
+    void recordResult(int level); // the level just cleared: its shots and time, a word for a record
+    flow::Results results;
+    std::string bestPath; // the results file
+    flow::Results::ReadResult resultsRead = flow::Results::ReadResult::NoFile;
     flow::SettingsList::ReadResult readResult = flow::SettingsList::ReadResult::NoFile;
     // That word, in short lines that fit the panel, over the hidden hint line for a while.
     std::vector<std::unique_ptr<platform::Label>> notice;

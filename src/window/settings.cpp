@@ -137,6 +137,7 @@ void TForm1::readSettings()
         readResult = flow::SettingsList::ReadResult::NoFile;
     }
     state.ton = flow::readSound(sl);
+    readResults();
 }
 
 void TForm1::readOptions()
@@ -152,6 +153,9 @@ void TForm1::readOptions()
     if (readResult == flow::SettingsList::ReadResult::Unreadable ||
         readResult == flow::SettingsList::ReadResult::TooLarge) {
         showNote(text::str(text::Id::settingsUnreadable));
+    } else if (resultsRead == flow::Results::ReadResult::Unreadable ||
+               resultsRead == flow::Results::ReadResult::TooLarge) {
+        showNote(text::str(text::Id::resultsUnreadable));
     }
 }
 

@@ -186,6 +186,7 @@ TEST_F(ShotTest, ReleaseIntoAFullColumnIsRefused)
     EXPECT_EQ(s.RandSeed, seed);
     EXPECT_EQ(s.mu, mu);
     EXPECT_EQ(s.pkt, 202);
+    EXPECT_EQ(s.shots, 0) << "a refused release is no shot";
     EXPECT_TRUE(s.frei);
     // The pressed picture stays; sparks shown and hidden after 15 ms.
     const std::vector<std::string> ende = {
@@ -204,9 +205,14 @@ TEST_F(ShotTest, AHeldPressFiresOnlyAtItsRelease)
     EXPECT_TRUE(s.oben);
     EXPECT_TRUE(played("setLauncherPicture top 1 zus"));
     EXPECT_EQ(s.gitter, before);
+    EXPECT_EQ(s.shots, 0);
     EXPECT_TRUE(p.game.release(Side::top, 1));
     EXPECT_FALSE(s.oben);
     EXPECT_EQ(s.pkt, 195); // column 1 explodes
+    EXPECT_EQ(s.shots, 1);
+    // A new board set-up counts from 0.
+    p.game.grund(false);
+    EXPECT_EQ(s.shots, 0);
 }
 
 TEST_F(ShotTest, ReleasesThatDoNotFire)

@@ -14,3 +14,7 @@ gtest_discover_tests(test_window_keyboard DISCOVERY_TIMEOUT 60)
 add_executable(test_window_shortcuts ${CMAKE_CURRENT_LIST_DIR}/shortcuts_test.cpp)
 target_link_libraries(test_window_shortcuts PRIVATE kalotta_startup kalotta_assets kalotta_headless GTest::gtest_main)
 gtest_discover_tests(test_window_shortcuts DISCOVERY_TIMEOUT 60)
+# The best results of cleared levels.
+add_executable(test_window_results ${CMAKE_CURRENT_LIST_DIR}/results_test.cpp)
+target_link_libraries(test_window_results PRIVATE kalotta_startup kalotta_assets kalotta_headless GTest::gtest_main)
+gtest_discover_tests(test_window_results DISCOVERY_TIMEOUT 60)

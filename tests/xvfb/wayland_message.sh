@@ -20,7 +20,14 @@ message_found() {
   read -r MX MY <<<"$at"
 }
 message_gone() { ! message_found; }
+main_active() { pixel_is "$main_x" "$main_y" 00bb00; }
 open_message() {
+  # Where the compositor left the focus nowhere when a window went, the main window is greyed:
+  # a click on its board brings it back (and only does that), then the button takes clicks.
+  if ! main_active; then
+    xdotool mousemove $((main_x + 400)) $((main_y + 500)) mousemove_relative 1 0 click 1
+    wait_until 10 main_active || fail "the main window did not come back ($1)"
+  fi
   xdotool mousemove $((main_x + 833)) $((main_y + 37)) mousemove_relative 1 0 click 1
   wait_until 20 message_found || fail "no info-error window after the info button ($1)"
   # Drawn whole: its far corner too.

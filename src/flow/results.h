@@ -1,0 +1,72 @@
+// The best results: for each variant, level, difficulty and time mode, the fewest shots and the
+// shortest time in which the player cleared it, each with its date. They live in a file of their
+// own beside the settings file, in the settings file's format (key=value lines, written the same
+// safe way), so the settings stay as they are. A damaged file is read as far as it is sound: a
+// line that does not read as a result counts as none and is kept as it is.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "flow/settings.h"
+
+namespace flow {
+
+// The results file's name, beside the settings file "ktmrk".
+inline constexpr std::string_view resultsFileName = "ktbest";
+// The results file for the settings file at `mrk`.
+std::string resultsPath(const std::string& mrk);
+
+// What a level was played as.
+struct ResultKey {
+    int varianz = 0;      // 0 to 2 (" A " to " C ")
+    int grad = 0;         // 0 to 2 (" N " to " H ")
+    int level = 1;        // 1 to 3
+    bool zeitein = false; // against the time limit, else with the running clock
+    bool operator==(const ResultKey&) const = default;
+};
+
+// A best value and the date it was set ("YYYY-MM-DD").
+struct Best {
+    int value = 0;
+    std::string date;
+    bool operator==(const Best&) const = default;
+};
+
+// Every combination, in the order the results window lists them: variant, difficulty, level,
+// time mode.
+std::vector<ResultKey> allResultKeys();
+
+class Results {
+public:
+    using ReadResult = SettingsList::ReadResult;
+    ReadResult read(const std::string& path) { return lines_.read(path); }
+    bool write(const std::string& path) const { return lines_.write(path); }
+    const SettingsList& lines() const { return lines_; }
+
+    std::optional<Best> fewestShots(const ResultKey& k) const;
+    std::optional<Best> shortestTime(const ResultKey& k) const; // in seconds
+
+    // A cleared level: its shots and seconds, on `date`. Says which records it set (a record is
+    // set only by a value smaller than the best so far, or where there was none).
+    struct Set {
+        bool shots = false;
+        bool time = false;
+    };
+    Set enter(const ResultKey& k, int shots, int seconds, const std::string& date);
+
+private:
+    std::optional<Best> best(const std::string& key) const;
+    SettingsList lines_;
+};
+
+// The lines' keys: "Schuesse.A.N.1.Limit" and "Zeit.A.N.1.Uhr" and so on.
+std::string shotsKey(const ResultKey& k);
+std::string timeKey(const ResultKey& k);
+
+// "01:23" (minutes and seconds; hours in front from an hour on: "1:02:03").
+std::string resultTime(int seconds);
+
+} // namespace flow

@@ -1,0 +1,131 @@
+// The best results on the whole game: a cleared level enters its shots and time, a record is
+// told in the hint line's place and written beside the settings at once, no record says
+// nothing and writes nothing; each time mode has its own; a results file that cannot be read
+// is left alone and said so.
+#include <ctime>
+
+#include "lifecycle_fixture.h"
+
+namespace windowtest {
+namespace {
+
+std::string today()
+{
+    const std::time_t now = std::time(nullptr);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
+    return text;
+}
+
+class ResultsTest : public MainWindowTest {
+protected:
+    // A game with these settings lines and this results file (none: no file).
+    void start(std::vector<std::string> settings, const std::string& results = {})
+    {
+        settingsBefore = std::move(settings);
+        if (!results.empty()) putFile(dir / "ktbest", results);
+        startGame();
+        host.clearSounds();
+    }
+    std::string resultsText() const { return fileText(dir / "ktbest"); }
+    // Starts a level, plays `seconds` of it and fires `misses` shots that do not explode, then
+    // clears it with one explosion; waits for the level-done window.
+    void playAndClear(int seconds, int misses)
+    {
+        click(*ui->start);
+        ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 3000));
+        run(std::uint32_t(seconds) * 1000 + 10);
+        for (int i = 0; i < misses; ++i) {
+            const int w = column(false);
+            ASSERT_GE(w, 0);
+            click(*ui->federo[std::size_t(w)]);
+            ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 10000));
+        }
+        ui->setPointsLeft(1);
+        const int w = column(true);
+        ASSERT_GE(w, 0);
+        click(*ui->federo[std::size_t(w)]);
+        ASSERT_TRUE(runUntil([&] { return form2().visible(); }, 5000));
+    }
+    int column(bool explodes) const
+    {
+        for (int w = 0; w < rules::boardColumns; ++w) {
+            if (ui->state.gitter[0][w] == rules::emptyCell) continue;
+            const rules::Hit t = ui->game.findo(w);
+            if (t.found && t.exp == explodes) return w;
+        }
+        return -1;
+    }
+};
+
+// Against the time limit: the time is the part of the limit used up (the last explosion's
+// second included, as the clock shows it).
+TEST_F(ResultsTest, AFirstClearIsARecordOfBothToldAndSaved)
+{
+    start({"Zeit=1"});
+    EXPECT_FALSE(std::filesystem::exists(dir / "ktbest")) << "nothing before a level is cleared";
+    playAndClear(5, 2);
+    const std::string d = today();
+    EXPECT_EQ(resultsText(), "Schuesse.A.N.1.Limit=3;" + d + "\r\nZeit.A.N.1.Limit=6;" + d + "\r\n");
+    EXPECT_EQ(ui->noticeText(), "Neue Bestzeit: 00:06 Neuer Bestwert: 3 Sch\xC3\xBC"
+                                "sse");
+    // Read again at the next start.
+    EXPECT_EQ(ui->sl.value("Level"), "2");
+}
+
+// With the running clock the elapsed seconds count, under their own key; a single shot is
+// "1 Schuss".
+TEST_F(ResultsTest, TheRunningClockHasItsOwnRecords)
+{
+    start({"Varianz=2", "Grad=1"}, "Schuesse.C.M.1.Limit=1;2020-01-01\r\nZeit.C.M.1.Limit=1;2020-01-01\r\n");
+    playAndClear(3, 0);
+    const std::string d = today();
+    EXPECT_EQ(resultsText(), "Schuesse.C.M.1.Limit=1;2020-01-01\r\nZeit.C.M.1.Limit=1;2020-01-01\r\n"
+                             "Schuesse.C.M.1.Uhr=1;" +
+                                 d + "\r\nZeit.C.M.1.Uhr=4;" + d + "\r\n");
+    EXPECT_EQ(ui->noticeText(), "Neue Bestzeit: 00:04 Neuer Bestwert: 1 Schuss");
+}
+
+// No record: no word and no write; only the record that was set is told.
+TEST_F(ResultsTest, NoRecordSaysNothingAndWritesNothing)
+{
+    const std::string before = "Schuesse.A.N.1.Uhr=1;2020-01-01\r\nZeit.A.N.1.Uhr=2;2020-01-01\r\n";
+    start({}, before);
+    playAndClear(4, 1);
+    EXPECT_EQ(resultsText(), before);
+    EXPECT_EQ(ui->noticeText(), "");
+}
+
+// A faster clear with more shots than the best: only the time is a record.
+TEST_F(ResultsTest, OnlyTheRecordThatWasSetIsTold)
+{
+    start({}, "Schuesse.A.N.1.Uhr=1;2020-01-01\r\nZeit.A.N.1.Uhr=99;2020-01-01\r\n");
+    playAndClear(2, 1);
+    EXPECT_EQ(ui->noticeText(), "Neue Bestzeit: 00:03");
+    EXPECT_EQ(resultsText(), "Schuesse.A.N.1.Uhr=1;2020-01-01\r\nZeit.A.N.1.Uhr=3;" + today() + "\r\n");
+}
+
+// A results file that cannot be read (here a folder) is said so at the start and never
+// replaced; the game plays on, and a record then says that it could not be kept.
+TEST_F(ResultsTest, AnUnreadableResultsFileIsLeftAloneAndSaidSo)
+{
+    std::filesystem::create_directories(dir / "ktbest");
+    start({});
+    EXPECT_EQ(ui->noticeText(), "Bestwerte konnten nicht gelesen werden");
+    playAndClear(1, 0);
+    EXPECT_EQ(ui->noticeText(), "Bestwerte konnten nicht gespeichert werden");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "ktbest"));
+}
+
+// A damaged file: its sound records count, the rest is kept.
+TEST_F(ResultsTest, ADamagedResultsFileCountsWhatIsSound)
+{
+    start({}, "Zeit.A.N.1.Uhr=\x01\x02;kaputt\r\nSchuesse.A.N.1.Uhr=1;2020-01-01\r\n\xff\xfe\r\n");
+    EXPECT_EQ(ui->noticeText(), "");
+    playAndClear(2, 1);
+    EXPECT_EQ(ui->noticeText(), "Neue Bestzeit: 00:03");
+    EXPECT_EQ(resultsText(), "Zeit.A.N.1.Uhr=3;" + today() + "\r\nSchuesse.A.N.1.Uhr=1;2020-01-01\r\n\xff\xfe\r\n");
+}
+
+} // namespace
+} // namespace windowtest
