@@ -23,6 +23,8 @@ geometry "$id"
 [ "${WW}x$WH" = "983x971" ] || fail "the fitted main window is ${WW}x$WH"
 kill "$GAME_PID" 2>/dev/null || true
 wait "$GAME_PID" 2>/dev/null || true
+no_main() { ! xdotool search --onlyvisible --name "$MAIN_NAME" >/dev/null 2>&1; }
+wait_until 10 no_main || fail "the fitted game's window outlived it"
 
 # Escape, with Shift held: any modifiers.
 start_game --zoom=100
