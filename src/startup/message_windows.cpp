@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "startup/info_error_window.h"
 #include "startup/level_done_window.h"
+#include "startup/results_window.h"
 #include "startup/time_up_window.h"
 
 namespace startup {
@@ -20,6 +21,7 @@ MessageWindows createMessageWindows(window::TForm1& form1)
     m.windows.push_back(std::move(Form2));
     m.windows.push_back(std::make_unique<TForm3>(form1, model));
     m.windows.push_back(std::make_unique<TForm4>(form1, model));
+    m.windows.push_back(std::make_unique<ResultsWindow>(form1, model));
     return m;
 }
 

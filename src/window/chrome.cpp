@@ -120,7 +120,13 @@ void TForm1::Label7MouseMove(platform::Control&, platform::ShiftState, int, int)
     board.Kursor(); // the platform drops the refresh this very move would cause, so no loop
 }
 
-void TForm1::FormActivate() { messages.focusShown(); }
+void TForm1::FormActivate()
+{
+    // Keys released while another window of ours had the focus (the F1 or B that opened it)
+    // never came here.
+    keyboard.forgetKeys();
+    messages.focusShown();
+}
 
 bool TForm1::away() const { return deactivated || paused || platform::app().minimized(); }
 
@@ -173,6 +179,7 @@ platform::Control* TForm1::keyTarget(int key) const
     case 'Z': return panel.zeitb.get();
     case 'T': return title.tonb.get();
     case platform::keyF1: return title.frage.get(); // as the info button does
+    case 'B': return panel.resultsButton.get();
     default: return nullptr;
     }
 }

@@ -200,6 +200,8 @@ void TForm1::createOptionControls()
     panel.zeitb->onMouseDown = mouseHandler(&TForm1::zeitbMouseDown);
     panel.zeitb->onMouseUp = mouseHandler(&TForm1::zeitbMouseUp);
 
+    createResultsButton();
+
     panel.Label12 = makeLabel(*this, "00:00", arial(27, true, valueColour));
     panel.Label12->hide();
     panel.Label13 = makeLabel(*this, "00:00:00", arial(27, true, elapsedColour));
@@ -284,6 +286,7 @@ void TForm1::FormCreate()
     game.grund(false);
     sound("start", 1);
     placeRightPanelColumns();
+    placeResultsButton();
     board.placeStrips();
     panel.Trackbar1->setEnabled(state.ton);
     keyboard.createFrame(*this);

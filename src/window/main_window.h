@@ -70,6 +70,10 @@ public:
     void timeUpClosing();
     // The time-up window closed (by its button or the desktop): the level is reset.
     void timeUpClosed();
+    // The results window closed: the cover goes (results.cpp).
+    void resultsClosed();
+    // What the results window shows.
+    const flow::Results& bestResults() const { return results; }
 
     // ---- What the message windows share with the main window ----
     // Places a message window centred over the board, on the screen.
@@ -262,6 +266,11 @@ private:
     void showNote(const std::string& text);                     // a word of our own in the hint line's place
 
     // ==== results.cpp: the best results ====
+    // The results button, in the free space between the start button and "Punkte:" (no control
+    // of the window moves for it), and key B: the results window, while no level runs.
+    void createResultsButton();
+    void placeResultsButton();
+    void showResults();
     void readResults();           // from the file beside mrk
     void recordResult(int level); // the level just cleared: its shots and time, a word for a record
     flow::Results results;

@@ -3,10 +3,13 @@
 #include <ctime>
 #include <string>
 
+#include "flow/choices.h"
 #include "flow/results.h"
+#include "platform/application.h"
 #include "rules/tables.h"
 #include "text/texts.h"
 #include "window/main_window.h"
+#include "window/make_controls.h"
 
 namespace window {
 
@@ -24,6 +27,51 @@ std::string today()
 }
 
 } // namespace
+
+void TForm1::createResultsButton()
+{
+    // In the look of the choices (" N ", " A "), smaller: a caption on the choices' green.
+    platform::Font font = panel.Label9->font();
+    font.height = 16;
+    font.color = flow::hell;
+    panel.resultsButton = makeLabel(*this, text::str(text::Id::resultsButton), font);
+    panel.resultsButton->setTransparent(false);
+    panel.resultsButton->setColor(panel.Label9->color());
+    panel.resultsButton->setHint(text::str(text::Id::resultsHint));
+    panel.resultsButton->setCursor(rules::pointerFinger);
+    panel.resultsButton->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
+        platform::showPressed(c);
+    };
+    panel.resultsButton->onMouseUp = [this](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
+        platform::showReleased(c);
+        showResults();
+    };
+}
+
+void TForm1::placeResultsButton()
+{
+    panel.resultsButton->setLeft(rightPanelLeft(panel.resultsButton->width()));
+    panel.resultsButton->setTop((panel.start->bottom() + panel.Label4->top() - panel.resultsButton->height()) / 2);
+}
+
+void TForm1::showResults()
+{
+    // A level in play keeps its board in view, as the choices stay locked then.
+    if (state.lauf) {
+        sound("no", 1);
+        return;
+    }
+    if (messages.shown() || !messages.find(Message::results)) return;
+    sound("blub", 1);
+    coverPlain();
+    messages.showOverBoard(Message::results);
+}
+
+void TForm1::resultsClosed()
+{
+    panel.Panel1->hide();
+    board.Kursor();
+}
 
 void TForm1::readResults()
 {

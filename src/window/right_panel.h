@@ -31,6 +31,7 @@ struct RightPanel {
     std::unique_ptr<platform::Label> Label13;     // elapsed time
     std::unique_ptr<platform::Label> Label14;     // "Variante:"
     std::unique_ptr<platform::Label> Label15;     // " A ", " B ", " C "
+    std::unique_ptr<platform::Label> resultsButton; // opens the best results
     std::unique_ptr<platform::Panel> Panel1;      // grey cover of the inactive window
     std::unique_ptr<platform::Image> grau;        // its picture (child of Panel1)
     platform::Timer Timer2;                       // pulse of the level digit

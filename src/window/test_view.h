@@ -61,7 +61,7 @@ private:
           extra(b.extra), decko(b.decko), decku(b.decku), hlp(b.hlp), Funken(b.Funken), Panel1(p.Panel1), grau(p.grau),
           federo(seenRow(b.federo)), federu(seenRow(b.federu)), reihe(seenRow(b.reihe)), bm(b.bm), Timer1(b.Timer1),
           Timer2(p.Timer2), Timer3(p.Timer3), keyboard(f.keys()), mrk(f.settingsFile()), pdf(f.infoDocument()),
-          sl(f.settings()), notice(f.noticeLines())
+          sl(f.settings()), notice(f.noticeLines()), resultsButton(p.resultsButton)
     {}
 
     TForm1& f_;
@@ -100,6 +100,7 @@ public:
     const std::string& pdf;
     const flow::SettingsList& sl;
     const std::vector<std::unique_ptr<platform::Label>>& notice; // a message of ours, line by line
+    Seen<platform::Label> resultsButton;
     std::string noticeText() const { return f_.noticeText(); }
 
     // ---- Set-ups: the window's own (TForm1, "Positions a test or a benchmark starts from") ----

@@ -147,11 +147,12 @@ TEST_F(Layout, StackingOrder)
 {
     const auto& v = *ui;
     std::vector<const platform::Control*> want = {
-        v.glow.get(),      v.hig.get(),    v.aus.get(),       v.mini.get(),      v.Image1.get(),  v.Label1.get(),
-        v.Label2.get(),    v.frage.get(),  v.schiebero.get(), v.schieberu.get(), v.start.get(),   v.tonb.get(),
-        v.Label3.get(),    v.Label4.get(), v.Label5.get(),    v.bomb.get(),      v.extrau.get(),  v.Label6.get(),
-        v.Trackbar1.get(), v.Label7.get(), v.Label8.get(),    v.Label9.get(),    v.Label10.get(), v.Label11.get(),
-        v.zahl.get(),      v.zeitb.get(),  v.Label12.get(),   v.Label13.get(),   v.Label14.get(), v.Label15.get()};
+        v.glow.get(),      v.hig.get(),    v.aus.get(),           v.mini.get(),      v.Image1.get(),  v.Label1.get(),
+        v.Label2.get(),    v.frage.get(),  v.schiebero.get(),     v.schieberu.get(), v.start.get(),   v.tonb.get(),
+        v.Label3.get(),    v.Label4.get(), v.Label5.get(),        v.bomb.get(),      v.extrau.get(),  v.Label6.get(),
+        v.Trackbar1.get(), v.Label7.get(), v.Label8.get(),        v.Label9.get(),    v.Label10.get(), v.Label11.get(),
+        v.zahl.get(),      v.zeitb.get(),  v.resultsButton.get(), v.Label12.get(),   v.Label13.get(), v.Label14.get(),
+        v.Label15.get()};
     for (const auto& c : v.federo) want.push_back(c.get());
     for (const auto& c : v.federu) want.push_back(c.get());
     for (const auto& c : v.reihe) want.push_back(c.get());

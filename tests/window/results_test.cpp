@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "lifecycle_fixture.h"
+#include "startup/results_window.h"
 
 namespace windowtest {
 namespace {
@@ -125,6 +126,85 @@ TEST_F(ResultsTest, ADamagedResultsFileCountsWhatIsSound)
     playAndClear(2, 1);
     EXPECT_EQ(ui->noticeText(), "Neue Bestzeit: 00:03");
     EXPECT_EQ(resultsText(), "Zeit.A.N.1.Uhr=3;" + today() + "\r\nSchuesse.A.N.1.Uhr=1;2020-01-01\r\n\xff\xfe\r\n");
+}
+
+} // namespace
+} // namespace windowtest
+
+namespace windowtest {
+namespace {
+
+// The results window opens by key B and by the results button while no level runs, lists
+// every result with its dates, closes by its keys and its button, and is refused during a level.
+TEST_F(ResultsTest, TheResultsWindowByKeyAndByMouse)
+{
+    start({}, "Schuesse.B.H.3.Uhr=31;2026-01-02\r\nZeit.B.H.3.Uhr=83;2026-03-04\r\nZeit.A.N.1.Limit=5;2026-05-06\r\n");
+    auto& w = static_cast<startup::ResultsWindow&>(mw[window::Message::results]);
+    ASSERT_FALSE(w.visible());
+    // Between the start button and "Punkte:", where nothing else is.
+    EXPECT_GT(ui->resultsButton->top(), ui->start->top() + ui->start->height());
+    EXPECT_LT(ui->resultsButton->top() + ui->resultsButton->height(), ui->Label4->top());
+    EXPECT_EQ(ui->resultsButton->left(), panelCentred(ui->resultsButton->width()));
+
+    host.keyDown('B');
+    host.keyUp('B');
+    run(100);
+    ASSERT_TRUE(w.visible());
+    EXPECT_TRUE(ui->Panel1->visible());
+    EXPECT_EQ(w.columns[0].game->caption(), "Spiel\rA N 1 Zeitlimit\rB H 3 Uhr");
+    EXPECT_EQ(w.columns[0].shots->caption(), "Sch\xC3\xBCsse\r\r31  (02.01.2026)");
+    EXPECT_EQ(w.columns[0].time->caption(), "Zeit\r00:05  (06.05.2026)\r01:23  (04.03.2026)");
+    EXPECT_EQ(w.columns[1].game->caption(), "");
+    EXPECT_FALSE(w.none->visible());
+    host.keyDown(platform::keyEscape);
+    host.keyUp(platform::keyEscape);
+    run(500);
+    EXPECT_FALSE(w.visible());
+    EXPECT_FALSE(ui->Panel1->visible());
+    EXPECT_TRUE(f->visible()) << "Escape closed the window, not the program";
+
+    click(*ui->resultsButton);
+    run(100);
+    ASSERT_TRUE(w.visible());
+    click(w.aus());
+    run(500);
+    EXPECT_FALSE(w.visible());
+    EXPECT_FALSE(ui->Panel1->visible());
+
+    // During a level: "no", and the board stays in view.
+    click(*ui->start);
+    ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 3000));
+    const int no = countOf("no");
+    host.keyDown('B');
+    host.keyUp('B');
+    run(100);
+    click(*ui->resultsButton);
+    EXPECT_FALSE(w.visible());
+    EXPECT_EQ(countOf("no"), no + 2);
+}
+
+// Without any result the window says so; a level cleared meanwhile shows up at the next showing.
+TEST_F(ResultsTest, TheResultsWindowWithoutResultsAndAfterAClear)
+{
+    start({});
+    auto& w = static_cast<startup::ResultsWindow&>(mw[window::Message::results]);
+    click(*ui->resultsButton);
+    run(100);
+    ASSERT_TRUE(w.visible());
+    EXPECT_TRUE(w.none->visible());
+    EXPECT_EQ(w.columns[0].game->caption(), "");
+    host.keyDown(platform::keyReturn);
+    host.keyUp(platform::keyReturn);
+    run(500);
+    ASSERT_FALSE(w.visible());
+    playAndClear(1, 0);
+    click(form2().aus());
+    run(500);
+    click(*ui->resultsButton);
+    run(100);
+    ASSERT_TRUE(w.visible());
+    EXPECT_FALSE(w.none->visible());
+    EXPECT_EQ(w.columns[0].game->caption(), "Spiel\rA N 1 Uhr");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The keys players look for, in the real window under a window manager: Return, keypad Enter,
-# Space and Escape close the info-error window (the game goes on after Escape); P and Pause grey
+# Space and Escape close the info-error window (the game goes on after Escape); B and the results
+# button open the results window, Escape and Return close it; P and Pause grey
 # the window until a key or a click; the click that brings the game back from another program
 # only uncovers it (no shot), the next one fires; Ctrl+Minus and Ctrl+0 zoom the window.
 . "$(dirname "$0")/game_lib.sh"
@@ -31,6 +32,31 @@ for key in Return KP_Enter space Escape; do
   wait_until 10 focused || true
   wait_drawn "$WID"
 done
+
+# The results window: by key B (closed by Escape, the game goes on), and by the results button
+# between the start button and "Punkte:" (closed by Return). Its frame's light green corner
+# stands where it is centred over the board: 12 + (793 - 780) / 2, 162 + (708 - 600) / 2.
+results_up() { pixel_is $((WX0 + 18)) $((WY0 + 216)) 00cc00; }
+results_gone() { ! results_up; }
+xdotool key b
+wait_until 10 results_up || fail "B brought no results window"
+res=$(xdotool search --onlyvisible --name '^Kalotta$' | head -1)
+wait_until 5 eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$res" ] || { xdotool windowfocus "$res" 2>/dev/null; false; }' ||
+  fail "the results window did not get the focus"
+xdotool key Escape
+wait_until 10 results_gone || fail "Escape did not close the results window"
+kill -0 "$GAME_PID" 2>/dev/null || fail "Escape on the results window ended the game"
+wait_until 10 focused || true
+wait_drawn "$WID"
+xdotool mousemove $((WX0 + 893)) $((WY0 + 301)) mousemove_relative 1 0 click 1
+wait_until 10 results_up || fail "the results button brought no results window"
+res=$(xdotool search --onlyvisible --name '^Kalotta$' | head -1)
+wait_until 5 eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$res" ] || { xdotool windowfocus "$res" 2>/dev/null; false; }' ||
+  fail "the results window did not get the focus"
+xdotool key Return
+wait_until 10 results_gone || fail "Return did not close the results window"
+wait_until 10 focused || true
+wait_drawn "$WID"
 
 # P greys the window; any key goes on. Pause greys it; a click goes on.
 grey() { ! pixel_is "$WX0" "$WY0" 00bb00; }

@@ -20,16 +20,15 @@ message_found() {
   read -r MX MY <<<"$at"
 }
 message_gone() { ! message_found; }
-main_active() { pixel_is "$main_x" "$main_y" 00bb00; }
 open_message() {
-  # Where the compositor left the focus nowhere when a window went, the main window is greyed:
-  # a click on its board brings it back (and only does that), then the button takes clicks.
-  if ! main_active; then
-    xdotool mousemove $((main_x + 400)) $((main_y + 500)) mousemove_relative 1 0 click 1
-    wait_until 10 main_active || fail "the main window did not come back ($1)"
-  fi
-  xdotool mousemove $((main_x + 833)) $((main_y + 37)) mousemove_relative 1 0 click 1
-  wait_until 20 message_found || fail "no info-error window after the info button ($1)"
+  # Where the compositor left the focus nowhere when a window went, the game counts as left:
+  # the click that brings it back only does that, and the next one reaches the button.
+  local attempt
+  for attempt in 1 2; do
+    xdotool mousemove $((main_x + 833)) $((main_y + 37)) mousemove_relative 1 0 click 1
+    wait_until 10 message_found && break
+  done
+  message_found || fail "no info-error window after the info button ($1)"
   # Drawn whole: its far corner too.
   expect_pixel $((MX + 629)) $((MY + 293)) 600000 "the info-error window's far corner ($1)"
 }

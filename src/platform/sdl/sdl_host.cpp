@@ -28,7 +28,7 @@ namespace {
 // A focus loss of one window counts as the application's only when no other window of ours
 // takes the focus within this time (the desktop sends the loss first, then the gain).
 constexpr std::uint32_t focusGraceMs = 100;
-// A press this soon after the application got the focus back is the click that gave it (the
+// A press this soon after the application got the focus back by a click is that click (the
 // desktop hands over the focus and then the press that asked for it).
 constexpr std::uint32_t activationClickMs = 500;
 // Events translated per pump at most, so that a flood of moves cannot hold the loop.
@@ -465,8 +465,13 @@ void SdlHost::translate(const SDL_Event& e)
             mods_ = shiftOfMod(Uint16(SDL_GetModState())); // keys pressed while away
             if (!appActive_) {
                 appActive_ = true;
-                // Back from another program (not the first focus of all).
-                if (wasActive_) activatedAt_ = tickCount();
+                // Back from another program (not the first focus of all) by a click: its press
+                // is on its way already, or the button is still held.
+                SDL_Event press;
+                const bool clicked =
+                    SDL_PeepEvents(&press, 1, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONDOWN) > 0 ||
+                    SDL_GetGlobalMouseState(nullptr, nullptr) != 0;
+                if (wasActive_ && clicked) activatedAt_ = tickCount();
                 wasActive_ = true;
                 HostEvent a;
                 a.type = HostEvent::Type::AppActivated;
