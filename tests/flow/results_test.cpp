@@ -107,11 +107,10 @@ TEST_F(ResultsFile, AFileThatCannotBeReadIsNeverReplaced)
 
 TEST_F(ResultsFile, BesideTheSettingsFileAlsoForAnInstalledGame)
 {
-    const std::string exe = path("usr/lib/kalotta") + "/";
+    const std::string exe = path("usr/games") + "/";
     std::filesystem::create_directories(exe);
-    putFile(exe + flow::installedMarker, "");
     const std::string user = path("xdg") + "/kalotta/";
-    const flow::SettingsPlace place = flow::settingsPlace(exe, user);
+    const flow::SettingsPlace place = flow::settingsPlace(exe, user, true);
     EXPECT_EQ(flow::resultsPath(place.mrk), user + "ktbest");
     // Built in a folder of its own: beside the executable.
     const std::string own = path("game") + "/";

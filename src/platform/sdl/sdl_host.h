@@ -177,8 +177,8 @@ private:
     int askedZoom_ = 100;
     std::optional<std::uint32_t> activatedAt_; // when the application last got the focus back
     bool wasActive_ = false;                   // it has had the focus before
-    std::optional<bool> desktopMoves_; // whether the desktop moves windows on request
-    std::uint32_t raiseEventType_ = 0; // our own events: a raise request, a document's failure
+    std::optional<bool> desktopMoves_;         // whether the desktop moves windows on request
+    std::uint32_t raiseEventType_ = 0;         // our own events: a raise request, a document's failure
     static constexpr int ownRaise = 0, ownDocumentFailed = 1;
     static void postOwnEvent(std::uint32_t type, int kind, std::string text);
     std::unique_ptr<SdlSound> sound_;
