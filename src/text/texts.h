@@ -111,6 +111,8 @@ enum class Id {
     guideTitleButtons,
     guideDrag,
     guideSettings,
+    guideResultsHeading,
+    guideResults,
     guideKeyboardHeading,
     guideKeyboard,
     guideKeyboardArrows,
@@ -118,6 +120,8 @@ enum class Id {
     guideKeyboardF2,
     guideKeyboardChoices,
     guideKeyboardEscape,
+    guideKeyboardMore,
+    guideKeyboardMessages,
     guideTipsHeading,
     guideTips,
     count
@@ -275,7 +279,8 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
      "Mit der Schaltfläche „Zeit“ schalten Sie das Zeitlimit ein (orange) oder aus (grün). Mit Zeitlimit läuft eine "
      "Uhr von 120 bis 270 Sekunden (je nach Schwierigkeit und Level) rückwärts; ist die Zeit abgelaufen, bevor der "
      "Punktestand 0 erreicht, ist der Level verloren und beginnt von vorn. Ohne Zeitlimit zeigt die Uhr einfach die "
-     "gespielte Zeit. Verliert das Fenster den Fokus, wird es grau abgedeckt und die Uhr hält an."},
+     "gespielte Zeit. Verliert das Fenster den Fokus, wird es grau abgedeckt und die Uhr hält an; der Klick, der es "
+     "zurückholt, nimmt nur die Abdeckung weg."},
     {Id::guideButtonsHeading, "Die Schaltflächen"},
     {Id::guideStartButton, "„Start“ beginnt einen Level: Die Kugeln rollen ein, dann sind die Federn bereit. Während "
                            "des Spiels heißt die Schaltfläche „Ende“ und bricht den Level ab."},
@@ -284,8 +289,19 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::guideTitleButtons, "„?“ öffnet diese Anleitung, der Strich verkleinert das Fenster, das rote Kreuz beendet "
                             "das Spiel (ebenso die Taste Esc)."},
     {Id::guideDrag, "Am Schriftzug „Kalotta“ oben lässt sich das Fenster verschieben."},
-    {Id::guideSettings, "Alle Einstellungen werden beim Ändern in der Datei „ktmrk“ neben dem Programm gespeichert und "
-                        "beim nächsten Start wiederhergestellt."},
+    {Id::guideSettings,
+     "Alle Einstellungen (auch der Zoom) werden beim Ändern in der Datei „ktmrk“ gespeichert und beim nächsten Start "
+     "wiederhergestellt. Ein installiertes Spiel hält sie in „~/.config/kalotta/ktmrk“ (oder unter "
+     "$XDG_CONFIG_HOME/kalotta); ein Spiel, das in einem eigenen Ordner entpackt oder gebaut wurde, neben dem "
+     "Programm."},
+    {Id::guideResultsHeading, "Bestwerte"},
+    {Id::guideResults,
+     "Für jede Variante, jeden Level, jede Schwierigkeit und beide Arten der Uhr merkt sich das Spiel die wenigsten "
+     "Schüsse und die kürzeste Zeit, mit denen Sie den Level geschafft haben, jeweils mit dem Datum. Ein neuer "
+     "Bestwert "
+     "wird beim Levelende rechts oben angesagt („Neue Bestzeit: 01:23“, „Neuer Bestwert: 31 Schüsse“). Die "
+     "Schaltfläche „Bestwerte“ unter „Start“ (oder die Taste B) zeigt die ganze Tabelle, solange kein Level läuft. Ein "
+     "abgewiesener Schuss zählt nicht als Schuss. Die Bestwerte stehen in der Datei „ktbest“ neben „ktmrk“."},
     {Id::guideKeyboardHeading, "Spielen mit der Tastatur"},
     {Id::guideKeyboard,
      "Gespielt werden kann auch ganz mit Tasten; Maus und Tastatur lassen sich frei mischen. Ein heller Rahmen zeigt "
@@ -298,6 +314,12 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::guideKeyboardChoices, "N, M und H wählen die Schwierigkeit, V die nächste Variante, L den nächsten Level (mit "
                                "Umschalt jeweils die vorige), Z schaltet das Zeitlimit, T die Töne."},
     {Id::guideKeyboardEscape, "Esc beendet das Spiel."},
+    {Id::guideKeyboardMore,
+     "P oder Pause hält das Spiel an (das Fenster wird grau, die Uhr steht); jede Taste oder ein Klick spielt weiter. "
+     "F1 öffnet diese Anleitung, B die Bestwerte. Strg+Plus und Strg+Minus machen die Fenster eine Stufe größer oder "
+     "kleiner (bis zur Größe, die der Bildschirm erlaubt), Strg+0 stellt 100 % ein; die Wahl wird gespeichert."},
+    {Id::guideKeyboardMessages, "Eingabetaste, Leertaste oder Esc schließen ein Meldungsfenster wie sein Knopf (Esc "
+                                "beendet dann nicht das Spiel)."},
     {Id::guideTipsHeading, "Tipps"},
     {Id::guideTips, "Jeder Fehlschuss erhöht den Punktestand um 1, jeder Treffer senkt ihn um 5. Schauen Sie vor jedem "
                     "Schuss auf beide Vorratsreihen: Passt die Kugel von oben nicht, passt oft die von unten. Volle "
