@@ -42,7 +42,8 @@ void TForm1::createResultsButton()
     panel.resultsButton->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
         platform::showPressed(c);
     };
-    panel.resultsButton->onMouseUp = [this](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
+    panel.resultsButton->onMouseUp = [this](platform::Control& c, platform::MouseButton, platform::ShiftState, int,
+                                            int) {
         platform::showReleased(c);
         showResults();
     };
