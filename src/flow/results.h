@@ -16,7 +16,7 @@ namespace flow {
 
 // The results file's name, beside the settings file "ktmrk".
 inline constexpr std::string_view resultsFileName = "ktbest";
-// The results file for the settings file at `mrk`.
+// The results file for the settings file at `mrk`; none (empty) where the settings have none.
 std::string resultsPath(const std::string& mrk);
 
 // What a level was played as.
@@ -43,7 +43,11 @@ class Results {
 public:
     using ReadResult = SettingsList::ReadResult;
     ReadResult read(const std::string& path) { return lines_.read(path); }
-    bool write(const std::string& path) const { return lines_.write(path); }
+    // As the settings are written (makeFolder: the folder may be made, as the settings' may).
+    bool write(const std::string& path, bool makeFolder) const
+    {
+        return !path.empty() && lines_.write(path, makeFolder);
+    }
     const SettingsList& lines() const { return lines_; }
 
     std::optional<Best> fewestShots(const ResultKey& k) const;

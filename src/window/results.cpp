@@ -76,8 +76,9 @@ void TForm1::resultsClosed()
 
 void TForm1::readResults()
 {
+    // Where the settings cannot be kept, the results cannot either: they count for this run.
     bestPath = flow::resultsPath(mrk);
-    resultsRead = results.read(bestPath);
+    if (!bestPath.empty()) resultsRead = results.read(bestPath);
 }
 
 void TForm1::recordResult(int level)
@@ -87,7 +88,7 @@ void TForm1::recordResult(int level)
     const flow::Results::Set set = results.enter(k, state.shots, seconds, today());
     if (!set.shots && !set.time) return;
     // A file we could not read is left as it is; the records of this run still count in it.
-    if (!results.write(bestPath)) {
+    if (!results.write(bestPath, mrkFolderMayBeMade)) {
         showNote(text::str(text::Id::resultsUnsaved));
         return;
     }

@@ -86,7 +86,7 @@ TEST_F(ResultsFile, ADamagedFileIsReadAsFarAsItIsSoundAndItsOtherLinesStay)
     EXPECT_EQ(r.shortestTime({2, 2, 3, false}), (Best{4000, "2025-07-31"}));
     // A new record replaces the broken line in its place; the rest stays as it was.
     r.enter({0, 0, 1, true}, 40, 70, "2026-12-25");
-    ASSERT_TRUE(r.write(path("ktbest")));
+    ASSERT_TRUE(r.write(path("ktbest"), true));
     Results again;
     ASSERT_EQ(again.read(path("ktbest")), Results::ReadResult::Read);
     EXPECT_EQ(again.fewestShots({0, 0, 1, true}), (Best{31, "2026-01-02"}));
@@ -101,7 +101,7 @@ TEST_F(ResultsFile, AFileThatCannotBeReadIsNeverReplaced)
     Results r;
     EXPECT_EQ(r.read(path("ktbest")), Results::ReadResult::Unreadable);
     r.enter({0, 0, 1, false}, 10, 10, "2026-12-25");
-    EXPECT_FALSE(r.write(path("ktbest")));
+    EXPECT_FALSE(r.write(path("ktbest"), true));
     EXPECT_TRUE(std::filesystem::is_directory(path("ktbest")));
 }
 
@@ -119,9 +119,12 @@ TEST_F(ResultsFile, BesideTheSettingsFileAlsoForAnInstalledGame)
     // Written there, the folder made as for the settings.
     Results r;
     r.enter({0, 1, 2, true}, 20, 60, "2026-12-25");
-    ASSERT_TRUE(r.write(flow::resultsPath(place.mrk)));
+    ASSERT_TRUE(r.write(flow::resultsPath(place.mrk), place.makeFolder));
     EXPECT_EQ(fileText(user + "ktbest"), "Schuesse.A.M.2.Limit=20;2026-12-25\r\nZeit.A.M.2.Limit=60;2026-12-25\r\n");
     EXPECT_FALSE(std::filesystem::exists(exe + "ktbest"));
+    // Where the settings have no place, the results have none either.
+    EXPECT_EQ(flow::resultsPath(""), "");
+    EXPECT_FALSE(r.write(flow::resultsPath(""), true));
 }
 
 } // namespace
