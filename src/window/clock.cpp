@@ -1,6 +1,5 @@
 // The level clock: the time limit of the current choice, the countdown and the elapsed clock,
-// the one-second tick with the expiry of the limit, the time-limit switch and the rule for
-// resuming the clock after a pause.
+// the one-second tick that finds the expiry of the limit, and the time-limit switch.
 #include <string>
 
 #include "flow/choices.h"
@@ -51,29 +50,6 @@ void TForm1::Timer3Timer()
     // explosion may still clear the level.
     if (outcome.expiryPending) return;
     announceTimeUp();
-}
-
-void TForm1::announceTimeUp()
-{
-    const std::uint32_t setups = state.setups;
-    sound("zeit", 1);
-    platform::app().waitUntilTick(platform::app().tickCount() + flow::expiryPauseMs);
-    // An abort during the wait has already left the level: no window over the idle board.
-    if (state.setups != setups || !outcome.timeUp) return;
-    coverPlain();
-    messages.showOverBoard(Message::timeUp);
-}
-
-void TForm1::resumeClock()
-{
-    // Away the level stands still; the activation resumes it.
-    if (away()) return;
-    if (flow::clockMayResume(state, outcome)) panel.Timer3.setInterval(flow::clockTickMs);
-}
-
-void TForm1::announceExpiryAfterShot()
-{
-    if (flow::afterShot(state, outcome)) announceTimeUp();
 }
 
 void TForm1::zeitbMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)

@@ -1,6 +1,6 @@
 // A level's life on the main window: the start and abort button, the slide-in of the two new
-// feed rows, the locking of the option controls, the grey cover and the stacking of the
-// effect images.
+// feed rows, the level's end, the expiry of its time limit and the closing of the message
+// windows that tell them.
 #include <string>
 
 #include "flow/choices.h"
@@ -89,31 +89,6 @@ void TForm1::slideInEnded()
     board.Kursor();
 }
 
-void TForm1::makeenabled(bool b)
-{
-    platform::Control* choices[] = {panel.Label9.get(),  panel.Label15.get(), panel.Label10.get(),
-                                    panel.Label11.get(), panel.zahl.get(),    panel.zeitb.get()};
-    if (!b) {
-        for (auto* c : choices) {
-            c->setCursor(pointerCur4);
-            c->setHint("");
-        }
-        panel.start->setHint(text::str(text::Id::abortHint));
-        return;
-    }
-    makegrad();
-    makevarianz(-1);
-    panel.Label9->setHint(text::str(text::Id::difficultyLowHint));
-    panel.Label10->setHint(text::str(text::Id::difficultyMiddleHint));
-    panel.Label11->setHint(text::str(text::Id::difficultyHighHint));
-    panel.zahl->setHint(text::str(text::Id::levelHint));
-    panel.zahl->setCursor(rules::pointerFinger);
-    panel.zeitb->setCursor(rules::pointerFinger);
-    panel.Label15->setCursor(rules::pointerFinger);
-    panel.start->setHint(text::str(text::Id::startHint));
-    zeithint();
-}
-
 void TForm1::levelDoneClosed()
 {
     panel.Panel1->hide();
@@ -142,20 +117,27 @@ void TForm1::timeUpClosed()
     neulevel(false);
 }
 
-void TForm1::abdecken()
+void TForm1::announceTimeUp()
 {
-    // A cover already up is not part of the picture: tinting it again would darken it.
-    panel.Panel1->hide();
-    platform::Bitmap picture = windowImage();
-    graustufen(picture);
-    panel.grau->setPicture(std::move(picture));
-    panel.Panel1->show();
+    const std::uint32_t setups = state.setups;
+    sound("zeit", 1);
+    platform::app().waitUntilTick(platform::app().tickCount() + flow::expiryPauseMs);
+    // An abort during the wait has already left the level: no window over the idle board.
+    if (state.setups != setups || !outcome.timeUp) return;
+    coverPlain();
+    messages.showOverBoard(Message::timeUp);
 }
 
-void TForm1::coverPlain()
+void TForm1::resumeClock()
 {
-    Farbe = flow::coverWhite;
-    abdecken();
+    // Away the level stands still; the activation resumes it.
+    if (away()) return;
+    if (flow::clockMayResume(state, outcome)) panel.Timer3.setInterval(flow::clockTickMs);
+}
+
+void TForm1::announceExpiryAfterShot()
+{
+    if (flow::afterShot(state, outcome)) announceTimeUp();
 }
 
 } // namespace window

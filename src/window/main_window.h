@@ -171,19 +171,21 @@ private:
     // The left edge that centres something this wide in the panel right of the board.
     int rightPanelLeft(int width) const;
 
-    // ==== paint.cpp: frame and tint (also for the message windows) ====
+    // ==== paint.cpp: frame and tint (also for the message windows), the grey cover ====
     void border(platform::Form& frm, platform::Color Licht, platform::Color Schatten, bool Innenrand,
                 std::uint8_t Breite);
     void graustufen(platform::Bitmap& Source);
+    void abdecken(); // the grey cover from the window's picture in the tint Farbe
 
-    // ==== lifecycle.cpp (flow): level start, abort, slide-in, lock, cover, stacking ====
+    // ==== lifecycle.cpp (flow): level start, abort, slide-in, level end, time up ====
     void startMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
                       int Y);
     void neulevel(bool t);
     void levelCleared(int level) override; // the level's end, from the explosion that cleared it
     void slideInEnded() override;
-    void makeenabled(bool b);
-    void abdecken();
+    void announceTimeUp();          // the expiry: sound "zeit", 200 ms, grey cover, time-up window
+    void resumeClock();             // resume after a pause: only with time left and a level in play
+    void announceExpiryAfterShot(); // from shotFinished: an expiry held back by an explosion is announced now
 
     // ==== options.cpp (flow): difficulty, variant, level, digit and its pulse ====
     void Label9MouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
@@ -205,6 +207,7 @@ private:
     void anzeige();
     void zahlgr();
     void Timer2Timer();
+    void makeenabled(bool b); // the choices unlocked (true) or locked while a level runs
 
     // ==== clock.cpp (flow): time limit and clock ====
     void makezeit();
@@ -217,9 +220,6 @@ private:
                       int Y);
     void zeitbild();
     void zeithint();
-    void announceTimeUp();          // the expiry: sound "zeit", 200 ms, grey cover, time-up window
-    void resumeClock();             // resume after a pause: only with time left and a level in play
-    void announceExpiryAfterShot(); // from shotFinished: an expiry held back by an explosion is announced now
 
     // ==== chrome.cpp (chrome): buttons, drag, hints, activation, keys, clean-up ====
     void loadPointers(); // registers the pointer shapes 100, 99, 98, 96, 95

@@ -1,11 +1,13 @@
 // The player's choices in the panel right of the board: difficulty, board variant and level,
-// the level digit and its pulse. Each choice is saved at once and refused while a level runs.
+// the level digit and its pulse. Each choice is saved at once and refused while a level runs,
+// when the choices are locked.
 #include <string>
 
 #include "flow/choices.h"
 #include "flow/pulse.h"
 #include "platform/application.h"
 #include "rules/tables.h"
+#include "text/texts.h"
 #include "window/main_window.h"
 
 namespace window {
@@ -173,6 +175,31 @@ void TForm1::Timer2Timer()
     panel.zahl->setLeft(panel.zahl->left() - s.a);
     panel.zahl->setWidth(panel.zahl->width() + 2 * s.a);
     panel.zahl->setHeight(panel.zahl->height() + 2 * s.a);
+}
+
+void TForm1::makeenabled(bool b)
+{
+    platform::Control* choices[] = {panel.Label9.get(),  panel.Label15.get(), panel.Label10.get(),
+                                    panel.Label11.get(), panel.zahl.get(),    panel.zeitb.get()};
+    if (!b) {
+        for (auto* c : choices) {
+            c->setCursor(pointerCur4);
+            c->setHint("");
+        }
+        panel.start->setHint(text::str(text::Id::abortHint));
+        return;
+    }
+    makegrad();
+    makevarianz(-1);
+    panel.Label9->setHint(text::str(text::Id::difficultyLowHint));
+    panel.Label10->setHint(text::str(text::Id::difficultyMiddleHint));
+    panel.Label11->setHint(text::str(text::Id::difficultyHighHint));
+    panel.zahl->setHint(text::str(text::Id::levelHint));
+    panel.zahl->setCursor(rules::pointerFinger);
+    panel.zeitb->setCursor(rules::pointerFinger);
+    panel.Label15->setCursor(rules::pointerFinger);
+    panel.start->setHint(text::str(text::Id::startHint));
+    zeithint();
 }
 
 } // namespace window
