@@ -28,6 +28,6 @@ TForm3::TForm3(window::TForm1& form1, TForm2& form2)
     offsetCopy(*Label2, *Label1, -2);
 }
 
-void TForm3::closeEffects() { form1_.infoErrorClosed(); }
+void TForm3::closeEffects() { form1_.levelLifecycle().infoErrorClosed(); }
 
 } // namespace startup

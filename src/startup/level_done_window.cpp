@@ -46,6 +46,6 @@ void TForm2::prepare(int level)
     offsetCopy(*Label2, *Label1, -2);
 }
 
-void TForm2::closeEffects() { form1_.levelDoneClosed(); }
+void TForm2::closeEffects() { form1_.levelLifecycle().levelDoneClosed(); }
 
 } // namespace startup

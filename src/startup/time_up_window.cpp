@@ -28,8 +28,8 @@ TForm4::TForm4(window::TForm1& form1, TForm2& form2)
     offsetCopy(*Label2, *Label1, -2);
 }
 
-void TForm4::beforeClose() { form1_.timeUpClosing(); }
+void TForm4::beforeClose() { form1_.levelLifecycle().timeUpClosing(); }
 
-void TForm4::closeEffects() { form1_.timeUpClosed(); }
+void TForm4::closeEffects() { form1_.levelLifecycle().timeUpClosed(); }
 
 } // namespace startup

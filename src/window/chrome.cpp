@@ -157,14 +157,14 @@ void TForm1::myactivate()
     }
     if (paused) return; // the pause goes on until a key or a click on the window
     panel.Panel1->hide();
-    resumeClock(); // time left and a level in play (not while its level-done window is up)
+    lifecycle.resumeClock(); // time left and a level in play (not while its level-done window is up)
 }
 
 void TForm1::myrestore()
 {
     sound("blub", 0);
     // Under an open message window the level stays where it is until that window closes.
-    if (!messages.shown()) resumeClock();
+    if (!messages.shown()) lifecycle.resumeClock();
 }
 
 platform::Control* TForm1::keyTarget(int key) const

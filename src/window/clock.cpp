@@ -31,7 +31,7 @@ void TForm1::L13()
 
 void TForm1::Timer3Timer()
 {
-    switch (flow::clockTick(state, outcome)) {
+    switch (lifecycle.countSecond()) {
     case flow::Tick::idle:
         // Nothing is in play: a clock left running has nothing to count.
         panel.Timer3.setInterval(0);
@@ -42,14 +42,7 @@ void TForm1::Timer3Timer()
     }
     L12(state.zeit);
     panel.Timer3.setInterval(0);
-    messages.hide(Message::infoError);
-    board.hideFlyingBall();
-    board.hideSparks();
-    board.bomb->hide();
-    // Inside an explosion the announcement waits for the end of the shot (shotFinished): the
-    // explosion may still clear the level.
-    if (outcome.expiryPending) return;
-    announceTimeUp();
+    lifecycle.timeExpired();
 }
 
 void TForm1::zeitbMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)

@@ -1,7 +1,7 @@
 // A level's life on the main window: the start and abort button, the slide-in of the two new
 // feed rows, the level's end, the expiry of its time limit and the closing of the message
 // windows that tell them.
-#include <string>
+#include <cstdint>
 
 #include "flow/choices.h"
 #include "flow/clock.h"
@@ -9,135 +9,145 @@
 #include "platform/application.h"
 #include "rules/timings.h"
 #include "text/texts.h"
-#include "window/main_window.h"
-#include "window/paint.h"
+#include "window/lifecycle.h"
 
 namespace window {
 
-void TForm1::startMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int)
+void LevelLifecycle::startMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int)
 {
-    if (state.lauf) {
+    if (state_.lauf) {
         neulevel(true);
-        platform::showReleased(*panel.start);
+        platform::showReleased(*panel_.start);
         return;
     }
-    state.los = false;
-    outcome = {};
-    game.grund(true);
-    makeenabled(false);
-    sound("einf", 1);
-    state.diff = 0;
-    platform::showReleased(*panel.start);
-    panel.start->loadPicture("orange");
-    state.lauf = true;
-    board.startSlideIn();
-    panel.Timer2.setInterval(0);
+    state_.los = false;
+    outcome_ = {};
+    game_.grund(true);
+    events_.makeenabled(false);
+    events_.sound("einf", 1);
+    state_.diff = 0;
+    platform::showReleased(*panel_.start);
+    panel_.start->loadPicture("orange");
+    state_.lauf = true;
+    board_.startSlideIn();
+    panel_.Timer2.setInterval(0);
 }
 
-void TForm1::neulevel(bool t)
+void LevelLifecycle::neulevel(bool t)
 {
-    panel.Timer3.setInterval(0);
-    panel.Timer2.setInterval(0);
-    state.diff = 0;
-    makeenabled(true);
-    panel.zahl->setCursor(rules::pointerFinger);
+    panel_.Timer3.setInterval(0);
+    panel_.Timer2.setInterval(0);
+    state_.diff = 0;
+    events_.makeenabled(true);
+    panel_.zahl->setCursor(rules::pointerFinger);
     if (t) {
-        stopSound();
-        sound("blub", 1);
+        events_.stopSound();
+        events_.sound("blub", 1);
     }
-    makepunkte();
-    state.lauf = false;
-    state.frei = false;
-    state.los = true;
-    outcome = {};
-    makezeit();
-    L12(state.zeit);
-    game.grund(false);
+    events_.makepunkte();
+    state_.lauf = false;
+    state_.frei = false;
+    state_.los = true;
+    outcome_ = {};
+    events_.showLevelTime();
+    game_.grund(false);
     // A shot or an explosion cut short by the reset leaves nothing of itself on the idle board.
-    board.clearEffects();
+    board_.clearEffects();
 }
 
-void TForm1::levelCleared(int level)
+void LevelLifecycle::levelCleared(int level)
 {
-    messages.hide(Message::infoError);
-    recordResult(level); // its word is seen under the cover too
-    abdecken();          // in the tint of the level just played
-    messages.prepare(Message::levelDone, level);
-    sound(level == rules::maxlevel ? "app" : "lev", 1);
-    if (messages.find(Message::levelDone)) {
+    messages_.hide(Message::infoError);
+    events_.recordResult(level); // its word is seen under the cover too
+    events_.abdecken();          // in the tint of the level just played
+    messages_.prepare(Message::levelDone, level);
+    events_.sound(level == rules::maxlevel ? "app" : "lev", 1);
+    if (messages_.find(Message::levelDone)) {
         // From here until the window is closed the level is over, whatever its clock did.
-        outcome = {};
-        outcome.cleared = true;
-        messages.showOverBoard(Message::levelDone);
+        outcome_ = {};
+        outcome_.cleared = true;
+        messages_.showOverBoard(Message::levelDone);
     }
-    makelevel();
-    makepunkte();
-    showLevelTime();
+    events_.makelevel();
+    events_.makepunkte();
+    events_.showLevelTime();
 }
 
-void TForm1::slideInEnded()
+void LevelLifecycle::slideInEnded()
 {
-    state.frei = true;
-    state.los = true;
-    if (away()) {
+    state_.frei = true;
+    state_.los = true;
+    if (events_.away()) {
         // Switched away during the slide-in: the clock starts when the player is back.
-        state.zeitmerk = state.zeit;
+        state_.zeitmerk = state_.zeit;
     } else {
-        panel.Timer3.setInterval(flow::clockTickMs);
+        panel_.Timer3.setInterval(flow::clockTickMs);
     }
     // The launcher under a resting pointer arms now, not only at the next move.
-    board.Kursor();
+    board_.Kursor();
 }
 
-void TForm1::levelDoneClosed()
+void LevelLifecycle::levelDoneClosed()
 {
-    panel.Panel1->hide();
-    state.lauf = false;
-    state.frei = false;
-    outcome = {};
-    panel.Timer3.setInterval(0);
-    makeenabled(true);
-    state.diff = 0;
-    L13();
-    panel.Timer2.setInterval(flow::pulseTickMs);
+    panel_.Panel1->hide();
+    state_.lauf = false;
+    state_.frei = false;
+    outcome_ = {};
+    panel_.Timer3.setInterval(0);
+    events_.makeenabled(true);
+    state_.diff = 0;
+    events_.L13();
+    panel_.Timer2.setInterval(flow::pulseTickMs);
 }
 
-void TForm1::infoErrorClosed()
+void LevelLifecycle::infoErrorClosed()
 {
-    panel.Panel1->hide();
+    panel_.Panel1->hide();
     resumeClock();
 }
 
-void TForm1::timeUpClosing() { panel.Panel1->hide(); }
+void LevelLifecycle::timeUpClosing() { panel_.Panel1->hide(); }
 
-void TForm1::timeUpClosed()
+void LevelLifecycle::timeUpClosed()
 {
     // Closed past its close button (by the desktop), the cover would stay over the idle board.
-    panel.Panel1->hide();
+    panel_.Panel1->hide();
     neulevel(false);
 }
 
-void TForm1::announceTimeUp()
+void LevelLifecycle::timeExpired()
 {
-    const std::uint32_t setups = state.setups;
-    sound("zeit", 1);
+    messages_.hide(Message::infoError);
+    board_.hideFlyingBall();
+    board_.hideSparks();
+    board_.bomb->hide();
+    // Inside an explosion the announcement waits for the end of the shot (shotFinished): the
+    // explosion may still clear the level.
+    if (outcome_.expiryPending) return;
+    announceTimeUp();
+}
+
+void LevelLifecycle::announceTimeUp()
+{
+    const std::uint32_t setups = state_.setups;
+    events_.sound("zeit", 1);
     platform::app().waitUntilTick(platform::app().tickCount() + flow::expiryPauseMs);
     // An abort during the wait has already left the level: no window over the idle board.
-    if (state.setups != setups || !outcome.timeUp) return;
-    coverPlain();
-    messages.showOverBoard(Message::timeUp);
+    if (state_.setups != setups || !outcome_.timeUp) return;
+    events_.coverPlain();
+    messages_.showOverBoard(Message::timeUp);
 }
 
-void TForm1::resumeClock()
+void LevelLifecycle::resumeClock()
 {
     // Away the level stands still; the activation resumes it.
-    if (away()) return;
-    if (flow::clockMayResume(state, outcome)) panel.Timer3.setInterval(flow::clockTickMs);
+    if (events_.away()) return;
+    if (flow::clockMayResume(state_, outcome_)) panel_.Timer3.setInterval(flow::clockTickMs);
 }
 
-void TForm1::announceExpiryAfterShot()
+void LevelLifecycle::announceExpiryAfterShot()
 {
-    if (flow::afterShot(state, outcome)) announceTimeUp();
+    if (flow::afterShot(state_, outcome_)) announceTimeUp();
 }
 
 } // namespace window

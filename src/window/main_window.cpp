@@ -149,7 +149,8 @@ void TForm1::createPlayControls()
     panel.start->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
         platform::showPressed(c);
     };
-    panel.start->onMouseUp = mouseHandler(&TForm1::startMouseUp);
+    panel.start->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x,
+                                    int y) { lifecycle.startMouseUp(c, b, s, x, y); };
 
     title.createSoundButton();
 

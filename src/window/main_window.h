@@ -27,6 +27,7 @@
 #include "text/texts.h"
 #include "window/board.h"
 #include "window/keyboard.h"
+#include "window/lifecycle.h"
 #include "window/message_windows.h"
 #include "window/right_panel.h"
 #include "window/title_row.h"
@@ -52,7 +53,7 @@ class TestView;
 
 // Everything of the window is its own; the message windows and the entry routine use the few
 // operations below, and tests look in through TestView (window/test_view.h).
-class TForm1 : public platform::Form, private BoardEvents, private TitleRowEvents {
+class TForm1 : public platform::Form, private BoardEvents, private TitleRowEvents, private LifecycleEvents {
 public:
     // Builds the window with its stored controls and runs FormCreate. The application must exist.
     TForm1();
@@ -61,15 +62,9 @@ public:
     // The message windows, made after the main window: each adds itself here and leaves as it goes.
     MessageWindows& messageWindows() { return messages; }
 
-    // ---- What closing a message window means for the level (lifecycle.cpp) ----
-    // The level-done window closed: the board is idle, the next level offered, the digit pulses.
-    void levelDoneClosed();
-    // The info-error window closed: the cover goes and a level in play counts on.
-    void infoErrorClosed();
-    // The time-up window's close button, just before the window goes: the cover goes first.
-    void timeUpClosing();
-    // The time-up window closed (by its button or the desktop): the level is reset.
-    void timeUpClosed();
+    // The level's life: the message windows tell it when they close (window/lifecycle.h).
+    LevelLifecycle& levelLifecycle() { return lifecycle; }
+    const LevelLifecycle& levelLifecycle() const { return lifecycle; }
     // The results window closed: the cover goes (results.cpp).
     void resultsClosed();
     // What the results window shows.
@@ -85,7 +80,7 @@ public:
     void sound(std::string_view was, int wie) override; // wie 0 synchronous, 1 asynchronous
 
     // The cover in plain grey (white-tinted), as under a message window.
-    void coverPlain();
+    void coverPlain() override;
     // Frees the run-time controls; also run by the destructor.
     void FormDestroy();
 
@@ -95,7 +90,6 @@ public:
     const RightPanel& rightPanel() const { return panel; }
     const rules::GameState& gameState() const { return state; }
     const rules::Game& rulesGame() const { return game; }
-    const flow::LevelOutcome& levelOutcome() const { return outcome; }
     const KeyboardPlay& keys() const { return keyboard; }
     const std::string& settingsFile() const { return mrk; }
     const std::string& infoDocument() const { return pdf; }
@@ -148,10 +142,12 @@ private:
     KeyboardPlay keyboard{
         board, game, {[this] { return panel.Panel1->visible(); }, [this](int key) { return keyTarget(key); }}};
     platform::Control* keyTarget(int key) const; // the control a key clicks (F2, N, M, H, V, L, Z, T)
-    flow::LevelOutcome outcome;                  // cleared, time up, or an expiry still to be announced
 
     // ---- Message windows (owned by the entry routine) ----
     MessageWindows messages;
+
+    // ---- The level's life, with its outcome ----
+    LevelLifecycle lifecycle{state, game, board, panel, messages, *this};
 
     // ==== main_window.cpp: creation, layout, painting ====
     void FormCreate();
@@ -175,17 +171,11 @@ private:
     void border(platform::Form& frm, platform::Color Licht, platform::Color Schatten, bool Innenrand,
                 std::uint8_t Breite);
     void graustufen(platform::Bitmap& Source);
-    void abdecken(); // the grey cover from the window's picture in the tint Farbe
+    void abdecken() override; // the grey cover from the window's picture in the tint Farbe
 
-    // ==== lifecycle.cpp (flow): level start, abort, slide-in, level end, time up ====
-    void startMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
-                      int Y);
-    void neulevel(bool t);
-    void levelCleared(int level) override; // the level's end, from the explosion that cleared it
-    void slideInEnded() override;
-    void announceTimeUp();          // the expiry: sound "zeit", 200 ms, grey cover, time-up window
-    void resumeClock();             // resume after a pause: only with time left and a level in play
-    void announceExpiryAfterShot(); // from shotFinished: an expiry held back by an explosion is announced now
+    // ==== lifecycle (window/lifecycle.h): what the board hands on of the level's life ====
+    void levelCleared(int level) override { lifecycle.levelCleared(level); }
+    void slideInEnded() override { lifecycle.slideInEnded(); }
 
     // ==== options.cpp (flow): difficulty, variant, level, digit and its pulse ====
     void Label9MouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
@@ -202,17 +192,17 @@ private:
     void zahlMouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
                        int Y);
     void zahlMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
-    void makelevel();
-    void makepunkte();
+    void makelevel() override;
+    void makepunkte() override;
     void anzeige();
     void zahlgr();
     void Timer2Timer();
-    void makeenabled(bool b); // the choices unlocked (true) or locked while a level runs
+    void makeenabled(bool b) override; // the choices unlocked (true) or locked while a level runs
 
     // ==== clock.cpp (flow): time limit and clock ====
     void makezeit();
     void L12(std::int32_t sk);
-    void L13();
+    void L13() override;
     void Timer3Timer();
     void zeitbMouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
                         int Y);
@@ -238,7 +228,7 @@ private:
     void myrestore();
     void FormKeyUp(int Key, platform::ShiftState Shift);
     // The application has lost the focus to another program (or is minimised): no level time passes.
-    bool away() const;
+    bool away() const override;
     bool deactivated = false; // between mydeactivate and myactivate
 
     // ==== shortcuts.cpp: pause and zoom keys ====
@@ -252,7 +242,7 @@ private:
     int resumeKey = 0; // the key that ended the pause: its release does nothing more
 
     // ==== sound.cpp (chrome): sound and volume ====
-    void stopSound(); // ends the playing sound, also while ton is off
+    void stopSound() override; // ends the playing sound, also while ton is off
     void Trackbar1Position(controls::TSlider& Sender);
     void Trackbar1MouseUp(controls::TSlider& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
                           int Y);
@@ -271,8 +261,8 @@ private:
     void createResultsButton();
     void placeResultsButton();
     void showResults();
-    void readResults();           // from the file beside mrk
-    void recordResult(int level); // the level just cleared: its shots and time, a word for a record
+    void readResults();                    // from the file beside mrk
+    void recordResult(int level) override; // the level just cleared: its shots and time, a word for a record
     flow::Results results;
     std::string bestPath; // the results file
     flow::Results::ReadResult resultsRead = flow::Results::ReadResult::NoFile;

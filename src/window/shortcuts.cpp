@@ -73,7 +73,7 @@ void TForm1::resumeFromPause()
     if (deactivated) return; // the activation uncovers
     if (!notice.empty()) noticeTimer.setInterval(noticeShownMs);
     panel.Panel1->hide();
-    resumeClock();
+    lifecycle.resumeClock();
     board.Kursor();
 }
 

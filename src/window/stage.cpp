@@ -42,6 +42,6 @@ void TForm1::setBoardCell(int row, int col, int colour)
 }
 
 // An expiry of the time limit held back by the shot's explosion is announced now.
-void TForm1::shotFinished() { announceExpiryAfterShot(); }
+void TForm1::shotFinished() { lifecycle.announceExpiryAfterShot(); }
 
 } // namespace window

@@ -52,8 +52,8 @@ public:
 
 private:
     TestView(TForm1& f, const TitleRow& t, const Board& b, const RightPanel& p)
-        : f_(f), state(f.gameState()), game(f.rulesGame()), outcome(f.levelOutcome()), glow(p.glow), hig(b.hig),
-          aus(t.aus), mini(t.mini), Image1(t.Image1), Label1(t.Label1), Label2(t.Label2), frage(t.frage),
+        : f_(f), state(f.gameState()), game(f.rulesGame()), outcome(f.levelLifecycle().outcome()), glow(p.glow),
+          hig(b.hig), aus(t.aus), mini(t.mini), Image1(t.Image1), Label1(t.Label1), Label2(t.Label2), frage(t.frage),
           schiebero(b.schiebero), schieberu(b.schieberu), start(p.start), tonb(t.tonb), Label3(p.Label3),
           Label4(p.Label4), Label5(p.Label5), bomb(b.bomb), extrau(b.extrau), Label6(p.Label6), Trackbar1(p.Trackbar1),
           Label7(p.Label7), Label8(p.Label8), Label9(p.Label9), Label10(p.Label10), Label11(p.Label11), zahl(p.zahl),
