@@ -77,4 +77,16 @@ void TForm1::zeithint()
     panel.zeitb->setHint(text::str(state.zeitein ? text::Id::timeLimitOffHint : text::Id::timeLimitOnHint));
 }
 
+// The countdown with a time limit, the elapsed time without one, in the same place.
+void TForm1::showClock()
+{
+    panel.Label12->setTop(panel.zeitb->bottom() + 10);
+    panel.Label12->setVisible(state.zeitein);
+    panel.Label13->setVisible(!state.zeitein);
+    makezeit();
+    L12(state.zeit);
+    zeithint();
+    panel.Label13->setTop(panel.Label12->top());
+}
+
 } // namespace window

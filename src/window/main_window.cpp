@@ -342,15 +342,6 @@ void TForm1::placeBoardAndCloseButton()
     board.hig->setLeft(2 * rand + 1);
 }
 
-void TForm1::prepareLevelDigit()
-{
-    mass = 32;
-    panel.zahl->picture().canvas().font.name = "Arial";
-    zahlgr();
-    panel.zahl->picture().canvas().font.bold = true;
-    panel.zahl->setAutoSize(false);
-}
-
 void TForm1::centreOnScreen()
 {
     const platform::Size screen = platform::app().screenSize();
@@ -414,18 +405,6 @@ void TForm1::placeRightPanelColumns()
     panel.Label9->setTop(panel.Label8->bottom() + 7);
     panel.Label10->setTop(panel.Label9->top());
     panel.Label11->setTop(panel.Label9->top());
-}
-
-// The countdown with a time limit, the elapsed time without one, in the same place.
-void TForm1::showClock()
-{
-    panel.Label12->setTop(panel.zeitb->bottom() + 10);
-    panel.Label12->setVisible(state.zeitein);
-    panel.Label13->setVisible(!state.zeitein);
-    makezeit();
-    L12(state.zeit);
-    zeithint();
-    panel.Label13->setTop(panel.Label12->top());
 }
 
 int TForm1::rightPanelLeft(int width) const

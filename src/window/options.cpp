@@ -202,4 +202,13 @@ void TForm1::makeenabled(bool b)
     zeithint();
 }
 
+void TForm1::prepareLevelDigit()
+{
+    mass = 32;
+    panel.zahl->picture().canvas().font.name = "Arial";
+    zahlgr();
+    panel.zahl->picture().canvas().font.bold = true;
+    panel.zahl->setAutoSize(false);
+}
+
 } // namespace window
