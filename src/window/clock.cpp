@@ -7,86 +7,93 @@
 #include "platform/application.h"
 #include "rules/tables.h"
 #include "text/texts.h"
-#include "window/main_window.h"
+#include "window/lifecycle.h"
+#include "window/options.h"
 
 namespace window {
 
-void TForm1::makezeit() { state.zeit = rules::timeLimit(state.grad, state.level); }
+void OptionsPanel::makezeit() { state_.zeit = rules::timeLimit(state_.grad, state_.level); }
 
-void TForm1::L12(std::int32_t sk)
+void OptionsPanel::L12(std::int32_t sk)
 {
-    if (!state.zeitein) {
+    if (!state_.zeitein) {
         L13();
         return;
     }
-    panel.Label12->setCaption(flow::countdownText(sk));
-    panel.Label12->setLeft(rightPanelLeft(panel.Label12->width()) + 3);
+    panel_.Label12->setCaption(flow::countdownText(sk));
+    panel_.Label12->setLeft(events_.rightPanelLeft(panel_.Label12->width()) + 3);
 }
 
-void TForm1::L13()
+void OptionsPanel::L13()
 {
-    panel.Label13->setCaption(flow::elapsedText(state.diff));
-    panel.Label13->setLeft(rightPanelLeft(panel.Label13->width()) + 3);
+    panel_.Label13->setCaption(flow::elapsedText(state_.diff));
+    panel_.Label13->setLeft(events_.rightPanelLeft(panel_.Label13->width()) + 3);
 }
 
-void TForm1::Timer3Timer()
+void OptionsPanel::showLevelTime()
 {
-    switch (lifecycle.countSecond()) {
+    makezeit();
+    L12(state_.zeit);
+}
+
+void OptionsPanel::Timer3Timer()
+{
+    switch (lifecycle_.countSecond()) {
     case flow::Tick::idle:
         // Nothing is in play: a clock left running has nothing to count.
-        panel.Timer3.setInterval(0);
+        panel_.Timer3.setInterval(0);
         return;
-    case flow::Tick::counted: L12(state.zeit); return;
+    case flow::Tick::counted: L12(state_.zeit); return;
     case flow::Tick::expired:
     case flow::Tick::deferred: break;
     }
-    L12(state.zeit);
-    panel.Timer3.setInterval(0);
-    lifecycle.timeExpired();
+    L12(state_.zeit);
+    panel_.Timer3.setInterval(0);
+    lifecycle_.timeExpired();
 }
 
-void TForm1::zeitbMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+void OptionsPanel::zeitbMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
-    if (state.lauf) {
-        sound("no", 1);
+    if (state_.lauf) {
+        events_.sound("no", 1);
         return;
     }
     platform::showPressed(Sender);
 }
 
-void TForm1::zeitbMouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+void OptionsPanel::zeitbMouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
-    if (state.lauf) return;
-    sound("blub", 1);
+    if (state_.lauf) return;
+    events_.sound("blub", 1);
     platform::showReleased(Sender);
-    state.diff = 0;
-    state.zeitein = !state.zeitein;
+    state_.diff = 0;
+    state_.zeitein = !state_.zeitein;
     zeitbild();
     zeithint();
     makezeit();
-    L12(state.zeit);
-    panel.Label12->setVisible(state.zeitein);
-    panel.Label13->setVisible(!state.zeitein);
-    dazu("Zeit", state.zeitein ? "1" : "0");
+    L12(state_.zeit);
+    panel_.Label12->setVisible(state_.zeitein);
+    panel_.Label13->setVisible(!state_.zeitein);
+    events_.dazu("Zeit", state_.zeitein ? "1" : "0");
 }
 
-void TForm1::zeitbild() { panel.zeitb->loadPicture(state.zeitein ? "zeita" : "zeit"); }
+void OptionsPanel::zeitbild() { panel_.zeitb->loadPicture(state_.zeitein ? "zeita" : "zeit"); }
 
-void TForm1::zeithint()
+void OptionsPanel::zeithint()
 {
-    panel.zeitb->setHint(text::str(state.zeitein ? text::Id::timeLimitOffHint : text::Id::timeLimitOnHint));
+    panel_.zeitb->setHint(text::str(state_.zeitein ? text::Id::timeLimitOffHint : text::Id::timeLimitOnHint));
 }
 
 // The countdown with a time limit, the elapsed time without one, in the same place.
-void TForm1::showClock()
+void OptionsPanel::showClock()
 {
-    panel.Label12->setTop(panel.zeitb->bottom() + 10);
-    panel.Label12->setVisible(state.zeitein);
-    panel.Label13->setVisible(!state.zeitein);
+    panel_.Label12->setTop(panel_.zeitb->bottom() + 10);
+    panel_.Label12->setVisible(state_.zeitein);
+    panel_.Label13->setVisible(!state_.zeitein);
     makezeit();
-    L12(state.zeit);
+    L12(state_.zeit);
     zeithint();
-    panel.Label13->setTop(panel.Label12->top());
+    panel_.Label13->setTop(panel_.Label12->top());
 }
 
 } // namespace window

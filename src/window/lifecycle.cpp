@@ -23,7 +23,7 @@ void LevelLifecycle::startMouseUp(platform::Control&, platform::MouseButton, pla
     state_.los = false;
     outcome_ = {};
     game_.grund(true);
-    events_.makeenabled(false);
+    options_.makeenabled(false);
     events_.sound("einf", 1);
     state_.diff = 0;
     platform::showReleased(*panel_.start);
@@ -38,18 +38,18 @@ void LevelLifecycle::neulevel(bool t)
     panel_.Timer3.setInterval(0);
     panel_.Timer2.setInterval(0);
     state_.diff = 0;
-    events_.makeenabled(true);
+    options_.makeenabled(true);
     panel_.zahl->setCursor(rules::pointerFinger);
     if (t) {
         events_.stopSound();
         events_.sound("blub", 1);
     }
-    events_.makepunkte();
+    options_.makepunkte();
     state_.lauf = false;
     state_.frei = false;
     state_.los = true;
     outcome_ = {};
-    events_.showLevelTime();
+    options_.showLevelTime();
     game_.grund(false);
     // A shot or an explosion cut short by the reset leaves nothing of itself on the idle board.
     board_.clearEffects();
@@ -68,9 +68,9 @@ void LevelLifecycle::levelCleared(int level)
         outcome_.cleared = true;
         messages_.showOverBoard(Message::levelDone);
     }
-    events_.makelevel();
-    events_.makepunkte();
-    events_.showLevelTime();
+    options_.makelevel();
+    options_.makepunkte();
+    options_.showLevelTime();
 }
 
 void LevelLifecycle::slideInEnded()
@@ -94,9 +94,9 @@ void LevelLifecycle::levelDoneClosed()
     state_.frei = false;
     outcome_ = {};
     panel_.Timer3.setInterval(0);
-    events_.makeenabled(true);
+    options_.makeenabled(true);
     state_.diff = 0;
-    events_.L13();
+    options_.L13();
     panel_.Timer2.setInterval(flow::pulseTickMs);
 }
 

@@ -1,8 +1,8 @@
 // The level's life on the main window: the start and abort button, the slide-in of the two new
 // feed rows, the level's end, the expiry of its time limit, and what closing the message windows
 // that tell them means. It owns the level's outcome (cleared, time up, an expiry still to be
-// announced); what it needs of the options, the sound and the cover is the window's
-// (LifecycleEvents).
+// announced). It works the options and the clock through their part (OptionsPanel); the sound,
+// the cover and whether the player is away are the window's (LifecycleEvents).
 #pragma once
 
 #include <string_view>
@@ -14,6 +14,7 @@
 #include "rules/game_state.h"
 #include "window/board.h"
 #include "window/message_windows.h"
+#include "window/options.h"
 #include "window/right_panel.h"
 
 namespace window {
@@ -28,18 +29,14 @@ public:
     virtual void recordResult(int level) = 0; // the level just cleared, in the best results
     virtual void abdecken() = 0;              // the grey cover in the tint of the level shown
     virtual void coverPlain() = 0;            // the grey cover in plain grey
-    virtual void makeenabled(bool b) = 0;     // the choices unlocked (true) or locked
-    virtual void makelevel() = 0;             // the next level chosen and shown
-    virtual void makepunkte() = 0;            // the points of a new level
-    virtual void showLevelTime() = 0;         // the time limit of the choice, shown
-    virtual void L13() = 0;                   // the elapsed clock, shown
 };
 
 class LevelLifecycle {
 public:
     LevelLifecycle(rules::GameState& state, rules::Game& game, Board& board, RightPanel& panel,
-                   MessageWindows& messages, LifecycleEvents& events)
-        : state_(state), game_(game), board_(board), panel_(panel), messages_(messages), events_(events)
+                   MessageWindows& messages, OptionsPanel& options, LifecycleEvents& events)
+        : state_(state), game_(game), board_(board), panel_(panel), messages_(messages), options_(options),
+          events_(events)
     {}
 
     // The start button's release: a level starts, or the running one is aborted.
@@ -82,6 +79,7 @@ private:
     Board& board_;
     RightPanel& panel_;
     MessageWindows& messages_;
+    OptionsPanel& options_;
     LifecycleEvents& events_;
     flow::LevelOutcome outcome_; // cleared, time up, or an expiry still to be announced
 };

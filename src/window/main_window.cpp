@@ -124,16 +124,8 @@ void TForm1::createStoredControls()
     createOptionControls();
     createEffectControls();
     board.attach(game);
-    panel.Timer2.onTimer = [this] { Timer2Timer(); };
-    panel.Timer3.onTimer = [this] { Timer3Timer(); };
+    options.wire();
     configureVolumeSlider();
-}
-
-TForm1::MouseHandler TForm1::mouseHandler(MouseMethod h)
-{
-    return [this, h](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
-        (this->*h)(c, b, s, x, y);
-    };
 }
 
 // The slide-in bars, the start and sound buttons, the hint, the points, the explosion.
@@ -181,25 +173,17 @@ void TForm1::createOptionControls()
         makeChoice(*this, text::str(text::Id::difficultyMiddle), text::str(text::Id::difficultyMiddleHint), choiceDark);
     panel.Label11 =
         makeChoice(*this, text::str(text::Id::difficultyHigh), text::str(text::Id::difficultyHighHint), choiceDark);
-    for (auto* l : {panel.Label9.get(), panel.Label10.get(), panel.Label11.get()}) {
-        l->onMouseDown = mouseHandler(&TForm1::Label9MouseDown);
-        l->onMouseUp = mouseHandler(&TForm1::Label9MouseUp);
-    }
 
     panel.zahl = makeImage(*this, "", false);
     panel.zahl->setStretch(true);
     panel.zahl->setCursor(rules::pointerFinger);
     panel.zahl->setHint(text::str(text::Id::levelHint));
-    panel.zahl->onMouseDown = mouseHandler(&TForm1::zahlMouseDown);
-    panel.zahl->onMouseUp = mouseHandler(&TForm1::zahlMouseUp);
 
     panel.zeitb = std::make_unique<platform::Image>(*this);
     panel.zeitb->setBounds(0, 0, 105, 26);
     panel.zeitb->setTransparent(true);
     panel.zeitb->setCursor(rules::pointerFinger);
     panel.zeitb->setHint(text::str(text::Id::timeLimitDesignedHint));
-    panel.zeitb->onMouseDown = mouseHandler(&TForm1::zeitbMouseDown);
-    panel.zeitb->onMouseUp = mouseHandler(&TForm1::zeitbMouseUp);
 
     createResultsButton();
 
@@ -209,8 +193,6 @@ void TForm1::createOptionControls()
     panel.Label13->hide();
     panel.Label14 = makeLabel(*this, text::str(text::Id::variantCaption), arial(27, true, captionColour));
     panel.Label15 = makeChoice(*this, text::str(text::Id::variantA), text::str(text::Id::variantAHint), valueColour);
-    panel.Label15->onMouseDown = mouseHandler(&TForm1::Label15MouseDown);
-    panel.Label15->onMouseUp = mouseHandler(&TForm1::Label15MouseUp);
 }
 
 // The effect images over the board, and the grey cover.
@@ -268,7 +250,7 @@ void TForm1::FormCreate()
     hookRestoreAndHints();
     loadPointers();
     placeBoardAndCloseButton();
-    prepareLevelDigit();
+    options.prepareLevelDigit();
     board.makeLaunchers(title.aus->bottom() + 16);
     title.placeButtons();
     setClientHeight(board.federu[0]->bottom() + 20);
@@ -295,9 +277,9 @@ void TForm1::FormCreate()
     board.makeCovers();
     keyboard.place();
     panel.glow->setTop(panel.Label9->top() - 9);
-    makegrad();
+    options.makegrad();
     panel.Label7->setHint(panel.Trackbar1->hint());
-    showClock();
+    options.showClock();
     panel.Timer2.setInterval(flow::pulseTickMs);
 }
 

@@ -29,16 +29,12 @@
 #include "window/keyboard.h"
 #include "window/lifecycle.h"
 #include "window/message_windows.h"
+#include "window/options.h"
+#include "window/pointers.h"
 #include "window/right_panel.h"
 #include "window/title_row.h"
 
 namespace window {
-
-// Pointer shapes registered by the main window.
-constexpr int pointerNorm = 99; // "norm": the window's own pointer
-constexpr int pointerPfl = 98;  // "pfl": the title strip
-constexpr int pointerEi = 96;   // "ei": while the info document is being opened
-constexpr int pointerCur4 = 95; // "cur4": the grey cover, locked option controls
 
 // The caption a second instance looks for: the title and one no-break space.
 inline constexpr std::string_view MyCaption = text::get(text::Id::mainCaption);
@@ -53,7 +49,11 @@ class TestView;
 
 // Everything of the window is its own; the message windows and the entry routine use the few
 // operations below, and tests look in through TestView (window/test_view.h).
-class TForm1 : public platform::Form, private BoardEvents, private TitleRowEvents, private LifecycleEvents {
+class TForm1 : public platform::Form,
+               private BoardEvents,
+               private TitleRowEvents,
+               private LifecycleEvents,
+               private OptionsEvents {
 public:
     // Builds the window with its stored controls and runs FormCreate. The application must exist.
     TForm1();
@@ -117,10 +117,7 @@ private:
 
     // ---- State of the window ----
     int rand = 6;                    // frame band width, margin unit of the layout
-    int mass = 0;                    // side of the level digit (32 after creation)
     platform::Color Farbe = 0;       // tint of graustufen
-    int zhl = 0;                     // ticks of the current pulse
-    bool grs = true;                 // the pulse is growing
     std::uint32_t vol = 0;           // wave volume, low 16 bits left, high 16 bits right
     int fak = 0;                     // 65535 div the slider's maximum
     int tpos = 55;                   // saved loudness
@@ -147,7 +144,9 @@ private:
     MessageWindows messages;
 
     // ---- The level's life, with its outcome ----
-    LevelLifecycle lifecycle{state, game, board, panel, messages, *this};
+    LevelLifecycle lifecycle{state, game, board, panel, messages, options, *this};
+    // ---- The options with the clock ----
+    OptionsPanel options{state, game, panel, lifecycle, *this};
 
     // ==== main_window.cpp: creation, layout, painting ====
     void FormCreate();
@@ -156,16 +155,14 @@ private:
     void hookActivation();
     void hookRestoreAndHints();
     void placeBoardAndCloseButton();
-    void prepareLevelDigit();
     void centreOnScreen();
     void placeRightPanelRows();
     void prepareCover();
     void placeVolumeSlider();
     void placeRightPanelColumns();
-    void showClock();
     void FormPaint();
     // The left edge that centres something this wide in the panel right of the board.
-    int rightPanelLeft(int width) const;
+    int rightPanelLeft(int width) const override;
 
     // ==== paint.cpp: frame and tint (also for the message windows), the grey cover ====
     void border(platform::Form& frm, platform::Color Licht, platform::Color Schatten, bool Innenrand,
@@ -177,39 +174,8 @@ private:
     void levelCleared(int level) override { lifecycle.levelCleared(level); }
     void slideInEnded() override { lifecycle.slideInEnded(); }
 
-    // ==== options.cpp (flow): difficulty, variant, level, digit and its pulse ====
-    void Label9MouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
-                         int Y);
-    void Label9MouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
-                       int Y);
-    void gradschalten();
-    void makegrad();
-    void Label15MouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
-                          int Y);
-    void Label15MouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
-                        int Y);
-    void makevarianz(std::int32_t v);
-    void zahlMouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
-                       int Y);
-    void zahlMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
-    void makelevel() override;
-    void makepunkte() override;
-    void anzeige();
-    void zahlgr();
-    void Timer2Timer();
-    void makeenabled(bool b) override; // the choices unlocked (true) or locked while a level runs
-
-    // ==== clock.cpp (flow): time limit and clock ====
-    void makezeit();
-    void L12(std::int32_t sk);
-    void L13() override;
-    void Timer3Timer();
-    void zeitbMouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
-                        int Y);
-    void zeitbMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
-                      int Y);
-    void zeitbild();
-    void zeithint();
+    // ==== options (window/options.h): what the window gives the options ====
+    void coverTint(platform::Color c) override { Farbe = c; }
 
     // ==== chrome.cpp (chrome): buttons, drag, hints, activation, keys, clean-up ====
     void loadPointers(); // registers the pointer shapes 100, 99, 98, 96, 95
@@ -249,12 +215,11 @@ private:
 
     // ==== settings.cpp (chrome): the settings file ====
     void readSettings(); // sl from the file at mrk; key "Ton"
-    void
-    readOptions(); // keys "Varianz" (then makevarianz(-1)), "Grad", "Level" (then makepunkte), "Zeit", "Laut" (tpos)
-    void dazu(const std::string& Name, const std::string& was); // set key Name in sl
-    void writeSettings();                                       // sl to the file at mrk
-    void showNote(const std::string& text);                     // a word of our own in the hint line's place
-
+    void readOptions();  // keys "Varianz" (then options.makevarianz(-1)), "Grad", "Level" (then makepunkte), "Zeit",
+                         // "Laut" (tpos)
+    void dazu(const std::string& Name, const std::string& was) override; // set key Name in sl
+    void writeSettings();                                                // sl to the file at mrk
+    void showNote(const std::string& text);                              // a word of our own in the hint line's place
     // ==== results.cpp: the best results ====
     // The results button, in the free space between the start button and "Punkte:" (no control
     // of the window moves for it), and key B: the results window, while no level runs.
@@ -284,9 +249,6 @@ private:
     void createOptionControls();
     void createEffectControls();
     void configureVolumeSlider();
-    using MouseMethod = void (TForm1::*)(platform::Control&, platform::MouseButton, platform::ShiftState, int, int);
-    using MouseHandler = std::function<void(platform::Control&, platform::MouseButton, platform::ShiftState, int, int)>;
-    MouseHandler mouseHandler(MouseMethod h); // a mouse handler that calls the method h
 };
 
 } // namespace window

@@ -8,7 +8,9 @@
 #include "platform/application.h"
 #include "rules/tables.h"
 #include "text/texts.h"
-#include "window/main_window.h"
+#include "window/lifecycle.h"
+#include "window/options.h"
+#include "window/pointers.h"
 
 namespace window {
 
@@ -21,194 +23,217 @@ int pixelsToPoints(int px) { return (px * 72 + 48) / 96; }
 int pointsToPixels(int pt) { return (pt * 96 + 36) / 72; }
 } // namespace
 
-void TForm1::Label9MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+void OptionsPanel::wire()
 {
-    if (state.lauf) {
-        sound("no", 1);
+    auto handler =
+        [this](void (OptionsPanel::*h)(platform::Control&, platform::MouseButton, platform::ShiftState, int, int)) {
+            return [this, h](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
+                (this->*h)(c, b, s, x, y);
+            };
+        };
+    for (auto* l : {panel_.Label9.get(), panel_.Label10.get(), panel_.Label11.get()}) {
+        l->onMouseDown = handler(&OptionsPanel::Label9MouseDown);
+        l->onMouseUp = handler(&OptionsPanel::Label9MouseUp);
+    }
+    panel_.zahl->onMouseDown = handler(&OptionsPanel::zahlMouseDown);
+    panel_.zahl->onMouseUp = handler(&OptionsPanel::zahlMouseUp);
+    panel_.zeitb->onMouseDown = handler(&OptionsPanel::zeitbMouseDown);
+    panel_.zeitb->onMouseUp = handler(&OptionsPanel::zeitbMouseUp);
+    panel_.Label15->onMouseDown = handler(&OptionsPanel::Label15MouseDown);
+    panel_.Label15->onMouseUp = handler(&OptionsPanel::Label15MouseUp);
+    panel_.Timer2.onTimer = [this] { Timer2Timer(); };
+    panel_.Timer3.onTimer = [this] { Timer3Timer(); };
+}
+
+void OptionsPanel::Label9MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+{
+    if (state_.lauf) {
+        events_.sound("no", 1);
         return;
     }
     if (!isChosen(Sender)) platform::showPressed(Sender);
 }
 
-void TForm1::Label9MouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+void OptionsPanel::Label9MouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
-    if (state.lauf || isChosen(Sender)) return;
-    sound("blub", 1);
+    if (state_.lauf || isChosen(Sender)) return;
+    events_.sound("blub", 1);
     platform::showReleased(Sender);
     platform::app().processMessages();
     // A start queued behind this release has begun a level meanwhile: its choices stay.
-    if (state.lauf) return;
-    panel.Timer2.setInterval(0);
+    if (state_.lauf) return;
+    panel_.Timer2.setInterval(0);
     anzeige();
-    state.grad = &Sender == panel.Label9.get() ? 0 : &Sender == panel.Label10.get() ? 1 : 2;
+    state_.grad = &Sender == panel_.Label9.get() ? 0 : &Sender == panel_.Label10.get() ? 1 : 2;
     gradschalten();
     makezeit();
-    L12(state.zeit);
+    L12(state_.zeit);
 }
 
-void TForm1::gradschalten()
+void OptionsPanel::gradschalten()
 {
     makegrad();
     makepunkte();
-    dazu("Grad", std::to_string(state.grad));
+    events_.dazu("Grad", std::to_string(state_.grad));
 }
 
-void TForm1::makegrad()
+void OptionsPanel::makegrad()
 {
-    platform::Label* labels[] = {panel.Label9.get(), panel.Label10.get(), panel.Label11.get()};
-    platform::Label* c = state.grad == 0   ? panel.Label9.get()
-                         : state.grad == 1 ? panel.Label10.get()
-                                           : panel.Label11.get();
+    platform::Label* labels[] = {panel_.Label9.get(), panel_.Label10.get(), panel_.Label11.get()};
+    platform::Label* c = state_.grad == 0   ? panel_.Label9.get()
+                         : state_.grad == 1 ? panel_.Label10.get()
+                                            : panel_.Label11.get();
     for (auto* l : labels) {
         l->setFontColor(l == c ? flow::hell : flow::dunkel);
         l->setCursor(l == c ? pointerNorm : rules::pointerFinger);
     }
-    panel.glow->setLeft(c->left() - 9);
+    panel_.glow->setLeft(c->left() - 9);
 }
 
-void TForm1::Label15MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+void OptionsPanel::Label15MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
-    if (state.lauf) {
-        sound("no", 1);
+    if (state_.lauf) {
+        events_.sound("no", 1);
         return;
     }
     platform::showPressed(Sender);
 }
 
-void TForm1::Label15MouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)
+void OptionsPanel::Label15MouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int,
+                                  int)
 {
-    if (state.lauf) return;
+    if (state_.lauf) return;
     platform::showReleased(Sender);
     platform::app().processMessages();
     // A start queued behind this release has begun a level meanwhile: its choices stay.
-    if (state.lauf) return;
-    sound("blub", 1);
+    if (state_.lauf) return;
+    events_.sound("blub", 1);
     makevarianz(Button == platform::MouseButton::Left ? 1 : 2);
-    dazu("Varianz", std::to_string(state.varianz));
+    events_.dazu("Varianz", std::to_string(state_.varianz));
 }
 
-void TForm1::makevarianz(std::int32_t v)
+void OptionsPanel::makevarianz(std::int32_t v)
 {
-    state.varianz = flow::nextVariant(state.varianz, v);
-    const flow::VariantChoice var = flow::variantChoice(state.varianz);
-    panel.Label15->setCaption(std::string(var.caption));
-    panel.Label15->setHint(std::string(var.hint));
-    state.zuf = var.zuf;
+    state_.varianz = flow::nextVariant(state_.varianz, v);
+    const flow::VariantChoice var = flow::variantChoice(state_.varianz);
+    panel_.Label15->setCaption(std::string(var.caption));
+    panel_.Label15->setHint(std::string(var.hint));
+    state_.zuf = var.zuf;
 }
 
-void TForm1::zahlMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+void OptionsPanel::zahlMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
-    if (state.lauf) {
-        sound("no", 1);
+    if (state_.lauf) {
+        events_.sound("no", 1);
         return;
     }
     platform::showPressed(Sender);
 }
 
-void TForm1::zahlMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)
+void OptionsPanel::zahlMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)
 {
-    if (state.lauf) return;
-    panel.Timer2.setInterval(0);
-    sound("blub", 1);
+    if (state_.lauf) return;
+    panel_.Timer2.setInterval(0);
+    events_.sound("blub", 1);
     platform::showReleased(Sender);
     platform::app().processMessages();
     // A start queued behind this release has begun a level meanwhile: its choices stay.
-    if (state.lauf) return;
-    state.level = static_cast<std::uint8_t>(Button == platform::MouseButton::Left ? rules::nextLevel(state.level)
-                                                                                  : flow::previousLevel(state.level));
+    if (state_.lauf) return;
+    state_.level = static_cast<std::uint8_t>(Button == platform::MouseButton::Left ? rules::nextLevel(state_.level)
+                                                                                   : flow::previousLevel(state_.level));
     makezeit();
     anzeige();
     makepunkte();
-    L12(state.zeit);
-    dazu("Level", std::to_string(state.level));
+    L12(state_.zeit);
+    events_.dazu("Level", std::to_string(state_.level));
 }
 
-void TForm1::makelevel()
+void OptionsPanel::makelevel()
 {
-    state.level = static_cast<std::uint8_t>(rules::nextLevel(state.level));
+    state_.level = static_cast<std::uint8_t>(rules::nextLevel(state_.level));
     anzeige();
-    dazu("Level", std::to_string(state.level));
+    events_.dazu("Level", std::to_string(state_.level));
 }
 
-void TForm1::makepunkte()
+void OptionsPanel::makepunkte()
 {
-    state.pkt = rules::startPoints(state.grad, state.level);
-    game.punkte(0);
+    state_.pkt = rules::startPoints(state_.grad, state_.level);
+    game_.punkte(0);
 }
 
-void TForm1::anzeige()
+void OptionsPanel::anzeige()
 {
-    Farbe = flow::levelTint(state.level);
-    const std::string s = std::to_string(state.level);
+    events_.coverTint(flow::levelTint(state_.level));
+    const std::string s = std::to_string(state_.level);
     grs = true;
     zhl = 0;
     zahlgr();
-    panel.zahl->setLeft(rightPanelLeft(mass));
-    panel.zahl->setTop(panel.Label6->bottom() + 4);
-    platform::Bitmap& picture = panel.zahl->picture();
+    panel_.zahl->setLeft(events_.rightPanelLeft(mass));
+    panel_.zahl->setTop(panel_.Label6->bottom() + 4);
+    platform::Bitmap& picture = panel_.zahl->picture();
     platform::Canvas& c = picture.canvas();
-    c.font.color = flow::levelDigitColour(state.level);
+    c.font.color = flow::levelDigitColour(state_.level);
     c.brushStyle = platform::BrushStyle::Clear;
     c.textOut((mass - c.textWidth(s)) / 2, 1, s);
     picture.touch();
 }
 
-void TForm1::zahlgr()
+void OptionsPanel::zahlgr()
 {
     platform::Bitmap picture(mass, mass + mass / 3, flow::choiceBackground);
-    panel.zahl->setPicture(picture);
-    panel.zahl->setWidth(mass);
-    panel.zahl->setHeight(mass);
-    platform::Canvas& c = panel.zahl->picture().canvas();
+    panel_.zahl->setPicture(picture);
+    panel_.zahl->setWidth(mass);
+    panel_.zahl->setHeight(mass);
+    platform::Canvas& c = panel_.zahl->picture().canvas();
     c.font.name = "Arial";
     c.font.bold = true;
-    c.font.height = pointsToPixels(pixelsToPoints(panel.Label5->font().height) * 4 / 3);
+    c.font.height = pointsToPixels(pixelsToPoints(panel_.Label5->font().height) * 4 / 3);
 }
 
-void TForm1::Timer2Timer()
+void OptionsPanel::Timer2Timer()
 {
     flow::Pulse pulse{zhl, grs};
     const flow::Pulse::Step s = pulse.tick();
     zhl = pulse.zhl;
     grs = pulse.grs;
-    if (s.done) panel.Timer2.setInterval(0);
-    panel.zahl->setLeft(panel.zahl->left() - s.a);
-    panel.zahl->setWidth(panel.zahl->width() + 2 * s.a);
-    panel.zahl->setHeight(panel.zahl->height() + 2 * s.a);
+    if (s.done) panel_.Timer2.setInterval(0);
+    panel_.zahl->setLeft(panel_.zahl->left() - s.a);
+    panel_.zahl->setWidth(panel_.zahl->width() + 2 * s.a);
+    panel_.zahl->setHeight(panel_.zahl->height() + 2 * s.a);
 }
 
-void TForm1::makeenabled(bool b)
+void OptionsPanel::makeenabled(bool b)
 {
-    platform::Control* choices[] = {panel.Label9.get(),  panel.Label15.get(), panel.Label10.get(),
-                                    panel.Label11.get(), panel.zahl.get(),    panel.zeitb.get()};
+    platform::Control* choices[] = {panel_.Label9.get(),  panel_.Label15.get(), panel_.Label10.get(),
+                                    panel_.Label11.get(), panel_.zahl.get(),    panel_.zeitb.get()};
     if (!b) {
         for (auto* c : choices) {
             c->setCursor(pointerCur4);
             c->setHint("");
         }
-        panel.start->setHint(text::str(text::Id::abortHint));
+        panel_.start->setHint(text::str(text::Id::abortHint));
         return;
     }
     makegrad();
     makevarianz(-1);
-    panel.Label9->setHint(text::str(text::Id::difficultyLowHint));
-    panel.Label10->setHint(text::str(text::Id::difficultyMiddleHint));
-    panel.Label11->setHint(text::str(text::Id::difficultyHighHint));
-    panel.zahl->setHint(text::str(text::Id::levelHint));
-    panel.zahl->setCursor(rules::pointerFinger);
-    panel.zeitb->setCursor(rules::pointerFinger);
-    panel.Label15->setCursor(rules::pointerFinger);
-    panel.start->setHint(text::str(text::Id::startHint));
+    panel_.Label9->setHint(text::str(text::Id::difficultyLowHint));
+    panel_.Label10->setHint(text::str(text::Id::difficultyMiddleHint));
+    panel_.Label11->setHint(text::str(text::Id::difficultyHighHint));
+    panel_.zahl->setHint(text::str(text::Id::levelHint));
+    panel_.zahl->setCursor(rules::pointerFinger);
+    panel_.zeitb->setCursor(rules::pointerFinger);
+    panel_.Label15->setCursor(rules::pointerFinger);
+    panel_.start->setHint(text::str(text::Id::startHint));
     zeithint();
 }
 
-void TForm1::prepareLevelDigit()
+void OptionsPanel::prepareLevelDigit()
 {
     mass = 32;
-    panel.zahl->picture().canvas().font.name = "Arial";
+    panel_.zahl->picture().canvas().font.name = "Arial";
     zahlgr();
-    panel.zahl->picture().canvas().font.bold = true;
-    panel.zahl->setAutoSize(false);
+    panel_.zahl->picture().canvas().font.bold = true;
+    panel_.zahl->setAutoSize(false);
 }
 
 } // namespace window

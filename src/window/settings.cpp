@@ -143,10 +143,10 @@ void TForm1::readSettings()
 void TForm1::readOptions()
 {
     state.varianz = flow::readVariant(sl);
-    makevarianz(-1);
+    options.makevarianz(-1);
     state.grad = std::uint8_t(flow::readDifficulty(sl));
     state.level = std::uint8_t(flow::readLevelChoice(sl));
-    makepunkte();
+    options.makepunkte();
     state.zeitein = flow::readTimeLimit(sl);
     tpos = flow::readLoudness(sl);
     // The hint line is empty by now; a file we had to leave alone is worth a word.

@@ -20,17 +20,13 @@ void TForm1::stopClock() { panel.Timer3.setInterval(0); }
 void TForm1::showIdleControls()
 {
     panel.Timer2.setInterval(0);
-    anzeige();
+    options.anzeige();
     panel.start->setAutoSize(true);
     panel.start->loadPicture("START");
-    zeitbild();
+    options.zeitbild();
 }
 
-void TForm1::showLevelTime()
-{
-    makezeit();
-    L12(state.zeit);
-}
+void TForm1::showLevelTime() { options.showLevelTime(); }
 
 void TForm1::setBoardCell(int row, int col, int colour)
 {
