@@ -1,11 +1,13 @@
-/* Posts a message to a window that has just been destroyed, over a connection of its own; the
- * server's BadWindow answer is handled during the XSync. 0 when the program is still running. */
+/* Posts a message to a window that has just been destroyed, over a connection of its own, as
+ * SDL's wake-up from another thread can. The server's BadWindow answer is read only when the
+ * connection is ended with endConnection: while the program's display is open, or after it has
+ * been closed, as at the end of the program. NULL without a display. */
 #include <X11/Xlib.h>
 
-int postToGoneWindow(void)
+void* postToGoneWindow(void)
 {
     Display* d = XOpenDisplay(0);
-    if (!d) return 1;
+    if (!d) return 0;
     Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
     XDestroyWindow(d, w);
     XEvent e = {0};
@@ -13,7 +15,12 @@ int postToGoneWindow(void)
     e.xclient.window = w;
     e.xclient.format = 32;
     XSendEvent(d, w, False, NoEventMask, &e);
-    XSync(d, False);
-    XCloseDisplay(d);
-    return 0;
+    XFlush(d);
+    return d;
+}
+
+void endConnection(void* d)
+{
+    XSync((Display*)d, False);
+    XCloseDisplay((Display*)d);
 }

@@ -7,9 +7,10 @@
 //              [--sound FILE.wav] [--open PATH] [--presents N] [--zoom PERCENT]
 //              [--post-to-gone-window]
 //
-// --post-to-gone-window: after the start, posts a message to a window that has just been
-// destroyed, as SDL's wake-up from another thread can at the end of the program, and logs that
-// the probe lives on.
+// --post-to-gone-window: posts a message to a window that has just been destroyed, as SDL's
+// wake-up from another thread can at the end of the program, and logs that the probe lives on:
+// once with the answer read while the display is open, once with it read after the display has
+// been closed (SDL's end).
 //
 // Picture: background grey 0x808080, a drag strip (rows 0..29) 0x303030, a "red" button at
 // (20,40)-(60,80) and a "blue" one at (80,40)-(120,80); a click turns the button green. With
@@ -125,7 +126,8 @@ long long realtimeNs()
 } // namespace
 
 // In gone_window.c, away from Xlib's macros.
-extern "C" int postToGoneWindow(void);
+extern "C" void* postToGoneWindow(void);
+extern "C" void endConnection(void* connection);
 
 int main(int argc, char** argv)
 {
@@ -198,8 +200,14 @@ int main(int argc, char** argv)
     if (single) single->onRaiseRequest([h = host.get()](std::string c) { h->postRaiseRequest(std::move(c)); });
 
     if (postToGone) {
-        if (postToGoneWindow() != 0) return 1;
+        void* early = postToGoneWindow();
+        void* late = postToGoneWindow();
+        if (!early || !late) return 1;
+        endConnection(early);
         log("posted to a gone window: still running");
+        host.reset();
+        endConnection(late);
+        log("posted to a gone window at the end: still running");
         return 0;
     }
     if (!openPath.empty()) {

@@ -227,6 +227,7 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     // socket takes the connection but never answers would hold the start for as long as it
     // lives: it gets a few seconds.
     endOnStopSignals();
+    sdlx11::dropPostsToGoneWindows();
     std::optional<StartDeadline> answer;
     answer.emplace(std::chrono::seconds(displayAnswerSeconds),
                    displayName(chosen) + " does not answer (waited " + std::to_string(displayAnswerSeconds) + " s)");
@@ -252,7 +253,6 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     // large, and it breaks shaped windows. Wayland has no other way to a window surface: there
     // the hint would leave the windows without one.
     if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (driver == "x11") sdlx11::dropPostsToGoneWindows();
     if (SDL_GetNumVideoDisplays() < 1) {
         error = "cannot open the display: it has no screen";
         SDL_Quit();

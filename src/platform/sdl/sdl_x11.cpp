@@ -50,7 +50,7 @@ std::optional<std::string> latin1(const std::string& utf8)
     return out;
 }
 
-XErrorHandler sdlErrorHandler = nullptr;
+XErrorHandler xlibErrorHandler = nullptr;
 
 // Reads a 32-bit property of at most `length` items of `type` and hands it to use(data, count)
 // when there is any; what use answers, false when there is none.
@@ -73,15 +73,17 @@ bool readProperty32(Display* d, ::Window w, Atom name, Atom type, long length, U
 int onXError(Display* display, XErrorEvent* e)
 {
     if (e->error_code == BadWindow && e->request_code == X_SendEvent) return 0;
-    return sdlErrorHandler ? sdlErrorHandler(display, e) : 0;
+    return xlibErrorHandler ? xlibErrorHandler(display, e) : 0;
 }
 
 } // namespace
 
 void dropPostsToGoneWindows()
 {
-    const XErrorHandler previous = XSetErrorHandler(onXError);
-    if (previous != onXError) sdlErrorHandler = previous;
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    xlibErrorHandler = XSetErrorHandler(onXError);
 }
 
 void keepOffTaskbar(SDL_Window* window)
