@@ -8,12 +8,7 @@
 start_x 992 1080
 prepare_game
 
-error_window() {
-  local id
-  id=$(xdotool search --sync --onlyvisible --classname kalotta 2>/dev/null | head -1) || true
-  [ -n "$id" ] || fail "no start-up error window"
-  echo "$id"
-}
+error_window() { wait_class kalotta || fail "no start-up error window ($(cat "$WORK/game.out"))"; }
 
 # Without options: the main window, fitted (99 %).
 start_game

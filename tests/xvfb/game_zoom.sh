@@ -60,8 +60,7 @@ unset GDK_SCALE
 # the start-up error window comes, zoomed too.
 start_x 1920 1080
 start_game --zoom=200
-err=$(xdotool search --sync --onlyvisible --classname kalotta 2>/dev/null | head -1) || true
-[ -n "$err" ] || fail "no start-up error window at 200 % on 1920 x 1080"
+err=$(wait_class kalotta) || fail "no start-up error window at 200 % on 1920 x 1080 ($(cat "$WORK/game.out"))"
 geometry "$err"
 [ "${WW}x$WH" = "844x462" ] || fail "error window ${WW}x$WH at 200 %"
 end_case

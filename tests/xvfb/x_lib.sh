@@ -27,6 +27,14 @@ wait_window() {
   wait_until "${2:-10}" visible_window "$1" || return 1
   echo "$WINDOW_ID"
 }
+# wait_class CLASS_REGEX [seconds]: the same by the window's class (the instance part of
+# WM_CLASS). A search is asked again rather than trusted once: while the program starts, a window
+# of its own can go between xdotool's listing and its look at it, and that search then fails.
+visible_class() { WINDOW_ID=$(xdotool search --onlyvisible --classname "$1" 2>/dev/null | head -1 || true); [ -n "$WINDOW_ID" ]; }
+wait_class() {
+  wait_until "${2:-10}" visible_class "$1" || return 1
+  echo "$WINDOW_ID"
+}
 
 # pixel X Y: the screen pixel at (X, Y) as rrggbb.
 pixel() {
