@@ -2,6 +2,9 @@
 # Installs the Debian packages that are missing, with apt-get (through sudo when not root).
 #   setup.sh --play   what building and playing the game need
 #   setup.sh          that, and the tools of the tests, the benchmarks and the packaging
+#   setup.sh --windows
+#                     that, the Windows cross compiler, Wine and NSIS, and then the Windows
+#                     libraries built from Debian's source packages (scripts/windows-libs.sh)
 # Safe to run again: it installs nothing that is already there.
 set -euo pipefail
 
@@ -22,11 +25,21 @@ test_packages=(
   desktop-file-utils appstream man-db dpkg-dev lintian debhelper devscripts reuse
 )
 
+# The Windows build: MinGW-w64 with POSIX threads (std::thread), Wine to run and test it, NSIS
+# for the installer; the libraries come from Debian's source packages.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix wine64 wine nsis googletest
+)
+
 packages=("${play_packages[@]}")
 what="building and playing Kalotta"
 if [ "${1:-}" != "--play" ]; then
   packages+=("${test_packages[@]}")
   what="building, playing and testing Kalotta"
+fi
+if [ "${1:-}" = "--windows" ]; then
+  packages+=("${windows_packages[@]}")
+  what="$what, also for Windows"
 fi
 
 missing=()
@@ -36,8 +49,15 @@ for p in "${packages[@]}"; do
   fi
 done
 
+windows_libs() {
+  if [ "${1:-}" = "--windows" ]; then
+    bash "$(dirname "$0")/windows-libs.sh"
+  fi
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
   echo "Everything for $what is installed."
+  windows_libs "${1:-}"
   exit 0
 fi
 echo "Installing for $what (with the packages these depend on):"
@@ -46,4 +66,5 @@ sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update
-$sudo apt-get install -y --no-install-recommends "${missing[@]}"
+$sudo apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
+windows_libs "${1:-}"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/cpu_clones.h"
 #include "platform/resources.h"
 
 namespace platform {
@@ -258,8 +259,8 @@ namespace {
 
 // Sixteen pixels at a time through a small buffer, which the compiler turns into vector code;
 // built for several instruction sets and picked at load time.
-__attribute__((target_clones("avx2", "ssse3", "default"))) void tintRow(std::uint8_t* p, int n, unsigned tr,
-                                                                        unsigned tg, unsigned tb)
+KALOTTA_CPU_CLONES("avx2", "ssse3", "default")
+void tintRow(std::uint8_t* p, int n, unsigned tr, unsigned tg, unsigned tb)
 {
     int x = 0;
     for (; x + 16 <= n; x += 16, p += 48) {

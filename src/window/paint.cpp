@@ -2,6 +2,7 @@
 #include "window/paint.h"
 
 #include "flow/choices.h"
+#include "platform/cpu_clones.h"
 #include "window/main_window.h"
 
 namespace window {
@@ -41,9 +42,7 @@ namespace {
 
 // One row of 24-bit pixels. Built a second time for AVX2, where the loop runs many pixels at
 // once; the processor picks the build at start.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+KALOTTA_CPU_CLONES("avx2", "default")
 void tintRow(std::uint8_t* p, int bytes, unsigned r, unsigned g, unsigned b)
 {
     for (int x = 0; x < bytes - 1; x += 3) {

@@ -18,6 +18,7 @@
 #include "platform/os/start_watch.h"
 #include "platform/resources.h"
 #include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/sdl_win32.h"
 #include "platform/sdl/sdl_x11.h"
 #include "platform/sdl/wayland_shm.h"
 
@@ -206,12 +207,17 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     // (SDL_VIDEODRIVER) is taken as it is.
     const bool chosen = !environmentValue("SDL_VIDEODRIVER").empty();
     if (!chosen) {
+#ifdef _WIN32
+        // One desktop, always there, and SDL's own driver for it.
+        const std::string drivers = "windows";
+#else
         const std::string x11 = environmentValue("DISPLAY");
         const std::string wayland = environmentValue("WAYLAND_DISPLAY");
         // On a Wayland desktop its own driver, not the X11 compatibility server beside it.
         std::string drivers;
         if (!wayland.empty()) drivers = "wayland";
         if (!x11.empty()) drivers += drivers.empty() ? "x11" : ",x11";
+#endif
         if (drivers.empty()) {
             error = "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set";
             return nullptr;
@@ -244,7 +250,7 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
         return nullptr;
     }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (!chosen && driver != "x11" && driver != "wayland") {
+    if (!chosen && driver != "x11" && driver != "wayland" && driver != "windows") {
         error = "cannot open the display (only the " + driver + " video driver is available)";
         SDL_Quit();
         return nullptr;
@@ -852,6 +858,21 @@ void SdlHost::showWindow(std::uint32_t id, bool visible)
     }
 }
 
+namespace {
+
+// SDL 2.26 hands the keyboard focus to a window on request on X11 only; on Windows the
+// window's own handle takes it.
+void giveInputFocus(SDL_Window* window)
+{
+#ifdef _WIN32
+    sdlwin32::takeInputFocus(window);
+#else
+    SDL_SetWindowInputFocus(window);
+#endif
+}
+
+} // namespace
+
 // A window of ours that goes away with the focus hands it to another one of ours (the first,
 // that is the main window, by preference), as an owned window gives it back to its owner;
 // otherwise the desktop may give it to nobody, and the program would count as left.
@@ -860,7 +881,7 @@ void SdlHost::focusAnotherThan(std::uint32_t id)
     for (auto& [other, w] : windows_) {
         if (other != id && w.visible && !(SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_MINIMIZED)) {
             SDL_RaiseWindow(w.sdl);
-            SDL_SetWindowInputFocus(w.sdl); // we had the focus, so we may pass it on
+            giveInputFocus(w.sdl); // we had the focus, so we may pass it on
             return;
         }
     }
@@ -880,7 +901,7 @@ void SdlHost::raiseWindow(std::uint32_t id)
 void SdlHost::focusWithinApp(Window& w)
 {
     if (SDL_Window* f = SDL_GetKeyboardFocus(); f && f != w.sdl && idOfSdl(SDL_GetWindowID(f)))
-        SDL_SetWindowInputFocus(w.sdl);
+        giveInputFocus(w.sdl);
 }
 
 void SdlHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
@@ -1105,10 +1126,11 @@ SDL_HitTestResult hitTest(SDL_Window* window, const SDL_Point* at, void* host)
 // A Wayland client cannot place its own windows, so there only the compositor can move one.
 // On X11 a window manager that offers to move windows on request (the extended window manager
 // hints' move-resize message) does it better than we can; without one we move it ourselves.
+// Windows moves a window by the caption area the hit test marks.
 bool SdlHost::desktopCanMove(SDL_Window* any)
 {
     if (desktopMoves_) return *desktopMoves_;
-    bool can = driver_ == "wayland";
+    bool can = driver_ == "wayland" || driver_ == "windows";
     if (driver_ == "x11") can = sdlx11::windowManagerMoves(any);
     desktopMoves_ = can;
     return can;

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds the Windows libraries of the cross build (SDL2, FreeType, giflib) as static libraries
+# from Debian's own source packages, with the MinGW-w64 cross compiler, into a cache folder
+# outside the repository: $KALOTTA_WINDOWS_LIBS, else $XDG_CACHE_HOME/kalotta/windows-libs, else
+# ~/.cache/kalotta/windows-libs. The folder is named by the hash of this file, so that editing
+# the recipe builds anew while an unchanged one is reused; cmake/windows-toolchain.cmake finds
+# it the same way. The sources come from the package registry only (apt-get source), which
+# needs a deb-src entry beside the deb one: added here when missing.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+root=${KALOTTA_WINDOWS_LIBS:-}
+if [ -z "$root" ]; then
+  case "${XDG_CACHE_HOME:-}" in
+  /*) root=$XDG_CACHE_HOME/kalotta/windows-libs ;;
+  *) root=$HOME/.cache/kalotta/windows-libs ;;
+  esac
+fi
+key=$(sha256sum "$here/scripts/windows-libs.sh" | cut -c1-16)
+prefix=$root/$key
+if [ -e "$prefix/.complete" ]; then
+  echo "Windows libraries: reusing $prefix"
+  exit 0
+fi
+jobs=${KALOTTA_JOBS:-$(nproc)}
+host=x86_64-w64-mingw32
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+
+# deb-src beside deb: in deb822 files the stanza's Types line gains deb-src; in one-line lists
+# every Debian "deb" line gets its "deb-src" twin.
+add_sources() {
+  local changed=0 f
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$f" ] || continue
+    if grep -qE '^URIs:.*debian\.org' "$f" && grep -qE '^Types:[[:space:]]*deb[[:space:]]*$' "$f"; then
+      $sudo sed -i -E 's/^Types:[[:space:]]*deb[[:space:]]*$/Types: deb deb-src/' "$f"
+      changed=1
+    fi
+  done
+  if [ -f /etc/apt/sources.list ] && grep -qE '^deb [^#]*debian\.org' /etc/apt/sources.list &&
+    ! grep -qE '^deb-src ' /etc/apt/sources.list; then
+    grep -E '^deb [^#]*debian\.org' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+      $sudo tee -a /etc/apt/sources.list >/dev/null
+    changed=1
+  fi
+  if [ $changed = 1 ]; then $sudo apt-get update; fi
+}
+if ! apt-get source --print-uris libsdl2 >/dev/null 2>&1; then add_sources; fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Built in place (the .pc files name their folder); only the marker at the end makes it count.
+stage=$prefix
+rm -rf "$stage"
+mkdir -p "$stage"
+cd "$work"
+start=$(date +%s)
+echo "Windows libraries: fetching Debian's sources of SDL2, FreeType and giflib"
+# Unpacked by dpkg-source as an ordinary user's files; apt's sandbox user cannot write here.
+apt-get -o APT::Sandbox::User=root source libsdl2 freetype giflib >apt.log 2>&1 || {
+  cat apt.log >&2
+  exit 1
+}
+ls -d */ >"$stage/sources.txt"
+
+toolchain=$here/cmake/windows-toolchain.cmake
+cross_cmake() { # source folder, build folder, options...
+  local src=$1 build=$2
+  shift 2
+  cmake -S "$src" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$stage" -DBUILD_SHARED_LIBS=OFF "$@" >"$build.log" 2>&1 &&
+    cmake --build "$build" -j "$jobs" >>"$build.log" 2>&1 &&
+    cmake --install "$build" >>"$build.log" 2>&1 || {
+    tail -40 "$build.log" >&2
+    exit 1
+  }
+}
+
+echo "Windows libraries: building SDL2"
+cross_cmake libsdl2-*/ sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+echo "Windows libraries: building FreeType"
+cross_cmake freetype-*/ freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+echo "Windows libraries: building giflib"
+(cd giflib-*/ && make -j "$jobs" CC=$host-gcc-posix AR=$host-gcc-ar-posix CFLAGS="-O2 -std=gnu99" libgif.a \
+  >../giflib.log 2>&1) || {
+  tail -40 giflib.log >&2
+  exit 1
+}
+mkdir -p "$stage/include" "$stage/lib"
+cp giflib-*/gif_lib.h "$stage/include/"
+cp giflib-*/libgif.a "$stage/lib/"
+
+touch "$prefix/.complete"
+echo "Windows libraries: built in $prefix in $(($(date +%s) - start)) s"

@@ -1,0 +1,30 @@
+// On a desktop without X11 and Wayland (Windows) their helpers have nothing to do: each does
+// what it does for a window of another video driver.
+#include "platform/sdl/sdl_x11.h"
+#include "platform/sdl/wayland_shm.h"
+
+namespace platform::sdlx11 {
+
+void keepOffTaskbar(SDL_Window*) {}
+void setLegacyTitle(SDL_Window*, const std::string&) {}
+bool pointerOnScreen(SDL_Window*, int&, int&) { return false; }
+void dropPostsToGoneWindows() {}
+bool windowManagerMoves(SDL_Window*) { return false; }
+int resourceDpi(SDL_Window*) { return 0; }
+
+} // namespace platform::sdlx11
+
+namespace platform::sdlwayland {
+
+struct ShmSurface::Impl {};
+
+std::unique_ptr<ShmSurface> ShmSurface::create(SDL_Window*) { return nullptr; }
+ShmSurface::ShmSurface(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+ShmSurface::~ShmSurface() = default;
+bool ShmSurface::present(int, int, std::span<const Rect>, const Draw&) { return false; }
+void ShmSurface::forget() {}
+void ShmSurface::setTranslucent(bool) {}
+void ShmSurface::setInputRegion(std::span<const Rect>) {}
+void ShmSurface::clearInputRegion() {}
+
+} // namespace platform::sdlwayland
