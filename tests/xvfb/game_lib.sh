@@ -143,3 +143,6 @@ drag_by_50_30() {
   wait_until "$6" arrived || fail "$7 moved from $x0,$y0 to ${!xv},${!yv}, not by 50,30"
   xdotool mouseup 1
 }
+
+# The Windows build runs these same tests on kalotta.exe under Wine (tests/wine/).
+if [ -n "${KALOTTA_WINE_TESTS:-}" ]; then . "$(dirname "${BASH_SOURCE[0]}")/../wine/wine_lib.sh"; fi

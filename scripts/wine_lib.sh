@@ -1,0 +1,29 @@
+# Wine for the Windows build's tests and figures: quiet, without the .NET and HTML engines a new
+# prefix would offer to install. Sourced by scripts/test.sh, tests/wine/wine_lib.sh and
+# benchmarks/wine_start_figures.sh.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+# make_wine_prefix DIR: a new Wine prefix in DIR (about 15 s), its wineserver ended after.
+make_wine_prefix() {
+  WINEPREFIX=$1 wineboot -i >/dev/null 2>&1 || return 1
+  WINEPREFIX=$1 wineserver -w
+  [ -f "$1/system.reg" ]
+}
+
+# copy_wine_prefix FROM TO: a prefix of its own for one program run, made from a ready one in
+# a second. The system's files are shared (linked), the registry, which Wine rewrites, copied.
+copy_wine_prefix() {
+  cp -al "$1" "$2" && rm -f "$2"/*.reg && cp "$1"/*.reg "$2"/
+}
+
+# end_wine PREFIX: ends the wineserver of that prefix and every program it runs.
+end_wine() {
+  [ -d "$1" ] && WINEPREFIX=$1 wineserver -k 2>/dev/null || true
+}
+
+# start_wine PREFIX: a wineserver for that prefix that stays until end_wine, with Wine's own
+# services already running. Each program then starts in a few milliseconds instead of seconds;
+# and the services, started here with no output of their own, hold no test runner's pipe open.
+start_wine() {
+  WINEPREFIX=$1 wineserver -p && WINEPREFIX=$1 wine cmd /c exit </dev/null >/dev/null 2>&1
+}
