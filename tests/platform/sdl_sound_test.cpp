@@ -1,5 +1,6 @@
 // Sound through SDL's disk audio driver, which writes the mixed output (signed 16-bit stereo,
 // 44100 Hz) to a file: what was played, what cut it off, how the volume scales it.
+#include "platform/os/places.h"
 #include "platform/sdl/sdl_sound.h"
 
 #include <gtest/gtest.h>
@@ -67,8 +68,8 @@ protected:
     {
         file_ = fs::temp_directory_path() / ("kalotta-sound-" + std::to_string(getpid()) + "-" +
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+        platform::setEnvironmentValue("SDL_AUDIODRIVER", "disk");
+        platform::setEnvironmentValue("SDL_DISKAUDIOFILE", file_.string());
     }
     void TearDown() override { fs::remove(file_); }
 
@@ -232,7 +233,7 @@ TEST_F(DiskSound, DataThatIsNoWaveIsSkipped)
 
 TEST(NoSoundDevice, SoundsAreSkippedAndSynchronousPlayReturnsAtOnce)
 {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    platform::setEnvironmentValue("SDL_AUDIODRIVER", "no-such-driver");
     SdlSound s;
     EXPECT_FALSE(s.available());
     const auto t0 = std::chrono::steady_clock::now();

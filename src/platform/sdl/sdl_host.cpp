@@ -900,8 +900,7 @@ void SdlHost::raiseWindow(std::uint32_t id)
 // from another program it is the desktop's to give, which the raise above asks for.
 void SdlHost::focusWithinApp(Window& w)
 {
-    if (SDL_Window* f = SDL_GetKeyboardFocus(); f && f != w.sdl && idOfSdl(SDL_GetWindowID(f)))
-        giveInputFocus(w.sdl);
+    if (SDL_Window* f = SDL_GetKeyboardFocus(); f && f != w.sdl && idOfSdl(SDL_GetWindowID(f))) giveInputFocus(w.sdl);
 }
 
 void SdlHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
