@@ -2,15 +2,20 @@
 # Installs what is missing, builds everything with warnings as errors and runs every test
 # (the real-window tests start their own Xvfb); then builds once more with AddressSanitizer
 # and UndefinedBehaviorSanitizer and runs the suite again, the real-window tests included (each
-# fails on any sanitizer report of its processes, see scripts/sanitized-test.sh).
+# fails on any sanitizer report of its processes, see scripts/sanitized-test.sh); then
+# cross-builds the Windows program with its packages and runs its tests under Wine (the unit
+# suite, and the real-window tests in Xvfb, beside the Linux build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --windows
 jobs=${KALOTTA_JOBS:-$(nproc)} # a smaller number shares the machine with other work
 # The tests get a temporary folder of their own: whatever a test leaves behind there fails the run.
 scratch=$(mktemp -d)
 chmod 755 "$scratch" # the installed-game test runs a copy as another user, who must reach its folder
-trap 'rm -rf "$scratch"' EXIT
+# The Wine prefix of this run (made once; each Wine test copies it), outside the scratch folder.
+wine_dir=$(mktemp -d)
+. scripts/wine_lib.sh
+trap 'end_wine "$wine_dir/prefix"; rm -rf "$scratch" "$wine_dir"' EXIT
 nothing_left() {
   if [ -n "$(ls -A "$scratch")" ]; then
     echo "Tests left these behind in the temporary folder:" >&2
@@ -35,4 +40,15 @@ cmake --build --preset asan -j "$jobs"
 echo "== Tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   TMPDIR=$scratch ctest --preset asan -j "$jobs" -E "$once_only"
+nothing_left
+
+echo "== Windows build (MinGW-w64) and its packages"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
+cmake --build --preset windows --target windows-packages
+echo "== Windows tests under Wine"
+make_wine_prefix "$wine_dir/prefix"
+start_wine "$wine_dir/prefix"
+WINEPREFIX=$wine_dir/prefix WINE_TEMPLATE=$wine_dir/prefix LINUX_GAME=$PWD/build-ci/kalotta \
+  TMPDIR=$scratch ctest --preset windows -j "$jobs"
 nothing_left

@@ -11,9 +11,11 @@ make_wine_prefix() {
 }
 
 # copy_wine_prefix FROM TO: a prefix of its own for one program run, made from a ready one in
-# a second. The system's files are shared (linked), the registry, which Wine rewrites, copied.
+# a second. The system's files are shared (linked); the registry and the .ini files, which Wine
+# rewrites, are copies.
 copy_wine_prefix() {
-  cp -al "$1" "$2" && rm -f "$2"/*.reg && cp "$1"/*.reg "$2"/
+  cp -al "$1" "$2" || return 1
+  find "$2" -type f \( -name '*.reg' -o -iname '*.ini' \) -exec sh -c 'cp --remove-destination "$1" "$1.copy" && mv "$1.copy" "$1"' _ {} \;
 }
 
 # end_wine PREFIX: ends the wineserver of that prefix and every program it runs.
