@@ -7,6 +7,8 @@ namespace platform::sdlx11 {
 
 void keepOffTaskbar(SDL_Window*) {}
 void setLegacyTitle(SDL_Window*, const std::string&) {}
+void setIcons(SDL_Window*, std::span<const std::uint8_t>) {}
+void setTransientFor(SDL_Window*, SDL_Window*) {}
 bool pointerOnScreen(SDL_Window*, int&, int&) { return false; }
 void dropPostsToGoneWindows() {}
 bool windowManagerMoves(SDL_Window*) { return false; }
