@@ -33,8 +33,8 @@ inline constexpr const char* installedMarker = "kalotta.installed";
 // The data folder of an installed program, with the trailing separator: on Linux
 // <prefix>/share/kalotta/, found from the executable's folder the way the build's install
 // folders lie (so a moved or staged installation still finds it), when it holds the marker;
-// empty for a program that is not installed, and on Windows, where an installation keeps its
-// files beside the executable.
+// on Windows, where an installation keeps its files beside the executable, that folder when the
+// marker is there; empty for a program that is not installed.
 std::string installedDataFolder();
 
 // The system's folders for this program's starting settings, each with the trailing separator,

@@ -85,7 +85,12 @@ std::string userSettingsFolder()
 
 // An installation on Windows keeps the document beside the executable, and the starting
 // settings are the user's alone.
-std::string installedDataFolder() { return {}; }
+// An installation keeps its files beside the executable, the marker among them.
+std::string installedDataFolder()
+{
+    const std::string dir = executableDir();
+    return pathExists(dir + installedMarker) ? dir : std::string();
+}
 
 std::vector<std::string> systemSettingsFolders() { return {}; }
 
