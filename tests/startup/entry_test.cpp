@@ -175,14 +175,16 @@ TEST_F(Entry, SecondInstanceShowsNothing)
     });
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(run({1920, 1080}), Outcome::alreadyRunning);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "a request handed over is no news";
+    [[maybe_unused]] const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(host.windowIds().empty());
     EXPECT_TRUE(host.soundNames().empty());
     std::lock_guard<std::mutex> lock(m);
 #ifdef _WIN32
-    // The second instance looks for the first's window by its caption itself: nothing is asked.
+    // The second instance looks for the first's window by its caption itself: nothing is asked
+    // (and this first instance, without a real window, has none to be found and raised).
     EXPECT_TRUE(asked.empty());
 #else
+    EXPECT_EQ(said, "") << "a request handed over is no news";
     // The first instance is asked for its main window by the caption only that window carries.
     EXPECT_EQ(asked, std::vector<std::string>{std::string(window::MyCaption)});
 #endif
