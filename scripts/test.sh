@@ -47,8 +47,11 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 cmake --build --preset windows --target windows-packages
 echo "== Windows tests under Wine"
-make_wine_prefix "$wine_dir/prefix"
+# The unit tests share one prefix with its wineserver running; each real-window test copies
+# the other, which nothing runs in (so that nothing changes under the copy).
+make_wine_prefix "$wine_dir/template"
+copy_wine_prefix "$wine_dir/template" "$wine_dir/prefix"
 start_wine "$wine_dir/prefix"
-WINEPREFIX=$wine_dir/prefix WINE_TEMPLATE=$wine_dir/prefix LINUX_GAME=$PWD/build-ci/kalotta \
+WINEPREFIX=$wine_dir/prefix WINE_TEMPLATE=$wine_dir/template LINUX_GAME=$PWD/build-ci/kalotta \
   TMPDIR=$scratch ctest --preset windows -j "$jobs"
 nothing_left
