@@ -7,8 +7,9 @@
 
 #include "assets/assets.h"
 #include "platform/application.h"
+#include "platform/desktop.h"
 #include "platform/os/memory.h"
-#include "platform/sdl/sdl_host.h"
+#include "platform/os/services.h"
 #include "startup/command_line.h"
 #include "startup/entry.h"
 #include "startup/screen_error_window.h"
@@ -29,8 +30,16 @@ int main(int argc, char** argv)
     }
 
     platform::tuneAllocator();
+    // One instance per desktop session (another display may run its own), found before any
+    // display is opened: a later start only hands over to the first and ends.
+    const std::string session = platform::desktopSessionName();
+    platform::SingleInstance mh(std::string(startup::UniqueStr) + (session.empty() ? "" : "@" + session));
+    if (mh.result() == platform::SingleInstance::Result::AlreadyRunning) {
+        startup::askFirstToRaise(mh);
+        return 0;
+    }
     std::string error;
-    std::unique_ptr<platform::SdlHost> host = platform::SdlHost::create(error);
+    std::unique_ptr<platform::DesktopHost> host = platform::openDesktop(error);
     if (!host) {
         std::fprintf(stderr, "kalotta: %s\n", error.c_str());
         return 1;
@@ -51,11 +60,10 @@ int main(int argc, char** argv)
                                                           flow::zoomedLength(window.height, zoom.percent));
     platform::Application application(*host);
     assets::registerAll();
-    platform::SdlHost* h = host.get();
-    // One instance per desktop session: another display may run its own.
-    const std::string session = host->sessionName();
+    platform::DesktopHost* h = host.get();
     startup::Kalo(
-        *host, [h](std::string caption) { h->postRaiseRequest(std::move(caption)); },
-        std::string(startup::UniqueStr) + (session.empty() ? "" : "@" + session), screenMessage);
+        *host, mh,
+        [h](std::string caption, std::string token) { h->postRaiseRequest(std::move(caption), std::move(token)); },
+        screenMessage);
     return 0;
 }

@@ -13,14 +13,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/keyed_picture.h"
 #include "platform/os/places.h"
 #include "platform/os/services.h"
 #include "platform/os/start_watch.h"
 #include "platform/resources.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/sdl_win32.h"
+#include "platform/sdl/sdl_wayland.h"
 #include "platform/sdl/sdl_x11.h"
-#include "platform/sdl/wayland_shm.h"
+#include "platform/wayland/shm_surface.h"
 
 namespace platform {
 
@@ -98,67 +100,6 @@ int virtualKey(SDL_Keycode k)
 } // namespace
 
 namespace {
-
-// The key colour of a shaped window, compared with a pixel of its picture (b, g, r bytes).
-struct KeyColour {
-    explicit KeyColour(Color key) : b(blueOf(key)), g(greenOf(key)), r(redOf(key)) {}
-    bool at(const std::uint8_t* p) const { return p[0] == b && p[1] == g && p[2] == r; }
-    std::uint8_t b, g, r;
-};
-
-// For the screen columns from..to-1: the byte offset in a picture row of the window pixel
-// each one shows.
-std::vector<int> windowColumns(const Zoom& zoom, int imageWidth, int from, int to)
-{
-    std::vector<int> column(std::size_t(to - from));
-    for (int x = from; x < to; ++x) column[std::size_t(x - from)] = 3 * std::min(imageWidth - 1, zoom.toWindow(x));
-    return column;
-}
-
-// Screen pixels that show a key-colour pixel of the window become transparent (all zero), the
-// others opaque: the same window pixel decides as for a click there.
-void seeThrough(const Bitmap& image, const Zoom& zoom, Color key, const Rect& r, std::uint8_t* pixels, int pitch)
-{
-    const KeyColour k(key);
-    const std::vector<int> column = windowColumns(zoom, image.width(), r.left, r.right);
-    for (int y = r.top; y < r.bottom; ++y) {
-        const std::uint8_t* row = image.scanLine(std::min(image.height() - 1, zoom.toWindow(y)));
-        auto* out = reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(y) * pitch) + r.left;
-        for (int c : column) {
-            *out = k.at(row + c) ? 0 : *out | 0xFF000000u;
-            ++out;
-        }
-    }
-}
-
-// The areas of the window that are not of the key colour, in the desktop's units: runs of each
-// row, rows with the same runs joined.
-std::vector<Rect> opaqueAreas(const Bitmap& image, const Zoom& zoom, Color key)
-{
-    const KeyColour k(key);
-    std::vector<Rect> out;
-    std::vector<std::pair<int, int>> runs, previous;
-    std::size_t previousFirst = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        runs.clear();
-        const std::uint8_t* p = image.scanLine(y);
-        for (int x = 0; x < image.width();) {
-            while (x < image.width() && k.at(p + 3 * x)) ++x;
-            const int start = x;
-            while (x < image.width() && !k.at(p + 3 * x)) ++x;
-            if (x > start) runs.emplace_back(start, x);
-        }
-        if (y > 0 && runs == previous) {
-            for (std::size_t i = previousFirst; i < out.size(); ++i) out[i].bottom = zoom.toScreen(y + 1);
-            continue;
-        }
-        previousFirst = out.size();
-        for (const auto& [a, b] : runs)
-            out.push_back(Rect{zoom.toScreen(a), zoom.toScreen(y), zoom.toScreen(b), zoom.toScreen(y + 1)});
-        previous = runs;
-    }
-    return out;
-}
 
 // How long the display may take to answer the connection.
 constexpr int displayAnswerSeconds = 5;
@@ -293,7 +234,10 @@ SdlHost::~SdlHost()
     SDL_Quit();
 }
 
-void SdlHost::postRaiseRequest(std::string caption) { postOwnEvent(raiseEventType_, ownRaise, std::move(caption)); }
+void SdlHost::postRaiseRequest(std::string caption, std::string)
+{
+    postOwnEvent(raiseEventType_, ownRaise, std::move(caption));
+}
 
 // Our own events from other threads (the instance guard's listener, a document's watcher):
 // one SDL event type, the kind in its code, the text owned by the event until it is taken.
@@ -625,27 +569,6 @@ int SdlHost::desktopScale()
     return dpi >= 192 ? dpi / 96 : 1;
 }
 
-std::string SdlHost::sessionName() const
-{
-    const auto env = environmentValue;
-    if (driver_ == "x11") {
-        // ":0", ":0.0" and "unix:0" are one display; its screens share one desktop session.
-        std::string d = env("DISPLAY");
-        const auto colon = d.rfind(':');
-        if (colon != std::string::npos) {
-            if (const auto dot = d.find('.', colon); dot != std::string::npos) d.erase(dot);
-            if (d.compare(0, colon, "unix") == 0) d.erase(0, colon);
-        }
-        return "x11:" + d;
-    }
-    if (driver_ == "wayland") {
-        const std::string w = env("WAYLAND_DISPLAY");
-        return "wayland:" + (w.empty() ? std::string("wayland-0") : w);
-    }
-    if (driver_ == "windows") return {};
-    return driver_ + ":";
-}
-
 int SdlHost::zoomPercent() { return askedZoom_; }
 
 void SdlHost::changeZoom(int percent)
@@ -737,7 +660,7 @@ std::uint32_t SdlHost::createWindow(const WindowSpec& spec)
     if (!w.sdl) return 0;
     sdlx11::setLegacyTitle(w.sdl, w.caption);
     tellOwnership(w);
-    if (driver_ == "wayland") w.shm = sdlwayland::ShmSurface::create(w.sdl);
+    if (driver_ == "wayland") w.shm = sdlwayland::pictures(w.sdl);
     madeWindow_ = true;
     const std::uint32_t id = nextId_++;
     windows_.emplace(id, std::move(w));

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop.h"
 #include "platform/host.h"
-#include "platform/sdl/wayland_shm.h"
+#include "platform/wayland/shm_surface.h"
 #include "platform/zoom.h"
 
 struct SDL_Window;
@@ -25,7 +26,7 @@ namespace platform {
 
 class SdlSound;
 
-class SdlHost : public Host {
+class SdlHost : public DesktopHost {
 public:
     // Opens the display (and the sound device, if there is one). Without a display: nullptr,
     // and `error` says why in one line.
@@ -34,9 +35,8 @@ public:
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
 
-    // Thread-safe: queues a HostEvent::RaiseRequest with this caption for the UI thread and
-    // wakes its wait (used by the single-instance listener).
-    void postRaiseRequest(std::string caption);
+    // X11 raises a window without a token: it is not needed here.
+    void postRaiseRequest(std::string caption, std::string activationToken = {}) override;
 
     std::uint32_t tickCount() override;
     void sleep(std::uint32_t ms) override;
@@ -47,17 +47,17 @@ public:
 
     // The zoom of every window from now on (before the first one is made), in percent.
     // The percent counts the screen's own pixels: on Wayland the output scale is a part of it.
-    void setZoom(int percent);
+    void setZoom(int percent) override;
     int zoomPercent() override;
     void changeZoom(int percent) override;
     // The primary screen in the desktop's units (on Wayland: of its output scale).
-    Size screenPixels();
+    Size screenPixels() override;
     // Its work area (without panels) in the screen's own pixels.
     Size workAreaPixels() override;
     // The integer scale the desktop declares: on Wayland the largest output scale; on X11 for
     // programs that draw at one scale, GDK_SCALE or an X resource Xft.dpi of 192 and more;
     // 1 when none.
-    int desktopScale();
+    int desktopScale() override;
 
     std::uint32_t createWindow(const WindowSpec& spec) override;
     void destroyWindow(std::uint32_t id) override;
@@ -87,10 +87,6 @@ public:
 
     // Whether windows can be given a colour-keyed shape on this display.
     bool canShapeWindows() const { return canShape_; }
-    // The display this program shows on, as one name per desktop session: "x11:" and the X
-    // display without its screen number, or "wayland:" and the compositor's socket; empty on
-    // Windows, where the single-instance guard's namespace is the session's own already.
-    std::string sessionName() const;
 
     // For SDL's hit test: whether a left press at this point of that window is the desktop's
     // to move the window with.
@@ -109,9 +105,9 @@ private:
         std::vector<std::uint8_t> mask; // 1 where the last image showed the key colour
         SDL_Surface* surface = nullptr; // the window surface the last image went to
         std::function<bool(Point)> moveArea;
-        std::unique_ptr<sdlwayland::ShmSurface> shm; // Wayland: the pictures' own way there
-        bool shrunk = false;                         // hidden at 1 x 1, so that its surface was let go
-        std::vector<Rect> inputAreas;                // Wayland: where a shaped one takes the pointer
+        std::unique_ptr<wayland::ShmSurface> shm; // Wayland: the pictures' own way there
+        bool shrunk = false;                      // hidden at 1 x 1, so that its surface was let go
+        std::vector<Rect> inputAreas;             // Wayland: where a shaped one takes the pointer
     };
     struct Cursor {
         CursorImage image;

@@ -1,9 +1,7 @@
 // Shared-memory buffers for a Wayland window: a few, reused as the compositor releases them,
 // each redrawn only where it differs from the picture to show.
-#include "platform/sdl/wayland_shm.h"
+#include "platform/wayland/shm_surface.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
@@ -11,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-namespace platform::sdlwayland {
+namespace platform::wayland {
 
 namespace {
 
@@ -133,14 +131,12 @@ struct ShmSurface::Impl {
 ShmSurface::ShmSurface(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 ShmSurface::~ShmSurface() = default;
 
-std::unique_ptr<ShmSurface> ShmSurface::create(SDL_Window* window)
+std::unique_ptr<ShmSurface> ShmSurface::create(wl_display* display, wl_surface* surface)
 {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return nullptr;
+    if (!display || !surface) return nullptr;
     auto impl = std::make_unique<Impl>();
-    impl->display = info.info.wl.display;
-    impl->surface = info.info.wl.surface;
+    impl->display = display;
+    impl->surface = surface;
     impl->queue = wl_display_create_queue(impl->display);
     impl->wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(impl->display));
     if (!impl->queue || !impl->wrapper) return nullptr;
@@ -217,4 +213,4 @@ void ShmSurface::forget()
     impl_->shownNothing = true;
 }
 
-} // namespace platform::sdlwayland
+} // namespace platform::wayland

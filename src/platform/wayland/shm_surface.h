@@ -1,6 +1,6 @@
-// A Wayland window's pictures in shared memory, handed to the compositor as they are. SDL 2.26
-// has no such path: its window surface there goes through OpenGL, which without a graphics
-// card costs milliseconds of CPU for every picture and a hundred megabytes for its driver.
+// A Wayland surface's pictures in shared memory, handed to the compositor as they are (SDL
+// 2.26's own window surface there goes through OpenGL, which without a graphics card costs
+// milliseconds of CPU for every picture and a hundred megabytes for its driver).
 #pragma once
 
 #include <cstdint>
@@ -10,15 +10,16 @@
 
 #include "platform/geometry.h"
 
-struct SDL_Window;
+struct wl_display;
+struct wl_surface;
 
-namespace platform::sdlwayland {
+namespace platform::wayland {
 
 class ShmSurface {
 public:
-    // For a window of SDL's Wayland driver whose compositor offers shared memory; nullptr
-    // otherwise.
-    static std::unique_ptr<ShmSurface> create(SDL_Window* window);
+    // For a surface of that connection whose compositor offers shared memory; nullptr
+    // otherwise. The surface stays its owner's.
+    static std::unique_ptr<ShmSurface> create(wl_display* display, wl_surface* surface);
     ~ShmSurface();
     ShmSurface(const ShmSurface&) = delete;
     ShmSurface& operator=(const ShmSurface&) = delete;
@@ -46,4 +47,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace platform::sdlwayland
+} // namespace platform::wayland

@@ -1,0 +1,62 @@
+// The choice of the desktop backend, and the session name a later start looks for.
+#include "platform/desktop.h"
+
+#include "platform/os/places.h"
+#include "platform/sdl/sdl_host.h"
+#if KALOTTA_WAYLAND
+#include "platform/wayland/wayland_host.h"
+#endif
+
+namespace platform {
+
+namespace {
+
+std::string env(const char* name) { return environmentValue(name); }
+
+// SDL's video driver asked for by name (SDL_VIDEODRIVER) is taken as it is; otherwise a Wayland
+// session's own protocol, not the X11 compatibility server beside it.
+bool onWayland()
+{
+    const std::string asked = env("SDL_VIDEODRIVER");
+    if (!asked.empty()) return asked.starts_with("wayland");
+    return !env("WAYLAND_DISPLAY").empty();
+}
+
+} // namespace
+
+std::unique_ptr<DesktopHost> openDesktop(std::string& error)
+{
+#if KALOTTA_WAYLAND
+    if (env("SDL_VIDEODRIVER").empty() && !env("WAYLAND_DISPLAY").empty()) {
+        if (std::unique_ptr<WaylandHost> host = WaylandHost::create(error)) return host;
+        // A compositor that cannot be used: its X11 server, if the session has one.
+        if (env("DISPLAY").empty()) return nullptr;
+        setEnvironmentValue("SDL_VIDEODRIVER", "x11");
+        std::unique_ptr<DesktopHost> host = SdlHost::create(error);
+        removeEnvironmentValue("SDL_VIDEODRIVER");
+        return host;
+    }
+#endif
+    return SdlHost::create(error);
+}
+
+std::string desktopSessionName()
+{
+#ifdef _WIN32
+    return {}; // the single-instance guard's namespace is the session's own already
+#endif
+    if (onWayland()) {
+        const std::string w = env("WAYLAND_DISPLAY");
+        return "wayland:" + (w.empty() ? std::string("wayland-0") : w);
+    }
+    // ":0", ":0.0" and "unix:0" are one display; its screens share one desktop session.
+    std::string d = env("DISPLAY");
+    const auto colon = d.rfind(':');
+    if (colon != std::string::npos) {
+        if (const auto dot = d.find('.', colon); dot != std::string::npos) d.erase(dot);
+        if (d.compare(0, colon, "unix") == 0) d.erase(0, colon);
+    }
+    return "x11:" + d;
+}
+
+} // namespace platform

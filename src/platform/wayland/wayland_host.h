@@ -1,0 +1,249 @@
+// The real desktop on a Wayland compositor, spoken to directly: the main window is a toplevel
+// of its own, every later window (the message windows) a subsurface of it, so that it stands
+// exactly where the program puts it and the main window keeps the keyboard. Pictures go
+// through shared memory, keys through xkbcommon, pointer shapes are our own pictures. Sound
+// and documents are SDL's and the shell's as on X11.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/wayland/shm_surface.h"
+#include "platform/zoom.h"
+
+struct wl_buffer;
+struct wl_callback;
+struct wl_compositor;
+struct wl_display;
+struct wl_keyboard;
+struct wl_output;
+struct wl_pointer;
+struct wl_registry;
+struct wl_seat;
+struct wl_shm;
+struct wl_subcompositor;
+struct wl_subsurface;
+struct wl_surface;
+struct wl_cursor_theme;
+struct xdg_activation_v1;
+struct xdg_surface;
+struct xdg_toplevel;
+struct xdg_wm_base;
+struct xkb_context;
+struct xkb_keymap;
+struct xkb_state;
+
+namespace platform {
+
+class SdlSound;
+
+class WaylandHost : public DesktopHost {
+public:
+    // Connects to the compositor WAYLAND_DISPLAY names. Without one, or one that lacks what
+    // every window needs (a compositor, subsurfaces, shared memory, the desktop shell):
+    // nullptr, and `error` says why in one line.
+    static std::unique_ptr<WaylandHost> create(std::string& error);
+    ~WaylandHost() override;
+    WaylandHost(const WaylandHost&) = delete;
+    WaylandHost& operator=(const WaylandHost&) = delete;
+
+    void postRaiseRequest(std::string caption, std::string activationToken = {}) override;
+    void setZoom(int percent) override;
+    Size workAreaPixels() override;
+    int desktopScale() override;
+
+    std::uint32_t tickCount() override;
+    void sleep(std::uint32_t ms) override;
+    bool pollEvent(HostEvent& out) override;
+    void waitEvent(std::optional<std::uint32_t> deadline) override;
+
+    Size screenSize() override;
+
+    std::uint32_t createWindow(const WindowSpec& spec) override;
+    void destroyWindow(std::uint32_t id) override;
+    void setWindowBounds(std::uint32_t id, const Rect& screenBounds) override;
+    Rect windowBounds(std::uint32_t id) override;
+    void setWindowCaption(std::uint32_t id, const std::string& caption) override;
+    void showWindow(std::uint32_t id, bool visible) override;
+    void raiseWindow(std::uint32_t id) override;
+    void setWindowShapeKey(std::uint32_t id, std::optional<Color> key) override;
+    void startWindowMove(std::uint32_t id) override;
+    void setWindowMoveArea(std::uint32_t id, std::function<bool(Point client)> area) override;
+    void present(std::uint32_t id, const Bitmap& image, std::span<const Rect> dirty) override;
+    void minimizeApp() override;
+    void restoreApp() override;
+    bool appMinimized() override;
+
+    Point pointerPos() override;
+    void setPointerPos(Point screen) override;
+    void setPointerShape(const CursorImage* shape, bool hidden) override;
+
+    void playSound(const std::string& name, std::span<const std::uint8_t> wave, bool synchronous) override;
+    void stopSound() override;
+    std::uint32_t waveVolume() override;
+    void setWaveVolume(std::uint32_t value) override;
+
+    bool openDocument(const std::string& path) override;
+
+    // The compositor's event handlers (called from its listeners).
+    struct Listeners;
+    friend struct Listeners;
+
+private:
+    struct Window {
+        std::string caption;
+        Rect bounds; // window units; a subsurface's as the program set it or dragged it
+        bool toplevel = false;
+        bool visible = false;
+        bool configured = false; // a toplevel that the compositor has answered
+        wl_surface* surface = nullptr;
+        xdg_surface* xdg = nullptr;
+        xdg_toplevel* top = nullptr;
+        wl_subsurface* sub = nullptr;
+        Point at;      // a subsurface's place on the main surface, in the compositor's units
+        Point applied; // the place the compositor has taken on (pointer events count from it)
+        std::unique_ptr<wayland::ShmSurface> shm;
+        std::optional<Color> shapeKey;
+        std::vector<Rect> inputAreas;
+        std::function<bool(Point)> moveArea;
+    };
+    struct PlaceSync { // a subsurface place sent, and the answer that says it was taken on
+        wl_callback* callback = nullptr;
+        std::uint32_t window = 0;
+        Point at;
+    };
+    struct CursorPicture {
+        CursorImage source;
+        wl_buffer* buffer = nullptr;
+        void* pixels = nullptr;
+        std::size_t bytes = 0;
+        Point hotSpot; // in the compositor's units
+    };
+    struct Raise {
+        std::string caption, token;
+    };
+
+    WaylandHost();
+    bool connect(std::string& error);
+    Window* find(std::uint32_t id);
+    std::uint32_t idOfSurface(wl_surface* s) const;
+    Window* mainWindow();
+    Size unitsOf(const Window& w) const;
+    void push(HostEvent e) { pending_.push_back(std::move(e)); }
+    void pump(int timeoutMs);
+    [[noreturn]] void lost();
+    void flush();
+    void takeRaiseRequests();
+    void mapToplevel(Window& w);
+    void unmapToplevel(Window& w);
+    void placeSub(std::uint32_t id, Window& w);
+    void stackSub(std::uint32_t id, Window& w);
+    void commitMain();
+    void setKeyTarget(std::uint32_t id);
+    std::uint32_t topVisibleSub(std::uint32_t except) const;
+    void activate(Window& w, const std::string& token);
+    void applyCursor();
+    CursorPicture* cursorPicture(const CursorImage& shape);
+    bool defaultCursor();
+    void repeatKeys();
+    Point pointerOnMain() const;
+
+    // The compositor's events.
+    void onGlobal(wl_registry* r, std::uint32_t name, const char* interface, std::uint32_t version);
+    void onGlobalRemove(std::uint32_t name);
+    void onSeatCapabilities(std::uint32_t caps);
+    void onPointerEnter(std::uint32_t serial, wl_surface* s, double x, double y);
+    void onPointerLeave(wl_surface* s);
+    void onPointerMotion(double x, double y);
+    void onPointerButton(std::uint32_t serial, std::uint32_t button, std::uint32_t state);
+    void onKeymap(std::uint32_t format, int fd, std::uint32_t size);
+    void onKeyboardEnter(std::uint32_t serial, wl_surface* s);
+    void onKeyboardLeave(wl_surface* s);
+    void onKey(std::uint32_t serial, std::uint32_t key, std::uint32_t state);
+    void onModifiers(std::uint32_t depressed, std::uint32_t latched, std::uint32_t locked, std::uint32_t group);
+    void onRepeatInfo(std::int32_t rate, std::int32_t delay);
+    void onXdgConfigure(xdg_surface* s, std::uint32_t serial);
+    void onToplevelClose(xdg_toplevel* t);
+    void onPlaceTaken(wl_callback* c);
+    void onOutputMode(wl_output* o, std::uint32_t flags, std::int32_t width, std::int32_t height);
+    void onOutputScale(wl_output* o, std::int32_t factor);
+    void onActivationToken(std::string token);
+
+    wl_display* display_ = nullptr;
+    wl_registry* registry_ = nullptr;
+    wl_compositor* compositor_ = nullptr;
+    wl_subcompositor* subcompositor_ = nullptr;
+    wl_shm* shm_ = nullptr;
+    xdg_wm_base* wmBase_ = nullptr;
+    xdg_activation_v1* activation_ = nullptr;
+    wl_seat* seat_ = nullptr;
+    std::uint32_t seatName_ = 0;
+    wl_pointer* pointer_ = nullptr;
+    wl_keyboard* keyboard_ = nullptr;
+    struct Output {
+        wl_output* output = nullptr;
+        std::uint32_t name = 0;
+        Size mode;
+        int scale = 1;
+    };
+    std::vector<Output> outputs_;
+
+    std::map<std::uint32_t, Window> windows_;
+    std::vector<std::uint32_t> stack_; // the visible subsurfaces, lowest first
+    std::uint32_t nextId_ = 1;
+    std::uint32_t mainId_ = 0; // the first window: the toplevel the others are subsurfaces of
+    std::deque<HostEvent> pending_;
+    std::deque<PlaceSync> placeSyncs_;
+
+    // Pointer.
+    std::uint32_t pointerWindow_ = 0;    // the window under the pointer (or holding its press)
+    double pointerX_ = 0, pointerY_ = 0; // on it, in the compositor's units
+    std::uint32_t enterSerial_ = 0;
+    std::uint32_t inputSerial_ = 0; // of the last press or key: what a move or an activation needs
+    unsigned buttons_ = 0;
+    std::uint32_t pressWindow_ = 0;
+    struct Drag {
+        std::uint32_t window = 0;
+        Point grab; // the pointer on the window when the move started, in the compositor's units
+    };
+    std::optional<Drag> drag_;
+    wl_surface* cursorSurface_ = nullptr;
+    std::vector<std::unique_ptr<CursorPicture>> cursors_;
+    const CursorImage* shape_ = nullptr; // what the application shows now (none: the arrow)
+    CursorImage shapeCopy_;
+    bool cursorHidden_ = false;
+    wl_cursor_theme* theme_ = nullptr;
+    bool themeTried_ = false;
+
+    // Keyboard.
+    xkb_context* xkb_ = nullptr;
+    xkb_keymap* keymap_ = nullptr;
+    xkb_state* keyState_ = nullptr;
+    unsigned mods_ = 0;
+    std::uint32_t keyTarget_ = 0; // the window that takes the keys while the application has them
+    bool appActive_ = false;
+    bool minimized_ = false;
+    std::int32_t repeatRate_ = 25, repeatDelay_ = 600;
+    std::uint32_t repeatKey_ = 0; // the evdev code of the key held down, 0: none
+    int repeatVirtual_ = 0;
+    std::uint32_t repeatNext_ = 0;
+
+    // Raise requests from the single-instance listener's thread, and its wake-up.
+    std::mutex raiseMutex_;
+    std::vector<Raise> raises_;
+    int wakeFd_ = -1;
+    std::string activationToken_; // of the raise request being handled
+    int scale_ = 1;
+    Zoom zoom_;
+    std::unique_ptr<SdlSound> sound_;
+};
+
+} // namespace platform
