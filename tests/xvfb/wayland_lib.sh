@@ -1,7 +1,6 @@
-# The game on a Wayland compositor: weston drawing into a private X server (its X11 backend;
-# the headless one has no input seat, without which SDL cannot start). Sourced after
-# game_lib.sh by the wayland_*.sh tests.
-command -v weston >/dev/null 2>&1 || { echo "SKIP: weston is not installed" >&2; exit 77; }
+# The game on a Wayland compositor drawing into a private X server: weston (its X11 backend;
+# the headless one has no input seat), GNOME's mutter (nested) or sway (wlroots' X11 backend).
+# Sourced after game_lib.sh by the wayland_*.sh tests.
 FIND_COLOUR=${FIND_COLOUR:-$(dirname "$GAME")/tests/xvfb/find_colour}
 [ -x "$FIND_COLOUR" ] || { echo "SKIP: no find_colour tool" >&2; exit 77; }
 
@@ -9,6 +8,7 @@ FIND_COLOUR=${FIND_COLOUR:-$(dirname "$GAME")/tests/xvfb/find_colour}
 # of its own units (SCALE screen pixels each); WAYLAND_DISPLAY names it, WESTON_PID is its pid.
 start_weston() {
   local w=$1 h=$2 scale=${3:-1}
+  command -v weston >/dev/null 2>&1 || { echo "SKIP: weston is not installed" >&2; exit 77; }
   start_x $((w * scale + 100)) $((h * scale + 100))
   export XDG_RUNTIME_DIR=$WORK/run
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
@@ -18,7 +18,7 @@ start_weston() {
     >"$WORK/weston.ini"
   weston --backend=x11-backend.so --socket=wayland-kalotta --width="$w" --height="$h" --scale="$scale" \
     --config="$WORK/weston.ini" >"$WORK/weston.log" 2>&1 &
-  WESTON_PID=$!
+  WESTON_PID=$! COMPOSITOR_PID=$!
   PIDS+=($WESTON_PID)
   guard $WESTON_PID
   wait_until 20 test -S "$XDG_RUNTIME_DIR/wayland-kalotta" || fail "weston did not start: $(tail -3 "$WORK/weston.log")"
@@ -26,14 +26,58 @@ start_weston() {
   OUTSIDE="$((w * scale + 50)) $((h * scale + 50))" INSIDE="$((w * scale - 10)) $((h * scale - 10))"
 }
 
+# start_mutter WIDTH HEIGHT: GNOME's compositor, nested in an X server, on a session bus of its
+# own; its one output WIDTH x HEIGHT. WAYLAND_DISPLAY names it, COMPOSITOR_PID is its pid.
+start_mutter() {
+  local w=$1 h=$2
+  command -v mutter >/dev/null 2>&1 || { echo "SKIP: mutter is not installed" >&2; exit 77; }
+  command -v dbus-run-session >/dev/null 2>&1 || { echo "SKIP: dbus-run-session is not installed" >&2; exit 77; }
+  start_x $((w + 100)) $((h + 100))
+  export XDG_RUNTIME_DIR=$WORK/run
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  # The session bus's runner starts mutter: its pid is told through a file.
+  MUTTER_DEBUG_DUMMY_MODE_SPECS=${w}x$h dbus-run-session -- sh -c 'echo $$ >"$0"; exec "$@"' "$WORK/mutter.pid" \
+    mutter --nested --wayland --no-x11 --wayland-display=wayland-kalotta >"$WORK/compositor.log" 2>&1 &
+  PIDS+=($!)
+  guard $!
+  wait_until 30 test -S "$XDG_RUNTIME_DIR/wayland-kalotta" || fail "mutter did not start: $(tail -3 "$WORK/compositor.log")"
+  COMPOSITOR_PID=$(cat "$WORK/mutter.pid")
+  PIDS+=($COMPOSITOR_PID)
+  export WAYLAND_DISPLAY=wayland-kalotta
+  OUTSIDE="$((w + 50)) $((h + 50))" INSIDE="$((w - 10)) $((h - 10))"
+}
+
+# start_sway WIDTH HEIGHT: sway on wlroots' X11 backend, drawn without a graphics card, its one
+# output WIDTH x HEIGHT and black; a window that asks to come to the front with a token gets
+# the focus (sway's default only marks it). Sway refuses to run as root: then as nobody.
+start_sway() {
+  local w=$1 h=$2 as=()
+  command -v sway >/dev/null 2>&1 || { echo "SKIP: sway is not installed" >&2; exit 77; }
+  start_x $((w + 100)) $((h + 100))
+  export XDG_RUNTIME_DIR=$WORK/run
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  printf 'output * mode %dx%d\noutput * bg #000000 solid_color\nfocus_on_window_activation focus\n' "$w" "$h" \
+    >"$WORK/sway.cfg"
+  if [ "$(id -u)" = 0 ]; then
+    chown nobody "$XDG_RUNTIME_DIR"
+    chmod a+rx "$WORK"
+    chmod a+r "$WORK/sway.cfg"
+    as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  ( unset WAYLAND_DISPLAY; export HOME=$XDG_RUNTIME_DIR WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
+    exec "${as[@]}" sway -c "$WORK/sway.cfg" ) >"$WORK/compositor.log" 2>&1 &
+  COMPOSITOR_PID=$!
+  PIDS+=($COMPOSITOR_PID)
+  guard $COMPOSITOR_PID
+  sway_socket() { WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* 2>/dev/null | grep -v lock | head -1) && [ -n "$WAYLAND_DISPLAY" ]; }
+  wait_until 30 sway_socket || fail "sway did not start: $(tail -3 "$WORK/compositor.log")"
+  export WAYLAND_DISPLAY
+  OUTSIDE="$((w + 50)) $((h + 50))" INSIDE="$((w - 10)) $((h - 10))"
+}
+
 # wayland_game [ARGS...]: runs the game speaking Wayland only (no X display in its environment).
-# In the sanitizer build its leak check is off: SDL loads Mesa's EGL for every Wayland window
-# (also one that never draws with it) and unloads it at the end, and Mesa keeps what its
-# one-time set-up took; after the unload those reports cannot even be named. Every other
-# check of the sanitizers stays on, and the X11 tests keep the leak check.
 wayland_game() {
   unset DISPLAY
-  [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=${ASAN_OPTIONS//detect_leaks=1/detect_leaks=0}
   exec "$WORK/game/kalotta" "$@"
 }
 # start_wayland_game [ARGS...]: the game in the background; its pid in GAME_PID, its output in

@@ -208,9 +208,6 @@ struct WaylandHost::Listeners {
     static void tCapabilities(void*, xdg_toplevel*, wl_array*) {}
     static constexpr xdg_toplevel_listener toplevel{tConfigure, tClose, tBounds, tCapabilities};
 
-    static void placeDone(void* d, wl_callback* c, std::uint32_t) { host(d)->onPlaceTaken(c); }
-    static constexpr wl_callback_listener place{placeDone};
-
     static void oGeometry(void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
                           const char*, const char*, std::int32_t)
     {}
@@ -292,7 +289,6 @@ WaylandHost::~WaylandHost()
         if (w.surface) wl_surface_destroy(w.surface);
     }
     windows_.clear();
-    for (PlaceSync& p : placeSyncs_) wl_callback_destroy(p.callback);
     for (auto& c : cursors_) {
         if (c->buffer) wl_buffer_destroy(c->buffer);
         if (c->pixels) munmap(c->pixels, c->bytes);
@@ -439,6 +435,7 @@ void WaylandHost::pump(int timeoutMs)
         if (n < 0 && errno != EINTR) lost();
     }
     if (wl_display_dispatch_pending(display_) < 0) lost();
+    settleFocus();
     if (n > 0 && (p[1].revents & POLLIN)) {
         std::uint64_t count = 0;
         (void)!read(wakeFd_, &count, sizeof count);
@@ -598,6 +595,12 @@ std::uint32_t WaylandHost::createWindow(const WindowSpec& spec)
         w.sub = wl_subcompositor_get_subsurface(subcompositor_, w.surface, main->surface);
         // Its own pictures show as it draws them, not with the main window's next one.
         wl_subsurface_set_desync(w.sub);
+        // It takes no input itself: a compositor would hand it the keyboard at a click and,
+        // when it goes, to nobody; the main surface takes the pointer for it (it stands over
+        // the main window).
+        wl_region* none = wl_compositor_create_region(compositor_);
+        wl_surface_set_input_region(w.surface, none);
+        wl_region_destroy(none);
     }
     w.shm = wayland::ShmSurface::create(display_, w.surface);
     if (!w.shm) {
@@ -619,8 +622,6 @@ void WaylandHost::destroyWindow(std::uint32_t id)
     if (drag_ && drag_->window == id) drag_.reset();
     if (pressWindow_ == id) pressWindow_ = 0;
     if (pointerWindow_ == id) pointerWindow_ = 0;
-    for (PlaceSync& p : placeSyncs_)
-        if (p.window == id) p.window = 0;
     w->shm.reset();
     if (w->sub) wl_subsurface_destroy(w->sub);
     wl_surface_destroy(w->surface);
@@ -713,34 +714,15 @@ void WaylandHost::onToplevelClose(xdg_toplevel* t)
 
 // A subsurface stands where the program put it relative to the main window, in the
 // compositor's units; the main surface's next commit takes the place on.
-void WaylandHost::placeSub(std::uint32_t id, Window& w)
+void WaylandHost::placeSub(std::uint32_t, Window& w)
 {
     const Window* main = mainWindow();
     if (!main) return;
     const Point at{zoom_.toScreen(w.bounds.left - main->bounds.left), zoom_.toScreen(w.bounds.top - main->bounds.top)};
-    if (at == w.at && at == w.applied) return;
+    if (at == w.at) return;
     w.at = at;
     wl_subsurface_set_position(w.sub, at.x, at.y);
     commitMain();
-    // Pointer events on it count from its place; they do so from the new one once the
-    // compositor has answered what follows the commit.
-    PlaceSync p;
-    p.callback = wl_display_sync(display_);
-    p.window = id;
-    p.at = at;
-    wl_callback_add_listener(p.callback, &Listeners::place, this);
-    placeSyncs_.push_back(p);
-}
-
-void WaylandHost::onPlaceTaken(wl_callback* c)
-{
-    for (auto it = placeSyncs_.begin(); it != placeSyncs_.end(); ++it)
-        if (it->callback == c) {
-            if (Window* w = find(it->window)) w->applied = it->at;
-            wl_callback_destroy(c);
-            placeSyncs_.erase(it);
-            return;
-        }
 }
 
 void WaylandHost::commitMain()
@@ -789,7 +771,7 @@ void WaylandHost::showWindow(std::uint32_t id, bool visible)
             mapToplevel(*w);
             setKeyTarget(topVisibleSub(0) ? topVisibleSub(0) : id);
         } else {
-            w->at = w->applied = Point{-1 << 20, -1 << 20};
+            w->at = Point{-1 << 20, -1 << 20};
             placeSub(id, *w);
             stackSub(id, *w);
             setKeyTarget(id);
@@ -809,13 +791,8 @@ void WaylandHost::showWindow(std::uint32_t id, bool visible)
             if (keyTarget_ == id) setKeyTarget(topVisibleSub(id) ? topVisibleSub(id) : mainId_);
         }
         w->shm->forget();
-        if (pointerWindow_ == id) {
-            HostEvent h;
-            h.type = HostEvent::Type::PointerLeft;
-            h.window = id;
-            push(h);
-        }
     }
+    routePointer();
     flush();
 }
 
@@ -867,7 +844,7 @@ void WaylandHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
     // see-through.
     w->shm->setTranslucent(bool(key));
     w->inputAreas.clear();
-    if (!key) w->shm->clearInputRegion();
+    if (!key && w->toplevel) w->shm->clearInputRegion();
     HostEvent h;
     h.type = HostEvent::Type::Expose;
     h.window = id;
@@ -885,7 +862,7 @@ void WaylandHost::startWindowMove(std::uint32_t id)
 {
     Window* w = find(id);
     if (!w || !w->sub || !(buttons_ & ssLeft) || pointerWindow_ != id) return;
-    drag_ = Drag{id, Point{int(pointerX_), int(pointerY_)}};
+    drag_ = Drag{id, localOf(id, pointerOnMain())};
 }
 
 // Straight into the compositor's shared memory at the screen's own resolution (the zoom times
@@ -905,7 +882,7 @@ void WaylandHost::present(std::uint32_t id, const Bitmap& image, std::span<const
     if (key) { // pending until the picture below is committed with it
         std::vector<Rect> input = opaqueAreas(image, zoom_, *key);
         if (input != w->inputAreas) {
-            w->shm->setInputRegion(input);
+            if (w->toplevel) w->shm->setInputRegion(input);
             w->inputAreas = std::move(input);
         }
     }
@@ -941,62 +918,53 @@ bool WaylandHost::appMinimized() { return minimized_; }
 
 // --- pointer ---
 
-Point WaylandHost::pointerOnMain() const
+Point WaylandHost::pointerOnMain() const { return {int(pointerX_), int(pointerY_)}; }
+
+// The topmost window of ours whose (opaque) part holds the point; the main window below all.
+std::uint32_t WaylandHost::windowAt(Point p) const
 {
-    Point p{int(pointerX_), int(pointerY_)};
-    auto it = windows_.find(pointerWindow_);
-    if (it != windows_.end() && it->second.sub) p = {p.x + it->second.applied.x, p.y + it->second.applied.y};
-    return p;
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+        const Window& w = windows_.at(*it);
+        const Point l{p.x - w.at.x, p.y - w.at.y};
+        const Size u = unitsOf(w);
+        if (l.x < 0 || l.y < 0 || l.x >= u.width || l.y >= u.height) continue;
+        if (w.shapeKey && std::none_of(w.inputAreas.begin(), w.inputAreas.end(), [l](const Rect& r) {
+                return l.x >= r.left && l.x < r.right && l.y >= r.top && l.y < r.bottom;
+            }))
+            continue;
+        return *it;
+    }
+    return mainId_;
 }
 
-void WaylandHost::onPointerEnter(std::uint32_t serial, wl_surface* s, double x, double y)
+Point WaylandHost::localOf(std::uint32_t id, Point p) const
 {
-    enterSerial_ = serial;
-    pointerWindow_ = idOfSurface(s);
-    pointerX_ = x;
-    pointerY_ = y;
-    applyCursor();
-    if (pointerWindow_) onPointerMotion(x, y);
+    auto it = windows_.find(id);
+    if (it == windows_.end() || !it->second.sub) return p;
+    return {p.x - it->second.at.x, p.y - it->second.at.y};
 }
 
-void WaylandHost::onPointerLeave(wl_surface* s)
+// The pointer counts for the window it is over now: a move there (and a leave of the one it
+// counted for), also when the window came or went under a resting pointer.
+void WaylandHost::routePointer()
 {
-    const std::uint32_t id = idOfSurface(s);
-    if (id && id == pointerWindow_) {
-        pointerWindow_ = 0;
+    if (!pointerIn_) return;
+    const Point p = pointerOnMain();
+    const std::uint32_t id = buttons_ && find(pressWindow_) ? pressWindow_ : windowAt(p);
+    if (id != pointerWindow_ && find(pointerWindow_)) {
         HostEvent h;
         h.type = HostEvent::Type::PointerLeft;
-        h.window = id;
+        h.window = pointerWindow_;
         push(h);
     }
-    // The compositor's own move ended off our windows: no release comes.
-    drag_.reset();
-}
-
-void WaylandHost::onPointerMotion(double x, double y)
-{
-    pointerX_ = x;
-    pointerY_ = y;
-    const std::uint32_t id = pointerWindow_;
-    Window* w = find(id);
-    if (!w) return;
-    if (drag_) {
-        Window* moved = find(drag_->window);
-        const Window* main = mainWindow();
-        if (moved && main) {
-            const Point p = pointerOnMain();
-            const Point to{p.x - drag_->grab.x, p.y - drag_->grab.y};
-            moved->bounds = moved->bounds.offset(main->bounds.left + zoom_.toWindow(to.x) - moved->bounds.left,
-                                                 main->bounds.top + zoom_.toWindow(to.y) - moved->bounds.top);
-            placeSub(drag_->window, *moved);
-        }
-        return;
-    }
+    pointerWindow_ = id;
+    if (!find(id)) return;
+    const Point l = localOf(id, p);
     HostEvent h;
     h.type = HostEvent::Type::MouseMove;
     h.window = id;
-    h.x = zoom_.toWindow(int(x));
-    h.y = zoom_.toWindow(int(y));
+    h.x = zoom_.toWindow(l.x);
+    h.y = zoom_.toWindow(l.y);
     h.shift = mods_ | buttons_;
     // Moves are states, not steps: a newer one replaces one not yet taken.
     if (!pending_.empty() && pending_.back().type == HostEvent::Type::MouseMove && pending_.back().window == id &&
@@ -1006,50 +974,98 @@ void WaylandHost::onPointerMotion(double x, double y)
         push(h);
 }
 
+void WaylandHost::onPointerEnter(std::uint32_t serial, wl_surface* s, double x, double y)
+{
+    const Window* main = mainWindow();
+    if (!main || s != main->surface) return;
+    enterSerial_ = serial;
+    pointerIn_ = true;
+    pointerX_ = x;
+    pointerY_ = y;
+    applyCursor();
+    routePointer();
+}
+
+void WaylandHost::onPointerLeave(wl_surface*)
+{
+    if (pointerIn_ && find(pointerWindow_)) {
+        HostEvent h;
+        h.type = HostEvent::Type::PointerLeft;
+        h.window = pointerWindow_;
+        push(h);
+    }
+    pointerIn_ = false;
+    pointerWindow_ = 0;
+    // The compositor's own move took the pointer: no release comes.
+    drag_.reset();
+}
+
+void WaylandHost::onPointerMotion(double x, double y)
+{
+    if (!pointerIn_) return;
+    pointerX_ = x;
+    pointerY_ = y;
+    if (drag_) {
+        Window* moved = find(drag_->window);
+        const Window* main = mainWindow();
+        if (moved && main) {
+            const Point p = pointerOnMain();
+            const Point to{p.x - drag_->grab.x, p.y - drag_->grab.y};
+            moved->bounds = moved->bounds.offset(main->bounds.left + zoom_.toWindow(to.x) - moved->bounds.left,
+                                                 main->bounds.top + zoom_.toWindow(to.y) - moved->bounds.top);
+            moved->at = to;
+            wl_subsurface_set_position(moved->sub, to.x, to.y);
+            commitMain();
+        }
+        return;
+    }
+    routePointer();
+}
+
 void WaylandHost::onPointerButton(std::uint32_t serial, std::uint32_t button, std::uint32_t state)
 {
     const auto b = buttonOf(button);
-    Window* w = find(pointerWindow_);
-    if (!b) return;
+    if (!b || !pointerIn_) return;
     const bool press = state == WL_POINTER_BUTTON_STATE_PRESSED;
+    const Point p = pointerOnMain();
     HostEvent h;
     h.button = *b;
-    h.x = zoom_.toWindow(int(pointerX_));
-    h.y = zoom_.toWindow(int(pointerY_));
     if (press) {
+        const std::uint32_t id = buttons_ && find(pressWindow_) ? pressWindow_ : windowAt(p);
+        Window* w = find(id);
         if (!w) return;
         inputSerial_ = serial;
+        const Point l = localOf(id, p);
+        h.x = zoom_.toWindow(l.x);
+        h.y = zoom_.toWindow(l.y);
         // The title strip of the toplevel: the compositor moves it.
-        if (*b == MouseButton::Left && w->top && w->moveArea && !cursorHidden_ && !drag_ &&
+        if (*b == MouseButton::Left && w->top && w->moveArea && !cursorHidden_ && !drag_ && !buttons_ &&
             w->moveArea(Point{h.x, h.y}) && seat_) {
             xdg_toplevel_move(w->top, seat_, serial);
             flush();
             return;
         }
         h.type = HostEvent::Type::MouseDown;
-        h.window = pointerWindow_;
+        h.window = id;
         h.shift = mods_ | buttons_;
         buttons_ |= buttonBit(*b);
-        pressWindow_ = pointerWindow_;
+        pressWindow_ = id;
+        pointerWindow_ = id;
     } else {
         if (!(buttons_ & buttonBit(*b))) return; // pressed for the compositor's move
         buttons_ &= ~buttonBit(*b);
         if (*b == MouseButton::Left) drag_.reset();
+        // The release belongs to the window that had the press.
         h.type = HostEvent::Type::MouseUp;
-        // The release belongs to the window that had the press (which the compositor keeps
-        // the pointer on while a button is held).
-        h.window = pressWindow_ ? pressWindow_ : pointerWindow_;
+        h.window = pressWindow_;
         if (!find(h.window)) return;
-        if (h.window != pointerWindow_) {
-            const Point p = pointerOnMain();
-            const Window* to = find(h.window);
-            const Point origin = to->sub ? to->applied : Point{};
-            h.x = zoom_.toWindow(p.x - origin.x);
-            h.y = zoom_.toWindow(p.y - origin.y);
-        }
+        const Point l = localOf(h.window, p);
+        h.x = zoom_.toWindow(l.x);
+        h.y = zoom_.toWindow(l.y);
         h.shift = mods_ | buttons_;
     }
     push(h);
+    if (!press && !buttons_) routePointer();
 }
 
 // The window layer counts in window units from the main window's place as the program set it
@@ -1200,6 +1216,28 @@ void WaylandHost::onKeyboardEnter(std::uint32_t serial, wl_surface* s)
 {
     if (!idOfSurface(s)) return;
     inputSerial_ = serial;
+    keyboardIn_ = true;
+}
+
+void WaylandHost::onKeyboardLeave(wl_surface*)
+{
+    keyboardIn_ = false;
+    repeatKey_ = 0;
+    mods_ = 0;
+}
+
+// The keyboard's coming and going counts once all that the compositor sent is read: a leave
+// and an enter in one go (a compositor that moves the focus within the program) change nothing.
+void WaylandHost::settleFocus()
+{
+    if (keyboardIn_ == appActive_) return;
+    appActive_ = keyboardIn_;
+    if (!appActive_) {
+        HostEvent h;
+        h.type = HostEvent::Type::AppDeactivated;
+        push(h);
+        return;
+    }
     if (minimized_) {
         minimized_ = false;
         HostEvent h;
@@ -1207,28 +1245,13 @@ void WaylandHost::onKeyboardEnter(std::uint32_t serial, wl_surface* s)
         h.window = mainId_;
         push(h);
     }
-    if (!appActive_) {
-        appActive_ = true;
-        HostEvent a;
-        a.type = HostEvent::Type::AppActivated;
-        push(a);
-    }
+    HostEvent a;
+    a.type = HostEvent::Type::AppActivated;
+    push(a);
     if (!keyTarget_) keyTarget_ = mainId_;
     HostEvent h;
     h.type = HostEvent::Type::WindowActivated;
     h.window = keyTarget_;
-    push(h);
-}
-
-void WaylandHost::onKeyboardLeave(wl_surface* s)
-{
-    if (!idOfSurface(s) && s) return;
-    repeatKey_ = 0;
-    mods_ = 0;
-    if (!appActive_) return;
-    appActive_ = false;
-    HostEvent h;
-    h.type = HostEvent::Type::AppDeactivated;
     push(h);
 }
 

@@ -108,17 +108,11 @@ private:
         xdg_surface* xdg = nullptr;
         xdg_toplevel* top = nullptr;
         wl_subsurface* sub = nullptr;
-        Point at;      // a subsurface's place on the main surface, in the compositor's units
-        Point applied; // the place the compositor has taken on (pointer events count from it)
+        Point at; // a subsurface's place on the main surface, in the compositor's units
         std::unique_ptr<wayland::ShmSurface> shm;
         std::optional<Color> shapeKey;
-        std::vector<Rect> inputAreas;
+        std::vector<Rect> inputAreas; // where a shaped one takes the pointer
         std::function<bool(Point)> moveArea;
-    };
-    struct PlaceSync { // a subsurface place sent, and the answer that says it was taken on
-        wl_callback* callback = nullptr;
-        std::uint32_t window = 0;
-        Point at;
     };
     struct CursorPicture {
         CursorImage source;
@@ -150,6 +144,10 @@ private:
     void setKeyTarget(std::uint32_t id);
     std::uint32_t topVisibleSub(std::uint32_t except) const;
     void activate(Window& w, const std::string& token);
+    std::uint32_t windowAt(Point onMain) const;
+    Point localOf(std::uint32_t id, Point onMain) const;
+    void routePointer();
+    void settleFocus();
     void applyCursor();
     CursorPicture* cursorPicture(const CursorImage& shape);
     bool defaultCursor();
@@ -172,7 +170,6 @@ private:
     void onRepeatInfo(std::int32_t rate, std::int32_t delay);
     void onXdgConfigure(xdg_surface* s, std::uint32_t serial);
     void onToplevelClose(xdg_toplevel* t);
-    void onPlaceTaken(wl_callback* c);
     void onOutputMode(wl_output* o, std::uint32_t flags, std::int32_t width, std::int32_t height);
     void onOutputScale(wl_output* o, std::int32_t factor);
     void onActivationToken(std::string token);
@@ -201,11 +198,13 @@ private:
     std::uint32_t nextId_ = 1;
     std::uint32_t mainId_ = 0; // the first window: the toplevel the others are subsurfaces of
     std::deque<HostEvent> pending_;
-    std::deque<PlaceSync> placeSyncs_;
 
     // Pointer.
-    std::uint32_t pointerWindow_ = 0;    // the window under the pointer (or holding its press)
-    double pointerX_ = 0, pointerY_ = 0; // on it, in the compositor's units
+    // The subsurfaces take no input of their own: the pointer is the main surface's, and each
+    // event goes to the window of ours it is over (or that holds its press).
+    bool pointerIn_ = false;
+    double pointerX_ = 0, pointerY_ = 0; // on the main surface, in the compositor's units
+    std::uint32_t pointerWindow_ = 0;    // the window the pointer counts for now
     std::uint32_t enterSerial_ = 0;
     std::uint32_t inputSerial_ = 0; // of the last press or key: what a move or an activation needs
     unsigned buttons_ = 0;
@@ -230,6 +229,7 @@ private:
     unsigned mods_ = 0;
     std::uint32_t keyTarget_ = 0; // the window that takes the keys while the application has them
     bool appActive_ = false;
+    bool keyboardIn_ = false; // the compositor's keyboard focus is ours
     bool minimized_ = false;
     std::int32_t repeatRate_ = 25, repeatDelay_ = 600;
     std::uint32_t repeatKey_ = 0; // the evdev code of the key held down, 0: none
