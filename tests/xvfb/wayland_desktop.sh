@@ -18,6 +18,9 @@ prepare_game
 rm -f "$WORK/game/KT_INFO.pdf"
 start_wayland_game
 wait_corner || fail "no main window on $COMPOSITOR: $(tail -5 "$WORK/game.out")"
+# In its place at full size: a compositor may show a window growing into it first.
+placed() { corner_found && pixel_is $((CX + 992)) $((CY + 980)) 004400; }
+wait_until 20 placed || fail "the main window did not come to rest on $COMPOSITOR"
 WX0=$CX WY0=$CY
 
 click_at() { xdotool mousemove $((CX + $1)) $((CY + $2)) mousemove_relative 1 0 click 1; }
