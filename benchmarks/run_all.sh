@@ -46,6 +46,10 @@ bash "$here/start_figures.sh" "$build" 7 10 >"$out/start.txt" 2>/dev/null
 bash "$here/start_figures.sh" "$build" 7 0 303030 -- "$build/tests/xvfb/xvfb_probe" --bounds 463,49,993,981 \
   2>/dev/null | grep '^first_frame_ms' >"$out/probe.txt"
 
+echo "Wayland start figures (our own client, then SDL's Wayland driver) ..." >&2
+bash "$here/wayland_start_figures.sh" "$build" 7 10 >"$out/wayland.txt" 2>/dev/null
+VIA_SDL=1 bash "$here/wayland_start_figures.sh" "$build" 7 10 >"$out/wayland_sdl.txt" 2>/dev/null
+
 echo "memory figures ..." >&2
 bash "$here/memory_figures.sh" "$build" >"$out/memory.txt" 2>/dev/null
 
@@ -112,6 +116,11 @@ rows = [
     ("start: exec to the first full frame (median of 7)", f"{start_column('start.txt', 1):.1f} ms",
      f"{start_column('probe.txt', 1):.1f} ms", "the same bare window's first picture"),
     ("CPU at rest, 10 s from 3 s after the first frame (median of 7)", f"{start_column('start.txt', 5):.2f} %", "0.00 %", "nothing to do"),
+    ("Wayland (weston): exec to the first full frame, our client / SDL's", f"{start_column('wayland.txt', 1):.1f} ms / {start_column('wayland_sdl.txt', 1):.1f} ms",
+     f"{start_column('start.txt', 1):.1f} ms", "the game on X11 (up to 1.2 x of it)"),
+    ("Wayland (weston): resident after start, our client / SDL's", f"{start_column('wayland.txt', 3) / 1024:.1f} MiB / {start_column('wayland_sdl.txt', 3) / 1024:.1f} MiB",
+     f"{start_column('start.txt', 3) / 1024:.1f} MiB", "the game on X11 (up to 1.2 x of it)"),
+    ("Wayland (weston): CPU at rest, our client / SDL's", f"{start_column('wayland.txt', 5):.2f} % / {start_column('wayland_sdl.txt', 5):.2f} %", "0.00 %", "nothing to do"),
 ]
 if mem:
     s, l, e = mem.get("after start"), mem.get("after the level end"), mem.get("after 60 more shots")

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up figures of the real game on a Wayland compositor (weston drawing into a private
 # Xvfb): median of several runs of time to the first frame, resident memory after start and
-# CPU share while idle, as benchmarks/start_figures.sh measures them on X11.
+# CPU share while idle, as benchmarks/start_figures.sh measures them on X11. The game speaks
+# Wayland through its own client; with VIA_SDL=1 through SDL's Wayland driver instead (the way
+# it went before it had its own).
 #   benchmarks/wayland_start_figures.sh BUILD_DIR [runs] [idle_seconds]
 set -euo pipefail
 build=$(cd "${1:?usage: $0 BUILD_DIR [runs] [idle_seconds]}" && pwd)
@@ -17,6 +19,7 @@ export GAME=$build/kalotta
 # The pixel watched is on the frame's left band, away from the pointer that weston draws.
 start_weston 993 981
 prepare_game # WAYLAND_DISPLAY, set by start_weston, is preferred by the game over DISPLAY
+[ "${VIA_SDL:-}" = 1 ] && export SDL_VIDEODRIVER=wayland
 
 # A first start that is not counted: the compositor's shell may still be coming up.
 "$figures" 3 500 00bb00 1 -- "$WORK/game/kalotta" >/dev/null 2>&1 || true

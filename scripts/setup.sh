@@ -12,16 +12,20 @@ set -euo pipefail
 play_packages=(
   build-essential cmake pkg-config fontconfig
   libsdl2-dev libx11-dev
+  # the Wayland client: its library, the protocols' descriptions and their code generator, keys
+  libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev
   libgif-dev libcairo2-dev libfreetype-dev fonts-liberation2
   # playing: the info button opens KT_INFO.pdf with the desktop's document opener
   xdg-utils
 )
 # Testing: GoogleTest and Google Benchmark, a private X server with the tools that drive and
-# read it, a window manager, sound and PDF tools, the desktop-entry, AppStream, man-page and
+# read it, a window manager, three Wayland compositors (weston, GNOME's mutter on a session bus
+# of its own, sway), sound and PDF tools, the desktop-entry, AppStream, man-page and
 # Debian package checkers, Debian's package builder and hardening check, and the licence checker.
 test_packages=(
   libgtest-dev libbenchmark-dev clang-format-14
-  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox weston sox poppler-utils
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox weston mutter dbus-daemon sway
+  sox poppler-utils
   desktop-file-utils appstream man-db dpkg-dev lintian debhelper devscripts reuse
 )
 

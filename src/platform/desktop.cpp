@@ -29,12 +29,11 @@ std::unique_ptr<DesktopHost> openDesktop(std::string& error)
 #if KALOTTA_WAYLAND
     if (env("SDL_VIDEODRIVER").empty() && !env("WAYLAND_DISPLAY").empty()) {
         if (std::unique_ptr<WaylandHost> host = WaylandHost::create(error)) return host;
-        // A compositor that cannot be used: its X11 server, if the session has one.
-        if (env("DISPLAY").empty()) return nullptr;
-        setEnvironmentValue("SDL_VIDEODRIVER", "x11");
-        std::unique_ptr<DesktopHost> host = SdlHost::create(error);
-        removeEnvironmentValue("SDL_VIDEODRIVER");
-        return host;
+        // A compositor our client cannot use (one without subsurfaces, say): SDL's own way
+        // there, or the session's X11 server.
+        std::string sdlError;
+        if (std::unique_ptr<DesktopHost> host = SdlHost::create(sdlError)) return host;
+        return nullptr;
     }
 #endif
     return SdlHost::create(error);

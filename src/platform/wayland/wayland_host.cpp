@@ -107,6 +107,9 @@ std::uint32_t nowMs()
 
 bool reached(std::uint32_t now, std::uint32_t t) { return std::int32_t(now - t) >= 0; }
 
+// Reads of the connection in one pump at most, so that a flood cannot hold the loop.
+constexpr int maxReadsPerPump = 256;
+
 // A request to end (SIGTERM, SIGINT) becomes the session's end for the event loop, as SDL
 // makes it on X11: the handler only notes it and wakes the wait.
 std::atomic<int> endWake{-1};
@@ -435,6 +438,18 @@ void WaylandHost::pump(int timeoutMs)
         if (n < 0 && errno != EINTR) lost();
     }
     if (wl_display_dispatch_pending(display_) < 0) lost();
+    // Whatever else has come is read at once: a compositor drops a client that lets its
+    // events pile up (a fast pointer sends hundreds a second), and moves coalesce here.
+    for (int more = 0; n > 0 && more < maxReadsPerPump; ++more) {
+        while (wl_display_prepare_read(display_) != 0)
+            if (wl_display_dispatch_pending(display_) < 0) lost();
+        pollfd again{wl_display_get_fd(display_), POLLIN, 0};
+        if (poll(&again, 1, 0) <= 0 || !(again.revents & (POLLIN | POLLERR | POLLHUP))) {
+            wl_display_cancel_read(display_);
+            break;
+        }
+        if (wl_display_read_events(display_) < 0 || wl_display_dispatch_pending(display_) < 0) lost();
+    }
     settleFocus();
     if (n > 0 && (p[1].revents & POLLIN)) {
         std::uint64_t count = 0;
