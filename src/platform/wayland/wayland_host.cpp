@@ -876,8 +876,10 @@ void WaylandHost::setWindowMoveArea(std::uint32_t id, std::function<bool(Point c
 void WaylandHost::startWindowMove(std::uint32_t id)
 {
     Window* w = find(id);
-    if (!w || !w->sub || !(buttons_ & ssLeft) || pointerWindow_ != id) return;
-    drag_ = Drag{id, localOf(id, pointerOnMain())};
+    if (!w || !w->sub || !(buttons_ & ssLeft) || pressWindow_ != id) return;
+    // Held where the press was: moves that came before this call count too.
+    drag_ = Drag{id, pressAt_};
+    followDrag();
 }
 
 // Straight into the compositor's shared memory at the screen's own resolution (the zoom times
@@ -1021,20 +1023,26 @@ void WaylandHost::onPointerMotion(double x, double y)
     pointerX_ = x;
     pointerY_ = y;
     if (drag_) {
-        Window* moved = find(drag_->window);
-        const Window* main = mainWindow();
-        if (moved && main) {
-            const Point p = pointerOnMain();
-            const Point to{p.x - drag_->grab.x, p.y - drag_->grab.y};
-            moved->bounds = moved->bounds.offset(main->bounds.left + zoom_.toWindow(to.x) - moved->bounds.left,
-                                                 main->bounds.top + zoom_.toWindow(to.y) - moved->bounds.top);
-            moved->at = to;
-            wl_subsurface_set_position(moved->sub, to.x, to.y);
-            commitMain();
-        }
+        followDrag();
         return;
     }
     routePointer();
+}
+
+void WaylandHost::followDrag()
+{
+    Window* moved = find(drag_->window);
+    const Window* main = mainWindow();
+    if (!moved || !main) return;
+    const Point p = pointerOnMain();
+    const Point to{p.x - drag_->grab.x, p.y - drag_->grab.y};
+    if (to == moved->at) return;
+    moved->bounds = moved->bounds.offset(main->bounds.left + zoom_.toWindow(to.x) - moved->bounds.left,
+                                         main->bounds.top + zoom_.toWindow(to.y) - moved->bounds.top);
+    moved->at = to;
+    wl_subsurface_set_position(moved->sub, to.x, to.y);
+    commitMain();
+    flush();
 }
 
 void WaylandHost::onPointerButton(std::uint32_t serial, std::uint32_t button, std::uint32_t state)
@@ -1065,6 +1073,7 @@ void WaylandHost::onPointerButton(std::uint32_t serial, std::uint32_t button, st
         h.shift = mods_ | buttons_;
         buttons_ |= buttonBit(*b);
         pressWindow_ = id;
+        pressAt_ = l;
         pointerWindow_ = id;
     } else {
         if (!(buttons_ & buttonBit(*b))) return; // pressed for the compositor's move

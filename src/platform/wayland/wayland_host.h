@@ -147,6 +147,7 @@ private:
     std::uint32_t windowAt(Point onMain) const;
     Point localOf(std::uint32_t id, Point onMain) const;
     void routePointer();
+    void followDrag();
     void settleFocus();
     void applyCursor();
     CursorPicture* cursorPicture(const CursorImage& shape);
@@ -209,6 +210,7 @@ private:
     std::uint32_t inputSerial_ = 0; // of the last press or key: what a move or an activation needs
     unsigned buttons_ = 0;
     std::uint32_t pressWindow_ = 0;
+    Point pressAt_; // where on it, in the compositor's units
     struct Drag {
         std::uint32_t window = 0;
         Point grab; // the pointer on the window when the move started, in the compositor's units
