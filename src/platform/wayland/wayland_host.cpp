@@ -25,6 +25,7 @@
 #include "platform/keyed_picture.h"
 #include "platform/os/places.h"
 #include "platform/os/services.h"
+#include "platform/os/start_watch.h"
 #include "platform/sdl/sdl_sound.h"
 #include "xdg-activation-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
@@ -110,30 +111,45 @@ bool reached(std::uint32_t now, std::uint32_t t) { return std::int32_t(now - t) 
 // Reads of the connection in one pump at most, so that a flood cannot hold the loop.
 constexpr int maxReadsPerPump = 256;
 
-// A request to end (SIGTERM, SIGINT) becomes the session's end for the event loop, as SDL
-// makes it on X11: the handler only notes it and wakes the wait.
-std::atomic<int> endWake{-1};
-std::atomic<bool> endAsked{false};
+// How long the compositor may take to answer the connection.
+constexpr int displayAnswerSeconds = 5;
 
-void onEndSignal(int)
-{
-    endAsked.store(true);
-    const std::uint64_t one = 1;
-    if (const int fd = endWake.load(); fd >= 0) (void)!write(fd, &one, sizeof one);
-}
+} // namespace
 
-void catchEndSignals(int wakeFd)
-{
-    endWake.store(wakeFd);
-    struct sigaction a {};
-    a.sa_handler = onEndSignal;
-    sigemptyset(&a.sa_mask);
-    a.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT}) {
-        struct sigaction old {};
-        // One the program's caller set aside (an ignored SIGINT in the background) stays so.
-        if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_DFL) sigaction(sig, &a, nullptr);
+// What other threads hand to the user-interface thread (raise requests, a document's opener
+// that failed, a stop signal), with the wake-up of its wait. Shared: a document's watcher may
+// outlive the host.
+struct WaylandHost::Mailbox {
+    std::mutex mutex;
+    std::vector<Raise> raises;
+    std::vector<std::string> failedDocuments;
+    bool stop = false;
+    int wakeFd = -1;
+
+    template <class F>
+    void post(F&& put)
+    {
+        std::lock_guard lock(mutex);
+        put(*this);
+        const std::uint64_t one = 1;
+        if (wakeFd >= 0) (void)!write(wakeFd, &one, sizeof one);
     }
+};
+
+namespace {
+
+// The mailbox a stop signal goes to (the signal's callback takes no argument).
+std::mutex stopMutex;
+std::shared_ptr<WaylandHost::Mailbox> stopMailbox;
+
+void askToStop()
+{
+    std::shared_ptr<WaylandHost::Mailbox> m;
+    {
+        std::lock_guard lock(stopMutex);
+        m = stopMailbox;
+    }
+    if (m) m->post([](WaylandHost::Mailbox& box) { box.stop = true; });
 }
 
 } // namespace
@@ -235,8 +251,17 @@ WaylandHost::WaylandHost() = default;
 
 std::unique_ptr<WaylandHost> WaylandHost::create(std::string& error)
 {
+    // SIGINT and SIGTERM end the start at any moment; a compositor whose socket takes the
+    // connection but never answers gets a few seconds.
+    endOnStopSignals();
     std::unique_ptr<WaylandHost> host(new WaylandHost());
-    if (!host->connect(error)) return nullptr;
+    {
+        const std::string name = environmentValue("WAYLAND_DISPLAY");
+        StartDeadline answer(std::chrono::seconds(displayAnswerSeconds),
+                             "the Wayland display \"" + (name.empty() ? std::string("wayland-0") : name) +
+                                 "\" does not answer (waited " + std::to_string(displayAnswerSeconds) + " s)");
+        if (!host->connect(error)) return nullptr;
+    }
     host->sound_ = std::make_unique<SdlSound>();
     return host;
 }
@@ -266,13 +291,13 @@ bool WaylandHost::connect(std::string& error)
         return false;
     }
     for (const Output& o : outputs_) scale_ = std::max(scale_, std::clamp(o.scale, 1, 8));
-    wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    mailbox_ = std::make_shared<Mailbox>();
+    mailbox_->wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     xkb_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-    if (wakeFd_ < 0 || !xkb_) {
+    if (mailbox_->wakeFd < 0 || !xkb_) {
         error = "cannot open the display: out of resources";
         return false;
     }
-    catchEndSignals(wakeFd_);
     // The token our own launcher gave us is for our first window; programs we start get none.
     activationToken_ = environmentValue("XDG_ACTIVATION_TOKEN");
     removeEnvironmentValue("XDG_ACTIVATION_TOKEN");
@@ -281,8 +306,17 @@ bool WaylandHost::connect(std::string& error)
 
 WaylandHost::~WaylandHost()
 {
+    endOnStopSignals(); // the loop that took them is over
+    {
+        std::lock_guard lock(stopMutex);
+        stopMailbox.reset();
+    }
     sound_.reset();
-    endWake.store(-1);
+    if (mailbox_) {
+        std::lock_guard lock(mailbox_->mutex);
+        if (mailbox_->wakeFd >= 0) close(mailbox_->wakeFd);
+        mailbox_->wakeFd = -1;
+    }
     if (!display_) return;
     for (auto& [id, w] : windows_) {
         w.shm.reset();
@@ -312,7 +346,6 @@ WaylandHost::~WaylandHost()
     if (compositor_) wl_compositor_destroy(compositor_);
     if (registry_) wl_registry_destroy(registry_);
     wl_display_disconnect(display_);
-    if (wakeFd_ >= 0) close(wakeFd_);
 }
 
 // --- globals ---
@@ -429,7 +462,7 @@ void WaylandHost::pump(int timeoutMs)
     while (wl_display_prepare_read(display_) != 0)
         if (wl_display_dispatch_pending(display_) < 0) lost();
     flush();
-    pollfd p[2] = {{wl_display_get_fd(display_), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+    pollfd p[2] = {{wl_display_get_fd(display_), POLLIN, 0}, {mailbox_->wakeFd, POLLIN, 0}};
     const int n = poll(p, 2, timeoutMs);
     if (n > 0 && (p[0].revents & (POLLIN | POLLERR | POLLHUP))) {
         if (wl_display_read_events(display_) < 0) lost();
@@ -453,36 +486,30 @@ void WaylandHost::pump(int timeoutMs)
     settleFocus();
     if (n > 0 && (p[1].revents & POLLIN)) {
         std::uint64_t count = 0;
-        (void)!read(wakeFd_, &count, sizeof count);
+        (void)!read(mailbox_->wakeFd, &count, sizeof count);
     }
-    takeRaiseRequests();
-    if (endAsked.exchange(false)) {
-        HostEvent h;
-        h.type = HostEvent::Type::Quit;
-        push(h);
-    }
+    takeMail();
     repeatKeys();
     flush();
 }
 
 void WaylandHost::postRaiseRequest(std::string caption, std::string activationToken)
 {
-    {
-        std::lock_guard lock(raiseMutex_);
-        raises_.push_back(Raise{std::move(caption), std::move(activationToken)});
-    }
-    const std::uint64_t one = 1;
-    (void)!write(wakeFd_, &one, sizeof one);
+    mailbox_->post([&](Mailbox& box) { box.raises.push_back(Raise{std::move(caption), std::move(activationToken)}); });
 }
 
-void WaylandHost::takeRaiseRequests()
+void WaylandHost::takeMail()
 {
-    std::vector<Raise> taken;
+    std::vector<Raise> raises;
+    std::vector<std::string> failed;
+    bool stop = false;
     {
-        std::lock_guard lock(raiseMutex_);
-        taken.swap(raises_);
+        std::lock_guard lock(mailbox_->mutex);
+        raises.swap(mailbox_->raises);
+        failed.swap(mailbox_->failedDocuments);
+        stop = std::exchange(mailbox_->stop, false);
     }
-    for (Raise& r : taken) {
+    for (Raise& r : raises) {
         // The token goes with the raise it came with: the next raise of the main window.
         if (!r.token.empty()) activationToken_ = r.token;
         HostEvent h;
@@ -490,6 +517,30 @@ void WaylandHost::takeRaiseRequests()
         h.text = std::move(r.caption);
         push(std::move(h));
     }
+    for (std::string& path : failed) {
+        HostEvent h;
+        h.type = HostEvent::Type::DocumentFailed;
+        h.text = std::move(path);
+        push(std::move(h));
+    }
+    if (stop) {
+        HostEvent h;
+        h.type = HostEvent::Type::Quit;
+        push(h);
+    }
+}
+
+// From the first look at the events on, the program runs: a stop signal asks it to end, as
+// closing the session does.
+void WaylandHost::takeStopSignals()
+{
+    if (takingStopSignals_) return;
+    takingStopSignals_ = true;
+    {
+        std::lock_guard lock(stopMutex);
+        stopMailbox = mailbox_;
+    }
+    askOnStopSignals(askToStop);
 }
 
 // --- clock and events ---
@@ -500,6 +551,7 @@ void WaylandHost::sleep(std::uint32_t ms) { std::this_thread::sleep_for(std::chr
 
 bool WaylandHost::pollEvent(HostEvent& out)
 {
+    takeStopSignals();
     if (pending_.empty()) pump(0);
     if (pending_.empty()) return false;
     out = std::move(pending_.front());
@@ -509,6 +561,7 @@ bool WaylandHost::pollEvent(HostEvent& out)
 
 void WaylandHost::waitEvent(std::optional<std::uint32_t> deadline)
 {
+    takeStopSignals();
     for (;;) {
         if (pending_.empty()) pump(0);
         if (!pending_.empty()) return;
@@ -1334,6 +1387,10 @@ std::uint32_t WaylandHost::waveVolume() { return sound_->volume(); }
 
 void WaylandHost::setWaveVolume(std::uint32_t value) { sound_->setVolume(value); }
 
-bool WaylandHost::openDocument(const std::string& path) { return openWithDesktop(path); }
+bool WaylandHost::openDocument(const std::string& path)
+{
+    std::shared_ptr<Mailbox> box = mailbox_;
+    return openWithDesktop(path, [box, path] { box->post([&](Mailbox& b) { b.failedDocuments.push_back(path); }); });
+}
 
 } // namespace platform

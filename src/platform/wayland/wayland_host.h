@@ -96,6 +96,7 @@ public:
     // The compositor's event handlers (called from its listeners).
     struct Listeners;
     friend struct Listeners;
+    struct Mailbox;
 
 private:
     struct Window {
@@ -135,7 +136,8 @@ private:
     void pump(int timeoutMs);
     [[noreturn]] void lost();
     void flush();
-    void takeRaiseRequests();
+    void takeMail();
+    void takeStopSignals();
     void mapToplevel(Window& w);
     void unmapToplevel(Window& w);
     void placeSub(std::uint32_t id, Window& w);
@@ -238,10 +240,8 @@ private:
     int repeatVirtual_ = 0;
     std::uint32_t repeatNext_ = 0;
 
-    // Raise requests from the single-instance listener's thread, and its wake-up.
-    std::mutex raiseMutex_;
-    std::vector<Raise> raises_;
-    int wakeFd_ = -1;
+    std::shared_ptr<Mailbox> mailbox_;
+    bool takingStopSignals_ = false;
     std::string activationToken_; // of the raise request being handled
     int scale_ = 1;
     Zoom zoom_;
