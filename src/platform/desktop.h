@@ -1,8 +1,8 @@
-// The real desktop as the program opens it: on a Wayland session our own Wayland client (when
-// built with it), otherwise SDL2 (X11, and Wayland through SDL when asked for by name).
+// What the program asks of the real desktop's backend beyond the window layer's host: the
+// raise requests of later starts, the zoom and the desktop's scale (SDL2 for X11 and Windows,
+// our own Wayland client for Wayland sessions).
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/host.h"
@@ -24,14 +24,5 @@ public:
     // The integer scale the desktop declares for programs that draw at one scale; 1 when none.
     virtual int desktopScale() = 0;
 };
-
-// Opens the display the environment names. Without one: nullptr, and `error` says why in one
-// line.
-std::unique_ptr<DesktopHost> openDesktop(std::string& error);
-
-// The desktop session the program will show on, from the environment alone (so that a later
-// start can find the first without opening a display): "wayland:" and the compositor's
-// socket, or "x11:" and the X display without its screen number.
-std::string desktopSessionName();
 
 } // namespace platform

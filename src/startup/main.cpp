@@ -7,12 +7,12 @@
 
 #include "assets/assets.h"
 #include "platform/application.h"
-#include "platform/desktop.h"
 #include "platform/os/memory.h"
 #include "platform/os/services.h"
 #include "startup/command_line.h"
 #include "startup/entry.h"
 #include "startup/screen_error_window.h"
+#include "startup/open_desktop.h"
 #include "text/texts.h"
 #include "window/settings_place.h"
 
@@ -32,14 +32,14 @@ int main(int argc, char** argv)
     platform::tuneAllocator();
     // One instance per desktop session (another display may run its own), found before any
     // display is opened: a later start only hands over to the first and ends.
-    const std::string session = platform::desktopSessionName();
+    const std::string session = startup::desktopSessionName();
     platform::SingleInstance mh(std::string(startup::UniqueStr) + (session.empty() ? "" : "@" + session));
     if (mh.result() == platform::SingleInstance::Result::AlreadyRunning) {
         startup::askFirstToRaise(mh);
         return 0;
     }
     std::string error;
-    std::unique_ptr<platform::DesktopHost> host = platform::openDesktop(error);
+    std::unique_ptr<platform::DesktopHost> host = startup::openDesktop(error);
     if (!host) {
         std::fprintf(stderr, "kalotta: %s\n", error.c_str());
         return 1;

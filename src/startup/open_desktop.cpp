@@ -1,5 +1,5 @@
 // The choice of the desktop backend, and the session name a later start looks for.
-#include "platform/desktop.h"
+#include "startup/open_desktop.h"
 
 #include "platform/os/places.h"
 #include "platform/sdl/sdl_host.h"
@@ -7,11 +7,11 @@
 #include "platform/wayland/wayland_host.h"
 #endif
 
-namespace platform {
+namespace startup {
 
 namespace {
 
-std::string env(const char* name) { return environmentValue(name); }
+std::string env(const char* name) { return platform::environmentValue(name); }
 
 // SDL's video driver asked for by name (SDL_VIDEODRIVER) is taken as it is; otherwise a Wayland
 // session's own protocol, not the X11 compatibility server beside it.
@@ -24,25 +24,25 @@ bool onWayland()
 
 } // namespace
 
-std::unique_ptr<DesktopHost> openDesktop(std::string& error)
+std::unique_ptr<platform::DesktopHost> openDesktop(std::string& error)
 {
 #if KALOTTA_WAYLAND
     if (env("SDL_VIDEODRIVER").empty() && !env("WAYLAND_DISPLAY").empty()) {
-        if (std::unique_ptr<WaylandHost> host = WaylandHost::create(error)) return host;
+        if (std::unique_ptr<platform::WaylandHost> host = platform::WaylandHost::create(error)) return host;
         // A compositor our client cannot use (one without subsurfaces, say): SDL's own way
         // there, or the session's X11 server.
         std::string sdlError;
-        if (std::unique_ptr<DesktopHost> host = SdlHost::create(sdlError)) return host;
+        if (std::unique_ptr<platform::DesktopHost> host = platform::SdlHost::create(sdlError)) return host;
         return nullptr;
     }
 #endif
-    return SdlHost::create(error);
+    return platform::SdlHost::create(error);
 }
 
 std::string desktopSessionName()
 {
 #ifdef _WIN32
-    return {}; // the single-instance guard's namespace is the session's own already
+    return {};
 #endif
     if (onWayland()) {
         const std::string w = env("WAYLAND_DISPLAY");
@@ -58,4 +58,4 @@ std::string desktopSessionName()
     return "x11:" + d;
 }
 
-} // namespace platform
+} // namespace startup
