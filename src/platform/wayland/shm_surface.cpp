@@ -111,11 +111,19 @@ struct ShmSurface::Impl {
             wl_display_dispatch_queue_pending(display, queue);
             for (auto& b : buffers)
                 if (!b->busy) {
-                    if (b->width != width || b->height != height || b->translucent != translucent) {
-                        if (!make(*b, width, height)) return nullptr;
+                    Buffer* chosen = b.get();
+                    // Another free one is only memory (a window's worth): one to draw into and
+                    // the one the compositor shows are enough once a burst of pictures is over.
+                    std::erase_if(buffers, [chosen](const std::unique_ptr<Buffer>& other) {
+                        if (other.get() == chosen || other->busy) return false;
+                        other->release();
+                        return true;
+                    });
+                    if (chosen->width != width || chosen->height != height || chosen->translucent != translucent) {
+                        if (!make(*chosen, width, height)) return nullptr;
                         shownNothing = true;
                     }
-                    return b.get();
+                    return chosen;
                 }
             if (buffers.size() < maxBuffers) {
                 buffers.push_back(std::make_unique<Buffer>());
