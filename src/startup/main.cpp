@@ -11,8 +11,8 @@
 #include "platform/os/services.h"
 #include "startup/command_line.h"
 #include "startup/entry.h"
-#include "startup/screen_error_window.h"
 #include "startup/open_desktop.h"
+#include "startup/screen_error_window.h"
 #include "text/texts.h"
 #include "window/settings_place.h"
 

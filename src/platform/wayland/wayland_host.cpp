@@ -597,16 +597,19 @@ void WaylandHost::repeatKeys()
 
 // --- screen ---
 
+// The first output, in the compositor's units. A compositor that names no output size gets
+// the benefit of the doubt: the windows are made, and it shows what it can.
+Size WaylandHost::screenPixels()
+{
+    if (outputs_.empty() || outputs_.front().mode.width <= 0) return {16384, 16384};
+    const Output& o = outputs_.front();
+    const int scale = std::max(1, o.scale);
+    return {o.mode.width / scale, o.mode.height / scale};
+}
+
 Size WaylandHost::screenSize()
 {
-    // The first output, in the compositor's units. A compositor that names no output size
-    // gets the benefit of the doubt: the windows are made, and it shows what it can.
-    Size s{16384, 16384};
-    if (!outputs_.empty() && outputs_.front().mode.width > 0) {
-        const Output& o = outputs_.front();
-        const int scale = std::max(1, o.scale);
-        s = {o.mode.width / scale, o.mode.height / scale};
-    }
+    const Size s = screenPixels();
     return {zoom_.fitting(s.width), zoom_.fitting(s.height)};
 }
 
@@ -618,8 +621,46 @@ Size WaylandHost::workAreaPixels()
 
 int WaylandHost::desktopScale() { return scale_; }
 
+int WaylandHost::zoomPercent() { return askedZoom_; }
+
+// Every window keeps its size and place in window units and is drawn anew at the factor: new
+// buffers of the new size, the message windows' places, the pointer pictures.
+void WaylandHost::changeZoom(int percent)
+{
+    const int before = zoom_.percent();
+    setZoom(percent);
+    if (zoom_.percent() == before) return;
+    drag_.reset();
+    for (auto& c : cursors_) {
+        if (c->buffer) wl_buffer_destroy(c->buffer);
+        if (c->pixels) munmap(c->pixels, c->bytes);
+    }
+    cursors_.clear();
+    for (auto& [id, w] : windows_) {
+        w.inputAreas.clear();
+        if (w.top) {
+            const Size u = unitsOf(w);
+            xdg_toplevel_set_min_size(w.top, u.width, u.height);
+            xdg_toplevel_set_max_size(w.top, u.width, u.height);
+        }
+        if (w.sub && w.visible) {
+            w.at = Point{-1 << 20, -1 << 20};
+            placeSub(id, w);
+        }
+        if (w.visible) {
+            HostEvent h;
+            h.type = HostEvent::Type::Expose;
+            h.window = id;
+            push(h);
+        }
+    }
+    applyCursor();
+    flush();
+}
+
 void WaylandHost::setZoom(int percent)
 {
+    askedZoom_ = percent;
     // The compositor enlarges every window by its output scale already (pixel for pixel, as
     // the windows draw at the screen's resolution); only the rest is ours.
     zoom_ = Zoom(std::max(1, (percent + scale_ / 2) / scale_));

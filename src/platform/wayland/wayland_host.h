@@ -57,6 +57,9 @@ public:
 
     void postRaiseRequest(std::string caption, std::string activationToken = {}) override;
     void setZoom(int percent) override;
+    int zoomPercent() override;
+    void changeZoom(int percent) override;
+    Size screenPixels() override;
     Size workAreaPixels() override;
     int desktopScale() override;
 
@@ -245,6 +248,7 @@ private:
     std::string activationToken_; // of the raise request being handled
     int scale_ = 1;
     Zoom zoom_;
+    int askedZoom_ = 100; // in percent of the screen's own pixels
     std::unique_ptr<SdlSound> sound_;
 };
 
