@@ -1,7 +1,7 @@
 // On a desktop without X11 and Wayland (Windows) their helpers have nothing to do: each does
 // what it does for a window of another video driver.
-#include "platform/sdl/sdl_x11.h"
 #include "platform/sdl/sdl_wayland.h"
+#include "platform/sdl/sdl_x11.h"
 
 namespace platform::sdlx11 {
 
