@@ -881,6 +881,7 @@ void WaylandHost::showWindow(std::uint32_t id, bool visible)
             setKeyTarget(topVisibleSub(0) ? topVisibleSub(0) : id);
         } else {
             w->at = Point{-1 << 20, -1 << 20};
+            w->firstPicture = true;
             placeSub(id, *w);
             stackSub(id, *w);
             setKeyTarget(id);
@@ -997,10 +998,17 @@ void WaylandHost::present(std::uint32_t id, const Bitmap& image, std::span<const
             w->inputAreas = std::move(input);
         }
     }
-    w->shm->present(width, height, areas, [&](const Rect& r, std::uint8_t* pixels, int pitch) {
+    const bool shown = w->shm->present(width, height, areas, [&](const Rect& r, std::uint8_t* pixels, int pitch) {
         drawZoomed(image, zoom, r, pixels, pitch, PixelLayout{});
         if (key) seeThrough(image, zoom, *key, r, pixels, pitch);
     });
+    // A subsurface shown again comes back with the main surface's next commit (weston adds it
+    // to the main window's picture then): that commit must follow its first picture.
+    if (shown && w->sub && w->firstPicture) {
+        w->firstPicture = false;
+        commitMain();
+        flush();
+    }
 }
 
 void WaylandHost::minimizeApp()

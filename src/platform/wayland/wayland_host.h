@@ -112,7 +112,8 @@ private:
         xdg_surface* xdg = nullptr;
         xdg_toplevel* top = nullptr;
         wl_subsurface* sub = nullptr;
-        Point at; // a subsurface's place on the main surface, in the compositor's units
+        Point at;                  // a subsurface's place on the main surface, in the compositor's units
+        bool firstPicture = false; // a subsurface shown, its first picture not yet sent
         std::unique_ptr<wayland::ShmSurface> shm;
         std::optional<Color> shapeKey;
         std::vector<Rect> inputAreas; // where a shaped one takes the pointer
