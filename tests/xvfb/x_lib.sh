@@ -6,8 +6,16 @@
 # theirs may outlast its moment, so each one gets a time limit (a hang then shows as a failure).
 XDOTOOL_BIN=$(command -v xdotool || true)
 IMPORT_BIN=$(command -v import || true)
-xdotool() { timeout 5 "$XDOTOOL_BIN" "$@"; }
-import() { timeout 20 "$IMPORT_BIN" "$@"; }
+# One that runs out says so: under set -e the test would otherwise end there without a word.
+limited() {
+  local limit=$1 rc=0
+  shift
+  timeout "$limit" "$@" || rc=$?
+  [ "$rc" != 124 ] || echo "$(basename "$1") ${*:2} did not end within $limit s" >&2
+  return "$rc"
+}
+xdotool() { limited 5 "$XDOTOOL_BIN" "$@"; }
+import() { limited 20 "$IMPORT_BIN" "$@"; }
 
 # wait_until SECONDS COMMAND [ARGS...]: runs COMMAND until it succeeds (every 20 ms); fails
 # when SECONDS have passed first. Limits are generous: under a loaded machine things come late,
