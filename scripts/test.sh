@@ -51,7 +51,9 @@ echo "== Windows tests under Wine"
 # the other, which nothing runs in (so that nothing changes under the copy).
 make_wine_prefix "$wine_dir/template"
 copy_wine_prefix "$wine_dir/template" "$wine_dir/prefix"
-start_wine "$wine_dir/prefix"
+# Wine finds a prefix's server under TMPDIR: the server and the tests that use it share one.
+TMPDIR=$scratch start_wine "$wine_dir/prefix"
 WINEPREFIX=$wine_dir/prefix WINE_TEMPLATE=$wine_dir/template LINUX_GAME=$PWD/build-ci/kalotta \
   TMPDIR=$scratch ctest --preset windows -j "$jobs"
+TMPDIR=$scratch end_wine "$wine_dir/prefix"
 nothing_left

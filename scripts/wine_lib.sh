@@ -7,7 +7,20 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 make_wine_prefix() {
   WINEPREFIX=$1 wineboot -i >/dev/null 2>&1 || return 1
   WINEPREFIX=$1 wineserver -w
+  remove_wine_server_dir "$1"
   [ -f "$1/system.reg" ]
+}
+
+# remove_wine_server_dir PREFIX: Wine keeps the socket folder of a prefix's server under TMPDIR
+# (TMPDIR/wine-XXXXXX/server-DEV-INODE, the first name written in the prefix), and it outlives the
+# server. Only this prefix's folder goes; the parent, which copies of a prefix share, only when empty.
+remove_wine_server_dir() {
+  local name dir
+  name=$(cat "$1/wineserver" 2>/dev/null) || return 0
+  case $name in wine-??????) ;; *) return 0 ;; esac
+  dir=${TMPDIR:-/tmp}/$name
+  rm -rf "$dir/server-$(stat -c %D "$1")-$(printf %x "$(stat -c %i "$1")")"
+  rmdir "$dir" 2>/dev/null || true
 }
 
 # copy_wine_prefix FROM TO: a prefix of its own for one program run, made from a ready one in
@@ -20,7 +33,9 @@ copy_wine_prefix() {
 
 # end_wine PREFIX: ends the wineserver of that prefix and every program it runs.
 end_wine() {
-  [ -d "$1" ] && WINEPREFIX=$1 wineserver -k 2>/dev/null || true
+  [ -d "$1" ] || return 0
+  WINEPREFIX=$1 wineserver -k 2>/dev/null || true
+  remove_wine_server_dir "$1"
 }
 
 # start_wine PREFIX: a wineserver for that prefix that stays until end_wine, with Wine's own
