@@ -1,5 +1,5 @@
 // The main window's own window handling: the title strip, the four title-bar buttons, the hint
-// line, the volume value's click and pointer, activation and the grey cover, Escape, the
+// line, activation and the grey cover, Escape, the
 // version caption and the clean-up.
 #include <cstdio>
 #include <string>
@@ -14,7 +14,6 @@ namespace window {
 namespace {
 
 constexpr int pointerFinger = rules::pointerFinger;
-constexpr int normalLoudness = 55;          // the volume a click on its value returns to
 constexpr std::uint32_t infoPauseMs = 1200; // ms the opened document gets to come up
 
 } // namespace
@@ -105,19 +104,6 @@ void TForm1::DisplayHint()
 {
     panel.Label3->setCaption(platform::app().hint());
     panel.Label3->setLeft(rightPanelLeft(panel.Label3->width()));
-}
-
-void TForm1::Label7Click(platform::Control&)
-{
-    if (panel.Trackbar1->Position() == normalLoudness) return;
-    sound("blub", 1);
-    panel.Trackbar1->setpo(normalLoudness);
-}
-
-void TForm1::Label7MouseMove(platform::Control&, platform::ShiftState, int, int)
-{
-    panel.Label7->setCursor(panel.Trackbar1->Position() == normalLoudness ? pointerNorm : pointerFinger);
-    board.Kursor(); // the platform drops the refresh this very move would cause, so no loop
 }
 
 void TForm1::FormActivate()

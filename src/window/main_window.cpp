@@ -357,16 +357,6 @@ void TForm1::prepareCover()
     panel.grau->setStretch(true);
 }
 
-// The slider first shows the system's volume, then the saved loudness.
-void TForm1::placeVolumeSlider()
-{
-    panel.Trackbar1->setpo(int(vol & 0xFFFF) / fak);
-    panel.Trackbar1->setLeft(title.frage->left());
-    panel.Trackbar1->setWidth(4 * title.frage->width() + 3);
-    panel.Trackbar1->setTop(board.hig->top() + 15);
-    panel.Trackbar1->setpo(tpos);
-}
-
 // The right panel's columns: the buttons at its right, the captions centred, the choices
 // in a row under "Schwierig:".
 void TForm1::placeRightPanelColumns()

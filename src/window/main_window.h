@@ -158,7 +158,6 @@ private:
     void centreOnScreen();
     void placeRightPanelRows();
     void prepareCover();
-    void placeVolumeSlider();
     void placeRightPanelColumns();
     void FormPaint();
     // The left edge that centres something this wide in the panel right of the board.
@@ -186,8 +185,6 @@ private:
     void openInfo() override;
     void DisplayHint();
     void infoDocumentFailed(); // the info-error window, as far as the moment allows
-    void Label7Click(platform::Control& Sender);
-    void Label7MouseMove(platform::Control& Sender, platform::ShiftState Shift, int X, int Y);
     void FormActivate();
     void myactivate();
     void mydeactivate();
@@ -208,6 +205,9 @@ private:
     int resumeKey = 0; // the key that ended the pause: its release does nothing more
 
     // ==== sound.cpp (chrome): sound and volume ====
+    void placeVolumeSlider(); // the system's volume first, then the saved loudness
+    void Label7Click(platform::Control& Sender);
+    void Label7MouseMove(platform::Control& Sender, platform::ShiftState Shift, int X, int Y);
     void stopSound() override; // ends the playing sound, also while ton is off
     void Trackbar1Position(controls::TSlider& Sender);
     void Trackbar1MouseUp(controls::TSlider& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,

@@ -4,8 +4,13 @@
 
 #include "platform/application.h"
 #include "window/main_window.h"
+#include "window/pointers.h"
 
 namespace window {
+
+namespace {
+constexpr int normalLoudness = 55; // the volume a click on its value returns to
+} // namespace
 
 void TForm1::sound(std::string_view was, int wie)
 {
@@ -32,6 +37,29 @@ void TForm1::Trackbar1MouseUp(controls::TSlider& Sender, platform::MouseButton, 
 {
     sound("blub", 1);
     dazu("Laut", std::to_string(Sender.Position()));
+}
+
+// The slider first shows the system's volume, then the saved loudness.
+void TForm1::placeVolumeSlider()
+{
+    panel.Trackbar1->setpo(int(vol & 0xFFFF) / fak);
+    panel.Trackbar1->setLeft(title.frage->left());
+    panel.Trackbar1->setWidth(4 * title.frage->width() + 3);
+    panel.Trackbar1->setTop(board.hig->top() + 15);
+    panel.Trackbar1->setpo(tpos);
+}
+
+void TForm1::Label7Click(platform::Control&)
+{
+    if (panel.Trackbar1->Position() == normalLoudness) return;
+    sound("blub", 1);
+    panel.Trackbar1->setpo(normalLoudness);
+}
+
+void TForm1::Label7MouseMove(platform::Control&, platform::ShiftState, int, int)
+{
+    panel.Label7->setCursor(panel.Trackbar1->Position() == normalLoudness ? pointerNorm : rules::pointerFinger);
+    board.Kursor(); // the platform drops the refresh this very move would cause, so no loop
 }
 
 } // namespace window
