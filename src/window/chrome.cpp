@@ -62,8 +62,7 @@ void TForm1::switchSound()
     } else {
         stopSound();
     }
-    panel.Label7->setVisible(state.ton);
-    panel.Trackbar1->setEnabled(state.ton);
+    volume.showSoundSwitch();
     title.showSoundSwitch(state.ton);
     dazu("Ton", state.ton ? "ein" : "aus");
 }

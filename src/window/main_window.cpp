@@ -161,10 +161,6 @@ void TForm1::createOptionControls()
     panel.Trackbar1 = std::make_unique<controls::TSlider>(*this);
 
     panel.Label7 = makeLabel(*this, "00", arial(16, true, captionColour));
-    panel.Label7->onClick = [this](platform::Control& c) { Label7Click(c); };
-    panel.Label7->onMouseMove = [this](platform::Control& c, platform::ShiftState s, int x, int y) {
-        Label7MouseMove(c, s, x, y);
-    };
 
     panel.Label8 = makeLabel(*this, text::str(text::Id::difficultyCaption), arial(27, true, captionColour));
     panel.Label9 =
@@ -230,9 +226,7 @@ void TForm1::configureVolumeSlider()
     panel.Trackbar1->setao(2147483647);
     panel.Trackbar1->setCursor(rules::pointerFinger);
     panel.Trackbar1->setHint(text::str(text::Id::volumeHint));
-    panel.Trackbar1->OnPosition = [this](controls::TSlider& s) { Trackbar1Position(s); };
-    panel.Trackbar1->OnMouseUp = [this](controls::TSlider& s, platform::MouseButton b, platform::ShiftState sh, int x,
-                                        int y) { Trackbar1MouseUp(s, b, sh, x, y); };
+    volume.wire();
     panel.Trackbar1->loaded();
 }
 
@@ -262,10 +256,9 @@ void TForm1::FormCreate()
     board.prepareSlideInPictures();
     board.drawCircles();
     prepareCover();
-    fak = 65535 / panel.Trackbar1->Max();
-    vol = platform::app().waveVolume();
+    volume.readVolume();
     readOptions();
-    placeVolumeSlider();
+    volume.placeVolumeSlider(title.frage->left(), 4 * title.frage->width() + 3, board.hig->top() + 15);
     game.grund(false);
     sound("start", 1);
     placeRightPanelColumns();

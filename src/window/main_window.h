@@ -32,6 +32,7 @@
 #include "window/options.h"
 #include "window/pointers.h"
 #include "window/right_panel.h"
+#include "window/sound.h"
 #include "window/title_row.h"
 
 namespace window {
@@ -53,7 +54,8 @@ class TForm1 : public platform::Form,
                private BoardEvents,
                private TitleRowEvents,
                private LifecycleEvents,
-               private OptionsEvents {
+               private OptionsEvents,
+               private SoundEvents {
 public:
     // Builds the window with its stored controls and runs FormCreate. The application must exist.
     TForm1();
@@ -77,7 +79,7 @@ public:
     void paintFrame(platform::Form& w, platform::Color light, platform::Color shadow);
     // The band width of the frames, the margin unit of every game window's layout.
     int frameBand() const { return rand; }
-    void sound(std::string_view was, int wie) override; // wie 0 synchronous, 1 asynchronous
+    void sound(std::string_view was, int wie) override { volume.sound(was, wie); } // window/sound.h
 
     // The cover in plain grey (white-tinted), as under a message window.
     void coverPlain() override;
@@ -118,9 +120,6 @@ private:
     // ---- State of the window ----
     int rand = 6;                    // frame band width, margin unit of the layout
     platform::Color Farbe = 0;       // tint of graustufen
-    std::uint32_t vol = 0;           // wave volume, low 16 bits left, high 16 bits right
-    int fak = 0;                     // 65535 div the slider's maximum
-    int tpos = 55;                   // saved loudness
     std::string pfd;                 // executable (file, then folder with separator)
     std::string mrk;                 // settings file (empty: none can be written this run)
     bool mrkFolderMayBeMade = false; // mrk is in the user's own folder, made by the first save
@@ -145,6 +144,8 @@ private:
 
     // ---- The level's life, with its outcome ----
     LevelLifecycle lifecycle{state, game, board, panel, messages, options, *this};
+    // ---- Sound and volume ----
+    SoundVolume volume{state, panel, *this};
     // ---- The options with the clock ----
     OptionsPanel options{state, game, panel, lifecycle, *this};
 
@@ -204,14 +205,9 @@ private:
     bool paused = false;
     int resumeKey = 0; // the key that ended the pause: its release does nothing more
 
-    // ==== sound.cpp (chrome): sound and volume ====
-    void placeVolumeSlider(); // the system's volume first, then the saved loudness
-    void Label7Click(platform::Control& Sender);
-    void Label7MouseMove(platform::Control& Sender, platform::ShiftState Shift, int X, int Y);
-    void stopSound() override; // ends the playing sound, also while ton is off
-    void Trackbar1Position(controls::TSlider& Sender);
-    void Trackbar1MouseUp(controls::TSlider& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
-                          int Y);
+    // ==== sound (window/sound.h): what the window gives the sound and volume ====
+    void stopSound() override { volume.stopSound(); }
+    void launcherUnderPointer() override { board.Kursor(); }
 
     // ==== settings.cpp (chrome): the settings file ====
     void readSettings(); // sl from the file at mrk; key "Ton"

@@ -148,7 +148,7 @@ void TForm1::readOptions()
     state.level = std::uint8_t(flow::readLevelChoice(sl));
     options.makepunkte();
     state.zeitein = flow::readTimeLimit(sl);
-    tpos = flow::readLoudness(sl);
+    volume.setSavedLoudness(flow::readLoudness(sl));
     // The hint line is empty by now; a file we had to leave alone is worth a word.
     if (readResult == flow::SettingsList::ReadResult::Unreadable ||
         readResult == flow::SettingsList::ReadResult::TooLarge) {
