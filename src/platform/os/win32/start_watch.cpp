@@ -1,7 +1,5 @@
 // A windowed program on Windows gets no SIGINT or SIGTERM (it is closed through its windows);
-// the start's deadline is the same as elsewhere.
-#include <cstdio>
-#include <cstdlib>
+// the start's deadline is shared (start_deadline.cpp).
 
 #include "platform/os/start_watch.h"
 
@@ -9,26 +7,5 @@ namespace platform {
 
 void endOnStopSignals() {}
 void askOnStopSignals(void (*)()) {}
-
-StartDeadline::StartDeadline(std::chrono::milliseconds limit, std::string message)
-{
-    watch_ = std::thread([this, limit, message = std::move(message)] {
-        std::unique_lock lock(mutex_);
-        if (done_.wait_for(lock, limit, [this] { return over_; })) return;
-        std::fprintf(stderr, "kalotta: %s\n", message.c_str());
-        std::fflush(stderr);
-        std::_Exit(1);
-    });
-}
-
-StartDeadline::~StartDeadline()
-{
-    {
-        std::lock_guard lock(mutex_);
-        over_ = true;
-    }
-    done_.notify_all();
-    watch_.join();
-}
 
 } // namespace platform
