@@ -18,26 +18,8 @@ prepare_game
 rm -f "$WORK/game/KT_INFO.pdf"
 start_wayland_game
 wait_corner || fail "no main window on $COMPOSITOR: $(tail -5 "$WORK/game.out")"
-# In its place at full size: a compositor may show a window growing into it first.
-placed() { corner_found && pixel_is $((CX + 992)) $((CY + 980)) 004400; }
-wait_until 20 placed || fail "the main window did not come to rest on $COMPOSITOR"
+wait_placed
 WX0=$CX WY0=$CY
-
-click_at() { xdotool mousemove $((CX + $1)) $((CY + $2)) mousemove_relative 1 0 click 1; }
-board() { import -window root -crop "793x708+$((CX + 13))+$((CY + 162))" -depth 8 rgb:- 2>/dev/null | md5sum; }
-# lit: the main window's frame corner (PX, PY) in its own colour (LIT), not greyed by the cover.
-PX=$CX PY=$CY LIT=00bb00
-lit() { pixel_is "$PX" "$PY" "$LIT"; }
-# closed_and_active WHAT: after a message window went, the main window has the keys at once:
-# no cover comes back, and F2 starts a level (the board changes with the slide-in).
-closed_and_active() {
-  wait_until 10 lit || fail "the main window stays greyed after the $1 closed ($(pixel "$PX" "$PY"))"
-  local before
-  before=$(board)
-  xdotool key F2
-  changed() { [ "$(board)" != "$before" ]; }
-  wait_until 10 changed || fail "F2 after the $1 closed started no level"
-}
 
 # The info-error window (630 x 294): left = 12 + (793 - 630) div 2, top = 162 + (708 - 294) div 2
 # in the main window, its frame's light band orange-red, its far corner the dark shade.

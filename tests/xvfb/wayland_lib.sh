@@ -104,3 +104,27 @@ wait_corner() {
   [ -n "${OUTSIDE:-}" ] && xdotool mousemove $OUTSIDE mousemove $INSIDE
   OUTSIDE=""
 }
+
+# wait_placed: the main window in its place at full size (a compositor may show a window
+# growing into it first), its corner in CX CY; the frame corner that tells whether it is lit
+# in PX PY (LIT its own colour).
+placed() { corner_found && pixel_is $((CX + 992)) $((CY + 980)) 004400; }
+wait_placed() {
+  wait_until 20 placed || fail "the main window did not come to rest on ${COMPOSITOR:-weston}"
+  PX=$CX PY=$CY LIT=00bb00
+}
+# click_at X Y: a click at that point of the main window.
+click_at() { xdotool mousemove $((CX + $1)) $((CY + $2)) mousemove_relative 1 0 click 1; }
+board() { import -window root -crop "793x708+$((CX + 13))+$((CY + 162))" -depth 8 rgb:- 2>/dev/null | md5sum; }
+# lit: the main window's frame corner (PX, PY) in its own colour (LIT), not greyed by the cover.
+lit() { pixel_is "$PX" "$PY" "$LIT"; }
+# closed_and_active WHAT: after a message window went, the main window has the keys at once:
+# no cover comes back, and F2 starts a level (the board changes with the slide-in).
+closed_and_active() {
+  wait_until 10 lit || fail "the main window stays greyed after the $1 closed ($(pixel "$PX" "$PY"))"
+  local before
+  before=$(board)
+  xdotool key F2
+  changed() { [ "$(board)" != "$before" ]; }
+  wait_until 10 changed || fail "F2 after the $1 closed started no level"
+}
