@@ -65,6 +65,8 @@ int virtualKey(xkb_keysym_t sym, std::uint32_t evdev)
     case 72: return 104;
     case 73: return 105;
     case 96: return keyReturn;
+    case 78: return keyAdd;
+    case 74: return keySubtract;
     default: break;
     }
     if (sym >= XKB_KEY_a && sym <= XKB_KEY_z) return 'A' + int(sym - XKB_KEY_a);
@@ -96,6 +98,9 @@ int virtualKey(xkb_keysym_t sym, std::uint32_t evdev)
     case XKB_KEY_Down: return keyDown;
     case XKB_KEY_Insert: return 45;
     case XKB_KEY_Delete: return 46;
+    case XKB_KEY_plus:
+    case XKB_KEY_equal: return keyOemPlus; // "+" shares its key with "=" on some layouts
+    case XKB_KEY_minus: return keyOemMinus;
     default: return 0;
     }
 }
