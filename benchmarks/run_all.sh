@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every figure of benchmarks/README.md in one run, each beside its physical floor measured in
-# the same run, printed as the README's table. Not run in CI; takes about five minutes.
+# the same run, printed as the README's table. Not run in CI; takes about five minutes and the
+# long play on Wayland and X11 at once, PLAY_SECONDS long (default 3600; 0 leaves it out).
 #   benchmarks/run_all.sh [BUILD_DIR]   (default: build-ci, the ci preset's build)
 # The timing benchmarks run pinned with taskset to core CPU, 7 repetitions each, medians; the
 # start figures pin the X server and the game to SERVER_CPU and GAME_CPU, 7 starts, medians.
@@ -52,6 +53,11 @@ VIA_SDL=1 bash "$here/wayland_start_figures.sh" "$build" 7 10 >"$out/wayland_sdl
 
 echo "memory figures ..." >&2
 bash "$here/memory_figures.sh" "$build" >"$out/memory.txt" 2>/dev/null
+
+if [ "${PLAY_SECONDS:-3600}" != 0 ]; then
+  echo "long play, Wayland and X11 at once (${PLAY_SECONDS:-3600} s) ..." >&2
+  bash "$here/wayland_play_memory.sh" "$build" "${PLAY_SECONDS:-3600}" >"$out/play.txt" 2>/dev/null || true
+fi
 
 python3 - "$out" "$(nproc)" "${pin[*]:-}" "${SERVER_CPU:-}" <<'EOF'
 import json, os, statistics, sys
@@ -130,6 +136,23 @@ if mem:
          f"{probe_rss / 1024:.1f} MiB", "the bare SDL window's VmRSS"),
         ("step at the level end", f"{(l[0] - s[0]) / 1024:+.2f} MiB", "0", "nothing new is kept"),
         ("resident after 60 more shots", f"{e[0] / 1024:.1f} MiB ({e[1] / 1024:.1f} / {e[2] / 1024:.1f})", "", ""),
+    ]
+play = {}
+if os.path.exists(os.path.join(out, "play.txt")):
+    import re
+    with open(os.path.join(out, "play.txt")) as f:
+        for line in f:
+            m = re.match(r"(\w+): VmRSS (\d+) kB at the start of play, (\d+) kB after the first round, (\d+) kB after (\d+) s; (.*)", line)
+            if m:
+                play[m.group(1)] = [int(m.group(i)) for i in range(2, 6)] + [m.group(6)]
+if "wayland" in play and "x11" in play:
+    w, x = play["wayland"], play["x11"]
+    rows += [
+        (f"Wayland (weston): resident at the start of play / after the first round / after {w[3]} s of play",
+         f"{w[0] / 1024:.1f} / {w[1] / 1024:.1f} / {w[2] / 1024:.1f} MiB",
+         f"{x[0] / 1024:.1f} / {x[1] / 1024:.1f} / {x[2] / 1024:.1f} MiB", "the same play on X11 in the same run"),
+        ("Wayland (weston): growth over the play after the first round", f"{w[2] - w[1]:+d} kB", f"{x[2] - x[1]:+d} kB",
+         f"X11 in the same run (budget 1 MB); played on Wayland: {w[4]}"),
     ]
 print(f"cores (nproc): {cores}; " + (f"pinned: benchmarks and game `{pin}`, X server core {server}" if pin else "not pinned (no taskset)"))
 print()

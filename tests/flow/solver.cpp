@@ -1,8 +1,11 @@
-// Plays the first level of a fresh game (variant A, difficulty low, level 1) on the rules
-// alone and prints the releases that clear it, one per line: "o <column>" for a launcher
+// Plays a level of a fresh game (variant A, difficulty low; level 1, or the level given as the
+// argument: each level's deal is the same whenever it starts) on the rules alone and prints
+// the releases that clear it, one per line: "o <column>" for a launcher
 // above, "u <column>" for one below, and "x" or "-" after it for an explosion or not. The
 // real game replays the same deal for the same releases, so a script can play them.
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "best_shot.h"
@@ -20,15 +23,17 @@ public:
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const int level = argc > 1 ? std::atoi(argv[1]) : 1;
+    if (level < 1 || level > rules::maxlevel) return 2;
     rules::GameState state;
     LevelStage stage;
     rules::Game game(state, stage);
     state.zuf = rules::seedBase(0);
-    state.level = 1;
+    state.level = static_cast<std::uint8_t>(level);
     state.grad = 0;
-    state.pkt = rules::startPoints(0, 1);
+    state.pkt = rules::startPoints(0, level);
     game.grund(true);
     state.frei = true;
     for (int move = 0; move < 400 && !stage.levelDone; ++move) {

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Play on Wayland keeps nothing: the play of a long session, compressed (each shot as soon as its
+# launcher arms), leaves the game's resident memory within 1 MB of what it was once every
+# window had been shown. A warm-up round (a level run out against the clock with random shots,
+# the info-error window, level 1 cleared by the solver's shots) fills what stays; then levels 2
+# and 3 are cleared with the info-error window before each and 20,000 pointer motions after
+# each, and the game ends cleanly with Escape. In the sanitizer build, whose own
+# bookkeeping grows with every allocation, the leak check at the end judges instead.
+. "$(dirname "$0")/game_lib.sh"
+. "$(dirname "$0")/wayland_lib.sh"
+# Not behind the single-instance lock (its minutes run beside the other tests): its game needs
+# a network namespace of its own.
+[ -n "${KALOTTA_TEST_NETNS:-}" ] || { echo "SKIP: no network namespace of its own for the game" >&2; exit 77; }
+
+start_weston 1300 1150
+prepare_game
+printf 'Zeit=1\r\n' >"$WORK/game/ktmrk"
+rm -f "$WORK/game/KT_INFO.pdf"
+start_wayland_game
+wait_corner || fail "no main window on Wayland: $(tail -5 "$WORK/game.out")"
+wait_placed
+WX0=$CX WY0=$CY
+. "$(dirname "$0")/autoplay_lib.sh"
+
+cpu() { awk '{print $14 + $15}' "/proc/$GAME_PID/stat"; }
+# settled: the game used no CPU for half a second (it has taken every motion).
+settled() { local a; a=$(cpu); sleep 0.5; [ "$(cpu)" = "$a" ]; }
+# motions N: N pointer moves over the board's middle, paced as weston passes them on.
+motions() {
+  xdotool mousemove $((CX + 400)) $((CY + 450))
+  awk -v n="$1" 'BEGIN { for (i = 0; i < n; i += 2) {
+    print "mousemove_relative 1 0\nmousemove_relative -- -1 0"; if (i % 200 == 0) print "sleep 0.005" } }' >"$WORK/moves"
+  timeout 120 "$XDOTOOL_BIN" - <"$WORK/moves" || fail "xdotool could not move the pointer"
+  wait_until 60 settled || fail "the game did not come to rest after the motions"
+}
+
+timed_out_level
+[ "$TIME_UPS" = 1 ] || fail "the warm-up level ended without its time-up window ($(played))"
+info_error
+solved_level
+motions 20000
+before=$(rss "$GAME_PID")
+for _ in 2 3; do # the other levels in turn
+  info_error
+  solved_level
+  motions 20000
+  kill -0 "$GAME_PID" || fail "the game ended: $(tail -3 "$WORK/game.out")"
+done
+[ "$LEVELS_DONE" = 3 ] || fail "not every level was cleared ($(played))"
+after=$(rss "$GAME_PID")
+echo "resident memory: $before kB after the warm-up, $after kB after $(played)"
+if [[ "${ASAN_OPTIONS:-}" != *detect_leaks=1* ]]; then
+  [ $((after - before)) -le 1024 ] || fail "resident memory grew by $((after - before)) kB"
+fi
+xdotool key Escape
+wait_exit "$GAME_PID" 30 || fail "Escape did not end the game"
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Escape"
+echo "ok"
