@@ -42,15 +42,17 @@ close_end() {
 wiggle() {
   for _ in 1 2 3 4 5; do xdotool mousemove $((CX + 100 + RANDOM % 600)) $((CY + 250 + RANDOM % 500)); done
 }
-# random_shots SECONDS: random launchers, above and below, with the pointer moving between
-# them, until a window ends the level (closed then) or the seconds have passed.
+# random_shots SECONDS [SHOTS]: random launchers, above and below, with the pointer moving
+# between them (after SHOTS of them only the pointer), until a window ends the level (closed
+# then) or the seconds have passed.
 random_shots() {
-  local end=$(($(date +%s) + $1)) top
+  local end=$(($(date +%s) + $1)) left=${2:-100000} top
   while [ "$(date +%s)" -lt "$end" ]; do
     ended && { close_end; return 0; }
     wiggle
+    [ "$left" -gt 0 ] || continue
     if [ $((RANDOM % 2)) = 0 ]; then top=71; else top=870; fi
-    if shoot "$top" $((RANDOM % 13)) 2; then SHOTS=$((SHOTS + 1)); fi
+    if shoot "$top" $((RANDOM % 13)) 2; then SHOTS=$((SHOTS + 1)) left=$((left - 1)); fi
   done
   close_end 5 || fail "no level end after $1 s of random shots"
 }
@@ -67,10 +69,11 @@ solved_level() {
   done <"$WORK/shots$LEVEL"
   close_end 30 || random_shots 300
 }
-# timed_out_level: a level of random shots until its time runs out (or it is cleared by chance).
+# timed_out_level: a level of random shots until its time runs out; they are too few to clear
+# it (a hundred and more clear level 1 at times).
 timed_out_level() {
   start_level
-  random_shots 300
+  random_shots 300 30
 }
 # info_error: the info button without an info document, and the window that says so closed.
 info_error() {
