@@ -276,6 +276,25 @@ void TForm1::FormCreate()
     panel.Timer2.setInterval(flow::pulseTickMs);
 }
 
+void TForm1::readOptions()
+{
+    state.varianz = flow::readVariant(sl);
+    options.makevarianz(-1);
+    state.grad = std::uint8_t(flow::readDifficulty(sl));
+    state.level = std::uint8_t(flow::readLevelChoice(sl));
+    options.makepunkte();
+    state.zeitein = flow::readTimeLimit(sl);
+    volume.setSavedLoudness(flow::readLoudness(sl));
+    // The hint line is empty by now; a file we had to leave alone is worth a word.
+    if (readResult == flow::SettingsList::ReadResult::Unreadable ||
+        readResult == flow::SettingsList::ReadResult::TooLarge) {
+        showNote(text::str(text::Id::settingsUnreadable));
+    } else if (resultsRead == flow::Results::ReadResult::Unreadable ||
+               resultsRead == flow::Results::ReadResult::TooLarge) {
+        showNote(text::str(text::Id::resultsUnreadable));
+    }
+}
+
 // The executable's folder holds the settings file and the info document; an installed game
 // keeps the document with its data (and its settings where flow::settingsPlace says).
 void TForm1::findFiles()
@@ -341,13 +360,6 @@ void TForm1::placeRightPanelRows()
 
     panel.Label15->setTop(board.hig->bottom() + 6);
     panel.Label14->setTop(panel.Label15->top() - panel.Label14->height() - 7);
-}
-
-void TForm1::prepareCover()
-{
-    panel.Panel1->setAlignClient(true);
-    panel.grau->setBounds(0, 0, clientWidth(), clientHeight());
-    panel.grau->setStretch(true);
 }
 
 // The right panel's columns: the buttons at its right, the captions centred, the choices

@@ -1,7 +1,6 @@
 // Frame and tint, and the grey cover laid from the tinted window.
 #include "window/paint.h"
 
-#include "flow/choices.h"
 #include "platform/cpu_clones.h"
 #include "window/main_window.h"
 
@@ -68,24 +67,6 @@ void TForm1::border(platform::Form& frm, platform::Color Licht, platform::Color 
                     std::uint8_t Breite)
 {
     window::border(frm, Licht, Schatten, Innenrand, Breite);
-}
-
-void TForm1::graustufen(platform::Bitmap& Source) { window::graustufen(Source, Farbe); }
-
-void TForm1::abdecken()
-{
-    // A cover already up is not part of the picture: tinting it again would darken it.
-    panel.Panel1->hide();
-    platform::Bitmap picture = windowImage();
-    graustufen(picture);
-    panel.grau->setPicture(std::move(picture));
-    panel.Panel1->show();
-}
-
-void TForm1::coverPlain()
-{
-    Farbe = flow::coverWhite;
-    abdecken();
 }
 
 } // namespace window

@@ -53,30 +53,6 @@ bool TForm1::shortcutKeyUp(int key)
     return false;
 }
 
-void TForm1::pauseGame()
-{
-    // Under a message window, or away, the game already stands still under its cover.
-    if (paused || panel.Panel1->visible() || messages.shown()) return;
-    keyboard.forgetKeys();
-    paused = true;
-    panel.Timer3.setInterval(0);
-    noticeTimer.setInterval(0);
-    state.zeitmerk = state.zeit;
-    coverPlain();
-    board.Kursor();
-}
-
-void TForm1::resumeFromPause()
-{
-    if (!paused) return;
-    paused = false;
-    if (deactivated) return; // the activation uncovers
-    if (!notice.empty()) noticeTimer.setInterval(noticeShownMs);
-    panel.Panel1->hide();
-    lifecycle.resumeClock();
-    board.Kursor();
-}
-
 void TForm1::zoomStep(int direction)
 {
     auto& a = platform::app();

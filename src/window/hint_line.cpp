@@ -1,0 +1,84 @@
+// The hint line, and a message of ours in its place, in lines of a smaller font, until it has
+// been seen a while.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "window/main_window.h"
+#include "window/make_controls.h"
+
+namespace window {
+
+namespace {
+constexpr int noticeFont = 13;                       // px: two lines of it fit where the hint line is
+constexpr platform::Color noticeColour = 0x0084D7FB; // light orange, as the info-error text
+constexpr int noticeMargin = 4;                      // px kept free at both ends of a line
+} // namespace
+
+void TForm1::DisplayHint()
+{
+    panel.Label3->setCaption(platform::app().hint());
+    panel.Label3->setLeft(rightPanelLeft(panel.Label3->width()));
+}
+
+void TForm1::showNote(const std::string& text)
+{
+    // The hint line holds one line of the panel's width (175 px) and every hint replaces it;
+    // a message of ours is longer and must be read whole. It gets lines of a smaller font in
+    // the hint line's place and stays there, hints or not, until it has been seen a while.
+    panel.Label3->setCaption(text);
+    notice.clear();
+    const int panelWidth = clientWidth() - 2 * rand - board.hig->right();
+    auto line = [&](const std::string& caption) {
+        platform::Font f = panel.Label3->font();
+        f.height = noticeFont;
+        f.color = noticeColour;
+        return makeLabel(*this, caption, f);
+    };
+    std::vector<std::string> lines;
+    {
+        auto probe = line("");
+        std::istringstream words(text);
+        std::string word, current;
+        while (words >> word) {
+            const std::string longer = current.empty() ? word : current + " " + word;
+            probe->setCaption(longer);
+            if (!current.empty() && probe->width() > panelWidth - 2 * noticeMargin) {
+                lines.push_back(current);
+                current = word;
+            } else {
+                current = longer;
+            }
+        }
+        if (!current.empty()) lines.push_back(current);
+    }
+    int top = panel.Label3->top();
+    for (const std::string& s : lines) {
+        auto l = line(s);
+        l->setLeft(rightPanelLeft(l->width()));
+        l->setTop(top);
+        top += l->height();
+        notice.push_back(std::move(l));
+    }
+    panel.Label3->hide();
+    noticeTimer.onTimer = [this] { endNotice(); };
+    noticeTimer.setInterval(0);
+    if (!away()) noticeTimer.setInterval(noticeShownMs);
+}
+
+std::string TForm1::noticeText() const
+{
+    std::string t;
+    for (const auto& l : notice) t += (t.empty() ? "" : " ") + l->caption();
+    return t;
+}
+
+void TForm1::endNotice()
+{
+    noticeTimer.setInterval(0);
+    notice.clear();
+    panel.Label3->show();
+    DisplayHint(); // the hint of the control under the pointer, not the message
+}
+} // namespace window
