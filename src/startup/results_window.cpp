@@ -78,7 +78,7 @@ ResultsWindow::ResultsWindow(window::TForm1& form1, TForm2& form2)
 void ResultsWindow::fill()
 {
     // Every combination with a result, in the table's order, down the first column, then the second.
-    const flow::Results& r = form1_.bestResults();
+    const flow::Results& r = form1_.bestResults().results();
     std::vector<std::array<std::string, 3>> rows;
     for (const flow::ResultKey& k : flow::allResultKeys()) {
         const auto s = r.fewestShots(k);
@@ -115,6 +115,6 @@ void ResultsWindow::showOverBoard()
     MessageForm::showOverBoard();
 }
 
-void ResultsWindow::closeEffects() { form1_.resultsClosed(); }
+void ResultsWindow::closeEffects() { form1_.bestResults().resultsClosed(); }
 
 } // namespace startup

@@ -17,6 +17,7 @@
 #include "platform/timer.h"
 #include "rules/game.h"
 #include "rules/stage.h"
+#include "window/owned.h"
 
 namespace window {
 
@@ -73,21 +74,21 @@ public:
     }
 
     // ---- The controls, under their given names ----
-    std::unique_ptr<platform::Image> hig;                                     // board picture 793 x 708
-    std::unique_ptr<platform::Image> schiebero;                               // slide-in bar of the top feed row
-    std::unique_ptr<platform::Image> schieberu;                               // slide-in bar of the bottom feed row
-    std::unique_ptr<platform::AnimatedImage> bomb;                            // explosion
-    std::unique_ptr<platform::Image> extrau;                                  // bottom refill strip
-    std::unique_ptr<platform::Image> extra;                                   // top refill strip
-    std::unique_ptr<platform::Image> decko;                                   // cover left of the top feed row
-    std::unique_ptr<platform::Image> decku;                                   // cover right of the bottom feed row
-    std::unique_ptr<platform::Image> hlp;                                     // the flying ball
-    std::unique_ptr<platform::Image> Funken;                                  // launch sparks
-    std::array<std::unique_ptr<platform::Image>, rules::boardColumns> federo; // launchers above
-    std::array<std::unique_ptr<platform::Image>, rules::boardColumns> federu; // launchers below
-    std::array<std::unique_ptr<platform::Image>, rules::boardRows> reihe;     // row images
-    std::unique_ptr<platform::Bitmap> bm;                                     // scratch picture for one ball
-    platform::Timer Timer1;                                                   // slide-in, refill strips
+    Owned<platform::Image> hig;                                     // board picture 793 x 708
+    Owned<platform::Image> schiebero;                               // slide-in bar of the top feed row
+    Owned<platform::Image> schieberu;                               // slide-in bar of the bottom feed row
+    Owned<platform::AnimatedImage> bomb;                            // explosion
+    Owned<platform::Image> extrau;                                  // bottom refill strip
+    Owned<platform::Image> extra;                                   // top refill strip
+    Owned<platform::Image> decko;                                   // cover left of the top feed row
+    Owned<platform::Image> decku;                                   // cover right of the bottom feed row
+    Owned<platform::Image> hlp;                                     // the flying ball
+    Owned<platform::Image> Funken;                                  // launch sparks
+    std::array<Owned<platform::Image>, rules::boardColumns> federo; // launchers above
+    std::array<Owned<platform::Image>, rules::boardColumns> federu; // launchers below
+    std::array<Owned<platform::Image>, rules::boardRows> reihe;     // row images
+    Owned<platform::Bitmap> bm;                                     // scratch picture for one ball
+    platform::Timer Timer1;                                         // slide-in, refill strips
 
     // ---- The stage ----
     void drawBall(int row, int col, int value) override;

@@ -1,6 +1,5 @@
-// The main window's own window handling: the title strip, the four title-bar buttons, the hint
-// line, activation and the grey cover, Escape, the
-// version caption and the clean-up.
+// The main window's own window handling: what the four title-bar buttons do, the info document,
+// the keys that click controls, Escape, the version caption and the clean-up.
 #include <cstdio>
 #include <string>
 
@@ -99,7 +98,7 @@ void TForm1::infoDocumentFailed()
     }
 }
 
-platform::Control* TForm1::keyTarget(int key) const
+platform::Control* TForm1::keyTarget(int key)
 {
     switch (key) {
     case platform::keyF2: return panel.start.get();
@@ -111,7 +110,7 @@ platform::Control* TForm1::keyTarget(int key) const
     case 'Z': return panel.zeitb.get();
     case 'T': return title.tonb.get();
     case platform::keyF1: return title.frage.get(); // as the info button does
-    case 'B': return panel.resultsButton.get();
+    case 'B': return results.resultsButton.get();
     default: return nullptr;
     }
 }
@@ -124,7 +123,7 @@ void TForm1::FormKeyUp(int Key, platform::ShiftState Shift)
 void TForm1::FormDestroy()
 {
     board.FormDestroy();
-    sl.clear();
+    settings.clear();
     auto& a = platform::app();
     a.onActivate = nullptr;
     a.onDeactivate = nullptr;

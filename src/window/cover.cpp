@@ -1,32 +1,74 @@
 // The grey cover: a tinted snapshot of the window laid over all of it.
+#include "window/cover.h"
+
 #include "flow/choices.h"
-#include "window/main_window.h"
 #include "window/paint.h"
+#include "window/pointers.h"
 
 namespace window {
 
-void TForm1::graustufen(platform::Bitmap& Source) { window::graustufen(Source, Farbe); }
+namespace {
 
-void TForm1::abdecken()
+// The cover's panel: the snapshot it shows is needed only while it covers the window (a new
+// one is made each time it is laid), so hiding it lets the picture go.
+class CoverPanel : public platform::Panel {
+public:
+    using platform::Panel::Panel;
+    platform::Image* snapshot = nullptr;
+
+protected:
+    void visibleChanged() override
+    {
+        if (!visible() && snapshot) snapshot->setPicture(platform::Bitmap());
+    }
+};
+
+} // namespace
+
+void Cover::create(std::function<void()> onClick)
 {
-    // A cover already up is not part of the picture: tinting it again would darken it.
-    panel.Panel1->hide();
-    platform::Bitmap picture = windowImage();
-    graustufen(picture);
-    panel.grau->setPicture(std::move(picture));
-    panel.Panel1->show();
+    onClick_ = std::move(onClick);
+    auto cover = std::make_unique<CoverPanel>(window_);
+    CoverPanel& c = *cover;
+    Panel1 = std::move(cover);
+    Panel1->setColor(0x00408000);
+    Panel1->hide();
+    grau = std::make_unique<platform::Image>(*Panel1);
+    grau->setCursor(pointerCur4);
+    grau->onMouseDown = [this](platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {
+        grauMouseDown();
+    };
+    c.snapshot = grau.get();
 }
 
-void TForm1::coverPlain()
+void Cover::grauMouseDown()
+{
+    if (onClick_) onClick_();
+}
+
+void Cover::prepare()
+{
+    Panel1->setAlignClient(true);
+    grau->setBounds(0, 0, window_.clientWidth(), window_.clientHeight());
+    grau->setStretch(true);
+}
+
+void Cover::graustufen(platform::Bitmap& Source) { window::graustufen(Source, Farbe); }
+
+void Cover::abdecken()
+{
+    // A cover already up is not part of the picture: tinting it again would darken it.
+    Panel1->hide();
+    platform::Bitmap picture = window_.windowImage();
+    graustufen(picture);
+    grau->setPicture(std::move(picture));
+    Panel1->show();
+}
+
+void Cover::coverPlain()
 {
     Farbe = flow::coverWhite;
     abdecken();
 }
 
-void TForm1::prepareCover()
-{
-    panel.Panel1->setAlignClient(true);
-    panel.grau->setBounds(0, 0, clientWidth(), clientHeight());
-    panel.grau->setStretch(true);
-}
 } // namespace window

@@ -1,11 +1,12 @@
 // The hint line, and a message of ours in its place, in lines of a smaller font, until it has
 // been seen a while.
+#include "window/hint_line.h"
+
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/application.h"
-#include "window/main_window.h"
 #include "window/make_controls.h"
 
 namespace window {
@@ -16,25 +17,32 @@ constexpr platform::Color noticeColour = 0x0084D7FB; // light orange, as the inf
 constexpr int noticeMargin = 4;                      // px kept free at both ends of a line
 } // namespace
 
-void TForm1::DisplayHint()
+void HintLine::wire(int top)
 {
-    panel.Label3->setCaption(platform::app().hint());
-    panel.Label3->setLeft(rightPanelLeft(panel.Label3->width()));
+    Label3->setCaption("");
+    platform::app().onHint = [this] { DisplayHint(); };
+    Label3->setTop(top);
 }
 
-void TForm1::showNote(const std::string& text)
+void HintLine::DisplayHint()
+{
+    Label3->setCaption(platform::app().hint());
+    Label3->setLeft(events_.rightPanelLeft(Label3->width()));
+}
+
+void HintLine::showNote(const std::string& text)
 {
     // The hint line holds one line of the panel's width (175 px) and every hint replaces it;
     // a message of ours is longer and must be read whole. It gets lines of a smaller font in
     // the hint line's place and stays there, hints or not, until it has been seen a while.
-    panel.Label3->setCaption(text);
+    Label3->setCaption(text);
     notice.clear();
-    const int panelWidth = clientWidth() - 2 * rand - board.hig->right();
+    const int panelWidth = events_.rightPanelWidth();
     auto line = [&](const std::string& caption) {
-        platform::Font f = panel.Label3->font();
+        platform::Font f = Label3->font();
         f.height = noticeFont;
         f.color = noticeColour;
-        return makeLabel(*this, caption, f);
+        return makeLabel(window_, caption, f);
     };
     std::vector<std::string> lines;
     {
@@ -53,32 +61,37 @@ void TForm1::showNote(const std::string& text)
         }
         if (!current.empty()) lines.push_back(current);
     }
-    int top = panel.Label3->top();
+    int top = Label3->top();
     for (const std::string& s : lines) {
         auto l = line(s);
-        l->setLeft(rightPanelLeft(l->width()));
+        l->setLeft(events_.rightPanelLeft(l->width()));
         l->setTop(top);
         top += l->height();
         notice.push_back(std::move(l));
     }
-    panel.Label3->hide();
+    Label3->hide();
     noticeTimer.onTimer = [this] { endNotice(); };
     noticeTimer.setInterval(0);
-    if (!away()) noticeTimer.setInterval(noticeShownMs);
+    if (!events_.away()) noticeTimer.setInterval(noticeShownMs);
 }
 
-std::string TForm1::noticeText() const
+void HintLine::resumeNotice()
+{
+    if (!notice.empty()) noticeTimer.setInterval(noticeShownMs);
+}
+
+std::string HintLine::noticeText() const
 {
     std::string t;
     for (const auto& l : notice) t += (t.empty() ? "" : " ") + l->caption();
     return t;
 }
 
-void TForm1::endNotice()
+void HintLine::endNotice()
 {
     noticeTimer.setInterval(0);
     notice.clear();
-    panel.Label3->show();
+    Label3->show();
     DisplayHint(); // the hint of the control under the pointer, not the message
 }
 } // namespace window

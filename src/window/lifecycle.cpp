@@ -59,7 +59,7 @@ void LevelLifecycle::levelCleared(int level)
 {
     messages_.hide(Message::infoError);
     events_.recordResult(level); // its word is seen under the cover too
-    events_.abdecken();          // in the tint of the level just played
+    cover_.abdecken();           // in the tint of the level just played
     messages_.prepare(Message::levelDone, level);
     events_.sound(level == rules::maxlevel ? "app" : "lev", 1);
     if (messages_.find(Message::levelDone)) {
@@ -89,7 +89,7 @@ void LevelLifecycle::slideInEnded()
 
 void LevelLifecycle::levelDoneClosed()
 {
-    panel_.Panel1->hide();
+    cover_.hide();
     state_.lauf = false;
     state_.frei = false;
     outcome_ = {};
@@ -102,16 +102,16 @@ void LevelLifecycle::levelDoneClosed()
 
 void LevelLifecycle::infoErrorClosed()
 {
-    panel_.Panel1->hide();
+    cover_.hide();
     resumeClock();
 }
 
-void LevelLifecycle::timeUpClosing() { panel_.Panel1->hide(); }
+void LevelLifecycle::timeUpClosing() { cover_.hide(); }
 
 void LevelLifecycle::timeUpClosed()
 {
     // Closed past its close button (by the desktop), the cover would stay over the idle board.
-    panel_.Panel1->hide();
+    cover_.hide();
     neulevel(false);
 }
 
@@ -134,7 +134,7 @@ void LevelLifecycle::announceTimeUp()
     platform::app().waitUntilTick(platform::app().tickCount() + flow::expiryPauseMs);
     // An abort during the wait has already left the level: no window over the idle board.
     if (state_.setups != setups || !outcome_.timeUp) return;
-    events_.coverPlain();
+    cover_.coverPlain();
     messages_.showOverBoard(Message::timeUp);
 }
 

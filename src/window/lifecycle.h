@@ -2,7 +2,8 @@
 // feed rows, the level's end, the expiry of its time limit, and what closing the message windows
 // that tell them means. It owns the level's outcome (cleared, time up, an expiry still to be
 // announced). It works the options and the clock through their part (OptionsPanel); the sound,
-// the cover and whether the player is away are the window's (LifecycleEvents).
+// the best results and whether the player is away are the window's (LifecycleEvents); the
+// grey cover is its own part (Cover).
 #pragma once
 
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "rules/game.h"
 #include "rules/game_state.h"
 #include "window/board.h"
+#include "window/cover.h"
 #include "window/message_windows.h"
 #include "window/options.h"
 #include "window/right_panel.h"
@@ -27,16 +29,14 @@ public:
     // The application has lost the focus to another program (or is minimised).
     virtual bool away() const = 0;
     virtual void recordResult(int level) = 0; // the level just cleared, in the best results
-    virtual void abdecken() = 0;              // the grey cover in the tint of the level shown
-    virtual void coverPlain() = 0;            // the grey cover in plain grey
 };
 
 class LevelLifecycle {
 public:
-    LevelLifecycle(rules::GameState& state, rules::Game& game, Board& board, RightPanel& panel,
+    LevelLifecycle(rules::GameState& state, rules::Game& game, Board& board, RightPanel& panel, Cover& cover,
                    MessageWindows& messages, OptionsPanel& options, LifecycleEvents& events)
-        : state_(state), game_(game), board_(board), panel_(panel), messages_(messages), options_(options),
-          events_(events)
+        : state_(state), game_(game), board_(board), panel_(panel), cover_(cover), messages_(messages),
+          options_(options), events_(events)
     {}
 
     // The start button's release: a level starts, or the running one is aborted.
@@ -78,6 +78,7 @@ private:
     rules::Game& game_;
     Board& board_;
     RightPanel& panel_;
+    Cover& cover_;
     MessageWindows& messages_;
     OptionsPanel& options_;
     LifecycleEvents& events_;

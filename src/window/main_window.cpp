@@ -20,20 +20,6 @@ using rules::bmw;
 
 namespace {
 
-// The grey cover's panel: the snapshot it shows is needed only while it covers the window
-// (a new one is made each time it is laid), so hiding it lets the picture go.
-class CoverPanel : public platform::Panel {
-public:
-    using platform::Panel::Panel;
-    platform::Image* snapshot = nullptr;
-
-protected:
-    void visibleChanged() override
-    {
-        if (!visible() && snapshot) snapshot->setPicture(platform::Bitmap());
-    }
-};
-
 // Colours of the window's captions.
 constexpr Color captionColour = 0x000EDA74;
 constexpr Color valueColour = flow::hell;
@@ -99,17 +85,17 @@ void TForm1::createStoredControls()
 {
     setCursor(pointerNorm);
     onPaint = [this](platform::Form&) { FormPaint(); };
-    onActivate = [this](platform::Form&) { FormActivate(); };
+    onActivate = [this](platform::Form&) { activation.FormActivate(); };
     // While a message window is up its keys are its own, also where the desktop left the
     // focus here: Escape then closes that window, not the program.
     onKeyDown = [this](platform::Form&, int key, platform::ShiftState s) {
         if (MessageWindow* w = messages.shown(); w && w->closeKey(key, true)) return;
-        if (!shortcutKeyDown(key, s)) keyboard.keyDown(key, s);
+        if (!shortcuts.shortcutKeyDown(key, s)) keyboard.keyDown(key, s);
     };
     onKeyUp = [this](platform::Form&, int key, platform::ShiftState s) {
         MessageWindow* w = messages.shown();
         const bool forMessage = w && w->closeKey(key, false);
-        if (shortcutKeyUp(key)) return;
+        if (shortcuts.shortcutKeyUp(key)) return;
         keyboard.keyUp(key, s);
         if (!forMessage) FormKeyUp(key, s);
     };
@@ -146,7 +132,7 @@ void TForm1::createPlayControls()
 
     title.createSoundButton();
 
-    panel.Label3 = makeLabel(*this, text::str(text::Id::hintLineDesigned), arial(16, true, captionColour));
+    hint.Label3 = makeLabel(*this, text::str(text::Id::hintLineDesigned), arial(16, true, captionColour));
     panel.Label4 = makeLabel(*this, text::str(text::Id::pointsCaption), arial(27, true, captionColour));
     panel.Label5 = makeLabel(*this, "100", arial(27, true, valueColour));
 
@@ -181,7 +167,7 @@ void TForm1::createOptionControls()
     panel.zeitb->setCursor(rules::pointerFinger);
     panel.zeitb->setHint(text::str(text::Id::timeLimitDesignedHint));
 
-    createResultsButton();
+    results.createResultsButton();
 
     panel.Label12 = makeLabel(*this, "00:00", arial(27, true, valueColour));
     panel.Label12->hide();
@@ -196,18 +182,8 @@ void TForm1::createEffectControls()
 {
     board.createEffects();
 
-    auto cover = std::make_unique<CoverPanel>(*this);
-    CoverPanel& c = *cover;
-    panel.Panel1 = std::move(cover);
-    panel.Panel1->setColor(0x00408000);
-    panel.Panel1->hide();
-    panel.grau = std::make_unique<platform::Image>(*panel.Panel1);
-    panel.grau->setCursor(pointerCur4);
     // A click on the cover of a pause goes on with the game, and does nothing else.
-    panel.grau->onMouseDown = [this](platform::Control&, platform::MouseButton, platform::ShiftState, int, int) {
-        if (paused) resumeFromPause();
-    };
-    c.snapshot = panel.grau.get();
+    cover.create([this] { activation.resumeFromPause(); });
 }
 
 // The slider's stored properties; it reports its designed position once when loaded.
@@ -236,7 +212,7 @@ void TForm1::configureVolumeSlider()
 void TForm1::FormCreate()
 {
     findFiles();
-    hookActivation();
+    activation.hookActivation();
     readSettings();
     title.showSoundSwitch(state.ton);
     board.prepareBallPictures();
@@ -255,14 +231,14 @@ void TForm1::FormCreate()
     placeRightPanelRows();
     board.prepareSlideInPictures();
     board.drawCircles();
-    prepareCover();
+    cover.prepare();
     volume.readVolume();
     readOptions();
     volume.placeVolumeSlider(title.frage->left(), 4 * title.frage->width() + 3, board.hig->top() + 15);
     game.grund(false);
     sound("start", 1);
     placeRightPanelColumns();
-    placeResultsButton();
+    results.placeResultsButton();
     board.placeStrips();
     panel.Trackbar1->setEnabled(state.ton);
     keyboard.createFrame(*this);
@@ -278,6 +254,7 @@ void TForm1::FormCreate()
 
 void TForm1::readOptions()
 {
+    const flow::SettingsList& sl = settings.list();
     state.varianz = flow::readVariant(sl);
     options.makevarianz(-1);
     state.grad = std::uint8_t(flow::readDifficulty(sl));
@@ -286,13 +263,18 @@ void TForm1::readOptions()
     state.zeitein = flow::readTimeLimit(sl);
     volume.setSavedLoudness(flow::readLoudness(sl));
     // The hint line is empty by now; a file we had to leave alone is worth a word.
-    if (readResult == flow::SettingsList::ReadResult::Unreadable ||
-        readResult == flow::SettingsList::ReadResult::TooLarge) {
-        showNote(text::str(text::Id::settingsUnreadable));
-    } else if (resultsRead == flow::Results::ReadResult::Unreadable ||
-               resultsRead == flow::Results::ReadResult::TooLarge) {
-        showNote(text::str(text::Id::resultsUnreadable));
+    if (settings.unreadable()) {
+        hint.showNote(text::str(text::Id::settingsUnreadable));
+    } else if (results.unreadable()) {
+        hint.showNote(text::str(text::Id::resultsUnreadable));
     }
+}
+
+void TForm1::readSettings()
+{
+    settings.readSettings();
+    state.ton = flow::readSound(settings.list());
+    results.readResults();
 }
 
 // The executable's folder holds the settings file and the info document; an installed game
@@ -302,28 +284,17 @@ void TForm1::findFiles()
     pfd = platform::executablePath();
     title.showVersion(Getvers(pfd));
     pfd = platform::executableDir();
-    mrk = pfd + "ktmrk";
     const std::string data = platform::installedDataFolder();
     pdf = (data.empty() ? pfd : data) + "KT_INFO.pdf";
 }
 
-void TForm1::hookActivation()
-{
-    auto& a = platform::app();
-    a.onDeactivate = [this] { mydeactivate(); };
-    a.onActivate = [this] { myactivate(); };
-}
-
 void TForm1::hookRestoreAndHints()
 {
-    auto& a = platform::app();
-    a.onRestore = [this] { myrestore(); };
-    panel.Label3->setCaption("");
-    a.onHint = [this] { DisplayHint(); };
-    a.onDocumentFailed = [this](const std::string& path) {
+    activation.hookRestore();
+    hint.wire(title.frage->bottom() + 50);
+    platform::app().onDocumentFailed = [this](const std::string& path) {
         if (path == pdf) infoDocumentFailed();
     };
-    panel.Label3->setTop(title.frage->bottom() + 50);
 }
 
 // The board sets the width; the close button sits in the top right corner and gives the
@@ -384,10 +355,9 @@ void TForm1::placeRightPanelColumns()
     panel.Label11->setTop(panel.Label9->top());
 }
 
-int TForm1::rightPanelLeft(int width) const
-{
-    return board.hig->right() + (clientWidth() - 2 * rand - board.hig->right() - width) / 2;
-}
+int TForm1::rightPanelLeft(int width) const { return board.hig->right() + (rightPanelWidth() - width) / 2; }
+
+int TForm1::rightPanelWidth() const { return clientWidth() - 2 * rand - board.hig->right(); }
 
 void TForm1::FormPaint() { border(*this, frameLight, frameShadow, true, std::uint8_t(rand)); }
 

@@ -163,7 +163,7 @@ void OptionsPanel::makepunkte()
 
 void OptionsPanel::anzeige()
 {
-    events_.coverTint(flow::levelTint(state_.level));
+    cover_.setTint(flow::levelTint(state_.level));
     const std::string s = std::to_string(state_.level);
     grs = true;
     zhl = 0;

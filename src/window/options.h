@@ -2,7 +2,8 @@
 // board variant and level, the level digit and its pulse, the time-limit switch, the countdown
 // and the elapsed clock with its one-second tick. Each choice is saved at once and refused
 // while a level runs. Its controls are the right panel's; its handlers are its own, wired to
-// them by wire(). Saving, sound, layout and the cover's tint are the window's (OptionsEvents).
+// them by wire(). The cover's tint follows the level shown (Cover); saving, sound and layout are
+// the window's (OptionsEvents).
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "platform/input.h"
 #include "rules/game.h"
 #include "rules/game_state.h"
+#include "window/cover.h"
 #include "window/right_panel.h"
 
 namespace window {
@@ -27,15 +29,13 @@ public:
     virtual void dazu(const std::string& Name, const std::string& was) = 0; // saves one setting
     // The left edge that centres something this wide in the panel right of the board.
     virtual int rightPanelLeft(int width) const = 0;
-    // The tint of the grey cover follows the level shown.
-    virtual void coverTint(platform::Color Farbe) = 0;
 };
 
 class OptionsPanel {
 public:
-    OptionsPanel(rules::GameState& state, rules::Game& game, RightPanel& panel, LevelLifecycle& lifecycle,
+    OptionsPanel(rules::GameState& state, rules::Game& game, RightPanel& panel, Cover& cover, LevelLifecycle& lifecycle,
                  OptionsEvents& events)
-        : state_(state), game_(game), panel_(panel), lifecycle_(lifecycle), events_(events)
+        : state_(state), game_(game), panel_(panel), cover_(cover), lifecycle_(lifecycle), events_(events)
     {}
 
     // The choices', the digit's and the switch's mouse handlers and the two timers, on the
@@ -86,6 +86,7 @@ private:
     rules::GameState& state_;
     rules::Game& game_;
     RightPanel& panel_;
+    Cover& cover_;
     LevelLifecycle& lifecycle_;
     OptionsEvents& events_;
 

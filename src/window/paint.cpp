@@ -1,4 +1,4 @@
-// Frame and tint, and the grey cover laid from the tinted window.
+// Frame and tint.
 #include "window/paint.h"
 
 #include "platform/cpu_clones.h"

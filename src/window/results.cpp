@@ -1,5 +1,7 @@
 // The main window's best results: read with the settings, entered at every cleared level and
 // written at once, with a word in the hint line's place when the level set a record.
+#include "window/results.h"
+
 #include <ctime>
 #include <string>
 
@@ -8,7 +10,6 @@
 #include "platform/application.h"
 #include "rules/tables.h"
 #include "text/texts.h"
-#include "window/main_window.h"
 #include "window/make_controls.h"
 
 namespace window {
@@ -28,78 +29,87 @@ std::string today()
 
 } // namespace
 
-void TForm1::createResultsButton()
+void BestResults::createResultsButton()
 {
     // In the look of the choices (" N ", " A "), smaller: a caption on the choices' green.
-    platform::Font font = panel.Label9->font();
+    platform::Font font = parts_.panel.Label9->font();
     font.height = 16;
     font.color = flow::hell;
-    panel.resultsButton = makeLabel(*this, text::str(text::Id::resultsButton), font);
-    panel.resultsButton->setTransparent(false);
-    panel.resultsButton->setColor(panel.Label9->color());
-    panel.resultsButton->setHint(text::str(text::Id::resultsHint));
-    panel.resultsButton->setCursor(rules::pointerFinger);
-    panel.resultsButton->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
+    resultsButton = makeLabel(window_, text::str(text::Id::resultsButton), font);
+    resultsButton->setTransparent(false);
+    resultsButton->setColor(parts_.panel.Label9->color());
+    resultsButton->setHint(text::str(text::Id::resultsHint));
+    resultsButton->setCursor(rules::pointerFinger);
+    resultsButton->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
         platform::showPressed(c);
     };
-    panel.resultsButton->onMouseUp = [this](platform::Control& c, platform::MouseButton, platform::ShiftState, int,
-                                            int) {
-        platform::showReleased(c);
-        showResults();
+    resultsButton->onMouseUp = [this](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
+        resultsButtonMouseUp(c);
     };
 }
 
-void TForm1::placeResultsButton()
+void BestResults::resultsButtonMouseUp(platform::Control& Sender)
 {
-    panel.resultsButton->setLeft(rightPanelLeft(panel.resultsButton->width()));
-    panel.resultsButton->setTop((panel.start->bottom() + panel.Label4->top() - panel.resultsButton->height()) / 2);
+    platform::showReleased(Sender);
+    showResults();
 }
 
-void TForm1::showResults()
+void BestResults::placeResultsButton()
+{
+    resultsButton->setLeft(events_.rightPanelLeft(resultsButton->width()));
+    resultsButton->setTop((parts_.panel.start->bottom() + parts_.panel.Label4->top() - resultsButton->height()) / 2);
+}
+
+void BestResults::showResults()
 {
     // A level in play keeps its board in view, as the choices stay locked then.
-    if (state.lauf) {
-        sound("no", 1);
+    if (state_.lauf) {
+        events_.sound("no", 1);
         return;
     }
-    if (messages.shown() || !messages.find(Message::results)) return;
-    sound("blub", 1);
-    coverPlain();
-    messages.showOverBoard(Message::results);
+    if (parts_.messages.shown() || !parts_.messages.find(Message::results)) return;
+    events_.sound("blub", 1);
+    parts_.cover.coverPlain();
+    parts_.messages.showOverBoard(Message::results);
 }
 
-void TForm1::resultsClosed()
+void BestResults::resultsClosed()
 {
-    panel.Panel1->hide();
-    board.Kursor();
+    parts_.cover.hide();
+    parts_.board.Kursor();
 }
 
-void TForm1::readResults()
+void BestResults::readResults()
 {
     // Where the settings cannot be kept, the results cannot either: they count for this run.
-    bestPath = flow::resultsPath(mrk);
-    if (!bestPath.empty()) resultsRead = results.read(bestPath);
+    bestPath = flow::resultsPath(parts_.settings.file());
+    if (!bestPath.empty()) resultsRead = results_.read(bestPath);
 }
 
-void TForm1::recordResult(int level)
+bool BestResults::unreadable() const
 {
-    const flow::ResultKey k{state.varianz, state.grad, level, state.zeitein};
-    const int seconds = state.zeitein ? rules::timeLimit(state.grad, level) - state.zeit : int(state.diff);
-    const flow::Results::Set set = results.enter(k, state.shots, seconds, today());
+    return resultsRead == flow::Results::ReadResult::Unreadable || resultsRead == flow::Results::ReadResult::TooLarge;
+}
+
+void BestResults::recordResult(int level)
+{
+    const flow::ResultKey k{state_.varianz, state_.grad, level, state_.zeitein};
+    const int seconds = state_.zeitein ? rules::timeLimit(state_.grad, level) - state_.zeit : int(state_.diff);
+    const flow::Results::Set set = results_.enter(k, state_.shots, seconds, today());
     if (!set.shots && !set.time) return;
     // A file we could not read is left as it is; the records of this run still count in it.
-    if (!results.write(bestPath, mrkFolderMayBeMade)) {
-        showNote(text::str(text::Id::resultsUnsaved));
+    if (!results_.write(bestPath, parts_.settings.folderMayBeMade())) {
+        parts_.hint.showNote(text::str(text::Id::resultsUnsaved));
         return;
     }
     std::string note;
     if (set.time) note = text::fill(text::Id::newBestTime, {flow::resultTime(seconds)});
     if (set.shots) {
         if (!note.empty()) note += " ";
-        note += state.shots == 1 ? text::str(text::Id::newBestShot)
-                                 : text::fill(text::Id::newBestShots, {std::to_string(state.shots)});
+        note += state_.shots == 1 ? text::str(text::Id::newBestShot)
+                                  : text::fill(text::Id::newBestShots, {std::to_string(state_.shots)});
     }
-    showNote(note);
+    parts_.hint.showNote(note);
 }
 
 } // namespace window

@@ -1,5 +1,7 @@
 // The main window's settings: where the file lives, reading it while the window is built,
 // setting a key and writing the file after every change, and telling the player when that fails.
+#include "window/settings.h"
+
 #include <optional>
 #include <string>
 
@@ -7,7 +9,6 @@
 #include "platform/application.h"
 #include "platform/os/places.h"
 #include "text/texts.h"
-#include "window/main_window.h"
 #include "window/settings_place.h"
 
 namespace window {
@@ -60,7 +61,7 @@ std::string readSetting(const std::string& key)
     return list.value(key);
 }
 
-void TForm1::readSettings()
+void SettingsFile::readSettings()
 {
     const flow::SettingsPlace place = currentPlace();
     mrk = place.mrk;
@@ -71,20 +72,24 @@ void TForm1::readSettings()
         sl.clear();
         readResult = flow::SettingsList::ReadResult::NoFile;
     }
-    state.ton = flow::readSound(sl);
-    readResults();
 }
 
-void TForm1::dazu(const std::string& Name, const std::string& was)
+bool SettingsFile::unreadable() const
+{
+    return readResult == flow::SettingsList::ReadResult::Unreadable ||
+           readResult == flow::SettingsList::ReadResult::TooLarge;
+}
+
+void SettingsFile::dazu(const std::string& Name, const std::string& was)
 {
     sl.dazu(Name, was);
     writeSettings();
 }
 
-void TForm1::writeSettings()
+void SettingsFile::writeSettings()
 {
     // The change stays in effect and in sl; the next write that succeeds carries it.
-    if (!sl.write(mrk, mrkFolderMayBeMade)) showNote(text::str(text::Id::settingsUnsaved));
+    if (!sl.write(mrk, mrkFolderMayBeMade)) hint_.showNote(text::str(text::Id::settingsUnsaved));
 }
 
 } // namespace window

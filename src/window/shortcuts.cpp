@@ -1,11 +1,10 @@
-// The keys players look for beyond the game's own: P and Pause lay the grey cover and hold the
-// clock as switching away does (any key or click goes on), and Ctrl+Plus, Ctrl+Minus and
-// Ctrl+0 zoom the windows in steps, the choice kept in the settings.
+// The pause and zoom keys.
+#include "window/shortcuts.h"
+
 #include <string>
 
 #include "flow/zoom.h"
 #include "platform/application.h"
-#include "window/main_window.h"
 
 namespace window {
 
@@ -17,11 +16,11 @@ bool isPauseKey(int key) { return key == 'P' || key == platform::keyPause; }
 
 } // namespace
 
-bool TForm1::shortcutKeyDown(int key, platform::ShiftState shift)
+bool Shortcuts::shortcutKeyDown(int key, platform::ShiftState shift)
 {
-    if (paused) {
+    if (activation_.paused()) {
         // Any key goes on, and does nothing else (its release neither).
-        resumeFromPause();
+        activation_.resumeFromPause();
         resumeKey = key;
         return true;
     }
@@ -38,13 +37,13 @@ bool TForm1::shortcutKeyDown(int key, platform::ShiftState shift)
         return true;
     }
     if (isPauseKey(key) && !(shift & platform::ssAlt)) {
-        pauseGame();
+        activation_.pauseGame();
         return true;
     }
     return false;
 }
 
-bool TForm1::shortcutKeyUp(int key)
+bool Shortcuts::shortcutKeyUp(int key)
 {
     if (resumeKey && key == resumeKey) {
         resumeKey = 0;
@@ -53,11 +52,11 @@ bool TForm1::shortcutKeyUp(int key)
     return false;
 }
 
-void TForm1::zoomStep(int direction)
+void Shortcuts::zoomStep(int direction)
 {
     auto& a = platform::app();
     const platform::Size work = a.workAreaPixels();
-    const flow::Extent window{width(), height()}, area{work.width, work.height};
+    const flow::Extent window{window_.width(), window_.height()}, area{work.width, work.height};
     const int fitted = flow::fitPercent(area, window);
     const int now = a.zoom();
     int next = now;
@@ -66,14 +65,14 @@ void TForm1::zoomStep(int direction)
     else
         next = flow::nextZoomStep(now, direction, fitted);
     if (next == now) {
-        sound("no", 1);
+        events_.sound("no", 1);
         return;
     }
     a.setZoom(next);
-    centreOnScreen();
-    if (MessageWindow* w = messages.shown()) w->showOverBoard();
+    events_.centreOnScreen();
+    if (MessageWindow* w = messages_.shown()) w->showOverBoard();
     // The fitted size is kept as such, so that it follows the screen.
-    dazu("Zoom", flow::zoomText({next == fitted && next != 100, next}));
+    events_.dazu("Zoom", flow::zoomText({next == fitted && next != 100, next}));
 }
 
 } // namespace window

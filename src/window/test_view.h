@@ -21,14 +21,14 @@ namespace window {
 template <class T>
 class Seen {
 public:
-    explicit Seen(const std::unique_ptr<T>& p) : p_(&p) {}
+    explicit Seen(const Owned<T>& p) : p_(&p) {}
     const T* operator->() const { return p_->get(); }
     const T& operator*() const { return **p_; }
     const T* get() const { return p_->get(); }
     friend bool operator==(const Seen& s, std::nullptr_t) { return *s.p_ == nullptr; }
 
 private:
-    const std::unique_ptr<T>* p_;
+    const Owned<T>* p_;
 };
 
 // A row of controls (the launchers above and below, the row images), each seen the same way.
@@ -36,35 +36,37 @@ template <class T, std::size_t N>
 using SeenRow = std::array<Seen<T>, N>;
 
 template <class T, std::size_t N, std::size_t... I>
-SeenRow<T, N> seenRow(const std::array<std::unique_ptr<T>, N>& a, std::index_sequence<I...>)
+SeenRow<T, N> seenRow(const std::array<Owned<T>, N>& a, std::index_sequence<I...>)
 {
     return {Seen<T>(a[I])...};
 }
 template <class T, std::size_t N>
-SeenRow<T, N> seenRow(const std::array<std::unique_ptr<T>, N>& a)
+SeenRow<T, N> seenRow(const std::array<Owned<T>, N>& a)
 {
     return seenRow(a, std::make_index_sequence<N>{});
 }
 
 class TestView {
 public:
-    explicit TestView(TForm1& f) : TestView(f, f.titleRow(), f.boardPart(), f.rightPanel()) {}
+    explicit TestView(TForm1& f) : TestView(f, f.parts()) {}
 
 private:
-    TestView(TForm1& f, const TitleRow& t, const Board& b, const RightPanel& p)
-        : f_(f), state(f.gameState()), game(f.rulesGame()), outcome(f.levelLifecycle().outcome()), glow(p.glow),
-          hig(b.hig), aus(t.aus), mini(t.mini), Image1(t.Image1), Label1(t.Label1), Label2(t.Label2), frage(t.frage),
-          schiebero(b.schiebero), schieberu(b.schieberu), start(p.start), tonb(t.tonb), Label3(p.Label3),
+    TestView(TForm1& f, const PartsSeen& s) : TestView(f, s, s.title, s.board, s.panel) {}
+    TestView(TForm1& f, const PartsSeen& s, const TitleRow& t, const Board& b, const RightPanel& p)
+        : f_(f), hint_(s.hint), state(s.state), game(s.game), outcome(s.lifecycle.outcome()), glow(p.glow), hig(b.hig),
+          aus(t.aus), mini(t.mini), Image1(t.Image1), Label1(t.Label1), Label2(t.Label2), frage(t.frage),
+          schiebero(b.schiebero), schieberu(b.schieberu), start(p.start), tonb(t.tonb), Label3(s.hint.Label3),
           Label4(p.Label4), Label5(p.Label5), bomb(b.bomb), extrau(b.extrau), Label6(p.Label6), Trackbar1(p.Trackbar1),
           Label7(p.Label7), Label8(p.Label8), Label9(p.Label9), Label10(p.Label10), Label11(p.Label11), zahl(p.zahl),
           zeitb(p.zeitb), Label12(p.Label12), Label13(p.Label13), Label14(p.Label14), Label15(p.Label15),
-          extra(b.extra), decko(b.decko), decku(b.decku), hlp(b.hlp), Funken(b.Funken), Panel1(p.Panel1), grau(p.grau),
-          federo(seenRow(b.federo)), federu(seenRow(b.federu)), reihe(seenRow(b.reihe)), bm(b.bm), Timer1(b.Timer1),
-          Timer2(p.Timer2), Timer3(p.Timer3), keyboard(f.keys()), mrk(f.settingsFile()), pdf(f.infoDocument()),
-          sl(f.settings()), notice(f.noticeLines()), resultsButton(p.resultsButton)
+          extra(b.extra), decko(b.decko), decku(b.decku), hlp(b.hlp), Funken(b.Funken), Panel1(s.cover.Panel1),
+          grau(s.cover.grau), federo(seenRow(b.federo)), federu(seenRow(b.federu)), reihe(seenRow(b.reihe)), bm(b.bm),
+          Timer1(b.Timer1), Timer2(p.Timer2), Timer3(p.Timer3), keyboard(s.keyboard), mrk(s.settings.file()),
+          pdf(f.infoDocument()), sl(s.settings.list()), notice(s.hint.notice), resultsButton(s.results.resultsButton)
     {}
 
     TForm1& f_;
+    const HintLine& hint_;
 
 public:
     // ---- The game behind the board ----
@@ -99,9 +101,9 @@ public:
     const std::string& mrk;
     const std::string& pdf;
     const flow::SettingsList& sl;
-    const std::vector<std::unique_ptr<platform::Label>>& notice; // a message of ours, line by line
+    const std::vector<Owned<platform::Label>>& notice; // a message of ours, line by line
     Seen<platform::Label> resultsButton;
-    std::string noticeText() const { return f_.noticeText(); }
+    std::string noticeText() const { return hint_.noticeText(); }
 
     // ---- Set-ups: the window's own (TForm1, "Positions a test or a benchmark starts from") ----
     void setPointsLeft(int points) { f_.setPointsLeft(points); }

@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/input.h"
+#include "window/owned.h"
 
 namespace window {
 
@@ -40,13 +41,13 @@ public:
     void showSoundSwitch(bool ton);
 
     // ---- The controls, under their given names ----
-    std::unique_ptr<platform::Image> aus;    // close button
-    std::unique_ptr<platform::Image> mini;   // minimise button
-    std::unique_ptr<platform::Image> Image1; // title strip, drag handle
-    std::unique_ptr<platform::Label> Label1; // "QMV-Software"
-    std::unique_ptr<platform::Label> Label2; // version
-    std::unique_ptr<platform::Image> frage;  // info button
-    std::unique_ptr<platform::Image> tonb;   // sound on / off
+    Owned<platform::Image> aus;    // close button
+    Owned<platform::Image> mini;   // minimise button
+    Owned<platform::Image> Image1; // title strip, drag handle
+    Owned<platform::Label> Label1; // "QMV-Software"
+    Owned<platform::Label> Label2; // version
+    Owned<platform::Image> frage;  // info button
+    Owned<platform::Image> tonb;   // sound on / off
 
 private:
     void ausMouseDown(platform::Control& Sender); // the press effect of every title button

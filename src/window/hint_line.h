@@ -1,0 +1,59 @@
+// The hint line of the panel right of the board (Label3): the hint of the control under the
+// pointer, or a message of ours in its place, in lines of a smaller font, until it has been seen
+// a while (the time counts only while the window is seen). Where the panel lies and whether the
+// player is away are the window's (HintLineEvents).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/timer.h"
+#include "window/owned.h"
+
+namespace window {
+
+// How long a message of ours stays in the hint line's place, counted while the window is active.
+inline constexpr unsigned noticeShownMs = 10000;
+
+class HintLineEvents {
+public:
+    virtual ~HintLineEvents() = default;
+    // The application has lost the focus to another program (or is minimised), or is paused.
+    virtual bool away() const = 0;
+    // The left edge that centres something this wide in the panel right of the board, and the
+    // panel's width.
+    virtual int rightPanelLeft(int width) const = 0;
+    virtual int rightPanelWidth() const = 0;
+};
+
+class HintLine {
+public:
+    HintLine(platform::Form& window, HintLineEvents& events) : window_(window), events_(events) {}
+
+    // The application's hints to the hint line, emptied, at top.
+    void wire(int top);
+
+    // A word of our own in the hint line's place.
+    void showNote(const std::string& text);
+    // The message's time stands still (the window is not seen), or goes on.
+    void holdNotice() { noticeTimer.setInterval(0); }
+    void resumeNotice();
+    // The message's lines joined by spaces (empty when none is shown).
+    std::string noticeText() const;
+
+    // ---- The controls, under their given names ----
+    Owned<platform::Label> Label3;              // hint line
+    std::vector<Owned<platform::Label>> notice; // a message of ours, line by line
+
+private:
+    void DisplayHint();
+    void endNotice();
+
+    platform::Form& window_;
+    HintLineEvents& events_;
+    platform::Timer noticeTimer; // runs only while the window is active: the time it is seen
+};
+
+} // namespace window
