@@ -17,7 +17,7 @@ void BM_Abdecken(benchmark::State& state)
     Game s;
     for (auto _ : state) {
         s.w.ui->abdecken();
-        benchmark::DoNotOptimize(s.w.ui->grau->picture().scanLine(0));
+        benchmark::DoNotOptimize(s.w.ui->cover.grau->picture().scanLine(0));
     }
 }
 BENCHMARK(BM_Abdecken)->Unit(benchmark::kMillisecond);
@@ -52,10 +52,10 @@ void BM_StartAndSlideIn(benchmark::State& state)
 {
     Game s;
     for (auto _ : state) {
-        s.w.click(*s.w.ui->start); // starts the level
+        s.w.click(*s.w.ui->panel.start); // starts the level
         s.w.host.runUntil(
             *s.w.app, [&] { return s.w.ui->state.frei; }, 5000);
-        s.w.click(*s.w.ui->start); // and aborts it
+        s.w.click(*s.w.ui->panel.start); // and aborts it
         s.w.host.runUntil(
             *s.w.app, [&] { return !s.w.ui->state.lauf; }, 5000);
     }

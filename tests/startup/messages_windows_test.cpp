@@ -171,7 +171,7 @@ TEST_F(Messages, CloseButtonMovesBackSoundsToItsEndAndCloses)
     release(MouseButton::Right);
     EXPECT_EQ(w.aus().left(), left);
     EXPECT_FALSE(w.visible()) << "a right click closes it too";
-    EXPECT_FALSE(ui->Panel1->visible());
+    EXPECT_FALSE(ui->cover.Panel1->visible());
     ASSERT_EQ(host.sounds().size(), 1u);
     EXPECT_TRUE(host.sounds()[0].synchronous);
     EXPECT_GE(host.now(), t + host.sounds()[0].durationMs);
@@ -185,7 +185,7 @@ TEST_F(Messages, CloseButtonMovesBackSoundsToItsEndAndCloses)
 
 TEST_F(Messages, SilentCloseWithTheSoundOff)
 {
-    click(*ui->tonb);
+    click(*ui->title.tonb);
     ASSERT_FALSE(ui->state.ton);
     form4().showOverBoard();
     run(5);
@@ -215,20 +215,20 @@ TEST_F(Messages, EachWindowClosedByTheDesktopLeavesTheMainWindowUsable)
         host.closeRequest(c.w.windowId());
         run(5);
         EXPECT_FALSE(c.w.visible()) << c.what;
-        EXPECT_FALSE(ui->Panel1->visible()) << c.what;
+        EXPECT_FALSE(ui->cover.Panel1->visible()) << c.what;
         EXPECT_FALSE(ui->state.lauf) << c.what;
     }
 }
 
 TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel)
 {
-    click(*ui->zeitb);
+    click(*ui->panel.zeitb);
     // Idle: nothing resumes.
     ui->setPausedSeconds(100);
     form3().showOverBoard();
     run(5);
     click(form3().aus());
-    EXPECT_EQ(ui->Timer3.interval(), 0u);
+    EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
 
     startLevel();
     struct Case {
@@ -242,8 +242,8 @@ TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel)
         form3().showOverBoard();
         run(5);
         click(form3().aus());
-        EXPECT_FALSE(ui->Panel1->visible());
-        EXPECT_EQ(ui->Timer3.interval(), c.timer) << c.zeitmerk;
+        EXPECT_FALSE(ui->cover.Panel1->visible());
+        EXPECT_EQ(ui->panel.Timer3.interval(), c.timer) << c.zeitmerk;
     }
 }
 
@@ -257,13 +257,13 @@ TEST_F(Messages, InfoErrorHiddenByTheLevelEndDoesNotResumeTheClock)
     host.setOpenDocumentResult([](const std::string&) { return false; });
     bool shown = false;
     form3().onShow = [&](platform::Form&) { shown = true; };
-    clickAt(*ui->frage, host.now() + 300);
+    clickAt(*ui->title.frage, host.now() + 300);
     shootAbove(exploding);
     ASSERT_TRUE(runUntil([&] { return form2().visible(); }, 5000));
     EXPECT_TRUE(shown);
     EXPECT_FALSE(form3().visible());
-    EXPECT_TRUE(ui->Panel1->visible());
-    EXPECT_EQ(ui->Timer3.interval(), 0u);
+    EXPECT_TRUE(ui->cover.Panel1->visible());
+    EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
 }
 
 } // namespace

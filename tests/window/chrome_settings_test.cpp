@@ -15,16 +15,16 @@ TEST_F(SettingsFile, FirstStartWithoutAFile)
     startGame();
     EXPECT_TRUE(ui->state.ton);
     EXPECT_EQ(ui->state.varianz, 0);
-    EXPECT_EQ(ui->Label15->caption(), " A ");
+    EXPECT_EQ(ui->panel.Label15->caption(), " A ");
     EXPECT_EQ(ui->state.grad, 0);
     EXPECT_EQ(ui->state.level, 1);
     EXPECT_FALSE(ui->state.zeitein);
-    EXPECT_EQ(ui->Trackbar1->Position(), 55);
-    EXPECT_EQ(ui->mrk, settingsFolder + "ktmrk");
+    EXPECT_EQ(ui->panel.Trackbar1->Position(), 55);
+    EXPECT_EQ(ui->settings.file(), settingsFolder + "ktmrk");
     run(2000);
     EXPECT_FALSE(settingsFileExists()); // nothing is written until a choice changes
 
-    click(*ui->Label11); // " H "
+    click(*ui->panel.Label11); // " H "
     EXPECT_EQ(ui->state.grad, 2);
     EXPECT_EQ(settingsFileText(), "Grad=2\r\n");
 }
@@ -39,8 +39,8 @@ TEST_F(SettingsFile, HandWrittenLines)
     EXPECT_EQ(ui->state.varianz, 2);
     EXPECT_EQ(ui->state.grad, 1);
 
-    click(*ui->tonb); // on again: a new line, the small-t one stays first
-    click(*ui->zahl); // level 3: replaces the first "Level" line
+    click(*ui->title.tonb); // on again: a new line, the small-t one stays first
+    click(*ui->panel.zahl); // level 3: replaces the first "Level" line
     EXPECT_EQ(ui->state.level, 3);
     EXPECT_EQ(settingsFileText(),
               "; from the player\r\nton=aus\r\nLevel=3\r\nLevel=3\r\nZeit=1 \r\nVarianz=2\r\nGrad=1\r\nTon=ein\r\n");
@@ -53,26 +53,26 @@ TEST_F(SettingsFile, AFailedSaveSaysSoAndTheNextOneCatchesUp)
     std::ofstream(dir / "ktmrk", std::ios::binary) << "Laut=40\r\n";
     std::filesystem::permissions(dir / "ktmrk", std::filesystem::perms::owner_read);
     startGame();
-    click(*ui->Label11);
+    click(*ui->panel.Label11);
     EXPECT_EQ(ui->state.grad, 2); // the choice is in effect anyway
-    EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gespeichert werden");
+    EXPECT_EQ(ui->hint.noticeText(), "Einstellungen konnten nicht gespeichert werden");
     EXPECT_EQ(fileText(dir / "ktmrk"), "Laut=40\r\n");
 
     std::filesystem::permissions(dir / "ktmrk", std::filesystem::perms::owner_all);
-    click(*ui->tonb);
+    click(*ui->title.tonb);
     EXPECT_EQ(fileText(dir / "ktmrk"), "Laut=40\r\nGrad=2\r\nTon=aus\r\n");
 #else
     // The settings file is a link into a folder that cannot be made (a file stands in its way).
     std::ofstream(dir / "blocker") << "x";
     std::filesystem::create_symlink(dir / "blocker" / "ktmrk", dir / "ktmrk");
     startGame();
-    click(*ui->Label11);
+    click(*ui->panel.Label11);
     EXPECT_EQ(ui->state.grad, 2); // the choice is in effect anyway
-    EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gespeichert werden");
+    EXPECT_EQ(ui->hint.noticeText(), "Einstellungen konnten nicht gespeichert werden");
 
     std::filesystem::remove(dir / "blocker");
     std::filesystem::create_directory(dir / "blocker"); // a save makes no folder along a link
-    click(*ui->tonb);
+    click(*ui->title.tonb);
     EXPECT_EQ(fileText(dir / "blocker" / "ktmrk"), "Grad=2\r\nTon=aus\r\n");
 #endif
 }
@@ -86,12 +86,12 @@ TEST_F(SettingsFile, AFolderThatGoesAwayIsNotMadeAgain)
     startGame();
     const std::filesystem::path away = dir.string() + "-away";
     std::filesystem::rename(dir, away);
-    click(*ui->Label11);
+    click(*ui->panel.Label11);
     EXPECT_EQ(ui->state.grad, 2);
-    EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gespeichert werden");
+    EXPECT_EQ(ui->hint.noticeText(), "Einstellungen konnten nicht gespeichert werden");
     EXPECT_FALSE(std::filesystem::exists(dir)) << "the game's folder was made again";
     std::filesystem::rename(away, dir);
-    click(*ui->tonb);
+    click(*ui->title.tonb);
     EXPECT_EQ(fileText(dir / "ktmrk"), "Laut=40\r\nGrad=2\r\nTon=aus\r\n");
 }
 
@@ -99,11 +99,11 @@ TEST_F(SettingsFile, AFileThatCannotBeReadIsLeftAlone)
 {
     std::filesystem::create_directories(dir / "ktmrk"); // not a file
     startGame();
-    EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gelesen werden");
-    EXPECT_EQ(ui->Trackbar1->Position(), 55);
-    click(*ui->Label10);
+    EXPECT_EQ(ui->hint.noticeText(), "Einstellungen konnten nicht gelesen werden");
+    EXPECT_EQ(ui->panel.Trackbar1->Position(), 55);
+    click(*ui->panel.Label10);
     EXPECT_EQ(ui->state.grad, 1);
-    EXPECT_EQ(ui->noticeText(), "Einstellungen konnten nicht gespeichert werden");
+    EXPECT_EQ(ui->hint.noticeText(), "Einstellungen konnten nicht gespeichert werden");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "ktmrk"));
 }
 
@@ -116,16 +116,16 @@ TEST_F(SettingsFile, MessagesFitTheirPlaceAndStayUntilSeen)
     startGame();
     for (const char* which : {"gelesen", "gespeichert"}) {
         SCOPED_TRACE(which);
-        if (std::string(which) == "gespeichert") click(*ui->Label11);
-        EXPECT_EQ(ui->noticeText(), std::string("Einstellungen konnten nicht ") + which + " werden");
-        ASSERT_GE(ui->notice.size(), 2u);
-        EXPECT_FALSE(ui->Label3->visible());
+        if (std::string(which) == "gespeichert") click(*ui->panel.Label11);
+        EXPECT_EQ(ui->hint.noticeText(), std::string("Einstellungen konnten nicht ") + which + " werden");
+        ASSERT_GE(ui->hint.notice.size(), 2u);
+        EXPECT_FALSE(ui->hint.Label3->visible());
         run(1);
         const platform::Bitmap& shown = host.presented(f->windowId());
         const platform::Bitmap whole = f->windowImage();
-        int nextTop = ui->Label3->top();
-        for (const auto& l : ui->notice) {
-            EXPECT_GE(l->left(), ui->hig->right());
+        int nextTop = ui->hint.Label3->top();
+        for (const auto& l : ui->hint.notice) {
+            EXPECT_GE(l->left(), ui->board.hig->right());
             EXPECT_LE(l->left() + l->width(), f->clientWidth() - 2 * f->frameBand());
             EXPECT_EQ(l->top(), nextTop);
             nextTop += l->height();
@@ -137,21 +137,21 @@ TEST_F(SettingsFile, MessagesFitTheirPlaceAndStayUntilSeen)
                 }
             EXPECT_TRUE(coloured) << l->caption();
         }
-        EXPECT_LT(nextTop, ui->Label7->top()) << "the lines run into the volume value";
+        EXPECT_LT(nextTop, ui->panel.Label7->top()) << "the lines run into the volume value";
 
         // Hints do not replace it; time away from the window does not count.
-        pointAt(*ui->start);
-        pointAt(*ui->Label9);
+        pointAt(*ui->panel.start);
+        pointAt(*ui->panel.Label9);
         run(window::noticeShownMs - 2000);
         host.appDeactivate();
         run(30000);
         host.appActivate();
         run(window::noticeShownMs - 1000);
-        EXPECT_EQ(ui->noticeText(), std::string("Einstellungen konnten nicht ") + which + " werden");
+        EXPECT_EQ(ui->hint.noticeText(), std::string("Einstellungen konnten nicht ") + which + " werden");
         run(1100);
-        EXPECT_EQ(ui->noticeText(), "");
-        EXPECT_TRUE(ui->Label3->visible());
-        EXPECT_EQ(ui->Label3->caption(), "Niedrig"); // the hint of " N ", under the pointer
+        EXPECT_EQ(ui->hint.noticeText(), "");
+        EXPECT_TRUE(ui->hint.Label3->visible());
+        EXPECT_EQ(ui->hint.Label3->caption(), "Niedrig"); // the hint of " N ", under the pointer
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(SettingsFile, UnicodeFileKeepsItsMark)
     }
     startGame();
     EXPECT_EQ(ui->state.grad, 1);
-    click(*ui->Label11);
+    click(*ui->panel.Label11);
     const std::string expected("\xFF\xFE"
                                "G\0r\0a\0d\0=\0"
                                "2\0\r\0\n\0",
@@ -185,12 +185,12 @@ TEST_F(SettingsFile, BesideTheExecutableWhateverTheWorkingFolder)
     const std::string exe = platform::executableDir();
     // Beside the executable, or (where that folder may not be written) in the user's folder.
     if (platform::folderWritable(exe)) {
-        EXPECT_EQ(ui->mrk, exe + "ktmrk");
+        EXPECT_EQ(ui->settings.file(), exe + "ktmrk");
     } else {
-        EXPECT_EQ(ui->mrk, platform::userSettingsFolder() + "ktmrk");
+        EXPECT_EQ(ui->settings.file(), platform::userSettingsFolder() + "ktmrk");
     }
     EXPECT_EQ(ui->pdf, exe + "KT_INFO.pdf");
-    EXPECT_NE(ui->mrk.rfind(dir.string(), 0), 0u);
+    EXPECT_NE(ui->settings.file().rfind(dir.string(), 0), 0u);
 }
 
 } // namespace

@@ -15,22 +15,23 @@ using Chrome = MainWindowTest;
 TEST_F(Chrome, ButtonPressEffectAndTheClockMark)
 {
     startGame();
-    for (const platform::Image* b : {ui->mini.get(), ui->tonb.get(), ui->frage.get(), ui->aus.get()}) {
+    for (const platform::Image* b :
+         {ui->title.mini.get(), ui->title.tonb.get(), ui->title.frage.get(), ui->title.aus.get()}) {
         const int l = b->left(), t = b->top();
         press(*b, MouseButton::Right); // any button
         EXPECT_EQ(b->left(), l + 1);
         EXPECT_EQ(b->top(), t + 1);
         ui->setPausedSeconds(7);
-        if (b == ui->aus.get()) break; // its release would end the program
+        if (b == ui->title.aus.get()) break; // its release would end the program
         host.setOpenDocumentResult([](const std::string&) { return true; });
         release(MouseButton::Right);
         run(1300);
         EXPECT_EQ(b->left(), l);
         EXPECT_EQ(b->top(), t);
-        if (b != ui->mini.get()) {
+        if (b != ui->title.mini.get()) {
             EXPECT_EQ(ui->state.zeitmerk, -1);
         }
-        if (b == ui->mini.get()) {
+        if (b == ui->title.mini.get()) {
             host.restore();
             run(200);
         }
@@ -41,7 +42,7 @@ TEST_F(Chrome, CloseButtonStopsPlaysEndeAndCloses)
 {
     startGame();
     host.clearSounds();
-    click(*ui->aus);
+    click(*ui->title.aus);
     EXPECT_EQ(host.stopRequests().size(), 1u);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"ende!"});
     EXPECT_FALSE(f->visible());
@@ -52,7 +53,7 @@ TEST_F(Chrome, CloseButtonWithTheSoundOff)
     writeSettingsFile({"Ton=aus"});
     startGame();
     host.clearSounds();
-    click(*ui->aus);
+    click(*ui->title.aus);
     EXPECT_EQ(host.stopRequests().size(), 1u); // the stop is made also while the sound is off
     EXPECT_TRUE(soundsPlayed().empty());
     EXPECT_FALSE(f->visible());
@@ -63,11 +64,11 @@ TEST_F(Chrome, MinimiseAndRestoreDuringALevel)
     writeSettingsFile({"Zeit=1"});
     startGame();
     startLevel();
-    ASSERT_EQ(ui->Timer3.interval(), 1000u);
+    ASSERT_EQ(ui->panel.Timer3.interval(), 1000u);
     host.clearSounds();
-    click(*ui->mini);
+    click(*ui->title.mini);
     EXPECT_TRUE(host.appMinimized());
-    EXPECT_EQ(ui->Timer3.interval(), 0u);
+    EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
     EXPECT_EQ(ui->state.zeitmerk, ui->state.zeit);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub!"});
     const std::int32_t zeit = ui->state.zeit;
@@ -78,8 +79,8 @@ TEST_F(Chrome, MinimiseAndRestoreDuringALevel)
     host.restore();
     run(10);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub!"});
-    EXPECT_EQ(ui->Timer3.interval(), 1000u);
-    EXPECT_FALSE(ui->Panel1->visible()); // the activation that follows removes the cover
+    EXPECT_EQ(ui->panel.Timer3.interval(), 1000u);
+    EXPECT_FALSE(ui->cover.Panel1->visible()); // the activation that follows removes the cover
 }
 
 TEST_F(Chrome, SoundButtonSwitchesEverythingThatFollowsTheSound)
@@ -88,12 +89,12 @@ TEST_F(Chrome, SoundButtonSwitchesEverythingThatFollowsTheSound)
     host.clearSounds();
     // The slider as presented on the screen (not recomposed): it must follow its enabled state.
     auto slider = [&] {
-        const platform::Point o = ui->Trackbar1->originInForm();
+        const platform::Point o = ui->panel.Trackbar1->originInForm();
         const platform::Bitmap& shown = host.presented(f->windowId());
         const platform::Bitmap whole = f->windowImage();
         std::vector<platform::Color> px;
-        for (int y = 0; y < ui->Trackbar1->height(); ++y)
-            for (int x = 0; x < ui->Trackbar1->width(); ++x) {
+        for (int y = 0; y < ui->panel.Trackbar1->height(); ++y)
+            for (int x = 0; x < ui->panel.Trackbar1->width(); ++x) {
                 EXPECT_EQ(shown.pixel(o.x + x, o.y + y), whole.pixel(o.x + x, o.y + y)) << "stale at " << x << "," << y;
                 px.push_back(shown.pixel(o.x + x, o.y + y));
                 if (::testing::Test::HasFailure()) return px;
@@ -101,25 +102,25 @@ TEST_F(Chrome, SoundButtonSwitchesEverythingThatFollowsTheSound)
         return px;
     };
     const std::vector<platform::Color> withThumb = slider();
-    click(*ui->tonb);
+    click(*ui->title.tonb);
     EXPECT_NE(slider(), withThumb) << "the disabled slider still shows its thumb";
     EXPECT_FALSE(ui->state.ton);
     EXPECT_EQ(host.stopRequests().size(), 1u);
     EXPECT_TRUE(soundsPlayed().empty());
-    EXPECT_FALSE(ui->Label7->visible());
-    EXPECT_FALSE(ui->Trackbar1->enabled());
-    EXPECT_EQ(ui->tonb->hint(), "Ton einschalten");
-    EXPECT_TRUE(samePicture(ui->tonb->picture(), "TONA"));
+    EXPECT_FALSE(ui->panel.Label7->visible());
+    EXPECT_FALSE(ui->panel.Trackbar1->enabled());
+    EXPECT_EQ(ui->title.tonb->hint(), "Ton einschalten");
+    EXPECT_TRUE(samePicture(ui->title.tonb->picture(), "TONA"));
     EXPECT_EQ(settingsFileText(), "Ton=aus\r\n");
 
-    click(*ui->tonb);
+    click(*ui->title.tonb);
     EXPECT_TRUE(ui->state.ton);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub"}); // played once the sound is on
-    EXPECT_TRUE(ui->Label7->visible());
-    EXPECT_TRUE(ui->Trackbar1->enabled());
+    EXPECT_TRUE(ui->panel.Label7->visible());
+    EXPECT_TRUE(ui->panel.Trackbar1->enabled());
     EXPECT_EQ(slider(), withThumb) << "the thumb is back";
-    EXPECT_EQ(ui->tonb->hint(), "Ton abstellen");
-    EXPECT_TRUE(samePicture(ui->tonb->picture(), "TON"));
+    EXPECT_EQ(ui->title.tonb->hint(), "Ton abstellen");
+    EXPECT_TRUE(samePicture(ui->title.tonb->picture(), "TON"));
     EXPECT_EQ(settingsFileText(), "Ton=ein\r\n");
 }
 
@@ -129,7 +130,7 @@ TEST_F(Chrome, SwitchingTheSoundOffCutsThePlayingSound)
     host.setOpenDocumentResult([](const std::string&) { return true; });
     f->sound("lev", 1);
     ASSERT_EQ(host.playingSound(), "lev");
-    click(*ui->tonb);
+    click(*ui->title.tonb);
     EXPECT_EQ(host.playingSound(), "");
 }
 
@@ -143,7 +144,7 @@ TEST_F(Chrome, InfoDocumentOpens)
     });
     host.clearSounds();
     const std::uint32_t before = host.now();
-    click(*ui->frage);
+    click(*ui->title.frage);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], platform::executableDir() + "KT_INFO.pdf");
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub"});
@@ -155,7 +156,7 @@ TEST_F(Chrome, InfoDocumentOpens)
                             [&](const auto& r) { return r.shape == ei; }));
     EXPECT_EQ(app->screenCursor(), platform::cursorDefault);
     EXPECT_FALSE(form3().visible());
-    EXPECT_FALSE(ui->Panel1->visible());
+    EXPECT_FALSE(ui->cover.Panel1->visible());
 }
 
 TEST_F(Chrome, InfoButtonWaitsForTheSlideIn)
@@ -166,9 +167,9 @@ TEST_F(Chrome, InfoButtonWaitsForTheSlideIn)
         settledWhenOpened = ui->state.los;
         return true;
     });
-    click(*ui->start);
+    click(*ui->panel.start);
     ASSERT_FALSE(ui->state.los);
-    click(*ui->frage);
+    click(*ui->title.frage);
     EXPECT_EQ(host.documentsOpened().size(), 1u);
     EXPECT_TRUE(settledWhenOpened);
 }
@@ -191,11 +192,11 @@ TEST_P(InfoMissing, ErrorWindowOnlyWithTimeLeft)
     host.setOpenDocumentResult([](const std::string&) { return false; });
     if (tc.level) startLevel();
     if (tc.timeUp) ui->setSecondsLeft(0);
-    click(*ui->frage);
+    click(*ui->title.frage);
     EXPECT_EQ(host.documentsOpened().size(), 1u);
-    EXPECT_EQ(ui->Timer3.interval(), 0u);
+    EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
     EXPECT_EQ(form3().visible(), tc.window);
-    EXPECT_EQ(ui->Panel1->visible(), tc.window);
+    EXPECT_EQ(ui->cover.Panel1->visible(), tc.window);
     EXPECT_EQ(ui->state.zeitmerk, tc.window ? ui->state.zeit : -1);
     EXPECT_EQ(app->screenCursor(), platform::cursorDefault);
 }
@@ -230,21 +231,21 @@ TEST_P(InfoFailsLater, ErrorWindowWheneverTheOpenerReportsFailure)
     host.documentFails(ui->pdf, clicked + tc.after);
     if (tc.twice) host.documentFails(ui->pdf, clicked + tc.after + 500);
     host.documentFails(ui->pdf + ".other", clicked + tc.after); // not ours: ignored
-    click(*ui->frage);
+    click(*ui->title.frage);
     run(tc.after + 1000);
     EXPECT_EQ(form3().visible(), tc.window);
     if (tc.window) {
-        EXPECT_TRUE(ui->Panel1->visible());
-        EXPECT_EQ(ui->Timer3.interval(), 0u);
+        EXPECT_TRUE(ui->cover.Panel1->visible());
+        EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
         EXPECT_EQ(ui->state.zeitmerk, ui->state.zeit);
     }
     EXPECT_EQ(app->screenCursor(), platform::cursorDefault);
     if (tc.window) {
         click(form3().aus());
         EXPECT_FALSE(form3().visible());
-        EXPECT_FALSE(ui->Panel1->visible());
+        EXPECT_FALSE(ui->cover.Panel1->visible());
         if (tc.level) {
-            EXPECT_EQ(ui->Timer3.interval(), 1000u) << "the clock goes on";
+            EXPECT_EQ(ui->panel.Timer3.interval(), 1000u) << "the clock goes on";
         }
     }
 }
@@ -293,10 +294,10 @@ TEST_F(Chrome, DraggingByTheTitleStrip)
     startGame();
     auto drag = [&](MouseButton b) {
         const int l = f->left(), t = f->top();
-        host.movePointer(centreOf(*ui->Image1));
+        host.movePointer(centreOf(*ui->title.Image1));
         host.press(b);
         run(5);
-        host.movePointer({centreOf(*ui->Image1).x + 30, centreOf(*ui->Image1).y + 20});
+        host.movePointer({centreOf(*ui->title.Image1).x + 30, centreOf(*ui->title.Image1).y + 20});
         run(5);
         host.release(b);
         run(5);
@@ -317,38 +318,39 @@ TEST_F(Chrome, HintLine)
         const platform::Control* c;
         const char* text;
     };
-    for (const Case tc : {Case{ui->aus.get(), "Programm beenden"}, Case{ui->mini.get(), "Minimieren"},
-                          Case{ui->frage.get(), "Info anzeigen"}, Case{ui->tonb.get(), "Ton abstellen"},
-                          Case{ui->Image1.get(), "Verschieben"}, Case{ui->Trackbar1.get(), "Interne Lautst\xC3\xA4rke"},
-                          Case{ui->Label7.get(), "Interne Lautst\xC3\xA4rke"}, Case{ui->hig.get(), ""}}) {
+    for (const Case tc :
+         {Case{ui->title.aus.get(), "Programm beenden"}, Case{ui->title.mini.get(), "Minimieren"},
+          Case{ui->title.frage.get(), "Info anzeigen"}, Case{ui->title.tonb.get(), "Ton abstellen"},
+          Case{ui->title.Image1.get(), "Verschieben"}, Case{ui->panel.Trackbar1.get(), "Interne Lautst\xC3\xA4rke"},
+          Case{ui->panel.Label7.get(), "Interne Lautst\xC3\xA4rke"}, Case{ui->board.hig.get(), ""}}) {
         pointAt(*tc.c);
-        EXPECT_EQ(ui->Label3->caption(), tc.text);
-        EXPECT_EQ(ui->Label3->left(), panelCentred(ui->Label3->width())) << tc.text;
-        EXPECT_EQ(ui->Label3->top(), 94);
+        EXPECT_EQ(ui->hint.Label3->caption(), tc.text);
+        EXPECT_EQ(ui->hint.Label3->left(), panelCentred(ui->hint.Label3->width())) << tc.text;
+        EXPECT_EQ(ui->hint.Label3->top(), 94);
     }
 }
 
 TEST_F(Chrome, VolumeValueClickAndPointer)
 {
     startGame();
-    ASSERT_EQ(ui->Trackbar1->Position(), 55);
+    ASSERT_EQ(ui->panel.Trackbar1->Position(), 55);
     host.clearSounds();
-    click(*ui->Label7);
+    click(*ui->panel.Label7);
     EXPECT_TRUE(soundsPlayed().empty()); // at 55 a click does nothing
-    pointAt(*ui->Label7);
-    EXPECT_EQ(ui->Label7->cursor(), window::pointerNorm);
+    pointAt(*ui->panel.Label7);
+    EXPECT_EQ(ui->panel.Label7->cursor(), window::pointerNorm);
 
     slideTo(80);
     ASSERT_EQ(settingsFileText(), "Laut=80\r\n");
     host.clearSounds();
-    host.movePointer({centreOf(*ui->Label7).x + 1, centreOf(*ui->Label7).y});
+    host.movePointer({centreOf(*ui->panel.Label7).x + 1, centreOf(*ui->panel.Label7).y});
     run(5);
-    EXPECT_EQ(ui->Label7->cursor(), rules::pointerFinger);
+    EXPECT_EQ(ui->panel.Label7->cursor(), rules::pointerFinger);
     EXPECT_EQ(host.pointerShape(), app->cursorImage(rules::pointerFinger));
-    click(*ui->Label7);
+    click(*ui->panel.Label7);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub"});
-    EXPECT_EQ(ui->Trackbar1->Position(), 55);
-    EXPECT_EQ(ui->Label7->caption(), "55");
+    EXPECT_EQ(ui->panel.Trackbar1->Position(), 55);
+    EXPECT_EQ(ui->panel.Label7->caption(), "55");
     EXPECT_EQ(host.waveVolume(), 36025u * 65536u + 36025u);
     EXPECT_EQ(settingsFileText(), "Laut=80\r\n"); // only the slider's own release saves the loudness
 }
@@ -360,9 +362,9 @@ TEST_F(Chrome, DeactivationCoversAndPausesActivationResumes)
     startLevel();
     host.appDeactivate();
     run(5);
-    EXPECT_TRUE(ui->Panel1->visible());
+    EXPECT_TRUE(ui->cover.Panel1->visible());
     EXPECT_TRUE(coverIsPlainGrey());
-    EXPECT_EQ(ui->Timer3.interval(), 0u);
+    EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
     EXPECT_EQ(ui->state.zeitmerk, ui->state.zeit);
     const std::int32_t zeit = ui->state.zeit;
     run(3000);
@@ -370,8 +372,8 @@ TEST_F(Chrome, DeactivationCoversAndPausesActivationResumes)
 
     host.appActivate();
     run(5);
-    EXPECT_FALSE(ui->Panel1->visible());
-    EXPECT_EQ(ui->Timer3.interval(), 1000u);
+    EXPECT_FALSE(ui->cover.Panel1->visible());
+    EXPECT_EQ(ui->panel.Timer3.interval(), 1000u);
     run(1000);
     EXPECT_EQ(ui->state.zeit, zeit - 1);
 }
@@ -381,11 +383,11 @@ TEST_F(Chrome, ActivationWhileIdleLeavesTheClockAlone)
     startGame();
     host.appDeactivate();
     run(5);
-    EXPECT_TRUE(ui->Panel1->visible());
+    EXPECT_TRUE(ui->cover.Panel1->visible());
     host.appActivate();
     run(5);
-    EXPECT_FALSE(ui->Panel1->visible());
-    EXPECT_EQ(ui->Timer3.interval(), 0u);
+    EXPECT_FALSE(ui->cover.Panel1->visible());
+    EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
 }
 
 // The cover's window-sized snapshot is let go with the cover and made anew the next time.
@@ -401,7 +403,7 @@ TEST_F(Chrome, TheCoverLetsItsSnapshotGoAndIsMadeAnew)
         host.appActivate();
         run(5);
         EXPECT_EQ(host.presented(f->windowId()).pixel(0, 0), platform::Color(0x0000BB00u)) << round;
-        EXPECT_TRUE(ui->grau->picture().empty()) << "the snapshot stays after the cover went";
+        EXPECT_TRUE(ui->cover.grau->picture().empty()) << "the snapshot stays after the cover went";
     }
 }
 
@@ -409,7 +411,7 @@ TEST_F(Chrome, ActivatedWindowHandsTheFocusToAMessageWindow)
 {
     startGame();
     host.setOpenDocumentResult([](const std::string&) { return false; });
-    click(*ui->frage);
+    click(*ui->title.frage);
     ASSERT_TRUE(form3().visible());
     f->setFocus();
     run(5);
@@ -419,7 +421,7 @@ TEST_F(Chrome, ActivatedWindowHandsTheFocusToAMessageWindow)
 TEST_F(Chrome, VersionCaption)
 {
     startGame();
-    EXPECT_EQ(ui->Label2->caption().rfind("Version ", 0), 0u);
+    EXPECT_EQ(ui->title.Label2->caption().rfind("Version ", 0), 0u);
 
     const std::filesystem::path withRecord = dir / "mit", withoutRecord = dir / "ohne";
     {
@@ -449,12 +451,12 @@ TEST_F(Chrome, CleanUpFreesTheRunTimeControls)
     startGame();
     ui->FormDestroy();
     for (int i = 0; i < rules::boardColumns; ++i) {
-        EXPECT_EQ(ui->federo[std::size_t(i)], nullptr);
-        EXPECT_EQ(ui->federu[std::size_t(i)], nullptr);
+        EXPECT_EQ(ui->board.federo[std::size_t(i)], nullptr);
+        EXPECT_EQ(ui->board.federu[std::size_t(i)], nullptr);
     }
-    for (const auto& r : ui->reihe) EXPECT_EQ(r, nullptr);
-    EXPECT_EQ(ui->bm, nullptr);
-    EXPECT_TRUE(ui->sl.lines().empty());
+    for (const auto& r : ui->board.reihe) EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(ui->board.bm, nullptr);
+    EXPECT_TRUE(ui->settings.list().lines().empty());
     mw = {};   // the message windows go first, as at program end
     f.reset(); // and the window's own destruction after it is harmless
 }

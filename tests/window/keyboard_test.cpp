@@ -29,7 +29,7 @@ public:
     window::TestView& form() { return *ui; }
     const platform::Image& launcher(LauncherRef l) const
     {
-        return *(l.side == Side::top ? ui->federo : ui->federu)[std::size_t(l.col)];
+        return *(l.side == Side::top ? ui->board.federo : ui->board.federu)[std::size_t(l.col)];
     }
 
 protected:
@@ -97,20 +97,21 @@ protected:
         o << board() << "grad " << int(s.grad) << " varianz " << s.varianz << " level " << int(s.level) << " zeitein "
           << s.zeitein << " ton " << s.ton << " lauf " << s.lauf << " frei " << s.frei << " los " << s.los << " zeit "
           << s.zeit << " diff " << s.diff << '\n';
-        for (const platform::Label* l : {ui->Label5.get(), ui->Label12.get(), ui->Label13.get(), ui->Label15.get()})
+        for (const platform::Label* l :
+             {ui->panel.Label5.get(), ui->panel.Label12.get(), ui->panel.Label13.get(), ui->panel.Label15.get()})
             o << '"' << l->caption() << "\" " << l->visible() << ' ';
-        o << "start hint " << ui->start->hint() << " tonb hint " << ui->tonb->hint() << '\n';
-        for (const platform::Control* c : {static_cast<const platform::Control*>(ui->Label9.get()),
-                                           static_cast<const platform::Control*>(ui->Label10.get()),
-                                           static_cast<const platform::Control*>(ui->Label11.get()),
-                                           static_cast<const platform::Control*>(ui->Label15.get()),
-                                           static_cast<const platform::Control*>(ui->zahl.get()),
-                                           static_cast<const platform::Control*>(ui->zeitb.get()),
-                                           static_cast<const platform::Control*>(ui->start.get()),
-                                           static_cast<const platform::Control*>(ui->tonb.get()),
-                                           static_cast<const platform::Control*>(ui->glow.get())})
+        o << "start hint " << ui->panel.start->hint() << " tonb hint " << ui->title.tonb->hint() << '\n';
+        for (const platform::Control* c : {static_cast<const platform::Control*>(ui->panel.Label9.get()),
+                                           static_cast<const platform::Control*>(ui->panel.Label10.get()),
+                                           static_cast<const platform::Control*>(ui->panel.Label11.get()),
+                                           static_cast<const platform::Control*>(ui->panel.Label15.get()),
+                                           static_cast<const platform::Control*>(ui->panel.zahl.get()),
+                                           static_cast<const platform::Control*>(ui->panel.zeitb.get()),
+                                           static_cast<const platform::Control*>(ui->panel.start.get()),
+                                           static_cast<const platform::Control*>(ui->title.tonb.get()),
+                                           static_cast<const platform::Control*>(ui->panel.glow.get())})
             o << c->left() << ',' << c->top() << ' ';
-        o << "\ncover " << ui->Panel1->visible() << " pointer hidden " << host.pointerHidden() << " level done "
+        o << "\ncover " << ui->cover.Panel1->visible() << " pointer hidden " << host.pointerHidden() << " level done "
           << form2().visible() << "\nsounds";
         for (const auto& n : host.soundNames()) o << ' ' << n;
         o << "\nsettings " << settingsFileText() << '\n';
@@ -142,7 +143,7 @@ protected:
     // click is on a launcher) come afterwards and cost the mouse run the same time.
     void situation(const Case& c)
     {
-        if (c.situation != Situation::idle) click(*ui->start);
+        if (c.situation != Situation::idle) click(*ui->panel.start);
         if (c.situation == Situation::playing || c.situation == Situation::covered) {
             ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 2000));
         }
@@ -155,8 +156,8 @@ protected:
     std::optional<LauncherRef> launcherOf(const platform::Control& c) const
     {
         for (int i = 0; i < rules::boardColumns; ++i) {
-            if (ui->federo[std::size_t(i)].get() == &c) return LauncherRef{Side::top, i};
-            if (ui->federu[std::size_t(i)].get() == &c) return LauncherRef{Side::bottom, i};
+            if (ui->board.federo[std::size_t(i)].get() == &c) return LauncherRef{Side::top, i};
+            if (ui->board.federu[std::size_t(i)].get() == &c) return LauncherRef{Side::bottom, i};
         }
         return std::nullopt;
     }
@@ -240,33 +241,33 @@ constexpr platform::ShiftState S = platform::ssShift;
 INSTANTIATE_TEST_SUITE_P(
     Keyboard, KeyAsClick,
     ::testing::Values(
-        Case{"M_chooses_medium", Situation::idle, 'M', 0, CONTROL(Label10), L, true},
-        Case{"H_chooses_high", Situation::idle, 'H', 0, CONTROL(Label11), L, true},
-        Case{"N_already_chosen_does_nothing", Situation::idle, 'N', 0, CONTROL(Label9), L, false},
-        Case{"V_next_variant", Situation::idle, 'V', 0, CONTROL(Label15), L, true},
-        Case{"ShiftV_previous_variant", Situation::idle, 'V', S, CONTROL(Label15), R, true},
-        Case{"L_next_level", Situation::idle, 'L', 0, CONTROL(zahl), L, true},
-        Case{"ShiftL_previous_level", Situation::idle, 'L', S, CONTROL(zahl), R, true},
-        Case{"Z_time_limit", Situation::idle, 'Z', 0, CONTROL(zeitb), L, true},
-        Case{"T_sound_off", Situation::idle, 'T', 0, CONTROL(tonb), L, true},
-        Case{"F2_starts", Situation::idle, keyF2, 0, CONTROL(start), L, true},
+        Case{"M_chooses_medium", Situation::idle, 'M', 0, CONTROL(panel.Label10), L, true},
+        Case{"H_chooses_high", Situation::idle, 'H', 0, CONTROL(panel.Label11), L, true},
+        Case{"N_already_chosen_does_nothing", Situation::idle, 'N', 0, CONTROL(panel.Label9), L, false},
+        Case{"V_next_variant", Situation::idle, 'V', 0, CONTROL(panel.Label15), L, true},
+        Case{"ShiftV_previous_variant", Situation::idle, 'V', S, CONTROL(panel.Label15), R, true},
+        Case{"L_next_level", Situation::idle, 'L', 0, CONTROL(panel.zahl), L, true},
+        Case{"ShiftL_previous_level", Situation::idle, 'L', S, CONTROL(panel.zahl), R, true},
+        Case{"Z_time_limit", Situation::idle, 'Z', 0, CONTROL(panel.zeitb), L, true},
+        Case{"T_sound_off", Situation::idle, 'T', 0, CONTROL(title.tonb), L, true},
+        Case{"F2_starts", Situation::idle, keyF2, 0, CONTROL(panel.start), L, true},
         Case{"Space_while_idle", Situation::idle, keySpace, 0, above([](W&) { return 0; }), L, false},
-        Case{"F2_aborts_the_slide_in", Situation::slideIn, keyF2, 0, CONTROL(start), L, true},
+        Case{"F2_aborts_the_slide_in", Situation::slideIn, keyF2, 0, CONTROL(panel.start), L, true},
         Case{"Space_during_the_slide_in", Situation::slideIn, keySpace, 0, above([](W&) { return 3; }), L, false},
-        Case{"F2_aborts_the_level", Situation::playing, keyF2, 0, CONTROL(start), L, true},
-        Case{"N_refused_while_playing", Situation::playing, 'N', 0, CONTROL(Label9), L, true},
-        Case{"M_refused_while_playing", Situation::playing, 'M', 0, CONTROL(Label10), L, true},
-        Case{"V_refused_while_playing", Situation::playing, 'V', 0, CONTROL(Label15), L, true},
-        Case{"L_refused_while_playing", Situation::playing, 'L', 0, CONTROL(zahl), L, true},
-        Case{"Z_refused_while_playing", Situation::playing, 'Z', 0, CONTROL(zeitb), L, true},
-        Case{"T_while_playing", Situation::playing, 'T', 0, CONTROL(tonb), L, true},
+        Case{"F2_aborts_the_level", Situation::playing, keyF2, 0, CONTROL(panel.start), L, true},
+        Case{"N_refused_while_playing", Situation::playing, 'N', 0, CONTROL(panel.Label9), L, true},
+        Case{"M_refused_while_playing", Situation::playing, 'M', 0, CONTROL(panel.Label10), L, true},
+        Case{"V_refused_while_playing", Situation::playing, 'V', 0, CONTROL(panel.Label15), L, true},
+        Case{"L_refused_while_playing", Situation::playing, 'L', 0, CONTROL(panel.zahl), L, true},
+        Case{"Z_refused_while_playing", Situation::playing, 'Z', 0, CONTROL(panel.zeitb), L, true},
+        Case{"T_while_playing", Situation::playing, 'T', 0, CONTROL(title.tonb), L, true},
         Case{"Space_lands_from_above", Situation::playing, keySpace, 0, above(column(Side::top, false)), L, true},
         Case{"Return_explodes_from_above", Situation::playing, platform::keyReturn, 0, above(column(Side::top, true)),
              L, true},
         Case{"Space_from_below", Situation::playing, keySpace, 0, below([](W&) { return 7; }), L, true},
         Case{"Space_refused", Situation::playing, keySpace, 0, above([](W&) { return 2; }), L, true, blocked},
-        Case{"M_under_the_cover", Situation::covered, 'M', 0, CONTROL(Label10), L, false},
-        Case{"F2_under_the_cover", Situation::covered, keyF2, 0, CONTROL(start), L, false},
+        Case{"M_under_the_cover", Situation::covered, 'M', 0, CONTROL(panel.Label10), L, false},
+        Case{"F2_under_the_cover", Situation::covered, keyF2, 0, CONTROL(panel.start), L, false},
         Case{"Space_under_the_cover", Situation::covered, keySpace, 0, above([](W&) { return 0; }), L, false}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
@@ -402,7 +403,7 @@ TEST_F(Keys, SelectedLauncherShowsArmedOnlyWhileItCouldFire)
 
     // A pointer resting on the launcher the cursor leaves keeps it armed by its own rules.
     tap(keyRight);
-    host.movePointer(centreOf(*ui->federo[1]));
+    host.movePointer(centreOf(*ui->board.federo[1]));
     run(1);
     tap(keyRight);
     run(1);

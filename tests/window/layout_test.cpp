@@ -36,17 +36,17 @@ TEST_F(Layout, WindowOnTheScreen)
     EXPECT_EQ(f->cursor(), window::pointerNorm);
     // The end of the creation: "start" plays and the level digit starts its pulse.
     EXPECT_EQ(host.soundNames(), std::vector<std::string>{"start"});
-    EXPECT_EQ(ui->Timer2.interval(), 10u);
-    EXPECT_FALSE(ui->Panel1->visible());
-    EXPECT_FALSE(ui->bomb->visible());
+    EXPECT_EQ(ui->panel.Timer2.interval(), 10u);
+    EXPECT_FALSE(ui->cover.Panel1->visible());
+    EXPECT_FALSE(ui->board.bomb->visible());
 }
 
 TEST_F(Layout, LaunchersAndRows)
 {
     for (int i = 0; i < 13; ++i) {
         SCOPED_TRACE(i);
-        const auto& o = *ui->federo[std::size_t(i)];
-        const auto& u = *ui->federu[std::size_t(i)];
+        const auto& o = *ui->board.federo[std::size_t(i)];
+        const auto& u = *ui->board.federu[std::size_t(i)];
         EXPECT_EQ(o.left(), 13 + 61 * i);
         EXPECT_EQ(o.top(), 71);
         EXPECT_EQ(o.width(), 61);
@@ -56,10 +56,10 @@ TEST_F(Layout, LaunchersAndRows)
         EXPECT_EQ(u.top(), 870);
         EXPECT_EQ(u.tag(), i);
     }
-    EXPECT_EQ(ui->federo[12]->right(), 806);
+    EXPECT_EQ(ui->board.federo[12]->right(), 806);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
-        const auto& r = *ui->reihe[std::size_t(i)];
+        const auto& r = *ui->board.reihe[std::size_t(i)];
         EXPECT_EQ(r.left(), 13);
         EXPECT_EQ(r.top(), 162 + 59 * i);
         EXPECT_EQ(r.width(), 793);
@@ -72,28 +72,28 @@ TEST_F(Layout, FixedPlaces)
 {
     const auto& v = *ui;
     const Place places[] = {
-        {"hig", v.hig.get(), 13, 162, 793, 708},
-        {"aus", v.aus.get(), 934, 19, 38, 36},
-        {"mini", v.mini.get(), 894, 19, 38, 36},
-        {"tonb", v.tonb.get(), 854, 19, 38, 36},
-        {"frage", v.frage.get(), 814, 19, 38, 36},
-        {"Image1", v.Image1.get(), 289, 18, 265, 38},
-        {"Label1", v.Label1.get(), 33, 30, -1, -1},
-        {"Label3", v.Label3.get(), -1, 94, -1, -1}, // from the info button's designed place
-        {"start", v.start.get(), 824, 221, 139, 35},
-        {"zeitb", v.zeitb.get(), 824, 703, 139, 35},
-        {"Label4", v.Label4.get(), -1, 347, -1, -1}, // from the start button's designed height
-        {"Label15", v.Label15.get(), -1, 876, -1, -1},
-        {"schiebero", v.schiebero.get(), -1, 162, 793, 59},
-        {"schieberu", v.schieberu.get(), -1, 811, 793, 59},
-        {"extra", v.extra.get(), -1, 162, -1, 59},
-        {"extrau", v.extrau.get(), -1, 811, -1, 59},
-        {"decko", v.decko.get(), 0, 157, 13, 69},
-        {"decku", v.decku.get(), 806, 806, 187, 69},
-        {"Trackbar1", v.Trackbar1.get(), 814, 177, 155, 10},
-        {"Label12", v.Label12.get(), -1, 748, -1, -1},
-        {"Label13", v.Label13.get(), -1, 748, -1, -1},
-        {"Panel1", v.Panel1.get(), 0, 0, 993, 981},
+        {"hig", v.board.hig.get(), 13, 162, 793, 708},
+        {"aus", v.title.aus.get(), 934, 19, 38, 36},
+        {"mini", v.title.mini.get(), 894, 19, 38, 36},
+        {"tonb", v.title.tonb.get(), 854, 19, 38, 36},
+        {"frage", v.title.frage.get(), 814, 19, 38, 36},
+        {"Image1", v.title.Image1.get(), 289, 18, 265, 38},
+        {"Label1", v.title.Label1.get(), 33, 30, -1, -1},
+        {"Label3", v.hint.Label3.get(), -1, 94, -1, -1}, // from the info button's designed place
+        {"start", v.panel.start.get(), 824, 221, 139, 35},
+        {"zeitb", v.panel.zeitb.get(), 824, 703, 139, 35},
+        {"Label4", v.panel.Label4.get(), -1, 347, -1, -1}, // from the start button's designed height
+        {"Label15", v.panel.Label15.get(), -1, 876, -1, -1},
+        {"schiebero", v.board.schiebero.get(), -1, 162, 793, 59},
+        {"schieberu", v.board.schieberu.get(), -1, 811, 793, 59},
+        {"extra", v.board.extra.get(), -1, 162, -1, 59},
+        {"extrau", v.board.extrau.get(), -1, 811, -1, 59},
+        {"decko", v.board.decko.get(), 0, 157, 13, 69},
+        {"decku", v.board.decku.get(), 806, 806, 187, 69},
+        {"Trackbar1", v.panel.Trackbar1.get(), 814, 177, 155, 10},
+        {"Label12", v.panel.Label12.get(), -1, 748, -1, -1},
+        {"Label13", v.panel.Label13.get(), -1, 748, -1, -1},
+        {"Panel1", v.cover.Panel1.get(), 0, 0, 993, 981},
     };
     for (const Place& p : places) {
         SCOPED_TRACE(p.name);
@@ -119,45 +119,52 @@ TEST_F(Layout, CaptionPlaces)
     const auto w = [](const platform::Label& l) { return textSize(l).width; };
     const auto h = [](const platform::Label& l) { return textSize(l).height; };
 
-    EXPECT_EQ(v.Label2->top(), 30);
-    EXPECT_EQ(v.Label2->left(), 806 - 33 - w(*v.Label2));
-    EXPECT_EQ(v.Label5->top(), 347 + h(*v.Label4) + 7);
-    EXPECT_EQ(v.Label6->top(), v.Label5->bottom() + 40);
-    EXPECT_EQ(v.Label8->top(), v.Label6->bottom() + 70);
-    EXPECT_EQ(v.Label14->top(), 876 - h(*v.Label14) - 7);
-    for (const platform::Label* l : {v.Label4.get(), v.Label6.get(), v.Label8.get(), v.Label14.get()}) {
+    EXPECT_EQ(v.title.Label2->top(), 30);
+    EXPECT_EQ(v.title.Label2->left(), 806 - 33 - w(*v.title.Label2));
+    EXPECT_EQ(v.panel.Label5->top(), 347 + h(*v.panel.Label4) + 7);
+    EXPECT_EQ(v.panel.Label6->top(), v.panel.Label5->bottom() + 40);
+    EXPECT_EQ(v.panel.Label8->top(), v.panel.Label6->bottom() + 70);
+    EXPECT_EQ(v.panel.Label14->top(), 876 - h(*v.panel.Label14) - 7);
+    for (const platform::Label* l :
+         {v.panel.Label4.get(), v.panel.Label6.get(), v.panel.Label8.get(), v.panel.Label14.get()}) {
         SCOPED_TRACE(l->caption());
         EXPECT_EQ(l->width(), w(*l));
         EXPECT_EQ(l->left(), panelCentre(w(*l)));
     }
-    EXPECT_EQ(v.Label7->top(), 177 - h(*v.Label7) - 3);
-    EXPECT_EQ(v.Label9->left(), v.Label8->left() + 6);
-    EXPECT_EQ(v.Label10->left(), v.Label9->left() + 46);
-    EXPECT_EQ(v.Label11->left(), v.Label10->left() + 46);
-    EXPECT_EQ(v.Label15->left(), v.Label10->left());
-    EXPECT_EQ(v.Label9->top(), v.Label8->bottom() + 7);
-    EXPECT_EQ(v.Label10->top(), v.Label9->top());
-    EXPECT_EQ(v.Label11->top(), v.Label9->top());
-    EXPECT_EQ(v.glow->top(), v.Label9->top() - 9);
-    EXPECT_EQ(v.Label7->hint(), "Interne Lautst\xC3\xA4rke");
-    EXPECT_EQ(v.Label2->caption().rfind("Version ", 0), 0u);
+    EXPECT_EQ(v.panel.Label7->top(), 177 - h(*v.panel.Label7) - 3);
+    EXPECT_EQ(v.panel.Label9->left(), v.panel.Label8->left() + 6);
+    EXPECT_EQ(v.panel.Label10->left(), v.panel.Label9->left() + 46);
+    EXPECT_EQ(v.panel.Label11->left(), v.panel.Label10->left() + 46);
+    EXPECT_EQ(v.panel.Label15->left(), v.panel.Label10->left());
+    EXPECT_EQ(v.panel.Label9->top(), v.panel.Label8->bottom() + 7);
+    EXPECT_EQ(v.panel.Label10->top(), v.panel.Label9->top());
+    EXPECT_EQ(v.panel.Label11->top(), v.panel.Label9->top());
+    EXPECT_EQ(v.panel.glow->top(), v.panel.Label9->top() - 9);
+    EXPECT_EQ(v.panel.Label7->hint(), "Interne Lautst\xC3\xA4rke");
+    EXPECT_EQ(v.title.Label2->caption().rfind("Version ", 0), 0u);
 }
 
 TEST_F(Layout, StackingOrder)
 {
     const auto& v = *ui;
     std::vector<const platform::Control*> want = {
-        v.glow.get(),      v.hig.get(),    v.aus.get(),           v.mini.get(),      v.Image1.get(),  v.Label1.get(),
-        v.Label2.get(),    v.frage.get(),  v.schiebero.get(),     v.schieberu.get(), v.start.get(),   v.tonb.get(),
-        v.Label3.get(),    v.Label4.get(), v.Label5.get(),        v.bomb.get(),      v.extrau.get(),  v.Label6.get(),
-        v.Trackbar1.get(), v.Label7.get(), v.Label8.get(),        v.Label9.get(),    v.Label10.get(), v.Label11.get(),
-        v.zahl.get(),      v.zeitb.get(),  v.resultsButton.get(), v.Label12.get(),   v.Label13.get(), v.Label14.get(),
-        v.Label15.get()};
-    for (const auto& c : v.federo) want.push_back(c.get());
-    for (const auto& c : v.federu) want.push_back(c.get());
-    for (const auto& c : v.reihe) want.push_back(c.get());
+        v.panel.glow.get(),      v.board.hig.get(),     v.title.aus.get(),
+        v.title.mini.get(),      v.title.Image1.get(),  v.title.Label1.get(),
+        v.title.Label2.get(),    v.title.frage.get(),   v.board.schiebero.get(),
+        v.board.schieberu.get(), v.panel.start.get(),   v.title.tonb.get(),
+        v.hint.Label3.get(),     v.panel.Label4.get(),  v.panel.Label5.get(),
+        v.board.bomb.get(),      v.board.extrau.get(),  v.panel.Label6.get(),
+        v.panel.Trackbar1.get(), v.panel.Label7.get(),  v.panel.Label8.get(),
+        v.panel.Label9.get(),    v.panel.Label10.get(), v.panel.Label11.get(),
+        v.panel.zahl.get(),      v.panel.zeitb.get(),   v.results.resultsButton.get(),
+        v.panel.Label12.get(),   v.panel.Label13.get(), v.panel.Label14.get(),
+        v.panel.Label15.get()};
+    for (const auto& c : v.board.federo) want.push_back(c.get());
+    for (const auto& c : v.board.federu) want.push_back(c.get());
+    for (const auto& c : v.board.reihe) want.push_back(c.get());
     want.push_back(v.keyboard.frame()); // the launcher cursor: over the launchers, under the shot's effects
-    for (const platform::Control* c : {v.extra.get(), v.decko.get(), v.decku.get(), v.hlp.get(), v.Funken.get()})
+    for (const platform::Control* c :
+         {v.board.extra.get(), v.board.decko.get(), v.board.decku.get(), v.board.hlp.get(), v.board.Funken.get()})
         want.push_back(c);
 
     std::vector<const platform::Control*> got;
@@ -168,7 +175,7 @@ TEST_F(Layout, StackingOrder)
 
 TEST_F(Layout, FeedRowCircles)
 {
-    const platform::Bitmap& b = ui->hig->picture();
+    const platform::Bitmap& b = ui->board.hig->picture();
     // The top of each circle sits at the middle of its cell's top edge.
     const auto penAtTop = [&](int row, int col) {
         for (int y = row * 59; y < row * 59 + 3; ++y)
@@ -189,22 +196,22 @@ TEST_F(Layout, FeedRowCircles)
 
 TEST_F(Layout, CoversShowTheWindowAsItWas)
 {
-    const platform::Bitmap& o = ui->decko->picture();
+    const platform::Bitmap& o = ui->board.decko->picture();
     // Left cover: the frame bands and the background left of the board.
     EXPECT_EQ(o.pixel(0, 0), 0x0000BB00u);
     EXPECT_EQ(o.pixel(5, 30), 0x0000BB00u);
     EXPECT_EQ(o.pixel(6, 30), 0x00004400u);
     EXPECT_EQ(o.pixel(12, 30), 0x00336600u);
-    const platform::Bitmap& u = ui->decku->picture();
+    const platform::Bitmap& u = ui->board.decku->picture();
     // Right cover: background, then the inner (light) and outer (shadow) band on the right.
     EXPECT_EQ(u.pixel(2, 2), 0x00336600u);
     EXPECT_EQ(u.pixel(186, 30), 0x00004400u);
     EXPECT_EQ(u.pixel(175, 30), 0x0000BB00u);
     // And "Variante:" inside it, as it was painted.
-    const platform::Point l14{ui->Label14->left() - 806, ui->Label14->top() - 806};
+    const platform::Point l14{ui->panel.Label14->left() - 806, ui->panel.Label14->top() - 806};
     int textPixels = 0;
-    for (int y = 0; y < ui->Label14->height(); ++y)
-        for (int x = 0; x < ui->Label14->width(); ++x)
+    for (int y = 0; y < ui->panel.Label14->height(); ++y)
+        for (int x = 0; x < ui->panel.Label14->width(); ++x)
             if (u.pixel(l14.x + x, l14.y + y) != 0x00336600u) ++textPixels;
     EXPECT_GT(textPixels, 100);
 }

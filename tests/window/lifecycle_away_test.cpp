@@ -25,7 +25,7 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt)
             clearLevelWithOneExplosion();
             window = &form2();
         } else if (w == Which::infoError) {
-            click(*ui->frage);
+            click(*ui->title.frage);
             ASSERT_TRUE(runUntil([&] { return form3().visible(); }, 3000));
             window = &form3();
         } else {
@@ -33,21 +33,21 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt)
             ASSERT_TRUE(runUntil([&] { return form4().visible(); }, 3000));
             window = &form4();
         }
-        const platform::Color tint = ui->grau->picture().pixel(400, 500);
+        const platform::Color tint = ui->cover.grau->picture().pixel(400, 500);
         host.appDeactivate();
         run(100);
         host.appActivate();
         run(100);
-        EXPECT_TRUE(ui->Panel1->visible());
-        EXPECT_EQ(ui->grau->picture().pixel(400, 500), tint) << "the window's own cover stays";
+        EXPECT_TRUE(ui->cover.Panel1->visible());
+        EXPECT_EQ(ui->cover.grau->picture().pixel(400, 500), tint) << "the window's own cover stays";
         EXPECT_EQ(host.activeWindow(), window->windowId());
-        EXPECT_EQ(ui->Timer3.interval(), 0u);
+        EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
 
         // The sequence: two clicks on the start button do nothing under the cover.
         const int einf = countOf("einf");
         const bool lauf = ui->state.lauf;
-        click(*ui->start);
-        click(*ui->start);
+        click(*ui->panel.start);
+        click(*ui->panel.start);
         EXPECT_EQ(countOf("einf"), einf);
         EXPECT_EQ(ui->state.lauf, lauf);
         // Minimised and restored: still covered, the clock still stands.
@@ -55,20 +55,20 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt)
         run(100);
         host.restore();
         run(2000);
-        EXPECT_TRUE(ui->Panel1->visible());
-        EXPECT_EQ(ui->Timer3.interval(), 0u);
+        EXPECT_TRUE(ui->cover.Panel1->visible());
+        EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
 
         click(static_cast<startup::MessageForm*>(window)->aus());
         run(100);
         EXPECT_FALSE(window->visible());
-        EXPECT_FALSE(ui->Panel1->visible());
+        EXPECT_FALSE(ui->cover.Panel1->visible());
         if (ui->state.lauf) {
             // The info-error window: the level goes on with its clock.
-            EXPECT_EQ(ui->Timer3.interval(), 1000u);
-            click(*ui->start);
+            EXPECT_EQ(ui->panel.Timer3.interval(), 1000u);
+            click(*ui->panel.start);
         }
         EXPECT_FALSE(ui->state.lauf);
-        EXPECT_EQ(ui->start->hint(), "Level starten");
+        EXPECT_EQ(ui->panel.start->hint(), "Level starten");
     }
 }
 
@@ -84,7 +84,7 @@ TEST_F(AwayTimed, NoTimePassesWhileAwayEvenFromTheSlideIn)
          {Fall{"switched away in the slide-in", 200, false}, Fall{"minimised in the slide-in", 200, true},
           Fall{"switched away while playing", 1500, false}}) {
         SCOPED_TRACE(c.was);
-        click(*ui->start);
+        click(*ui->panel.start);
         run(c.afterStartMs);
         const std::int32_t zeitBefore = ui->state.zeit;
         if (c.minimise)
@@ -100,10 +100,10 @@ TEST_F(AwayTimed, NoTimePassesWhileAwayEvenFromTheSlideIn)
             host.appActivate();
         run(1);
         EXPECT_EQ(ui->state.zeit, zeitBefore);
-        EXPECT_EQ(ui->Timer3.interval(), 1000u);
+        EXPECT_EQ(ui->panel.Timer3.interval(), 1000u);
         run(1000);
         EXPECT_EQ(ui->state.zeit, zeitBefore - 1);
-        click(*ui->start); // abort
+        click(*ui->panel.start); // abort
         ASSERT_FALSE(ui->state.lauf);
     }
 }
@@ -124,9 +124,9 @@ TEST_P(CloseInsideAWait, EndsAtOnce)
         ui->setPointsLeft(1);
         const int explodes = columnAbove(true);
         ASSERT_GE(explodes, 0);
-        host.click(centreOf(*ui->federo[static_cast<std::size_t>(explodes)]));
+        host.click(centreOf(*ui->board.federo[static_cast<std::size_t>(explodes)]));
     } else {
-        host.click(centreOf(*ui->frage));
+        host.click(centreOf(*ui->title.frage));
     }
     app->run(*f); // as the program runs: until its main window has closed
     EXPECT_FALSE(f->visible());
@@ -159,39 +159,39 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants)
     auto always = [&] {
         const auto& s = ui->state;
         if (messageShown()) {
-            EXPECT_TRUE(ui->Panel1->visible()) << "a message window over an open main window";
+            EXPECT_TRUE(ui->cover.Panel1->visible()) << "a message window over an open main window";
         }
         if (form2().visible() || form4().visible()) {
             EXPECT_TRUE(s.lauf);
         }
-        if (ui->Timer3.running()) {
-            EXPECT_TRUE(flow::inPlay(s, ui->outcome)) << "the clock runs outside a level";
+        if (ui->panel.Timer3.running()) {
+            EXPECT_TRUE(flow::inPlay(s, ui->lifecycle.outcome())) << "the clock runs outside a level";
             EXPECT_FALSE(messageShown()) << "the clock runs under a message window";
             EXPECT_TRUE(host.appActive() && !app->minimized()) << "the clock runs while away";
         }
         if (s.lauf) {
-            EXPECT_EQ(ui->start->hint(), "Level abbrechen");
-            EXPECT_EQ(ui->zeitb->hint(), "") << "options unlocked in a level";
+            EXPECT_EQ(ui->panel.start->hint(), "Level abbrechen");
+            EXPECT_EQ(ui->panel.zeitb->hint(), "") << "options unlocked in a level";
         } else {
-            EXPECT_EQ(ui->start->hint(), "Level starten");
-            EXPECT_EQ(ui->zeitb->cursor(), rules::pointerFinger) << "options locked while idle";
+            EXPECT_EQ(ui->panel.start->hint(), "Level starten");
+            EXPECT_EQ(ui->panel.zeitb->cursor(), rules::pointerFinger) << "options locked while idle";
         }
     };
     auto atRest = [&] {
         const auto& s = ui->state;
         const bool present = host.appActive() && !app->minimized();
         if (!s.lauf) {
-            EXPECT_FALSE(ui->Timer3.running());
-            EXPECT_FALSE(ui->Timer1.running());
+            EXPECT_FALSE(ui->panel.Timer3.running());
+            EXPECT_FALSE(ui->board.Timer1.running());
             EXPECT_FALSE(s.frei);
             EXPECT_TRUE(boardEmpty());
         }
         if (present && !messageShown()) {
-            EXPECT_FALSE(ui->Panel1->visible()) << "a cover nobody takes away";
-            if (flow::inPlay(s, ui->outcome)) {
+            EXPECT_FALSE(ui->cover.Panel1->visible()) << "a cover nobody takes away";
+            if (flow::inPlay(s, ui->lifecycle.outcome())) {
                 EXPECT_TRUE(s.frei) << "launchers that never arm";
                 EXPECT_TRUE(s.los);
-                EXPECT_EQ(ui->Timer3.interval(), 1000u) << "a level whose clock stands";
+                EXPECT_EQ(ui->panel.Timer3.interval(), 1000u) << "a level whose clock stands";
             }
         }
     };
@@ -202,18 +202,18 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants)
         steps.push_back(std::to_string(action));
         switch (action) {
         case 0:
-        case 1: click(*ui->start); break;
+        case 1: click(*ui->panel.start); break;
         case 2:
         case 3: {
             const auto w = static_cast<std::size_t>(randomBelow(rules::boardColumns));
-            click(randomBelow(2) ? *ui->federo[w] : *ui->federu[w]);
+            click(randomBelow(2) ? *ui->board.federo[w] : *ui->board.federu[w]);
             break;
         }
         case 4: {
             click(*choices()[randomBelow(6)]);
             break;
         }
-        case 5: click(*ui->frage); break;
+        case 5: click(*ui->title.frage); break;
         case 6: host.appDeactivate(); break;
         case 7: host.appActivate(); break;
         case 8: randomBelow(2) ? host.minimize() : host.restore(); break;

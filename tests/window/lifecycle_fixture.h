@@ -31,7 +31,7 @@ protected:
         return -1;
     }
     // Fires the launcher above column w (moving onto it arms it).
-    void shootAbove(int w) { click(*ui->federo[static_cast<std::size_t>(w)]); }
+    void shootAbove(int w) { click(*ui->board.federo[static_cast<std::size_t>(w)]); }
     // Clears the running level with one explosion from pointsLeft points still to clear, and
     // waits for the level-done window.
     void clearLevelWithOneExplosion(int pointsLeft = 1)

@@ -157,7 +157,7 @@ protected:
     // go, as a player does: the release plays its sound and saves the loudness.
     void slideTo(int position)
     {
-        const controls::TSlider& s = *ui->Trackbar1;
+        const controls::TSlider& s = *ui->panel.Trackbar1;
         const int middle = s.height() / 2;
         host.movePointer(pointIn(s, 1, middle));
         host.press();
@@ -178,7 +178,7 @@ protected:
     // Starts a level and waits until its feed rows are in.
     void startLevel(std::uint32_t limitMs = 3000)
     {
-        click(*ui->start);
+        click(*ui->panel.start);
         ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, limitMs));
     }
 
@@ -186,19 +186,19 @@ protected:
     // The option choices: difficulty N, M, H, the variant, the level digit, the time switch.
     std::vector<const platform::Control*> choices() const
     {
-        return {ui->Label9.get(),  ui->Label10.get(), ui->Label11.get(),
-                ui->Label15.get(), ui->zahl.get(),    ui->zeitb.get()};
+        return {ui->panel.Label9.get(),  ui->panel.Label10.get(), ui->panel.Label11.get(),
+                ui->panel.Label15.get(), ui->panel.zahl.get(),    ui->panel.zeitb.get()};
     }
     // The left edge that centres something this wide in the panel right of the board.
     int panelCentred(int width) const
     {
-        const int rightEdge = ui->hig->right();
+        const int rightEdge = ui->board.hig->right();
         return rightEdge + (f->clientWidth() - 2 * f->frameBand() - rightEdge - width) / 2;
     }
     // The grey cover's picture is tinted white: every pixel plain grey (a level's tint is not).
     bool coverIsPlainGrey() const
     {
-        const platform::Bitmap& p = ui->grau->picture();
+        const platform::Bitmap& p = ui->cover.grau->picture();
         for (int y = 0; y < p.height(); ++y)
             for (int x = 0; x < p.width(); ++x) {
                 const platform::Color c = p.pixel(x, y);

@@ -33,19 +33,19 @@ protected:
     // clears it with one explosion; waits for the level-done window.
     void playAndClear(int seconds, int misses)
     {
-        click(*ui->start);
+        click(*ui->panel.start);
         ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 3000));
         run(std::uint32_t(seconds) * 1000 + 10);
         for (int i = 0; i < misses; ++i) {
             const int w = column(false);
             ASSERT_GE(w, 0);
-            click(*ui->federo[std::size_t(w)]);
+            click(*ui->board.federo[std::size_t(w)]);
             ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 10000));
         }
         ui->setPointsLeft(1);
         const int w = column(true);
         ASSERT_GE(w, 0);
-        click(*ui->federo[std::size_t(w)]);
+        click(*ui->board.federo[std::size_t(w)]);
         ASSERT_TRUE(runUntil([&] { return form2().visible(); }, 5000));
     }
     int column(bool explodes) const
@@ -68,10 +68,10 @@ TEST_F(ResultsTest, AFirstClearIsARecordOfBothToldAndSaved)
     playAndClear(5, 2);
     const std::string d = today();
     EXPECT_EQ(resultsText(), "Schuesse.A.N.1.Limit=3;" + d + "\r\nZeit.A.N.1.Limit=6;" + d + "\r\n");
-    EXPECT_EQ(ui->noticeText(), "Neue Bestzeit: 00:06 Neuer Bestwert: 3 Sch\xC3\xBC"
-                                "sse");
+    EXPECT_EQ(ui->hint.noticeText(), "Neue Bestzeit: 00:06 Neuer Bestwert: 3 Sch\xC3\xBC"
+                                     "sse");
     // Read again at the next start.
-    EXPECT_EQ(ui->sl.value("Level"), "2");
+    EXPECT_EQ(ui->settings.list().value("Level"), "2");
 }
 
 // With the running clock the elapsed seconds count, under their own key; a single shot is
@@ -84,7 +84,7 @@ TEST_F(ResultsTest, TheRunningClockHasItsOwnRecords)
     EXPECT_EQ(resultsText(), "Schuesse.C.M.1.Limit=1;2020-01-01\r\nZeit.C.M.1.Limit=1;2020-01-01\r\n"
                              "Schuesse.C.M.1.Uhr=1;" +
                                  d + "\r\nZeit.C.M.1.Uhr=4;" + d + "\r\n");
-    EXPECT_EQ(ui->noticeText(), "Neue Bestzeit: 00:04 Neuer Bestwert: 1 Schuss");
+    EXPECT_EQ(ui->hint.noticeText(), "Neue Bestzeit: 00:04 Neuer Bestwert: 1 Schuss");
 }
 
 // No record: no word and no write; only the record that was set is told.
@@ -94,7 +94,7 @@ TEST_F(ResultsTest, NoRecordSaysNothingAndWritesNothing)
     start({}, before);
     playAndClear(4, 1);
     EXPECT_EQ(resultsText(), before);
-    EXPECT_EQ(ui->noticeText(), "");
+    EXPECT_EQ(ui->hint.noticeText(), "");
 }
 
 // A faster clear with more shots than the best: only the time is a record.
@@ -102,7 +102,7 @@ TEST_F(ResultsTest, OnlyTheRecordThatWasSetIsTold)
 {
     start({}, "Schuesse.A.N.1.Uhr=1;2020-01-01\r\nZeit.A.N.1.Uhr=99;2020-01-01\r\n");
     playAndClear(2, 1);
-    EXPECT_EQ(ui->noticeText(), "Neue Bestzeit: 00:03");
+    EXPECT_EQ(ui->hint.noticeText(), "Neue Bestzeit: 00:03");
     EXPECT_EQ(resultsText(), "Schuesse.A.N.1.Uhr=1;2020-01-01\r\nZeit.A.N.1.Uhr=3;" + today() + "\r\n");
 }
 
@@ -112,9 +112,9 @@ TEST_F(ResultsTest, AnUnreadableResultsFileIsLeftAloneAndSaidSo)
 {
     std::filesystem::create_directories(dir / "ktbest");
     start({});
-    EXPECT_EQ(ui->noticeText(), "Bestwerte konnten nicht gelesen werden");
+    EXPECT_EQ(ui->hint.noticeText(), "Bestwerte konnten nicht gelesen werden");
     playAndClear(1, 0);
-    EXPECT_EQ(ui->noticeText(), "Bestwerte konnten nicht gespeichert werden");
+    EXPECT_EQ(ui->hint.noticeText(), "Bestwerte konnten nicht gespeichert werden");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "ktbest"));
 }
 
@@ -122,9 +122,9 @@ TEST_F(ResultsTest, AnUnreadableResultsFileIsLeftAloneAndSaidSo)
 TEST_F(ResultsTest, ADamagedResultsFileCountsWhatIsSound)
 {
     start({}, "Zeit.A.N.1.Uhr=\x01\x02;kaputt\r\nSchuesse.A.N.1.Uhr=1;2020-01-01\r\n\xff\xfe\r\n");
-    EXPECT_EQ(ui->noticeText(), "");
+    EXPECT_EQ(ui->hint.noticeText(), "");
     playAndClear(2, 1);
-    EXPECT_EQ(ui->noticeText(), "Neue Bestzeit: 00:03");
+    EXPECT_EQ(ui->hint.noticeText(), "Neue Bestzeit: 00:03");
     EXPECT_EQ(resultsText(), "Zeit.A.N.1.Uhr=3;" + today() + "\r\nSchuesse.A.N.1.Uhr=1;2020-01-01\r\n\xff\xfe\r\n");
 }
 
@@ -142,15 +142,15 @@ TEST_F(ResultsTest, TheResultsWindowByKeyAndByMouse)
     auto& w = static_cast<startup::ResultsWindow&>(mw[window::Message::results]);
     ASSERT_FALSE(w.visible());
     // Between the start button and "Punkte:", where nothing else is.
-    EXPECT_GT(ui->resultsButton->top(), ui->start->top() + ui->start->height());
-    EXPECT_LT(ui->resultsButton->top() + ui->resultsButton->height(), ui->Label4->top());
-    EXPECT_EQ(ui->resultsButton->left(), panelCentred(ui->resultsButton->width()));
+    EXPECT_GT(ui->results.resultsButton->top(), ui->panel.start->top() + ui->panel.start->height());
+    EXPECT_LT(ui->results.resultsButton->top() + ui->results.resultsButton->height(), ui->panel.Label4->top());
+    EXPECT_EQ(ui->results.resultsButton->left(), panelCentred(ui->results.resultsButton->width()));
 
     host.keyDown('B');
     host.keyUp('B');
     run(100);
     ASSERT_TRUE(w.visible());
-    EXPECT_TRUE(ui->Panel1->visible());
+    EXPECT_TRUE(ui->cover.Panel1->visible());
     EXPECT_EQ(w.columns[0].game->caption(), "Spiel\rA N 1 Zeitlimit\rB H 3 Uhr");
     EXPECT_EQ(w.columns[0].shots->caption(), "Sch\xC3\xBCsse\r\r31  (02.01.2026)");
     EXPECT_EQ(w.columns[0].time->caption(), "Zeit\r00:05  (06.05.2026)\r01:23  (04.03.2026)");
@@ -160,25 +160,25 @@ TEST_F(ResultsTest, TheResultsWindowByKeyAndByMouse)
     host.keyUp(platform::keyEscape);
     run(500);
     EXPECT_FALSE(w.visible());
-    EXPECT_FALSE(ui->Panel1->visible());
+    EXPECT_FALSE(ui->cover.Panel1->visible());
     EXPECT_TRUE(f->visible()) << "Escape closed the window, not the program";
 
-    click(*ui->resultsButton);
+    click(*ui->results.resultsButton);
     run(100);
     ASSERT_TRUE(w.visible());
     click(w.aus());
     run(500);
     EXPECT_FALSE(w.visible());
-    EXPECT_FALSE(ui->Panel1->visible());
+    EXPECT_FALSE(ui->cover.Panel1->visible());
 
     // During a level: "no", and the board stays in view.
-    click(*ui->start);
+    click(*ui->panel.start);
     ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 3000));
     const int no = countOf("no");
     host.keyDown('B');
     host.keyUp('B');
     run(100);
-    click(*ui->resultsButton);
+    click(*ui->results.resultsButton);
     EXPECT_FALSE(w.visible());
     EXPECT_EQ(countOf("no"), no + 2);
 }
@@ -188,7 +188,7 @@ TEST_F(ResultsTest, TheResultsWindowWithoutResultsAndAfterAClear)
 {
     start({});
     auto& w = static_cast<startup::ResultsWindow&>(mw[window::Message::results]);
-    click(*ui->resultsButton);
+    click(*ui->results.resultsButton);
     run(100);
     ASSERT_TRUE(w.visible());
     EXPECT_TRUE(w.none->visible());
@@ -200,7 +200,7 @@ TEST_F(ResultsTest, TheResultsWindowWithoutResultsAndAfterAClear)
     playAndClear(1, 0);
     click(form2().aus());
     run(500);
-    click(*ui->resultsButton);
+    click(*ui->results.resultsButton);
     run(100);
     ASSERT_TRUE(w.visible());
     EXPECT_FALSE(w.none->visible());

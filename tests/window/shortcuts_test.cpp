@@ -28,7 +28,7 @@ public:
         }
         if (w == Which::infoError) {
             host.setOpenDocumentResult([](const std::string&) { return false; });
-            click(*ui->frage);
+            click(*ui->title.frage);
             EXPECT_TRUE(runUntil([&] { return form3().visible(); }, 3000));
             return form3();
         }
@@ -68,18 +68,18 @@ TEST_F(MessageKeys, ReturnSpaceAndEscapeCloseEachWindowAsItsButtonDoes)
                 run(500);
                 EXPECT_FALSE(window.visible());
                 EXPECT_EQ(countOf("blub"), blub + 1);
-                EXPECT_FALSE(ui->Panel1->visible());
+                EXPECT_FALSE(ui->cover.Panel1->visible());
                 EXPECT_TRUE(f->visible()) << "the program goes on";
                 EXPECT_FALSE(app->terminated());
                 startup::MessageForm& m = static_cast<startup::MessageForm&>(window);
                 EXPECT_EQ(m.aus().left(), m.clientWidth() - 59) << "the button stands up again";
                 if (w == Which::infoError) {
                     EXPECT_TRUE(ui->state.lauf);
-                    EXPECT_EQ(ui->Timer3.interval(), 1000u) << "the clock goes on";
-                    click(*ui->start); // abort for the next round
+                    EXPECT_EQ(ui->panel.Timer3.interval(), 1000u) << "the clock goes on";
+                    click(*ui->panel.start); // abort for the next round
                 }
                 EXPECT_FALSE(ui->state.lauf);
-                EXPECT_EQ(ui->start->hint(), "Level starten");
+                EXPECT_EQ(ui->panel.start->hint(), "Level starten");
                 run(500);
             }
 }
@@ -112,15 +112,15 @@ TEST_F(Shortcuts, TheActivatingClickOnlyUncovers)
     ASSERT_GE(w, 0);
     host.appDeactivate();
     run(100);
-    ASSERT_TRUE(ui->Panel1->visible());
+    ASSERT_TRUE(ui->cover.Panel1->visible());
     const std::int32_t pkt = ui->state.pkt;
     const int klick = countOf("klick");
     shootAbove(w);
     run(500);
-    EXPECT_FALSE(ui->Panel1->visible());
+    EXPECT_FALSE(ui->cover.Panel1->visible());
     EXPECT_EQ(ui->state.pkt, pkt) << "no shot";
     EXPECT_EQ(countOf("klick"), klick);
-    EXPECT_EQ(ui->Timer3.interval(), 1000u) << "the clock goes on";
+    EXPECT_EQ(ui->panel.Timer3.interval(), 1000u) << "the clock goes on";
     // The same click on the active window fires.
     shootAbove(w);
     waitForShotEnd();
@@ -134,11 +134,11 @@ TEST_F(Shortcuts, TheActivatingClickChoosesNothing)
     host.appDeactivate();
     run(100);
     const int grad = ui->state.grad;
-    click(*ui->Label11); // " H "
+    click(*ui->panel.Label11); // " H "
     run(200);
-    EXPECT_FALSE(ui->Panel1->visible());
+    EXPECT_FALSE(ui->cover.Panel1->visible());
     EXPECT_EQ(ui->state.grad, grad);
-    click(*ui->Label11);
+    click(*ui->panel.Label11);
     EXPECT_EQ(ui->state.grad, 2);
 }
 
@@ -159,27 +159,27 @@ TEST_F(Shortcuts, PauseHoldsTheGameUntilAnyKeyOrClick)
         host.keyDown(r.pauseKey);
         host.keyUp(r.pauseKey);
         run(5000);
-        EXPECT_TRUE(ui->Panel1->visible());
+        EXPECT_TRUE(ui->cover.Panel1->visible());
         EXPECT_TRUE(coverIsPlainGrey());
         EXPECT_EQ(ui->state.zeit, zeit) << "no time passes in the pause";
-        EXPECT_EQ(ui->Timer3.interval(), 0u);
+        EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
         // Switching away and back in the pause keeps it.
         host.appDeactivate();
         run(100);
         host.appActivate();
         run(100);
-        EXPECT_TRUE(ui->Panel1->visible());
+        EXPECT_TRUE(ui->cover.Panel1->visible());
         EXPECT_EQ(ui->state.zeit, zeit);
         if (r.resumeKey) {
             host.keyDown(r.resumeKey);
             run(5);
             host.keyUp(r.resumeKey);
         } else {
-            click(*ui->start);
+            click(*ui->panel.start);
         }
         run(100);
-        EXPECT_FALSE(ui->Panel1->visible());
-        EXPECT_EQ(ui->Timer3.interval(), 1000u);
+        EXPECT_FALSE(ui->cover.Panel1->visible());
+        EXPECT_EQ(ui->panel.Timer3.interval(), 1000u);
         EXPECT_TRUE(ui->state.lauf) << "the resuming key or click did not abort the level";
         EXPECT_TRUE(f->visible()) << "nor end the program";
         EXPECT_EQ(ui->state.grad, 0);
@@ -232,7 +232,7 @@ TEST_F(Shortcuts, ZoomKeysStepAndAreSaved)
         EXPECT_EQ(app->zoom(), s.zoom);
         EXPECT_EQ(countOf("no"), no + (s.saved ? 0 : 1));
         if (s.saved) {
-            EXPECT_EQ(ui->sl.value("Zoom"), s.saved);
+            EXPECT_EQ(ui->settings.list().value("Zoom"), s.saved);
         }
     }
     EXPECT_NE(settingsFileText().find("Zoom=90\r\n"), std::string::npos);

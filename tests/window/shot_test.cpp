@@ -61,7 +61,7 @@ protected:
     }
     platform::Color rowCentre(int r, int c) const
     {
-        return ui->reihe[std::size_t(r)]->picture().pixel(c * rules::bmw + rules::bmw / 2, rules::bmh / 2);
+        return ui->board.reihe[std::size_t(r)]->picture().pixel(c * rules::bmw + rules::bmw / 2, rules::bmh / 2);
     }
     platform::Color shownCentre(int r, int c) const
     {
@@ -81,28 +81,28 @@ TEST_F(Shots, FromAboveThenFromBelow)
     // The feed rows came in with the slide: they are in the row images now.
     EXPECT_EQ(rowCentre(0, 0), ballCentre(1));
     EXPECT_EQ(rowCentre(11, 12), ballCentre(7));
-    EXPECT_FALSE(ui->schiebero->visible());
+    EXPECT_FALSE(ui->board.schiebero->visible());
 
     // From above at column 0: the 1 meets the 0 in row 5 and stops in row 4; a 4 comes in.
-    shoot(*ui->federo[0]);
+    shoot(*ui->board.federo[0]);
     EXPECT_EQ(ui->state.gitter[4][0], 1);
     EXPECT_EQ(ui->state.gitter[5][0], 0);
     EXPECT_EQ(row(0), (std::array<int, 13>{4, 2, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}));
     EXPECT_EQ(ui->state.pkt, 201);
-    EXPECT_EQ(ui->Label5->caption(), "201");
+    EXPECT_EQ(ui->panel.Label5->caption(), "201");
     EXPECT_EQ(rowCentre(4, 0), ballCentre(1));
     EXPECT_EQ(rowCentre(0, 0), ballCentre(4));
     EXPECT_EQ(rowCentre(0, 1), ballCentre(2));
     EXPECT_EQ(rowCentre(3, 0), platform::clWhite); // see-through above the landed ball
     EXPECT_EQ(shownCentre(4, 0), ballCentre(1));
     EXPECT_EQ(shownCentre(0, 0), ballCentre(4));
-    EXPECT_FALSE(ui->hlp->visible());
-    EXPECT_FALSE(ui->Funken->visible());
-    EXPECT_FALSE(ui->extra->visible());
+    EXPECT_FALSE(ui->board.hlp->visible());
+    EXPECT_FALSE(ui->board.Funken->visible());
+    EXPECT_FALSE(ui->board.extra->visible());
 
     // From below at column 0: the 5 meets the 2 in row 6 and stops in row 7; the bottom row
     // moves left by one and a 6 comes in from the right.
-    shoot(*ui->federu[0]);
+    shoot(*ui->board.federu[0]);
     EXPECT_EQ(ui->state.gitter[7][0], 5);
     EXPECT_EQ(row(11), (std::array<int, 13>{6, 3, 5, 7, 6, 3, 2, 1, 6, 0, 3, 7, 6}));
     EXPECT_EQ(ui->state.mu, 6);
@@ -112,7 +112,7 @@ TEST_F(Shots, FromAboveThenFromBelow)
     EXPECT_EQ(rowCentre(11, 12), ballCentre(6));
     EXPECT_EQ(shownCentre(7, 0), ballCentre(5));
     EXPECT_EQ(shownCentre(11, 0), ballCentre(6));
-    EXPECT_EQ(ui->federu[0]->top(), 870);
+    EXPECT_EQ(ui->board.federu[0]->top(), 870);
 
     const auto names = host.soundNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "klick"), 2);
@@ -122,12 +122,12 @@ TEST_F(Shots, MatchingColoursExplode)
 {
     startLevel();
     // From above at column 1: the 2 meets the 2 in row 5, both vanish.
-    shoot(*ui->federo[1]);
+    shoot(*ui->board.federo[1]);
     EXPECT_EQ(ui->state.gitter[5][1], -1);
     EXPECT_EQ(row(0), (std::array<int, 13>{4, 1, 4, 1, 2, 7, 3, 4, 5, 1, 4, 5, 4}));
     EXPECT_EQ(ui->state.pkt, 195);
     // The exploded cell shows the board again: the row is see-through there or shows hig.
-    const platform::Color under = ui->hig->picture().pixel(61 + 30, 5 * 59 + 29);
+    const platform::Color under = ui->board.hig->picture().pixel(61 + 30, 5 * 59 + 29);
     EXPECT_EQ(shownCentre(5, 1), under);
     EXPECT_FALSE(ui->state.drine);
     const auto names = host.soundNames();
@@ -152,15 +152,16 @@ TEST_F(Shots, ExplosionAndRefillStripAsTheyRun)
         const auto at = [&](const platform::Control* c) {
             return std::find(list.begin(), list.end(), c) - list.begin();
         };
-        return ui->bomb->visible() && at(ui->bomb.get()) > at(ui->hig.get());
+        return ui->board.bomb->visible() && at(ui->board.bomb.get()) > at(ui->board.hig.get());
     };
     probe.onTimer = [&] {
-        seen.push_back({host.now(), bombShown(), ui->extra->visible(), ui->bomb->left(), ui->bomb->top(),
-                        ui->extra->left(), ui->extra->width(), ui->bomb->currentFrame()});
+        seen.push_back({host.now(), bombShown(), ui->board.extra->visible(), ui->board.bomb->left(),
+                        ui->board.bomb->top(), ui->board.extra->left(), ui->board.extra->width(),
+                        ui->board.bomb->currentFrame()});
     };
     probe.setInterval(1);
     const std::uint32_t t0 = host.now();
-    shoot(*ui->federo[1]); // the 2 meets the 2 in row 5
+    shoot(*ui->board.federo[1]); // the 2 meets the 2 in row 5
     probe.setInterval(0);
 
     // The explosion stands over the cell met, 15 pixels higher, and plays for 1.1 seconds.
@@ -193,9 +194,9 @@ TEST_F(Shots, PresentOnlyWhatChanged)
     ASSERT_NE(w, nullptr);
     const int before = w->looseRects;
     startLevel();
-    shoot(*ui->federo[0]); // stops
-    shoot(*ui->federo[1]); // explodes
-    shoot(*ui->federu[0]); // stops
+    shoot(*ui->board.federo[0]); // stops
+    shoot(*ui->board.federo[1]); // explodes
+    shoot(*ui->board.federu[0]); // stops
     std::string examples;
     for (const platform::Rect& r : w->looseExamples)
         examples += " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) + "@" + std::to_string(r.left) +
@@ -208,7 +209,7 @@ TEST_F(Shots, PresentOnlyWhatChanged)
 TEST_F(Shots, LauncherUnderTheRestingPointerFiresAgain)
 {
     startLevel();
-    for (const platform::Image* launcher : {ui->federo[2].get(), ui->federu[7].get()}) {
+    for (const platform::Image* launcher : {ui->board.federo[2].get(), ui->board.federu[7].get()}) {
         shoot(*launcher);
         EXPECT_EQ(launcher->cursor(), rules::pointerFinger) << "not armed after the shot";
         const std::int32_t pkt = ui->state.pkt;
@@ -222,10 +223,10 @@ TEST_F(Shots, LauncherUnderTheRestingPointerFiresAgain)
 
 TEST_F(Shots, LaunchersStayInertOnTheIdleBoard)
 {
-    const platform::Point p = centreOf(*ui->federo[3]);
+    const platform::Point p = centreOf(*ui->board.federo[3]);
     host.movePointer(p);
     run(20);
-    EXPECT_EQ(ui->federo[3]->cursor(), rules::pointerDefault);
+    EXPECT_EQ(ui->board.federo[3]->cursor(), rules::pointerDefault);
     host.press();
     host.release();
     run(500);
