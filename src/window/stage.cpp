@@ -6,15 +6,6 @@
 
 namespace window {
 
-void TForm1::showPoints(std::string_view text, std::uint32_t colour)
-{
-    platform::Font f = panel.Label5->font();
-    f.color = colour;
-    panel.Label5->setFont(f);
-    panel.Label5->setCaption(std::string(text));
-    panel.Label5->setLeft(rightPanelLeft(panel.Label5->width()) + 3);
-}
-
 void TForm1::stopClock() { panel.Timer3.setInterval(0); }
 
 void TForm1::showIdleControls()
