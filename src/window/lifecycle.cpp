@@ -13,6 +13,12 @@
 
 namespace window {
 
+void LevelLifecycle::wire()
+{
+    panel_.start->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x,
+                                     int y) { startMouseUp(c, b, s, x, y); };
+}
+
 void LevelLifecycle::startMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int)
 {
     if (state_.lauf) {

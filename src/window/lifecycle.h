@@ -39,9 +39,8 @@ public:
           options_(options), events_(events)
     {}
 
-    // The start button's release: a level starts, or the running one is aborted.
-    void startMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
-                      int Y);
+    // The start button's release to its handler (once the button is made).
+    void wire();
     // Back to the idle board of the level chosen; t: aborted by the player (with its sound).
     void neulevel(bool t);
     // The level's end, from the explosion that cleared it.
@@ -72,6 +71,9 @@ public:
     const flow::LevelOutcome& outcome() const { return outcome_; }
 
 private:
+    // The start button's release: a level starts, or the running one is aborted.
+    void startMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
+                      int Y);
     void announceTimeUp(); // the expiry: sound "zeit", 200 ms, grey cover, time-up window
 
     rules::GameState& state_;

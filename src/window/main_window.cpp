@@ -20,30 +20,9 @@ using rules::bmw;
 
 namespace {
 
-// Colours of the window's captions.
-constexpr Color captionColour = 0x000EDA74;
-constexpr Color valueColour = flow::hell;
-constexpr Color choiceBackground = 0x0000A400;
-constexpr Color choiceDark = 0x0000D500;
-constexpr Color elapsedColour = 0x00449342;
-
 // Frame colours of the main window.
 constexpr Color frameLight = 0x0000BB00;
 constexpr Color frameShadow = 0x00004400;
-
-platform::Font arial(int height, bool bold, Color colour) { return {"Arial", height, bold, colour}; }
-
-// A label with an opaque green background: the option choices.
-std::unique_ptr<platform::Label> makeChoice(platform::Container& parent, std::string caption, std::string hint,
-                                            Color font)
-{
-    auto l = makeLabel(parent, std::move(caption), arial(27, true, font));
-    l->setTransparent(false);
-    l->setColor(choiceBackground);
-    l->setHint(std::move(hint));
-    l->setCursor(rules::pointerFinger);
-    return l;
-}
 
 } // namespace
 
@@ -103,7 +82,7 @@ void TForm1::createStoredControls()
     activatingClickOnlyActivates = true;
     onBeforeFlush = [this](platform::Form&) { keyboard.update(); };
 
-    panel.glow = makeImage(*this, "GLOW", true);
+    panel.createGlow();
     board.createBoardPicture();
     title.createButtons();
     createPlayControls();
@@ -111,7 +90,10 @@ void TForm1::createStoredControls()
     createEffectControls();
     board.attach(game);
     options.wire();
-    configureVolumeSlider();
+    lifecycle.wire();
+    panel.configureVolumeSlider();
+    volume.wire();
+    panel.Trackbar1->loaded();
 }
 
 // The slide-in bars, the start and sound buttons, the hint, the points, the explosion.
@@ -119,22 +101,12 @@ void TForm1::createPlayControls()
 {
     board.createSlideInBars();
 
-    panel.start = std::make_unique<platform::Image>(*this);
-    panel.start->setBounds(0, 0, 105, 26); // designed size, before its picture is loaded
-    panel.start->setTransparent(true);
-    panel.start->setCursor(rules::pointerFinger);
-    panel.start->setHint(text::str(text::Id::startHint));
-    panel.start->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
-        platform::showPressed(c);
-    };
-    panel.start->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x,
-                                    int y) { lifecycle.startMouseUp(c, b, s, x, y); };
+    panel.createStartButton();
 
     title.createSoundButton();
 
-    hint.Label3 = makeLabel(*this, text::str(text::Id::hintLineDesigned), arial(16, true, captionColour));
-    panel.Label4 = makeLabel(*this, text::str(text::Id::pointsCaption), arial(27, true, captionColour));
-    panel.Label5 = makeLabel(*this, "100", arial(27, true, valueColour));
+    hint.Label3 = makeLabel(*this, text::str(text::Id::hintLineDesigned), captionFont(16));
+    panel.createPoints();
 
     board.createExplosion();
 }
@@ -142,39 +114,10 @@ void TForm1::createPlayControls()
 // "Level:", the volume, the difficulty, the level digit, the clock, the variant.
 void TForm1::createOptionControls()
 {
-    panel.Label6 = makeLabel(*this, text::str(text::Id::levelCaption), arial(27, true, captionColour));
-
-    panel.Trackbar1 = std::make_unique<controls::TSlider>(*this);
-
-    panel.Label7 = makeLabel(*this, "00", arial(16, true, captionColour));
-
-    panel.Label8 = makeLabel(*this, text::str(text::Id::difficultyCaption), arial(27, true, captionColour));
-    panel.Label9 =
-        makeChoice(*this, text::str(text::Id::difficultyLow), text::str(text::Id::difficultyLowHint), valueColour);
-    panel.Label10 =
-        makeChoice(*this, text::str(text::Id::difficultyMiddle), text::str(text::Id::difficultyMiddleHint), choiceDark);
-    panel.Label11 =
-        makeChoice(*this, text::str(text::Id::difficultyHigh), text::str(text::Id::difficultyHighHint), choiceDark);
-
-    panel.zahl = makeImage(*this, "", false);
-    panel.zahl->setStretch(true);
-    panel.zahl->setCursor(rules::pointerFinger);
-    panel.zahl->setHint(text::str(text::Id::levelHint));
-
-    panel.zeitb = std::make_unique<platform::Image>(*this);
-    panel.zeitb->setBounds(0, 0, 105, 26);
-    panel.zeitb->setTransparent(true);
-    panel.zeitb->setCursor(rules::pointerFinger);
-    panel.zeitb->setHint(text::str(text::Id::timeLimitDesignedHint));
-
+    panel.createOptionControls();
     results.createResultsButton();
 
-    panel.Label12 = makeLabel(*this, "00:00", arial(27, true, valueColour));
-    panel.Label12->hide();
-    panel.Label13 = makeLabel(*this, "00:00:00", arial(27, true, elapsedColour));
-    panel.Label13->hide();
-    panel.Label14 = makeLabel(*this, text::str(text::Id::variantCaption), arial(27, true, captionColour));
-    panel.Label15 = makeChoice(*this, text::str(text::Id::variantA), text::str(text::Id::variantAHint), valueColour);
+    panel.createClocks();
 }
 
 // The effect images over the board, and the grey cover.
@@ -208,7 +151,7 @@ void TForm1::FormCreate()
     title.placeTexts(board.hig->left(), board.hig->width(), rand);
     board.loadBall(0);
     board.makeRows();
-    placeRightPanelRows();
+    panel.placeRows();
     board.prepareSlideInPictures();
     board.drawCircles();
     cover.prepare();
@@ -217,7 +160,7 @@ void TForm1::FormCreate()
     volume.placeVolumeSlider(title.frage->left(), 4 * title.frage->width() + 3, board.hig->top() + 15);
     game.grund(false);
     sound("start", 1);
-    placeRightPanelColumns();
+    panel.placeColumns(state.ton);
     results.placeResultsButton();
     board.placeStrips();
     panel.Trackbar1->setEnabled(state.ton);
@@ -293,10 +236,6 @@ void TForm1::centreOnScreen()
     setTop((screen.height - height()) / 2);
     setLeft((screen.width - width()) / 2);
 }
-
-int TForm1::rightPanelLeft(int width) const { return board.hig->right() + (rightPanelWidth() - width) / 2; }
-
-int TForm1::rightPanelWidth() const { return clientWidth() - 2 * rand - board.hig->right(); }
 
 void TForm1::FormPaint() { border(*this, frameLight, frameShadow, true, std::uint8_t(rand)); }
 

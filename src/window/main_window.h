@@ -131,10 +131,10 @@ private:
     std::string pdf; // info document
 
     // ---- The parts, each in its own file ----
-    RightPanel panel;             // window/right_panel.h
-    TitleRow title{*this, *this}; // window/title_row.h
-    Board board{*this, *this};    // window/board.h
-    rules::GameState state;       // the game shown on the board
+    RightPanel panel{*this, board, rand}; // window/right_panel.h
+    TitleRow title{*this, *this};         // window/title_row.h
+    Board board{*this, *this};            // window/board.h
+    rules::GameState state;               // the game shown on the board
     rules::Game game{state, board};
     KeyboardPlay keyboard{// window/keyboard.h
                           board,
@@ -156,7 +156,6 @@ private:
     void createPlayControls();
     void createOptionControls();
     void createEffectControls();
-    void configureVolumeSlider();
     void FormCreate();
     // FormCreate's steps, in their order.
     void findFiles();
@@ -164,14 +163,12 @@ private:
     void hookRestoreAndHints();
     void placeBoardAndCloseButton();
     void centreOnScreen() override;
-    void placeRightPanelRows();
     void readOptions(); // keys "Varianz", "Grad", "Level", "Zeit", "Laut"; a word for a file left alone
-    void placeRightPanelColumns();
     void FormPaint();
     // The panel right of the board: the left edge that centres something this wide in it, and
-    // its width.
-    int rightPanelLeft(int width) const override;
-    int rightPanelWidth() const override;
+    // its width (window/right_panel.h).
+    int rightPanelLeft(int width) const override { return panel.centredLeft(width); }
+    int rightPanelWidth() const override { return panel.panelWidth(); }
 
     // ==== paint.cpp: the frame (also for the message windows) ====
     void border(platform::Form& frm, platform::Color Licht, platform::Color Schatten, bool Innenrand,
@@ -198,7 +195,7 @@ private:
     void dazu(const std::string& Name, const std::string& was) override { settings.dazu(Name, was); }
 
     // ==== stage.cpp: what the board hands on ====
-    void showPoints(std::string_view text, std::uint32_t colour) override;
+    void showPoints(std::string_view text, std::uint32_t colour) override { panel.showPoints(text, colour); }
     void stopClock() override;
     void showIdleControls() override;
     void showLevelTime() override;
