@@ -2,10 +2,11 @@
 # Play on Wayland keeps nothing: the play of a long session, compressed (each shot as soon as its
 # launcher arms), leaves the game's resident memory within 1 MB of what it was once every
 # window had been shown. A warm-up round (a level run out against the clock with random shots,
-# the info-error window, level 1 cleared by the solver's shots) fills what stays; then levels 2
-# and 3 are cleared with the info-error window before each and 20,000 pointer motions after
-# each, and the game ends cleanly with Escape. In the sanitizer build, whose own
-# bookkeeping grows with every allocation, the leak check at the end judges instead.
+# the info-error window, level 1 cleared by the solver's shots) fills what stays; then, with the
+# time limit switched off by its key, levels 2 and 3 are cleared with the info-error window
+# before each and 20,000 pointer motions after each, and the game ends cleanly with Escape. In
+# the sanitizer build, whose own bookkeeping grows with every allocation, the leak check at the
+# end judges instead.
 . "$(dirname "$0")/game_lib.sh"
 . "$(dirname "$0")/wayland_lib.sh"
 # Not behind the single-instance lock (its minutes run beside the other tests): its game needs
@@ -36,6 +37,11 @@ motions() {
 
 timed_out_level
 [ "$TIME_UPS" = 1 ] || fail "the warm-up level ended without its time-up window ($(played))"
+# The cleared levels play without the clock: on a loaded machine the solver's shots can take
+# longer than the limit, and a time-up there would say nothing about memory.
+limit_off() { grep -q '^Zeit=0' "$WORK/game/ktmrk"; }
+xdotool key z
+wait_until 10 limit_off || fail "Z did not switch the time limit off"
 info_error
 solved_level
 motions 20000
