@@ -57,13 +57,14 @@ random_shots() {
   close_end 5 || fail "no level end after $1 s of random shots"
 }
 # solved_level: the current level by the solver's shots to its level-done window. A shot that
-# went astray (a launcher that did not arm in time) ends in random shots against the clock.
+# went astray (a launcher that did not arm within 30 s, as patient as the other shots of the
+# tests) ends in random shots against the clock.
 solved_level() {
   local side col kind top
   start_level
   while read -r side col kind; do
     if [ "$side" = o ]; then top=71; else top=870; fi
-    shoot "$top" "$col" 10 || { random_shots 300; return 0; }
+    shoot "$top" "$col" 30 || { random_shots 300; return 0; }
     SHOTS=$((SHOTS + 1))
     [ "$kind" = x ] && EXPLOSIONS=$((EXPLOSIONS + 1))
   done <"$WORK/shots$LEVEL"
