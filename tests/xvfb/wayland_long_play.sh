@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Play on Wayland keeps nothing: the play of a long session, compressed (each shot as soon as its
-# launcher arms), leaves the game's resident memory within 1 MB of what it was once every
-# window had been shown. A warm-up round (a level run out against the clock with random shots,
+# launcher arms), leaves the game's own resident memory within 1 MB of what it was once every
+# window had been shown, and its pictures shared with the compositor within a window buffer. A warm-up round (a level run out against the clock with random shots,
 # the info-error window, level 1 cleared by the solver's shots) fills what stays; then, with the
 # time limit switched off by its key, levels 2 and 3 are cleared with the info-error window
 # before each and 20,000 pointer motions after each, and the game ends cleanly with Escape. In
@@ -45,7 +45,13 @@ wait_until 10 limit_off || fail "Z did not switch the time limit off"
 info_error
 solved_level
 motions 20000
-before=$(rss "$GAME_PID")
+# The game's own memory (RssAnon) is what a leak grows; the pictures it shares with the
+# compositor (RssShmem) are a few window buffers, of which one more or one less is resident as
+# the compositor has or has not yet handed the last one back when we look (993 x 981 x 4 bytes).
+own() { awk '/^RssAnon:/ {print $2}' "/proc/$GAME_PID/status"; }
+shared() { awk '/^RssShmem:/ {print $2}' "/proc/$GAME_PID/status"; }
+picture=$((993 * 981 * 4 / 1024))
+before=$(rss "$GAME_PID") own_before=$(own) shared_before=$(shared)
 for _ in 2 3; do # the other levels in turn
   info_error
   solved_level
@@ -53,10 +59,13 @@ for _ in 2 3; do # the other levels in turn
   kill -0 "$GAME_PID" || fail "the game ended: $(tail -3 "$WORK/game.out")"
 done
 [ "$LEVELS_DONE" = 3 ] || fail "not every level was cleared ($(played))"
-after=$(rss "$GAME_PID")
-echo "resident memory: $before kB after the warm-up, $after kB after $(played)"
+after=$(rss "$GAME_PID") own_after=$(own) shared_after=$(shared)
+echo "resident memory: $before kB after the warm-up (own $own_before, shared $shared_before)," \
+  "$after kB (own $own_after, shared $shared_after) after $(played)"
 if [[ "${ASAN_OPTIONS:-}" != *detect_leaks=1* ]]; then
-  [ $((after - before)) -le 1024 ] || fail "resident memory grew by $((after - before)) kB"
+  [ $((own_after - own_before)) -le 1024 ] || fail "the game's own memory grew by $((own_after - own_before)) kB"
+  [ $((shared_after - shared_before)) -le $((picture + 1024)) ] \
+    || fail "the shared pictures grew by $((shared_after - shared_before)) kB, more than a window buffer"
 fi
 xdotool key Escape
 wait_exit "$GAME_PID" 30 || fail "Escape did not end the game"
