@@ -128,3 +128,8 @@ closed_and_active() {
   changed() { [ "$(board)" != "$before" ]; }
   wait_until 10 changed || fail "F2 after the $1 closed started no level"
 }
+
+# cpu: the game's CPU time so far, in ticks.
+cpu() { awk '{print $14 + $15}' "/proc/$GAME_PID/stat"; }
+# settled: the game used no CPU for half a second (it has taken every motion).
+settled() { local a; a=$(cpu); sleep 0.5; [ "$(cpu)" = "$a" ]; }

@@ -23,9 +23,6 @@ wait_placed
 WX0=$CX WY0=$CY
 . "$(dirname "$0")/autoplay_lib.sh"
 
-cpu() { awk '{print $14 + $15}' "/proc/$GAME_PID/stat"; }
-# settled: the game used no CPU for half a second (it has taken every motion).
-settled() { local a; a=$(cpu); sleep 0.5; [ "$(cpu)" = "$a" ]; }
 # motions N: N pointer moves over the board's middle, paced as weston passes them on.
 motions() {
   xdotool mousemove $((CX + 400)) $((CY + 450))

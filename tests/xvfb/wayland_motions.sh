@@ -12,9 +12,6 @@ start_wayland_game
 wait_corner || fail "no main window on Wayland: $(tail -5 "$WORK/game.out")"
 
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$GAME_PID/status"; }
-cpu() { awk '{print $14 + $15}' "/proc/$GAME_PID/stat"; }
-# settled: the game used no CPU for half a second (it has taken every motion).
-settled() { local a; a=$(cpu); sleep 0.5; [ "$(cpu)" = "$a" ]; }
 # motions N: N pointer moves, one pixel right and back, through one xdotool, a pause of 5 ms
 # after every PACE of them (about 25,000 a second with 200: as fast as weston passes each one
 # on, in a burst it merges some; a client that falls behind would be dropped by the compositor
