@@ -147,6 +147,7 @@ void SdlSound::keep()
     }
     wake_.notify_all();
     Clock::time_point quietSince = Clock::now();
+    bool endSeen = true; // the end of the last sound started was seen: the rest counts from there
     for (;;) {
         enum class Action { Quit, Rest, Play, Stop } action;
         std::shared_ptr<const Clip> clip;
@@ -173,6 +174,12 @@ void SdlSound::keep()
                     wake_.wait_for(lock, endPoll);
                     quietSince = Clock::now();
                     continue;
+                }
+                if (!endSeen) {
+                    // A sound shorter than the keeper's way back here ended unseen: the rest
+                    // counts from now, not from before it began.
+                    endSeen = true;
+                    quietSince = Clock::now();
                 }
                 const auto restAt = quietSince + std::chrono::milliseconds(restAfterMs);
                 if (Clock::now() >= restAt) {
@@ -218,6 +225,7 @@ void SdlSound::keep()
             sounding_.store(true);
             SDL_UnlockAudioDevice(device_);
             SDL_PauseAudioDevice(device_, 0);
+            endSeen = false;
             break;
         }
     }
