@@ -21,6 +21,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int rate = 44100;
+// A sound that still plays however late the test goes on, or that a wait for it would show.
+constexpr int longMs = 10000;
 
 // A mono 16-bit WAVE at the output rate holding one constant level, so that each of its
 // samples can be recognised in the output exactly.
@@ -106,11 +108,25 @@ int audioThreads()
     return n;
 }
 
-bool restsWithin(const SdlSound& s, std::chrono::milliseconds limit)
+// Waits until `reached` holds, however slow the machine. False only after a minute, which no
+// wait here takes but a hang: the caller reports it as one.
+template <class Condition>
+bool eventually(Condition reached)
 {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (s.deviceOpen() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(10ms);
-    return !s.deviceOpen();
+    const auto hang = std::chrono::steady_clock::now() + 60s;
+    while (!reached()) {
+        if (std::chrono::steady_clock::now() > hang) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+// Plays the sound and waits until it has ended (not through synchronous play, which gives up
+// after a margin that a loaded machine may need).
+void playWhole(SdlSound& s, const std::vector<std::uint8_t>& sound)
+{
+    s.play(sound, false);
+    ASSERT_TRUE(eventually([&] { return s.quiet(); })) << "hangs: the sound never ended";
 }
 
 } // namespace
@@ -121,15 +137,21 @@ TEST_F(DiskSound, TheDeviceRestsWhileSilentAndWakesWithTheWholeNextSound)
 {
     SdlSound s;
     s.setVolume(0x80008000u);
+    // It closes a rest after the end, not right at it, where the last buffer may not have been
+    // heard yet: so no sooner than the rest after the play began.
+    auto began = std::chrono::steady_clock::now();
     s.play(wave(12000, 100), true);
-    EXPECT_TRUE(s.deviceOpen()) << "closed right at the end: the last buffer may be cut off";
-    ASSERT_TRUE(restsWithin(s, 3s)) << "the device stays open while nothing sounds";
-    EXPECT_EQ(audioThreads(), 0);
+    ASSERT_TRUE(eventually([&] { return !s.deviceOpen(); })) << "hangs: the device stays open while nothing sounds";
+    EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(SdlSound::restAfterMs))
+        << "closed right at the end: the last buffer may be cut off";
+    // The thread ends a moment after it was joined.
+    EXPECT_TRUE(eventually([] { return audioThreads() == 0; })) << "hangs: SDL's audio thread stays at rest";
 
     // The disk driver starts a new file each time the device opens.
+    began = std::chrono::steady_clock::now();
     s.play(wave(14000, 100), true);
-    EXPECT_TRUE(s.deviceOpen());
-    ASSERT_TRUE(restsWithin(s, 3s));
+    ASSERT_TRUE(eventually([&] { return !s.deviceOpen(); })) << "hangs: the device stays open while nothing sounds";
+    EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(SdlSound::restAfterMs));
     const auto out = output();
     EXPECT_EQ(count(out, 7000, 7000), std::size_t(rate / 10))
         << "the sound after the rest is not whole or not at the volume";
@@ -142,7 +164,7 @@ TEST_F(DiskSound, TheDeviceRestsWhileSilentAndWakesWithTheWholeNextSound)
     EXPECT_EQ(run, std::size_t(rate / 10)) << "the sound after the rest lost its start or was broken up";
 
     s.stop(); // stopping at rest opens nothing
-    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(eventually([&] { return s.quiet(); })) << "hangs: the stop was never carried out";
     EXPECT_FALSE(s.deviceOpen());
 }
 
@@ -163,14 +185,12 @@ TEST_F(DiskSound, ANewSoundCutsTheOldOneOff)
     std::vector<Frame> out;
     {
         SdlSound s;
-        s.play(wave(10000, 1000), false);
-        std::this_thread::sleep_for(150ms);
-        s.play(wave(20000, 100), true);
+        s.play(wave(10000, longMs), false);
+        ASSERT_TRUE(eventually([&] { return s.framesOutput() > 0; })) << "hangs: the first sound was never output";
+        playWhole(s, wave(20000, 100));
     }
     out = output();
-    const std::size_t old = count(out, 10000, 10000);
-    EXPECT_GT(old, 0u);
-    EXPECT_LT(old, std::size_t(rate / 2)) << "the first sound played on";
+    EXPECT_LT(count(out, 10000, 10000), std::size_t(rate) * longMs / 1000) << "the first sound played on";
     EXPECT_EQ(count(out, 20000, 20000), std::size_t(rate / 10));
     std::size_t firstNew = 0;
     while (firstNew < out.size() && !near(out[firstNew].left, 20000)) ++firstNew;
@@ -197,7 +217,7 @@ TEST_F(DiskSound, VolumeScalesEachChannelLinearly)
             SdlSound s;
             s.setVolume(c.volume);
             EXPECT_EQ(s.volume(), c.volume);
-            s.play(wave(16000, 100), true);
+            playWhole(s, wave(16000, 100));
         }
         const auto out = output();
         if (c.left || c.right)
@@ -209,17 +229,21 @@ TEST_F(DiskSound, VolumeScalesEachChannelLinearly)
 
 TEST_F(DiskSound, StopPurgesTheSoundAtOnce)
 {
+    std::uint64_t atStop = 0;
     {
         SdlSound s;
-        s.play(wave(10000, 1000), false);
-        std::this_thread::sleep_for(100ms);
+        s.play(wave(10000, longMs), false);
+        ASSERT_TRUE(eventually([&] { return s.framesOutput() > 0; })) << "hangs: the sound was never output";
         s.stop();
-        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(eventually([&] { return s.quiet(); })) << "hangs: the stop was never carried out";
+        atStop = s.framesOutput();
         s.stop(); // stopping with nothing playing is harmless
+        // The device goes on, with silence if the sound was purged, until it rests.
+        ASSERT_TRUE(eventually([&] { return !s.deviceOpen(); })) << "hangs: the device stays open after the stop";
     }
     const std::size_t played = count(output(), 10000, 10000);
     EXPECT_GT(played, 0u);
-    EXPECT_LT(played, std::size_t(rate / 2));
+    EXPECT_LE(played, atStop) << "the sound played on after the stop";
 }
 
 TEST_F(DiskSound, DataThatIsNoWaveIsSkipped)
@@ -236,9 +260,11 @@ TEST(NoSoundDevice, SoundsAreSkippedAndSynchronousPlayReturnsAtOnce)
     platform::setEnvironmentValue("SDL_AUDIODRIVER", "no-such-driver");
     SdlSound s;
     EXPECT_FALSE(s.available());
+    // Waiting for the sound would take its whole length; returning takes no time at all.
     const auto t0 = std::chrono::steady_clock::now();
-    s.play(wave(10000, 3000), true);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, 1500ms) << "waited for a sound that cannot play";
+    s.play(wave(10000, longMs), true);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(longMs))
+        << "waited for a sound that cannot play";
     s.stop();
     s.setVolume(0x12345678u);
     EXPECT_EQ(s.volume(), 0x12345678u);

@@ -8,6 +8,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,6 +90,22 @@ std::vector<std::uint8_t> cut(std::vector<std::uint8_t> v, std::size_t n)
 }
 
 std::vector<std::uint8_t> filler(std::size_t n) { return std::vector<std::uint8_t>(n, 0xCC); }
+
+// Whether a thread of this process that asks the first instance to raise waits for the answer,
+// as the kernel tells what the thread is blocked in: a poll of one descriptor (its connection),
+// which it reaches only once it is connected and has sent the whole request. While it waits to
+// try again it polls none; while it runs the kernel names no call.
+bool waitsForAnswer(pid_t asker)
+{
+    std::ifstream in("/proc/self/task/" + std::to_string(asker) + "/syscall");
+    long call = -1;
+    std::string descriptors, count;
+    if (!(in >> call >> descriptors >> count) || count != "0x1") return false;
+#ifdef SYS_poll
+    if (call == SYS_poll) return true;
+#endif
+    return call == SYS_ppoll;
+}
 
 } // namespace
 
@@ -176,8 +193,19 @@ TEST_P(SingleInstanceIn, RequestBeforeTheListenerStartsIsServedWhenItDoes)
     const std::string name = uniqueName();
     SingleInstance first(name);
     SingleInstance second(name);
-    auto answer = std::async(std::launch::async, [&] { return second.askFirstToRaise("early"); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!std::ifstream("/proc/self/task/" + std::to_string(gettid()) + "/syscall"))
+        GTEST_SKIP() << "the kernel does not tell what a thread waits in (/proc/self/task/*/syscall)";
+    std::atomic<pid_t> asker{0};
+    auto answer = std::async(std::launch::async, [&] {
+        asker = gettid();
+        return second.askFirstToRaise("early");
+    });
+    // The listener starts only once the request waits for it, however late the asker gets there.
+    const auto hang = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!(asker && waitsForAnswer(asker))) {
+        ASSERT_LT(std::chrono::steady_clock::now(), hang) << "hangs: the request never reached the first instance";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::promise<std::string> got;
     first.onRaiseRequest([&](std::string c) { got.set_value(std::move(c)); });
     EXPECT_TRUE(answer.get());

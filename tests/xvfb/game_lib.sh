@@ -114,6 +114,43 @@ shoot() {
   return 1
 }
 
+# zoomed Z V: a window coordinate V at Z percent, as the screen shows it (rounded).
+zoomed() { echo $(((2 * $2 * $1 + 100) / 200)); }
+
+# launcher_lit COLUMN [ZOOM]: the launcher above the board at COLUMN, in the main window standing
+# at WX0, WY0 and drawn at ZOOM percent (100), shows its lit picture. It is read where that picture
+# is one colour over 17 x 4 window pixels (the resting one is 006633 there), so an interpolated
+# zoom shows the same colour as a pixel-for-pixel one.
+launcher_lit() {
+  local z=${2:-100} left=$((13 + 61 * $1))
+  pixel_is $((WX0 + $(zoomed "$z" $((left + 19))))) $((WY0 + $(zoomed "$z" $((71 + 23))))) 50a63d
+}
+
+# wait_free COLUMN [ZOOM]: waits until the game has handled all the input sent to it so far and
+# is free for the next shot (no slide-in of a level, no shot, refill or explosion runs): moves
+# the pointer onto the launcher above COLUMN and waits until it lights. Returns 1 when it did not
+# within 30 s. Call it only while that launcher is not lit (the pointer was elsewhere, or a
+# slide-in or a shot was seen to start), and not for the keyboard's selected launcher, which
+# lights by itself.
+# Why this is sound where two equal looks at the board are not (a game that did not get the CPU
+# between them changes nothing either): the launcher under the pointer lights only while the game
+# is free and not greyed, when it handles a motion onto it or refreshes the pointer on becoming
+# free. The motions sent here come after every earlier input of the test on the one pointer and
+# are handled in that order, so the picture that shows the launcher lit was drawn after that
+# input was handled and after the last frame of anything it started. A starved game only makes
+# the wait longer. The motion is repeated while waiting: a game that becomes free without a
+# refresh (its grey cover lifting) lights the launcher at the next one.
+free_at() {
+  launcher_lit "$@" && return 0
+  xdotool mousemove_relative -- -1 0 mousemove_relative 1 0
+  return 1
+}
+wait_free() {
+  local z=${2:-100} left=$((13 + 61 * $1))
+  xdotool mousemove $((WX0 + $(zoomed "$z" $((left + 30))))) $((WY0 + $(zoomed "$z" $((71 + 45))))) mousemove_relative 1 0
+  wait_until 30 free_at "$1" "$z"
+}
+
 # Window geometry: sets WX WY WW WH.
 geometry() {
   eval "$(xdotool getwindowgeometry --shell "$1")"

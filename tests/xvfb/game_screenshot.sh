@@ -21,20 +21,20 @@ xdotool click 1
 # Off the controls, so that no hint stands in the picture.
 xdotool mousemove $((OX + 900)) $((OY + 300))
 
-# The board is dealt and the feed rows have slid in when the corner cells of both feed rows and
-# the board stands still between two looks.
-board() { import -window root -crop "793x708+$((OX + 13))+$((OY + 162))" -depth 8 rgb:- 2>/dev/null | md5sum; }
-at_rest() {
-  local cell first
+# The board is dealt and the feed rows have slid in once the first launcher lights: it is the
+# keyboard's selected one, which shows its lit picture at every repaint at which the game is free
+# for a shot, so first in the frame after the slide-in's last step. Before the start its feed
+# cell is empty, and it cannot light.
+WX0=$OX WY0=$OY
+wait_until 30 launcher_lit 0 || fail "the first launcher did not light: the feed rows did not come to rest"
+fed_rows() {
+  local cell
   for cell in "43 191" "775 191" "43 840" "775 840"; do
     set -- $cell
     [ "$(pixel $((OX + $1)) $((OY + $2)))" != $empty ] || return 1
   done
-  first=$(board)
-  sleep 0.25 # the two looks of a stillness check: further apart than a busy machine's stall
-  [ "$(board)" = "$first" ]
 }
-wait_until 20 at_rest || fail "the feed rows did not come to rest with balls in them"
+wait_until 10 fed_rows || fail "the feed rows came to rest without balls in their corner cells"
 kill -0 "$GAME_PID" || fail "the game ended by itself"
 
 # A small file: no time stamps, so an unchanged picture gives the same bytes.

@@ -86,16 +86,12 @@ wait_until 10 grey || fail "the window did not grey when another program got the
 # The click on the launcher brings the game back and does nothing else.
 xdotool mousemove "$x" $((WY0 + 71 + 45)) mousemove_relative -- 1 0 click 1
 wait_drawn "$WID"
-settled() {
-  local a
-  a=$(points)
-  sleep 0.3 # two looks apart: the points stand still
-  [ "$(points)" = "$a" ]
-}
-wait_until 10 settled || fail "the points did not settle"
+# The game has handled that click once the pointer's next motion, onto the launcher beside, lights
+# that one. Had the click fired, the launcher beside would light only after the shot, whose
+# points are on the screen by then.
+wait_free $((col + 1)) || fail "the launcher beside did not light after the activation"
 [ "$(points)" = "$before" ] || fail "the activating click fired the launcher"
 # The next click fires.
-wait_until 20 armed $((x + 1)) 71 || fail "the launcher was not armed after the activation"
 xdotool click 1
 changed() { [ "$(points)" != "$before" ]; }
 wait_until 10 changed || fail "the click after the activation did not fire"

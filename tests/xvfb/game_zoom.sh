@@ -65,8 +65,6 @@ geometry "$err"
 [ "${WW}x$WH" = "844x462" ] || fail "error window ${WW}x$WH at 200 %"
 end_case
 
-# zoomed Z V: a window coordinate V at Z percent, as the screen shows it (rounded).
-zoomed() { echo $(((2 * $2 * $1 + 100) / 200)); }
 # click_at Z X Y: a click at window point (X, Y) of the main window zoomed by Z.
 click_at() {
   xdotool mousemove $((WX + $(zoomed "$1" "$2"))) $((WY + $(zoomed "$1" "$3"))) mousemove_relative 1 0 click 1
@@ -83,29 +81,21 @@ column() { crop "$1" $((13 + 61 * $2 + 3)) $((162 + 59)) $((61 - 6)) $((59 * 10)
 # play Z SCREEN: start a level and fire the launcher above column 6, all at zoom Z: the ball
 # goes into column 6, and columns 5 and 7 stay as they were.
 play() {
-  local z=$1 c5 c6 c7 i
+  local z=$1 c5 c6 c7
   run_case "$2" - --zoom="$z"
   [ "${WW}x$WH" = "$(zoomed "$z" 993)x$(zoomed "$z" 981)" ] || fail "window ${WW}x$WH at $z %"
   click_at "$z" $((824 + 69)) $((221 + 17)) # the start button
   not_bare() { [ "$(pixel $((WX + $(zoomed "$z" 43))) $((WY + $(zoomed "$z" 191))))" != 141420 ]; }
   wait_until 20 not_bare || fail "at $z % the start button started no level"
+  WX0=$WX WY0=$WY
+  # The pointer rests on the launcher above column 6, which lights once the slide-in is over.
+  wait_free 6 "$z" || fail "at $z % the launcher above column 6 did not light after the slide-in"
   c5=$(column "$z" 5) c6=$(column "$z" 6) c7=$(column "$z" 7)
-  # The launcher arms once the slide-in is over: clicked until its column changes.
+  xdotool click 1
   fired() { [ "$(column "$z" 6)" != "$c6" ]; }
-  for i in $(seq 30); do
-    click_at "$z" $((13 + 61 * 6 + 30)) $((71 + 45))
-    wait_until 1 fired && break
-  done
-  fired || fail "at $z % the launcher above column 6 did not fire"
-  # Once the board stands still (two looks apart), only column 6 has changed.
-  board() { crop "$z" 13 162 793 708; }
-  at_rest() {
-    local first
-    first=$(board)
-    sleep 0.25 # the two looks of a stillness check
-    [ "$(board)" = "$first" ]
-  }
-  wait_until 20 at_rest || fail "at $z % the board did not come to rest after the shot"
+  wait_until 20 fired || fail "at $z % the launcher above column 6 did not fire"
+  # Its shot has begun, so the launcher lights again once the shot and its refill are over.
+  wait_free 6 "$z" || fail "at $z % the shot did not end"
   [ "$(column "$z" 5)" = "$c5" ] && [ "$(column "$z" 7)" = "$c7" ] || fail "at $z % the shot changed a neighbouring column"
 }
 

@@ -23,6 +23,7 @@ constexpr int outputRate = 44100;
 constexpr int outputChannels = 2;
 constexpr int bufferFrames = 1024;
 constexpr int bytesPerMs = outputRate / 1000 * outputChannels * 2;
+constexpr std::size_t bytesPerFrame = outputChannels * 2;
 // While a sound plays the keeper looks for its end this often (the audio callback cannot
 // take the keeper's lock to tell it).
 constexpr auto endPoll = std::chrono::milliseconds(50);
@@ -59,6 +60,12 @@ SdlSound::~SdlSound()
     keeper_.join();
 }
 
+bool SdlSound::quiet() const
+{
+    std::lock_guard lock(mutex_);
+    return finished_.load() >= lastId_;
+}
+
 bool SdlSound::available() const
 {
     std::unique_lock lock(mutex_);
@@ -90,6 +97,7 @@ void SdlSound::fill(void* self, std::uint8_t* stream, int bytes)
         std::memcpy(stream, s.current_->data() + s.position_, n);
         s.position_ += n;
         s.scale(stream, int(n));
+        s.framesOutput_.fetch_add(n / bytesPerFrame, std::memory_order_relaxed);
     }
     std::memset(stream + n, 0, std::size_t(bytes) - n);
     if (s.current_ && s.position_ >= s.current_->size()) {
@@ -147,6 +155,7 @@ void SdlSound::keep()
     }
     wake_.notify_all();
     Clock::time_point quietSince = Clock::now();
+    bool endSeen = true; // the end of the last sound started was seen: the rest counts from there
     for (;;) {
         enum class Action { Quit, Rest, Play, Stop } action;
         std::shared_ptr<const Clip> clip;
@@ -173,6 +182,12 @@ void SdlSound::keep()
                     wake_.wait_for(lock, endPoll);
                     quietSince = Clock::now();
                     continue;
+                }
+                if (!endSeen) {
+                    // A sound shorter than the keeper's way back here ended unseen: the rest
+                    // counts from now, not from before it began.
+                    endSeen = true;
+                    quietSince = Clock::now();
                 }
                 const auto restAt = quietSince + std::chrono::milliseconds(restAfterMs);
                 if (Clock::now() >= restAt) {
@@ -218,6 +233,7 @@ void SdlSound::keep()
             sounding_.store(true);
             SDL_UnlockAudioDevice(device_);
             SDL_PauseAudioDevice(device_, 0);
+            endSeen = false;
             break;
         }
     }

@@ -44,6 +44,12 @@ public:
     bool deviceOpen() const { return deviceOpen_.load(); }
     static constexpr std::uint32_t restAfterMs = 400;
 
+    // Whether every play and stop asked for so far has been carried out to its end: the last
+    // sound ended, was cut off or was skipped. What the keeper did for them is done by then.
+    bool quiet() const;
+    // How many frames of sounds (not of silence) the device has taken so far.
+    std::uint64_t framesOutput() const { return framesOutput_.load(); }
+
 private:
     using Clip = std::vector<std::uint8_t>; // converted to the output format
 
@@ -73,6 +79,7 @@ private:
     std::uint64_t currentId_ = 0;
     std::atomic<bool> sounding_{false};
     std::atomic<std::uint64_t> finished_{0}; // the last sound that ended, was cut off or skipped
+    std::atomic<std::uint64_t> framesOutput_{0};
 
     std::atomic<bool> deviceOpen_{false};
     std::atomic<std::uint32_t> volume_{0xFFFFFFFFu};
