@@ -173,7 +173,7 @@ make_root() { # DIR
   rm -f "$dir.log"
 }
 
-CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/kalotta
+CACHE=${XDG_CACHE_HOME:-${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}/.cache}/kalotta
 mkdir -p "$CACHE"
 KEY=$( { declare -f make_root in_root; build_depends "$SOURCE_DIR"; echo "$SUITE $ARCH $MIRROR $BUILD_USER $BUILD_UID"; } |
   sha256sum | cut -c1-16)
@@ -305,7 +305,10 @@ in_root --net --over "$BASE" "$UPPER" "$WORK/overlay-work" "$WORK/root" \
     number=$(sed -nE "s/^ *[0-9]+\/[0-9]+ Test +#([0-9]+): $test .*/\1/p" "$WORK/build.log" | head -1)
     [ -z "$number" ] || { echo "-- $test"; grep -E "^$number: " "$WORK/build.log" | tail -40; }
   done
-  tail -80 "$WORK/build.log"
+  # The compiler's and make's errors, which a parallel build scatters.
+  grep -E -A3 "(error|Error [0-9]+):" "$WORK/build.log" | head -60
+  echo "-- the end of the build's log"
+  tail -40 "$WORK/build.log"
   fail "dpkg-buildpackage in the clean build root failed"
 }
 echo "built in $((SECONDS - started)) s"
