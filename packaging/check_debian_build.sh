@@ -234,8 +234,9 @@ fi
 mkdir -p "$SRC/debian/source"
 echo "3.0 (quilt)" >"$SRC/debian/source/format"
 write_control "$SOURCE_DIR" >"$SRC/debian/control"
-# dh_auto_test runs the suite (dh honours nocheck itself), less the tests that build a package
-# or a build of their own.
+# The tests are built but in the nocheck profile (which leaves out their <!nocheck>
+# Build-Depends); dh_auto_test runs them (dh honours nocheck itself), less the tests that build
+# a package or a build of their own.
 cat >"$SRC/debian/rules" <<'RULES'
 #!/usr/bin/make -f
 export DEB_BUILD_MAINT_OPTIONS = hardening=+all
@@ -244,7 +245,8 @@ export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 	dh $@ --buildsystem=cmake
 
 override_dh_auto_configure:
-	dh_auto_configure -- -DCMAKE_INSTALL_BINDIR=games
+	dh_auto_configure -- -DCMAKE_INSTALL_BINDIR=games \
+		-DBUILD_TESTING=$(if $(filter nocheck,$(DEB_BUILD_PROFILES)),OFF,ON)
 
 override_dh_auto_test:
 	dh_auto_test -- ARGS+="-LE packaging"
