@@ -9,7 +9,7 @@
 BUILD_DIR=$(cd "$1" && pwd)
 APP_ID=$2
 for tool in cpack dpkg-deb lintian hardening-check; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed (bash scripts/setup.sh)" >&2; exit 1; }
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed (bash scripts/setup.sh)" >&2; exit 77; }
 done
 # game_lib.sh gives the scratch folder WORK, the private X server and the helpers; the game is
 # the one the package installs.

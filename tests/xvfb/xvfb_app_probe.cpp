@@ -30,7 +30,11 @@ FILE* logFile = stdout;
 
 void log(const char* fmt, auto... args)
 {
-    std::fprintf(logFile, fmt, args...);
+    // A line without arguments is printed as it stands (a format with none is no format).
+    if constexpr (sizeof...(args) == 0)
+        std::fputs(fmt, logFile);
+    else
+        std::fprintf(logFile, fmt, args...);
     std::fputc('\n', logFile);
     std::fflush(logFile);
 }
