@@ -156,7 +156,49 @@ shoot() {
   return "$taken"
 }
 
-# cpu: the game's CPU time so far, in ticks.
-cpu() { awk '{print $14 + $15}' "/proc/$GAME_PID/stat"; }
-# settled: the game used no CPU for half a second (it has taken every motion).
-settled() { local a; a=$(cpu); sleep 0.5; [ "$(cpu)" = "$a" ]; }
+# The pointer over the start button, once the game has asked for its hand there (the compositor
+# draws it): white where neither the plain button nor the arrow pointer is. The arrow over the
+# plain panel below the choices leaves that spot the panel's green.
+hand_on_start() { pixel_is $((CX + 893 + 18)) $((CY + 238 + 12)) ffffff; }
+arrow_on_panel() { pixel_is $((CX + 840 + 18)) $((CY + 640 + 12)) 006633; }
+# motions N [PACE]: N pointer moves over the board's middle, one pixel right and back, through one
+# xdotool, a pause of 5 ms after every PACE of them (200: about 25,000 a second, as fast as weston
+# passes each one on; in a burst it merges some, and a client that falls behind would be
+# dropped by the compositor for its full socket). Then the game has taken every one: the pointer
+# goes onto the start button, and the hand the game asks for there can only come after the
+# motions before it, which reach it in order. The pointer first rests on the plain panel until
+# the game has asked for the arrow, so that the hand of the last time is not taken for this
+# one's. (A while without CPU would not do: a game that a loaded machine starves of it uses none
+# either.)
+motions() {
+  local pace=${2:-200}
+  xdotool mousemove $((CX + 840)) $((CY + 640))
+  wait_until 60 arrow_on_panel || fail "the game kept the hand pointer over the plain panel"
+  xdotool mousemove $((CX + 400)) $((CY + 450))
+  awk -v n="$1" -v pace="$pace" 'BEGIN { for (i = 0; i < n; i += 2) {
+    print "mousemove_relative 1 0\nmousemove_relative -- -1 0"; if (i % pace == 0) print "sleep 0.005" } }' \
+    >"$WORK/moves"
+  timeout 300 "$XDOTOOL_BIN" - <"$WORK/moves" || fail "xdotool could not move the pointer"
+  xdotool mousemove $((CX + 893)) $((CY + 238))
+  wait_until 120 hand_on_start || fail "the game did not take the $1 motions: $(tail -3 "$WORK/game.out")"
+}
+
+# memory_mark, then memory_kept WHAT: the game's own resident memory (RssAnon), which a leak
+# grows, is judged apart from its pictures shared with the compositor (RssShmem): those are a
+# few window buffers, of which one more or one less is resident as the compositor has or has
+# not yet handed the last one back when we look (993 x 981 x 4 bytes), and VmRSS counts them.
+# memory_kept fails when since the mark the game's own memory grew by more than 1 MB or the
+# shared pictures by more than a window buffer and 1 MB. In the sanitizer build, whose own
+# bookkeeping grows with every allocation, the leak check at the end judges instead.
+own_memory() { awk '/^RssAnon:/ {print $2}' "/proc/$GAME_PID/status"; }
+shared_memory() { awk '/^RssShmem:/ {print $2}' "/proc/$GAME_PID/status"; }
+memory_mark() { OWN_MARK=$(own_memory) SHARED_MARK=$(shared_memory); }
+memory_kept() {
+  local own shared picture=$((993 * 981 * 4 / 1024))
+  own=$(own_memory) shared=$(shared_memory)
+  echo "resident memory: own $OWN_MARK -> $own kB, shared with the compositor $SHARED_MARK -> $shared kB $1"
+  [[ "${ASAN_OPTIONS:-}" != *detect_leaks=1* ]] || return 0
+  [ $((own - OWN_MARK)) -le 1024 ] || fail "the game's own memory grew by $((own - OWN_MARK)) kB $1"
+  [ $((shared - SHARED_MARK)) -le $((picture + 1024)) ] \
+    || fail "the pictures shared with the compositor grew by $((shared - SHARED_MARK)) kB $1, more than a window buffer"
+}
