@@ -76,11 +76,11 @@ solved_level() {
   done <"$WORK/shots$LEVEL"
   close_end 30 || astray "no level-done window after the solver's $n shots"
 }
-# timed_out_level: a level of random shots until its time runs out; they are too few to clear
-# it (a hundred and more clear level 1 at times).
+# timed_out_level [SHOTS]: a level of random shots (30 unless given) until its time runs out;
+# they are too few to clear it (a hundred and more clear level 1 at times).
 timed_out_level() {
   start_level
-  random_shots 300 30
+  random_shots 300 "${1:-30}"
 }
 # info_error: the info button without an info document, and the window that says so closed.
 info_error() {

@@ -184,21 +184,22 @@ motions() {
 }
 
 # memory_mark, then memory_kept WHAT: the game's own resident memory (RssAnon), which a leak
-# grows, is judged apart from its pictures shared with the compositor (RssShmem): those are a
-# few window buffers, of which one more or one less is resident as the compositor has or has
-# not yet handed the last one back when we look (993 x 981 x 4 bytes), and VmRSS counts them.
-# memory_kept fails when since the mark the game's own memory grew by more than 1 MB or the
-# shared pictures by more than a window buffer and 1 MB. In the sanitizer build, whose own
-# bookkeeping grows with every allocation, the leak check at the end judges instead.
+# grows, is judged apart from its pictures shared with the compositor (RssShmem), which VmRSS
+# counts too: the main window draws into one to three buffers (993 x 981 x 4 bytes), as many as
+# the compositor has not yet handed back, and lets the spare ones go only at its next picture,
+# so two of them come and go with the moment we look. memory_kept fails when since the mark the
+# game's own memory grew by more than 1 MB, or the shared pictures by more than those two
+# buffers and 1 MB. In the sanitizer build, whose own bookkeeping grows with every allocation,
+# the leak check at the end judges instead.
 own_memory() { awk '/^RssAnon:/ {print $2}' "/proc/$GAME_PID/status"; }
 shared_memory() { awk '/^RssShmem:/ {print $2}' "/proc/$GAME_PID/status"; }
 memory_mark() { OWN_MARK=$(own_memory) SHARED_MARK=$(shared_memory); }
 memory_kept() {
-  local own shared picture=$((993 * 981 * 4 / 1024))
+  local own shared spare=$((2 * 993 * 981 * 4 / 1024))
   own=$(own_memory) shared=$(shared_memory)
   echo "resident memory: own $OWN_MARK -> $own kB, shared with the compositor $SHARED_MARK -> $shared kB $1"
   [[ "${ASAN_OPTIONS:-}" != *detect_leaks=1* ]] || return 0
   [ $((own - OWN_MARK)) -le 1024 ] || fail "the game's own memory grew by $((own - OWN_MARK)) kB $1"
-  [ $((shared - SHARED_MARK)) -le $((picture + 1024)) ] \
-    || fail "the pictures shared with the compositor grew by $((shared - SHARED_MARK)) kB $1, more than a window buffer"
+  [ $((shared - SHARED_MARK)) -le $((spare + 1024)) ] \
+    || fail "the pictures shared with the compositor grew by $((shared - SHARED_MARK)) kB $1, more than two spare window buffers"
 }

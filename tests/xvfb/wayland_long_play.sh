@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Play on Wayland keeps nothing: the play of a long session, compressed (each shot as soon as its
 # launcher arms), leaves the game's own resident memory within 1 MB of what it was once every
-# window had been shown, and its pictures shared with the compositor within a window buffer
-# (memory_kept). A warm-up round (a level run out against the clock with random shots,
-# the info-error window, level 1 cleared by the solver's shots) fills what stays; then, with the
-# time limit switched off by its key, levels 2 and 3 are cleared with the info-error window
-# before each and 20,000 pointer motions after each, and the game ends cleanly with Escape. In
-# the sanitizer build, whose own bookkeeping grows with every allocation, the leak check at the
-# end judges instead.
+# window had been shown, and its pictures shared with the compositor within two spare window
+# buffers (memory_kept). A warm-up round (a level run out against the clock, the info-error
+# window, level 1 cleared by the solver's shots) fills what stays; then, with the time limit
+# switched off by its key, levels 2 and 3 are cleared with the info-error window before each
+# and 20,000 pointer motions after each, and the game ends cleanly with Escape. In the
+# sanitizer build, whose own bookkeeping grows with every allocation, the leak check at the end
+# judges instead.
 . "$(dirname "$0")/game_lib.sh"
 . "$(dirname "$0")/wayland_lib.sh"
 # Not behind the single-instance lock (its minutes run beside the other tests): its game needs
@@ -24,7 +24,10 @@ wait_placed
 WX0=$CX WY0=$CY
 . "$(dirname "$0")/autoplay_lib.sh"
 
-timed_out_level
+# No shot in the level that runs out: the last ball dealt into the bottom feed row, which the
+# game keeps from level to level and which decides some deals, would then be one the solver's
+# plans (made from a fresh game) do not know, and level 1 would go otherwise than planned.
+timed_out_level 0
 [ "$TIME_UPS" = 1 ] || fail "the warm-up level ended without its time-up window ($(played))"
 # The cleared levels play without the clock: on a loaded machine the solver's shots can take
 # longer than the limit, and a time-up there would say nothing about memory.

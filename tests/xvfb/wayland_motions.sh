@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pointer motions on Wayland keep nothing: 500,000 of them over the board leave the game's own
 # resident memory within 1 MB of what it was before them and its pictures shared with the
-# compositor within a window buffer, and the game ends cleanly with Escape afterwards. The
+# compositor within two spare window buffers, and the game ends cleanly with Escape afterwards. The
 # sanitizer build, whose own bookkeeping grows with every allocation and which takes a full
 # stack at each one, checks 50,000 slower ones with its leak check at the end.
 . "$(dirname "$0")/game_lib.sh"
