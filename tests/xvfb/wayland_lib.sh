@@ -180,7 +180,10 @@ motions() {
     >"$WORK/moves"
   timeout 300 "$XDOTOOL_BIN" - <"$WORK/moves" || fail "xdotool could not move the pointer"
   xdotool mousemove $((CX + 893)) $((CY + 238))
-  wait_until 120 hand_on_start || fail "the game did not take the $1 motions: $(tail -3 "$WORK/game.out")"
+  # A game the compositor dropped for falling behind says so at once.
+  hand_or_gone() { hand_on_start || ! kill -0 "$GAME_PID" 2>/dev/null; }
+  wait_until 120 hand_or_gone && kill -0 "$GAME_PID" 2>/dev/null \
+    || fail "the game did not take the $1 motions: $(tail -3 "$WORK/game.out")"
 }
 
 # memory_mark, then memory_kept WHAT: the game's own resident memory (RssAnon), which a leak
