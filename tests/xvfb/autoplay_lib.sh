@@ -58,23 +58,29 @@ random_shots() {
 }
 # solved_level: the current level by the solver's shots to its level-done window. A shot that
 # went astray (a launcher that did not arm within 30 s, as patient as the other shots of the
-# tests) ends in random shots against the clock.
+# tests) ends in random shots against the clock; with the time limit off (Zeit=0 in the
+# settings beside the game) nothing but a cleared board could end those, so it fails there.
+astray() {
+  ! grep -q '^Zeit=0' "$WORK/game/ktmrk" 2>/dev/null || fail "level $LEVEL: $1 ($(played))"
+  random_shots 300
+}
 solved_level() {
-  local side col kind top
+  local side col kind top n=0
   start_level
   while read -r side col kind; do
     if [ "$side" = o ]; then top=71; else top=870; fi
-    shoot "$top" "$col" 30 || { random_shots 300; return 0; }
+    n=$((n + 1))
+    shoot "$top" "$col" 30 || { astray "launcher $side $col did not take the solver's shot $n"; return 0; }
     SHOTS=$((SHOTS + 1))
     [ "$kind" = x ] && EXPLOSIONS=$((EXPLOSIONS + 1))
   done <"$WORK/shots$LEVEL"
-  close_end 30 || random_shots 300
+  close_end 30 || astray "no level-done window after the solver's $n shots"
 }
-# timed_out_level: a level of random shots until its time runs out; they are too few to clear
-# it (a hundred and more clear level 1 at times).
+# timed_out_level [SHOTS]: a level of random shots (30 unless given) until its time runs out;
+# they are too few to clear it (a hundred and more clear level 1 at times).
 timed_out_level() {
   start_level
-  random_shots 300 30
+  random_shots 300 "${1:-30}"
 }
 # info_error: the info button without an info document, and the window that says so closed.
 info_error() {

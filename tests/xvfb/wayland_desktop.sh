@@ -39,7 +39,7 @@ n=0
 while read -r side col _; do
   if [ "$side" = o ]; then top=71; else top=870; fi
   n=$((n + 1))
-  shoot "$top" "$col" || fail "launcher $side $col did not arm for shot $n"
+  shoot "$top" "$col" || fail "launcher $side $col did not take shot $n"
   if [ "$n" = 4 ]; then
     wait_until 30 armed $((CX + 13 + 61 * col + 31)) "$top" || fail "launcher $side $col did not arm again after shot $n"
   fi

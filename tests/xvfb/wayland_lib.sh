@@ -129,7 +129,80 @@ closed_and_active() {
   wait_until 10 changed || fail "F2 after the $1 closed started no level"
 }
 
-# cpu: the game's CPU time so far, in ticks.
-cpu() { awk '{print $14 + $15}' "/proc/$GAME_PID/stat"; }
-# settled: the game used no CPU for half a second (it has taken every motion).
-settled() { local a; a=$(cpu); sleep 0.5; [ "$(cpu)" = "$a" ]; }
+# shoot TOP COLUMN [seconds]: as game_lib.sh's (the pointer onto the launcher, its armed picture
+# awaited), but the button is let go only once the launcher shows its pressed picture, and the
+# shot counts as taken only once it shows it no more. Only an armed launcher of a game between
+# shots takes a press, and it shows pressed until the game has the release: an armed picture
+# read after that is one of after the release, never one left on the screen from before it (of
+# the launcher just clicked, or of the keyboard's selected one, lit whenever a shot could go).
+# With a plain click, a loaded machine's next shot saw such a picture, clicked into the running
+# shot, and the game let that click go by, as it should. Returns 1 when the launcher did not arm
+# within the seconds (30) or did not take the press.
+pressed() { pixel_is "$1" $((WY0 + $2 + 10 + ($2 == 71 ? 0 : 33))) 805f28; } # one below sinks 33 pixels
+shoot() {
+  local top=$1 col=$2 limit=${3:-30}
+  local x=$((WX0 + 13 + 61 * col + 30)) taken=1
+  xdotool mousemove "$x" $((WY0 + top + 45))
+  xdotool mousemove_relative -- 1 0 # a real motion: the launcher is entered
+  if wait_until "$limit" armed $((x + 1)) "$top"; then
+    xdotool mousedown 1
+    wait_until 30 pressed $((x + 1)) "$top" && taken=0
+    xdotool mouseup 1
+    [ "$taken" = 1 ] || wait_until 30 eval "! pressed $((x + 1)) $top" \
+      || fail "launcher $top $col still shows pressed 30 s after its release"
+  fi
+  # FAILSHOT=<file.png> keeps a picture of the screen for a launcher that did not take its shot.
+  [ "$taken" = 0 ] || [ -z "${FAILSHOT:-}" ] || import -window root "$FAILSHOT"
+  return "$taken"
+}
+
+# The pointer over the start button, once the game has asked for its hand there (the compositor
+# draws it): white where neither the plain button nor the arrow pointer is. The arrow over the
+# plain panel below the choices leaves that spot the panel's green.
+hand_on_start() { pixel_is $((CX + 893 + 18)) $((CY + 238 + 12)) ffffff; }
+arrow_on_panel() { pixel_is $((CX + 840 + 18)) $((CY + 640 + 12)) 006633; }
+# motions N [PACE]: N pointer moves over the board's middle, one pixel right and back, through one
+# xdotool, a pause of 5 ms after every PACE of them (200: about 25,000 a second, as fast as weston
+# passes each one on; in a burst it merges some, and a client that falls behind would be
+# dropped by the compositor for its full socket). Then the game has taken every one: the pointer
+# goes onto the start button, and the hand the game asks for there can only come after the
+# motions before it, which reach it in order. The pointer first rests on the plain panel until
+# the game has asked for the arrow, so that the hand of the last time is not taken for this
+# one's. (A while without CPU would not do: a game that a loaded machine starves of it uses none
+# either.)
+motions() {
+  local pace=${2:-200}
+  xdotool mousemove $((CX + 840)) $((CY + 640))
+  wait_until 60 arrow_on_panel || fail "the game kept the hand pointer over the plain panel"
+  xdotool mousemove $((CX + 400)) $((CY + 450))
+  awk -v n="$1" -v pace="$pace" 'BEGIN { for (i = 0; i < n; i += 2) {
+    print "mousemove_relative 1 0\nmousemove_relative -- -1 0"; if (i % pace == 0) print "sleep 0.005" } }' \
+    >"$WORK/moves"
+  timeout 300 "$XDOTOOL_BIN" - <"$WORK/moves" || fail "xdotool could not move the pointer"
+  xdotool mousemove $((CX + 893)) $((CY + 238))
+  # A game the compositor dropped for falling behind says so at once.
+  hand_or_gone() { hand_on_start || ! kill -0 "$GAME_PID" 2>/dev/null; }
+  wait_until 120 hand_or_gone && kill -0 "$GAME_PID" 2>/dev/null \
+    || fail "the game did not take the $1 motions: $(tail -3 "$WORK/game.out")"
+}
+
+# memory_mark, then memory_kept WHAT: the game's own resident memory (RssAnon), which a leak
+# grows, is judged apart from its pictures shared with the compositor (RssShmem), which VmRSS
+# counts too: the main window draws into one to three buffers (993 x 981 x 4 bytes), as many as
+# the compositor has not yet handed back, and lets the spare ones go only at its next picture,
+# so two of them come and go with the moment we look. memory_kept fails when since the mark the
+# game's own memory grew by more than 1 MB, or the shared pictures by more than those two
+# buffers and 1 MB. In the sanitizer build, whose own bookkeeping grows with every allocation,
+# the leak check at the end judges instead.
+own_memory() { awk '/^RssAnon:/ {print $2}' "/proc/$GAME_PID/status"; }
+shared_memory() { awk '/^RssShmem:/ {print $2}' "/proc/$GAME_PID/status"; }
+memory_mark() { OWN_MARK=$(own_memory) SHARED_MARK=$(shared_memory); }
+memory_kept() {
+  local own shared spare=$((2 * 993 * 981 * 4 / 1024))
+  own=$(own_memory) shared=$(shared_memory)
+  echo "resident memory: own $OWN_MARK -> $own kB, shared with the compositor $SHARED_MARK -> $shared kB $1"
+  [[ "${ASAN_OPTIONS:-}" != *detect_leaks=1* ]] || return 0
+  [ $((own - OWN_MARK)) -le 1024 ] || fail "the game's own memory grew by $((own - OWN_MARK)) kB $1"
+  [ $((shared - SHARED_MARK)) -le $((spare + 1024)) ] \
+    || fail "the pictures shared with the compositor grew by $((shared - SHARED_MARK)) kB $1, more than two spare window buffers"
+}

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Play on Wayland keeps nothing: the play of a long session, compressed (each shot as soon as its
 # launcher arms), leaves the game's own resident memory within 1 MB of what it was once every
-# window had been shown, and its pictures shared with the compositor within a window buffer. A warm-up round (a level run out against the clock with random shots,
-# the info-error window, level 1 cleared by the solver's shots) fills what stays; then, with the
-# time limit switched off by its key, levels 2 and 3 are cleared with the info-error window
-# before each and 20,000 pointer motions after each, and the game ends cleanly with Escape. In
-# the sanitizer build, whose own bookkeeping grows with every allocation, the leak check at the
-# end judges instead.
+# window had been shown, and its pictures shared with the compositor within two spare window
+# buffers (memory_kept). A warm-up round (a level run out against the clock, the info-error
+# window, level 1 cleared by the solver's shots) fills what stays; then, with the time limit
+# switched off by its key, levels 2 and 3 are cleared with the info-error window before each
+# and 20,000 pointer motions after each, and the game ends cleanly with Escape. In the
+# sanitizer build, whose own bookkeeping grows with every allocation, the leak check at the end
+# judges instead.
 . "$(dirname "$0")/game_lib.sh"
 . "$(dirname "$0")/wayland_lib.sh"
 # Not behind the single-instance lock (its minutes run beside the other tests): its game needs
@@ -23,16 +24,10 @@ wait_placed
 WX0=$CX WY0=$CY
 . "$(dirname "$0")/autoplay_lib.sh"
 
-# motions N: N pointer moves over the board's middle, paced as weston passes them on.
-motions() {
-  xdotool mousemove $((CX + 400)) $((CY + 450))
-  awk -v n="$1" 'BEGIN { for (i = 0; i < n; i += 2) {
-    print "mousemove_relative 1 0\nmousemove_relative -- -1 0"; if (i % 200 == 0) print "sleep 0.005" } }' >"$WORK/moves"
-  timeout 120 "$XDOTOOL_BIN" - <"$WORK/moves" || fail "xdotool could not move the pointer"
-  wait_until 60 settled || fail "the game did not come to rest after the motions"
-}
-
-timed_out_level
+# No shot in the level that runs out: the last ball dealt into the bottom feed row, which the
+# game keeps from level to level and which decides some deals, would then be one the solver's
+# plans (made from a fresh game) do not know, and level 1 would go otherwise than planned.
+timed_out_level 0
 [ "$TIME_UPS" = 1 ] || fail "the warm-up level ended without its time-up window ($(played))"
 # The cleared levels play without the clock: on a loaded machine the solver's shots can take
 # longer than the limit, and a time-up there would say nothing about memory.
@@ -42,13 +37,7 @@ wait_until 10 limit_off || fail "Z did not switch the time limit off"
 info_error
 solved_level
 motions 20000
-# The game's own memory (RssAnon) is what a leak grows; the pictures it shares with the
-# compositor (RssShmem) are a few window buffers, of which one more or one less is resident as
-# the compositor has or has not yet handed the last one back when we look (993 x 981 x 4 bytes).
-own() { awk '/^RssAnon:/ {print $2}' "/proc/$GAME_PID/status"; }
-shared() { awk '/^RssShmem:/ {print $2}' "/proc/$GAME_PID/status"; }
-picture=$((993 * 981 * 4 / 1024))
-before=$(rss "$GAME_PID") own_before=$(own) shared_before=$(shared)
+memory_mark
 for _ in 2 3; do # the other levels in turn
   info_error
   solved_level
@@ -56,14 +45,7 @@ for _ in 2 3; do # the other levels in turn
   kill -0 "$GAME_PID" || fail "the game ended: $(tail -3 "$WORK/game.out")"
 done
 [ "$LEVELS_DONE" = 3 ] || fail "not every level was cleared ($(played))"
-after=$(rss "$GAME_PID") own_after=$(own) shared_after=$(shared)
-echo "resident memory: $before kB after the warm-up (own $own_before, shared $shared_before)," \
-  "$after kB (own $own_after, shared $shared_after) after $(played)"
-if [[ "${ASAN_OPTIONS:-}" != *detect_leaks=1* ]]; then
-  [ $((own_after - own_before)) -le 1024 ] || fail "the game's own memory grew by $((own_after - own_before)) kB"
-  [ $((shared_after - shared_before)) -le $((picture + 1024)) ] \
-    || fail "the shared pictures grew by $((shared_after - shared_before)) kB, more than a window buffer"
-fi
+memory_kept "after $(played)"
 xdotool key Escape
 wait_exit "$GAME_PID" 30 || fail "Escape did not end the game"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Escape"
