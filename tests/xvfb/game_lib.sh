@@ -97,21 +97,32 @@ quit() {
 
 # shoot TOP COLUMN [seconds]: moves onto a launcher of the main window standing at WX0, WY0 (the
 # row of launchers TOP pixels below its top) and waits until it shows its lit picture (it arms
-# once the last shot is over, also under a pointer that rests on it), then clicks it. Returns 1
-# when the launcher did not arm within the seconds (30).
+# once the last shot is over, also under a pointer that rests on it); then presses it, lets the
+# button go only once the launcher shows its pressed picture, and counts the shot as taken only
+# once it shows it no more. Only an armed launcher of a game between shots takes a press, and it
+# shows pressed until the game has the release: an armed picture read after that is one of after
+# the release, never one left on the screen from before it (of the launcher just clicked, or of
+# the keyboard's selected one, lit whenever a shot could go). With a plain click, a loaded
+# machine's next shot saw such a picture, clicked into the running shot, and the game let that
+# click go by, as it should. Returns 1 when the launcher did not arm within the seconds (30) or
+# did not take the press.
 armed() { pixel_is "$1" $((WY0 + $2 + 10)) 5d802d; }
+pressed() { pixel_is "$1" $((WY0 + $2 + 10 + ($2 == 71 ? 0 : 33))) 805f28; } # one below sinks 33 pixels
 shoot() {
   local top=$1 col=$2 limit=${3:-30}
-  local x=$((WX0 + 13 + 61 * col + 30))
+  local x=$((WX0 + 13 + 61 * col + 30)) taken=1
   xdotool mousemove "$x" $((WY0 + top + 45))
   xdotool mousemove_relative -- 1 0 # a real motion: the launcher is entered
   if wait_until "$limit" armed $((x + 1)) "$top"; then
-    xdotool click 1
-    return 0
+    xdotool mousedown 1
+    wait_until 30 pressed $((x + 1)) "$top" && taken=0
+    xdotool mouseup 1
+    [ "$taken" = 1 ] || wait_until 30 eval "! pressed $((x + 1)) $top" \
+      || fail "launcher $top $col still shows pressed 30 s after its release"
   fi
-  # FAILSHOT=<file.png> keeps a picture of the screen for a launcher that never armed.
-  [ -n "${FAILSHOT:-}" ] && import -window root "$FAILSHOT"
-  return 1
+  # FAILSHOT=<file.png> keeps a picture of the screen for a launcher that did not take its shot.
+  [ "$taken" = 0 ] || [ -z "${FAILSHOT:-}" ] || import -window root "$FAILSHOT"
+  return "$taken"
 }
 
 # zoomed Z V: a window coordinate V at Z percent, as the screen shows it (rounded).

@@ -129,33 +129,6 @@ closed_and_active() {
   wait_until 10 changed || fail "F2 after the $1 closed started no level"
 }
 
-# shoot TOP COLUMN [seconds]: as game_lib.sh's (the pointer onto the launcher, its armed picture
-# awaited), but the button is let go only once the launcher shows its pressed picture, and the
-# shot counts as taken only once it shows it no more. Only an armed launcher of a game between
-# shots takes a press, and it shows pressed until the game has the release: an armed picture
-# read after that is one of after the release, never one left on the screen from before it (of
-# the launcher just clicked, or of the keyboard's selected one, lit whenever a shot could go).
-# With a plain click, a loaded machine's next shot saw such a picture, clicked into the running
-# shot, and the game let that click go by, as it should. Returns 1 when the launcher did not arm
-# within the seconds (30) or did not take the press.
-pressed() { pixel_is "$1" $((WY0 + $2 + 10 + ($2 == 71 ? 0 : 33))) 805f28; } # one below sinks 33 pixels
-shoot() {
-  local top=$1 col=$2 limit=${3:-30}
-  local x=$((WX0 + 13 + 61 * col + 30)) taken=1
-  xdotool mousemove "$x" $((WY0 + top + 45))
-  xdotool mousemove_relative -- 1 0 # a real motion: the launcher is entered
-  if wait_until "$limit" armed $((x + 1)) "$top"; then
-    xdotool mousedown 1
-    wait_until 30 pressed $((x + 1)) "$top" && taken=0
-    xdotool mouseup 1
-    [ "$taken" = 1 ] || wait_until 30 eval "! pressed $((x + 1)) $top" \
-      || fail "launcher $top $col still shows pressed 30 s after its release"
-  fi
-  # FAILSHOT=<file.png> keeps a picture of the screen for a launcher that did not take its shot.
-  [ "$taken" = 0 ] || [ -z "${FAILSHOT:-}" ] || import -window root "$FAILSHOT"
-  return "$taken"
-}
-
 # The pointer over the start button, once the game has asked for its hand there (the compositor
 # draws it): white where neither the plain button nor the arrow pointer is. The arrow over the
 # plain panel below the choices leaves that spot the panel's green.
