@@ -2,10 +2,14 @@
 # prefix would offer to install. Sourced by scripts/test.sh, tests/wine/wine_lib.sh and
 # benchmarks/wine_start_figures.sh.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Every Wine program starts with addresses unrandomised: randomised, the heap of Debian's Wine
+# loader now and then lies on the page Wine maps at 0x7ffe0000, and the program ends at once with
+# code 1 (see cmake/windows-toolchain.cmake). The programs Wine starts inherit it.
+wine() { setarch -R wine "$@"; }
 
 # make_wine_prefix DIR: a new Wine prefix in DIR (about 15 s), its wineserver ended after.
 make_wine_prefix() {
-  WINEPREFIX=$1 wineboot -i >/dev/null 2>&1 || return 1
+  WINEPREFIX=$1 setarch -R wineboot -i >/dev/null 2>&1 || return 1
   WINEPREFIX=$1 wineserver -w
   remove_wine_server_dir "$1"
   [ -f "$1/system.reg" ]
