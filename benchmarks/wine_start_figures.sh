@@ -33,7 +33,7 @@ export WINEPREFIX=$work/prefix
 
 for i in $(seq "$runs"); do
   "$tool" 463 49 00bb00 0 -- "$work/linux/kalotta" | awk '{print $2}' >>"$work/linux.ms"
-  "$tool" 463 49 00bb00 0 -- wine "$work/windows/kalotta.exe" | awk '{print $2}' >>"$work/windows.ms"
+  "$tool" 463 49 00bb00 0 -- setarch -R wine "$work/windows/kalotta.exe" | awk '{print $2}' >>"$work/windows.ms"
 done
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 l=$(median <"$work/linux.ms") w=$(median <"$work/windows.ms")

@@ -38,7 +38,13 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # The unit tests run under Wine; CTest starts every Windows program through it, in the prefix
 # WINEPREFIX names (scripts/test.sh makes a new one for each run), quiet, and without the .NET
 # and HTML engines a new prefix would otherwise offer to install.
+# Debian's Wine has no preloader that keeps its fixed addresses free: with addresses randomised,
+# the heap of its loader lies anywhere in the gigabyte above the loader, now and then on the page
+# Wine maps at 0x7ffe0000 for every program, which then ends at once with code 1, saying nothing
+# under WINEDEBUG=-all ("failed to map the shared user data"). Unrandomised (setarch -R), the heap
+# starts right after the loader, 48 MB below that page.
+# (setarch is util-linux's, which every Debian system has.)
 find_program(KALOTTA_WINE NAMES wine)
 if(KALOTTA_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= ${KALOTTA_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= setarch -R ${KALOTTA_WINE})
 endif()

@@ -2,10 +2,14 @@
 # prefix would offer to install. Sourced by scripts/test.sh, tests/wine/wine_lib.sh and
 # benchmarks/wine_start_figures.sh.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine starts with addresses unrandomised (setarch -R, which the programs it starts inherit):
+# randomised, the heap of Debian's Wine loader now and then lies on the page Wine maps at
+# 0x7ffe0000, and the program ends at once with code 1 (see cmake/windows-toolchain.cmake). The
+# Wine tests run whole under it (tests/wine/CMakeLists.txt); here the starts of scripts/test.sh.
 
 # make_wine_prefix DIR: a new Wine prefix in DIR (about 15 s), its wineserver ended after.
 make_wine_prefix() {
-  WINEPREFIX=$1 wineboot -i >/dev/null 2>&1 || return 1
+  WINEPREFIX=$1 setarch -R wineboot -i >/dev/null 2>&1 || return 1
   WINEPREFIX=$1 wineserver -w
   remove_wine_server_dir "$1"
   [ -f "$1/system.reg" ]
@@ -42,5 +46,5 @@ end_wine() {
 # services already running. Each program then starts in a few milliseconds instead of seconds;
 # and the services, started here with no output of their own, hold no test runner's pipe open.
 start_wine() {
-  WINEPREFIX=$1 wineserver -p && WINEPREFIX=$1 wine cmd /c exit </dev/null >/dev/null 2>&1
+  WINEPREFIX=$1 wineserver -p && WINEPREFIX=$1 setarch -R wine cmd /c exit </dev/null >/dev/null 2>&1
 }
