@@ -19,7 +19,9 @@ wait_exit "$second" 5 || fail "the second start did not end"
 [ "$EXIT_CODE" = 0 ] || fail "second start ended with $EXIT_CODE"
 wait_window "$MAIN_NAME" 5 >/dev/null || fail "the first window was not restored"
 [ "$(xdotool search --name "$MAIN_NAME" | wc -l)" = 1 ] || fail "more than one main window"
-active=$(xdotool getactivewindow 2>/dev/null || true)
-[ "$active" = "$id" ] || fail "the first window is not the active one ($active, expected $id)"
+# The window manager hands the focus to the restored window a moment after it shows.
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]; }
+wait_until 10 is_active ||
+  fail "the first window is not the active one ($(xdotool getactivewindow 2>/dev/null), expected $id)"
 kill -0 "$first" || fail "the first instance ended"
 echo "ok"
