@@ -132,31 +132,49 @@ closed_and_active() {
 # The pointer over the start button, once the game has asked for its hand there (the compositor
 # draws it): white where neither the plain button nor the arrow pointer is. The arrow over the
 # plain panel below the choices leaves that spot the panel's green.
-hand_on_start() { pixel_is $((CX + 893 + 18)) $((CY + 238 + 12)) ffffff; }
-arrow_on_panel() { pixel_is $((CX + 840 + 18)) $((CY + 640 + 12)) 006633; }
-# motions N [PACE]: N pointer moves over the board's middle, one pixel right and back, through one
-# xdotool, a pause of 5 ms after every PACE of them (200: about 25,000 a second, as fast as weston
-# passes each one on; in a burst it merges some, and a client that falls behind would be
-# dropped by the compositor for its full socket). Then the game has taken every one: the pointer
-# goes onto the start button, and the hand the game asks for there can only come after the
-# motions before it, which reach it in order. The pointer first rests on the plain panel until
-# the game has asked for the arrow, so that the hand of the last time is not taken for this
-# one's. (A while without CPU would not do: a game that a loaded machine starves of it uses none
-# either.)
+# (Looked at with find_colour, which takes a millisecond or two: the motions look thousands of times.)
+look_at() { [ "$("$FIND_COLOUR" --at "$1" "$2")" = "$3" ]; }
+hand_on_start() { look_at $((CX + 893 + 18)) $((CY + 238 + 12)) ffffff; }
+arrow_on_panel() { look_at $((CX + 840 + 18)) $((CY + 640 + 12)) 006633; }
+# motions N: N pointer moves over the board's middle, one pixel right and back, through xdotool
+# as fast as it sends them, in batches that the game's connection holds even while the game gets
+# no CPU. The compositor drops a client whose socket is full: a motion takes 28 bytes, but one
+# sent alone takes the kernel's room of about a kilobyte, so a few hundred unread motions may
+# fill it (an unpaced flood did so to a sanitizer build starved by a loaded machine). After each
+# batch the game has taken every motion before the next goes: the pointer goes onto the start
+# button, and the hand the game asks for there can only come after the motions before it, which
+# reach it in order. Before each batch the pointer rests on the plain panel below the choices
+# until the game has asked for the arrow, so that the hand of the last time is not taken for
+# this one's. (A while without CPU would not do: a game that a loaded machine starves of it uses
+# none either.)
+MOTION_BATCH=200
 motions() {
-  local pace=${2:-200}
-  xdotool mousemove $((CX + 840)) $((CY + 640))
-  wait_until 60 arrow_on_panel || fail "the game kept the hand pointer over the plain panel"
-  xdotool mousemove $((CX + 400)) $((CY + 450))
-  awk -v n="$1" -v pace="$pace" 'BEGIN { for (i = 0; i < n; i += 2) {
-    print "mousemove_relative 1 0\nmousemove_relative -- -1 0"; if (i % pace == 0) print "sleep 0.005" } }' \
-    >"$WORK/moves"
-  timeout 300 "$XDOTOOL_BIN" - <"$WORK/moves" || fail "xdotool could not move the pointer"
-  xdotool mousemove $((CX + 893)) $((CY + 238))
-  # A game the compositor dropped for falling behind says so at once.
-  hand_or_gone() { hand_on_start || ! kill -0 "$GAME_PID" 2>/dev/null; }
-  wait_until 120 hand_or_gone && kill -0 "$GAME_PID" 2>/dev/null \
-    || fail "the game did not take the $1 motions: $(tail -3 "$WORK/game.out")"
+  local left=$1 n=0
+  # shown LOOK: waits until LOOK holds, or the game has ended (a game the compositor dropped for
+  # falling behind says so at once); a hang ends it after two minutes. (The shell's own clock: a
+  # date process a look would cost more than the look.)
+  shown() {
+    local end=$((${EPOCHREALTIME/./} + 120000000))
+    until "$@"; do
+      kill -0 "$GAME_PID" 2>/dev/null || return 1
+      [ "${EPOCHREALTIME/./}" -lt "$end" ] || return 1
+      sleep 0.002
+    done
+  }
+  while [ "$left" -gt 0 ]; do
+    if [ "$n" != $((left < MOTION_BATCH ? left : MOTION_BATCH)) ]; then
+      n=$((left < MOTION_BATCH ? left : MOTION_BATCH))
+      awk -v n="$n" -v x=$((CX + 400)) -v y=$((CY + 450)) -v sx=$((CX + 893)) -v sy=$((CY + 238)) 'BEGIN {
+        print "mousemove " x " " y; for (i = 0; i < n; i += 2)
+        print "mousemove_relative 1 0\nmousemove_relative -- -1 0"; print "mousemove " sx " " sy }' >"$WORK/moves"
+    fi
+    xdotool mousemove $((CX + 840)) $((CY + 640))
+    shown arrow_on_panel || fail "the game kept the hand pointer over the plain panel: $(tail -3 "$WORK/game.out")"
+    timeout 300 "$XDOTOOL_BIN" - <"$WORK/moves" || fail "xdotool could not move the pointer"
+    left=$((left - n))
+    shown hand_on_start \
+      || fail "the game did not take the motions ($left of them still to come): $(tail -3 "$WORK/game.out")"
+  done
 }
 
 # memory_mark, then memory_kept WHAT: the game's own resident memory (RssAnon), which a leak

@@ -3,7 +3,7 @@
 # resident memory within 1 MB of what it was before them and its pictures shared with the
 # compositor within two spare window buffers, and the game ends cleanly with Escape afterwards. The
 # sanitizer build, whose own bookkeeping grows with every allocation and which takes a full
-# stack at each one, checks 50,000 slower ones with its leak check at the end.
+# stack at each one, checks 50,000 with its leak check at the end.
 . "$(dirname "$0")/game_lib.sh"
 . "$(dirname "$0")/wayland_lib.sh"
 
@@ -15,13 +15,12 @@ wait_placed
 
 sanitized=""
 [[ "${ASAN_OPTIONS:-}" == *detect_leaks=1* ]] && sanitized=1
-pace=${sanitized:+10}
-motions 20000 "${pace:-200}" # the first ones fill what stays (pictures, pointer shapes, the event queue)
+motions 20000 # the first ones fill what stays (pictures, pointer shapes, the event queue)
 kill -0 "$GAME_PID" || fail "the game ended during the first motions: $(tail -3 "$WORK/game.out")"
 memory_mark
 count=${sanitized:+50000}
 count=${count:-500000}
-motions "$count" "${pace:-200}"
+motions "$count"
 kill -0 "$GAME_PID" || fail "the game ended during the motions: $(tail -3 "$WORK/game.out")"
 memory_kept "over $count motions"
 xdotool key Escape
