@@ -150,17 +150,10 @@ arrow_on_panel() { look_at $((CX + 840 + 18)) $((CY + 640 + 12)) 006633; }
 MOTION_BATCH=200
 motions() {
   local left=$1 n=0
-  # shown LOOK: waits until LOOK holds, or the game has ended (a game the compositor dropped for
-  # falling behind says so at once); a hang ends it after two minutes. (The shell's own clock: a
-  # date process a look would cost more than the look.)
-  shown() {
-    local end=$((${EPOCHREALTIME/./} + 120000000))
-    until "$@"; do
-      kill -0 "$GAME_PID" 2>/dev/null || return 1
-      [ "${EPOCHREALTIME/./}" -lt "$end" ] || return 1
-      sleep 0.002
-    done
-  }
+  # shown LOOK: LOOK holds within two minutes (a hang), looked at every 2 ms; a game the
+  # compositor dropped for falling behind says so at once.
+  look_or_gone() { "$@" || ! kill -0 "$GAME_PID" 2>/dev/null; }
+  shown() { WAIT_POLL=0.002 wait_until 120 look_or_gone "$@" && kill -0 "$GAME_PID" 2>/dev/null; }
   while [ "$left" -gt 0 ]; do
     if [ "$n" != $((left < MOTION_BATCH ? left : MOTION_BATCH)) ]; then
       n=$((left < MOTION_BATCH ? left : MOTION_BATCH))

@@ -17,15 +17,17 @@ limited() {
 xdotool() { limited 5 "$XDOTOOL_BIN" "$@"; }
 import() { limited 20 "$IMPORT_BIN" "$@"; }
 
-# wait_until SECONDS COMMAND [ARGS...]: runs COMMAND until it succeeds (every 20 ms); fails
+# wait_until SECONDS COMMAND [ARGS...]: runs COMMAND until it succeeds (every 20 ms, or WAIT_POLL); fails
 # when SECONDS have passed first. Limits are generous: under a loaded machine things come late,
 # and waiting costs only the time the thing takes.
 wait_until() {
-  local end=$(($(date +%s%N) + $1 * 1000000000))
+  # The shell's own clock in microseconds: a date process at every look costs more than a quick
+  # look. WAIT_POLL sets the pause between looks (0.02 s).
+  local end=$((${EPOCHREALTIME/[.,]/} + $1 * 1000000))
   shift
   until "$@"; do
-    [ "$(date +%s%N)" -lt "$end" ] || return 1
-    sleep 0.02
+    [ "${EPOCHREALTIME/[.,]/}" -lt "$end" ] || return 1
+    sleep "${WAIT_POLL:-0.02}"
   done
 }
 
