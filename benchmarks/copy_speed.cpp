@@ -17,7 +17,7 @@ void copy(benchmark::State& state, std::size_t bytes)
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
+    state.SetBytesProcessed(state.iterations() * std::int64_t(bytes));
 }
 
 void BM_Copy993x981x3(benchmark::State& state) { copy(state, std::size_t(993) * 981 * 3); }

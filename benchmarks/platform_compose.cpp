@@ -118,7 +118,7 @@ void BM_TintPlainLoop993x981(benchmark::State& state)
 {
     Bitmap b(993, 981, 0x00336600);
     for (int y = 0; y < 981; ++y)
-        for (int x = 0; x < 993; x += 7) b.setPixel(x, y, Color(x * 2654435761u) & 0x00FFFFFF);
+        for (int x = 0; x < 993; x += 7) b.setPixel(x, y, static_cast<Color>(x) * 2654435761u & 0x00FFFFFF);
     for (auto _ : state) {
         tint(b, 0x00FFFFFF);
         benchmark::DoNotOptimize(b.scanLine(0));
@@ -131,7 +131,7 @@ void BM_GreyTint993x981(benchmark::State& state)
 {
     Bitmap b(993, 981, 0x00336600);
     for (int y = 0; y < 981; ++y)
-        for (int x = 0; x < 993; x += 7) b.setPixel(x, y, Color(x * 2654435761u) & 0x00FFFFFF);
+        for (int x = 0; x < 993; x += 7) b.setPixel(x, y, static_cast<Color>(x) * 2654435761u & 0x00FFFFFF);
     for (auto _ : state) {
         greyTint(b, 0x00FFFFFF);
         benchmark::DoNotOptimize(b.scanLine(0));

@@ -8,6 +8,10 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 # It names its targets GTest::gtest and GTest::gtest_main itself.
 add_subdirectory(${KALOTTA_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+# Its own sources are not ours to hold to our warnings.
+foreach(t gtest gtest_main)
+  target_compile_options(${t} PRIVATE -w)
+endforeach()
 # The tests are listed when CTest runs them (under Wine), not at every build, and a Wine start
 # on a busy machine may take longer than the default five seconds.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

@@ -186,7 +186,7 @@ void SettingsList::parse(std::span<const std::uint8_t> bytes)
         const char c = text[i];
         if (c == '\r' || c == '\n') {
             lines_.emplace_back(text, start, i - start);
-            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2u : 1u;
             start = i;
         } else {
             ++i;

@@ -423,8 +423,8 @@ std::optional<CursorImage> decodeCursor(std::span<const std::uint8_t> d)
     if (offset >= d.size() || size > d.size() - offset || size < 40) return std::nullopt;
     const std::uint8_t* dib = &d[offset];
     const std::uint32_t headerSize = rd32(dib);
-    const int w = int(std::int32_t(rd32(dib + 4)));
-    const int h = int(std::int32_t(rd32(dib + 8))) / 2; // colour rows and mask rows
+    const int w = std::int32_t(rd32(dib + 4));
+    const int h = std::int32_t(rd32(dib + 8)) / 2; // colour rows and mask rows
     const unsigned bits = rd16(dib + 14);
     std::uint32_t colours = rd32(dib + 32);
     if (headerSize < 40 || w <= 0 || h <= 0 || w > 256 || h > 256) return std::nullopt;

@@ -151,7 +151,8 @@ void Control::sendToBack()
 {
     auto& list = parent_->children_;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    list.insert(list.begin(), this);
+    list.push_back(this);
+    std::rotate(list.begin(), list.end() - 1, list.end());
     invalidate();
 }
 

@@ -31,7 +31,7 @@ const platform::Resource& get(ResourceType type, std::string_view name)
 
 unsigned u16(Bytes b, std::size_t at) { return b[at] | (unsigned(b[at + 1]) << 8); }
 
-std::uint32_t u32(Bytes b, std::size_t at) { return u16(b, at) | (std::uint32_t(u16(b, at + 2)) << 16); }
+std::uint32_t u32(Bytes b, std::size_t at) { return u16(b, at) | (u16(b, at + 2) << 16); }
 
 // Colour values as the program writes them: $00BBGGRR.
 using Colour = std::uint32_t;
@@ -382,7 +382,8 @@ TEST(Explosion, SeventeenFullFramesOf30msRestoringWhatWasBefore)
             int(std::count_if(f.RasterBits, f.RasterBits + 71 * 85, [](GifByteType p) { return p != 255; })));
     }
     // It grows, then fades to almost nothing.
-    const int most = *std::max_element(shown.begin(), shown.end());
+    ASSERT_FALSE(shown.empty());
+    const int most = std::ranges::max(shown);
     EXPECT_LT(shown.front(), most);
     EXPECT_LT(shown.back(), most / 8);
     EXPECT_GT(shown.back(), 0);

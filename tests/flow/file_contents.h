@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,7 +15,9 @@
 inline std::string fileText(const std::filesystem::path& p)
 {
     std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream all;
+    all << in.rdbuf();
+    return std::move(all).str();
 }
 
 inline void putFile(const std::filesystem::path& p, std::string_view s)

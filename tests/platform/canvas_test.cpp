@@ -299,7 +299,7 @@ TEST(Canvas, KeyedDrawOfLongRowsMatchesPixelByPixel)
         for (int x = 0; x < 37; ++x) {
             seed = seed * 1103515245u + 12345u;
             if ((seed >> 16) % 3 == 0 || (y == 2 && x > 20)) continue;
-            sprite.setPixel(x, y, Color(seed >> 8) & 0x00FFFFFE); // never white
+            sprite.setPixel(x, y, (seed >> 8) & 0x00FFFFFE); // never white
         }
     sprite.setPixel(0, 4, clWhite);
     sprite.setTransparent(true);
@@ -316,7 +316,8 @@ TEST(Bitmap, GreyTintFollowsTheFormulaOnEveryPixel)
 {
     Bitmap b(45, 3, clBlack); // wider than one block of sixteen, with a tail
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 45; ++x) b.setPixel(x, y, Color((x * 2654435761u + y * 40503u) & 0x00FFFFFF));
+        for (int x = 0; x < 45; ++x)
+            b.setPixel(x, y, (static_cast<Color>(x) * 2654435761u + static_cast<Color>(y) * 40503u) & 0x00FFFFFF);
     const Bitmap before = b;
     const Color tint = 0x00A8A0FF;
     greyTint(b, tint);

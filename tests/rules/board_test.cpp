@@ -7,7 +7,7 @@
 namespace rules::test {
 namespace {
 
-using Row = std::array<std::int32_t, boardColumns>;
+using Row = Cells<std::int32_t, boardColumns>;
 
 TEST(Random, FromSeedZeroFiveDrawsOfSix)
 {

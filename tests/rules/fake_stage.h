@@ -29,7 +29,7 @@ public:
         int width = bmw;
     };
     std::array<StripState, 2> strips{};
-    std::array<std::array<int, boardColumns>, 2> cursors{};
+    Cells<Cells<int, boardColumns>, 2> cursors{};
     int timer1 = 0;
     Timer1Tick tick = Timer1Tick::slideIn;
 

@@ -9,7 +9,7 @@
 namespace rules::test {
 namespace {
 
-using Row = std::array<std::int32_t, boardColumns>;
+using Row = Cells<std::int32_t, boardColumns>;
 
 class ShotTest : public ::testing::Test {
 protected:

@@ -402,7 +402,7 @@ TEST_F(Chrome, TheCoverLetsItsSnapshotGoAndIsMadeAnew)
         EXPECT_EQ(host.presented(f->windowId()).pixel(0, 0), greyCorner) << round;
         host.appActivate();
         run(5);
-        EXPECT_EQ(host.presented(f->windowId()).pixel(0, 0), platform::Color(0x0000BB00u)) << round;
+        EXPECT_EQ(host.presented(f->windowId()).pixel(0, 0), platform::Color{0x0000BB00u}) << round;
         EXPECT_TRUE(ui->cover.grau->picture().empty()) << "the snapshot stays after the cover went";
     }
 }

@@ -183,7 +183,7 @@ TEST_F(Layout, FeedRowCircles)
                 const platform::Color c = b.pixel(x, y);
                 if (c == 0x002277AA || c == 0x004499CC || c == 0x003388BB) return c;
             }
-        return platform::Color(0xFFFFFFFF);
+        return platform::Color{0xFFFFFFFF};
     };
     const platform::Color want[13] = {0x002277AA, 0x002277AA, 0x003388BB, 0x003388BB, 0x004499CC,
                                       0x004499CC, 0x003388BB, 0x003388BB, 0x003388BB, 0x004499CC,

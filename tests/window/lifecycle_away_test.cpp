@@ -210,7 +210,7 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants)
             break;
         }
         case 4: {
-            click(*choices()[randomBelow(6)]);
+            click(*choices()[static_cast<std::size_t>(randomBelow(6))]);
             break;
         }
         case 5: click(*ui->title.frage); break;

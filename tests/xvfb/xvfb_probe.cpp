@@ -362,7 +362,8 @@ int main(int argc, char** argv)
             }
             // A pumping wait wakes often (the game's waits run timers); the idle form only
             // at its deadline.
-            const std::uint32_t next = pumpMs >= 0 ? std::min<std::uint32_t>(now + 10, start + runFor) : start + runFor;
+            const std::uint32_t next = pumpMs >= 0 ? std::min<std::uint32_t>(now + 10, start + std::uint32_t(runFor))
+                                                   : start + std::uint32_t(runFor);
             host->waitEvent(next);
         } else {
             host->waitEvent(std::nullopt);

@@ -528,7 +528,7 @@ void HeadlessHost::runFor(Application& app, std::uint32_t ms)
 {
     const std::uint32_t start = now_;
     app.processMessages();
-    if (ms > 0 && std::uint32_t(now_ - start) < ms) app.waitUntilTick(start + ms - 1);
+    if (ms > 0 && now_ - start < ms) app.waitUntilTick(start + ms - 1);
 }
 
 bool HeadlessHost::runUntil(Application& app, const std::function<bool()>& done, std::uint32_t limitMs)

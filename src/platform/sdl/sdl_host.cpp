@@ -59,10 +59,10 @@ std::optional<MouseButton> buttonOf(Uint8 b)
 // The classic virtual-key numbers the layer uses; 0 for keys without one.
 int virtualKey(SDL_Keycode k)
 {
-    if (k >= SDLK_a && k <= SDLK_z) return 'A' + int(k - SDLK_a);
-    if (k >= SDLK_0 && k <= SDLK_9) return '0' + int(k - SDLK_0);
-    if (k >= SDLK_F1 && k <= SDLK_F12) return keyF1 + int(k - SDLK_F1);
-    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + int(k - SDLK_KP_1);
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return keyF1 + (k - SDLK_F1);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + (k - SDLK_KP_1);
     switch (k) {
     case SDLK_ESCAPE: return keyEscape;
     case SDLK_RETURN:
@@ -312,7 +312,7 @@ void SdlHost::translate(const SDL_Event& e)
             // The desktop reports our own pointer moves as motions like any other; they are
             // not the player's, and a handler that moves the pointer on every move would loop.
             int wx = 0, wy = 0;
-            SDL_GetWindowPosition(find(id)->sdl, &wx, &wy);
+            if (const Window* w = find(id)) SDL_GetWindowPosition(w->sdl, &wx, &wy);
             const Point at{wx + e.motion.x, wy + e.motion.y};
             auto it = std::find_if(warps_.begin(), warps_.end(), [at](const Warp& w) { return w.to == at; });
             const bool ours = it != warps_.end();

@@ -46,7 +46,7 @@ constexpr char answerOk[] = "ok";
 std::string hashOf(const std::string& text)
 {
     std::uint64_t h = 1469598103934665603ull; // FNV-1a
-    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     std::string hex(16, '0');
     for (int i = 0; i < 16; ++i) hex[std::size_t(i)] = "0123456789abcdef"[(h >> (60 - 4 * i)) & 0xF];
     return hex;
@@ -137,7 +137,7 @@ std::int64_t nowMs()
 {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
-    return std::int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    return t.tv_sec * std::int64_t{1000} + t.tv_nsec / 1000000;
 }
 
 bool isSocket(const std::string& path)
@@ -316,7 +316,7 @@ struct SingleInstance::Impl {
                 if (next < 0 || c.deadline < next) next = c.deadline;
             }
             const int timeout = next < 0 ? -1 : int(std::max<std::int64_t>(0, next - nowMs()));
-            if (poll(p.data(), nfds_t(p.size()), timeout) < 0 && errno != EINTR) break;
+            if (poll(p.data(), p.size(), timeout) < 0 && errno != EINTR) break;
             if (p[0].revents) break;
             const std::int64_t now = nowMs();
             std::vector<Client> still;
