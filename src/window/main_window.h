@@ -145,7 +145,8 @@ private:
     HintLine hint{*this, panel, presence};             // window/hint_line.h
     SettingsFile settings{hint};                       // window/settings.h
     SoundVolume volume{*this, panel, settings, board}; // window/sound.h
-    // Made before the clock, which counts its seconds against the level's outcome.
+    // window/lifecycle.h. Made before the clock, which holds it as its ClockEvents: a reference to
+    // a base may only be taken of an object whose construction has begun.
     LevelLifecycle lifecycle{
         *this, state, run, game, {board, cover, messages, options, clock, volume, results, presence}};
     LevelClock clock{*this, state, panel, lifecycle};                                       // window/level_clock.h
