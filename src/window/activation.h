@@ -36,10 +36,6 @@ public:
     // The main window has the focus: keys from before are forgotten, a message window shown
     // takes the focus.
     void FormActivate();
-    // The application has lost the focus to another program, is minimised, or is paused: no
-    // level time passes.
-    bool away() const { return presence_.away(); }
-
     void pauseGame();       // P, Pause: the grey cover, the clock held
     void resumeFromPause(); // any key or click on the cover
     bool paused() const { return presence_.paused; }

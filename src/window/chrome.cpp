@@ -36,8 +36,6 @@ void TForm1::loadPointers()
     a.registerCursor(pointerCur4, "cur4");
 }
 
-void TForm1::titleButtonReleased() { clock.forgetHeld(); }
-
 void TForm1::closeProgram()
 {
     volume.stopSound();

@@ -130,7 +130,7 @@ private:
 
     // ---- The parts, each in its own file ----
     RightPanel panel{*this, board, rand}; // window/right_panel.h
-    TitleRow title{*this, *this};         // window/title_row.h
+    TitleRow title{*this, clock, *this};  // window/title_row.h
     Board board{*this, *this};            // window/board.h
     rules::GameState state;               // the game shown on the board
     rules::Game game{state, board};
@@ -179,7 +179,6 @@ private:
 
     // ==== chrome.cpp: the title row's actions, the info document, Escape, the clean-up ====
     void loadPointers(); // registers the pointer shapes 100, 99, 98, 96, 95
-    void titleButtonReleased() override;
     void closeProgram() override;
     void minimiseProgram() override;
     void switchSound() override;
