@@ -5,7 +5,6 @@
 
 #include "flow/choices.h"
 #include "flow/clock.h"
-#include "flow/pulse.h"
 #include "platform/application.h"
 #include "rules/timings.h"
 #include "text/texts.h"
