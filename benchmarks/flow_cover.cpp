@@ -52,12 +52,12 @@ void BM_StartAndSlideIn(benchmark::State& state)
 {
     Game s;
     for (auto _ : state) {
-        s.w.click(*s.w.ui->panel.start); // starts the level
+        s.w.click(*s.w.ui->lifecycle.start); // starts the level
         s.w.host.runUntil(
             *s.w.app, [&] { return s.w.ui->state.frei; }, 5000);
-        s.w.click(*s.w.ui->panel.start); // and aborts it
+        s.w.click(*s.w.ui->lifecycle.start); // and aborts it
         s.w.host.runUntil(
-            *s.w.app, [&] { return !s.w.ui->state.lauf; }, 5000);
+            *s.w.app, [&] { return !s.w.ui->run.lauf; }, 5000);
     }
 }
 BENCHMARK(BM_StartAndSlideIn)->Unit(benchmark::kMillisecond);

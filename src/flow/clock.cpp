@@ -26,19 +26,22 @@ std::string elapsedText(std::uint32_t seconds)
     return text;
 }
 
-bool inPlay(const rules::GameState& s, const LevelOutcome& a) { return s.lauf && !a.cleared && !a.timeUp; }
+bool inPlay(const LevelRun& r, const LevelOutcome& a) { return r.lauf && !a.cleared && !a.timeUp; }
 
-bool clockMayResume(const rules::GameState& s, const LevelOutcome& a) { return s.zeitmerk > 0 && inPlay(s, a); }
-
-Tick clockTick(rules::GameState& s, LevelOutcome& a)
+bool clockMayResume(const ClockState& c, const LevelRun& r, const LevelOutcome& a)
 {
-    if (!inPlay(s, a) || a.expiryPending) return Tick::idle;
-    if (!s.zeitein) {
-        ++s.diff;
+    return c.zeitmerk > 0 && inPlay(r, a);
+}
+
+Tick clockTick(ClockState& c, const LevelRun& r, rules::GameState& s, LevelOutcome& a)
+{
+    if (!inPlay(r, a) || a.expiryPending) return Tick::idle;
+    if (!c.zeitein) {
+        ++c.diff;
         return Tick::counted;
     }
-    --s.zeit;
-    if (s.zeit >= 1) return Tick::counted;
+    --c.zeit;
+    if (c.zeit >= 1) return Tick::counted;
     s.frei = false;
     if (s.drine) {
         a.expiryPending = true;
@@ -48,9 +51,9 @@ Tick clockTick(rules::GameState& s, LevelOutcome& a)
     return Tick::expired;
 }
 
-bool afterShot(rules::GameState& s, LevelOutcome& a)
+bool afterShot(const LevelRun& r, rules::GameState& s, LevelOutcome& a)
 {
-    if (a.expiryPending && s.lauf && !a.cleared) {
+    if (a.expiryPending && r.lauf && !a.cleared) {
         a.expiryPending = false;
         a.timeUp = true;
         s.frei = false;

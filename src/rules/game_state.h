@@ -1,5 +1,6 @@
-// The board, its cell values and every game-state variable that several parts of the game
-// share, with their start values. One GameState is one game; whoever runs the game owns it.
+// The board, its cell values and the state the rules play on, with their start values. One
+// GameState is one game; whoever runs the game owns it. What only the window and the flow keep
+// (the level's run, the clock, the board variant chosen, the sound switch) is theirs.
 #pragma once
 
 #include <array>
@@ -59,26 +60,18 @@ constexpr Grid emptyGrid()
 }
 
 struct GameState {
-    Grid gitter = emptyGrid();  // [row][column], row 0 top feed row, row azr bottom feed row
-    std::uint8_t level = 1;     // current level 1 to maxlevel (the settings set it)
-    std::uint8_t grad = 0;      // difficulty 0 low, 1 middle, 2 high
-    std::int32_t varianz = 0;   // board variant 0 to 2
-    std::int32_t zuf = 1350;    // seed base of the variant
-    std::int32_t pkt = 0;       // points still to clear, never below 0
-    bool frei = false;          // the launchers may fire
-    bool lauf = false;          // a level has been started and not yet ended
-    bool los = true;            // no slide-in of the feed rows is running
-    bool drine = false;         // an explosion is being shown
-    bool unt = false;           // the running shot came from below
-    bool oben = false;          // a press on an armed launcher above is held
-    bool unten = false;         // a press on an armed launcher below is held
-    std::int32_t mu = -1;       // last ball dealt into the bottom feed row
-    bool zeitein = false;       // the time limit is switched on
-    std::int32_t zeit = 0;      // seconds left of the time limit
-    std::int32_t zeitmerk = -1; // seconds left when the clock was paused; -1 not paused
-    std::uint32_t diff = 0;     // seconds played when no time limit is used
-    bool ton = true;            // sound on
-    std::int32_t RandSeed = 0;  // state of the random generator
+    Grid gitter = emptyGrid(); // [row][column], row 0 top feed row, row azr bottom feed row
+    std::uint8_t level = 1;    // current level 1 to maxlevel (the settings set it)
+    std::uint8_t grad = 0;     // difficulty 0 low, 1 middle, 2 high
+    std::int32_t zuf = 1350;   // seed base of the variant
+    std::int32_t pkt = 0;      // points still to clear, never below 0
+    bool frei = false;         // the launchers may fire
+    bool drine = false;        // an explosion is being shown
+    bool unt = false;          // the running shot came from below
+    bool oben = false;         // a press on an armed launcher above is held
+    bool unten = false;        // a press on an armed launcher below is held
+    std::int32_t mu = -1;      // last ball dealt into the bottom feed row
+    std::int32_t RandSeed = 0; // state of the random generator
 
     // Launchers armed by the pointer's last entry: [0] above, [1] below the board, by column.
     // Only the hover sets it (a press or release reads it), so a launcher armed before a shot

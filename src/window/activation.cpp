@@ -19,8 +19,6 @@ void Activation::hookRestore()
     platform::app().onRestore = [this] { myrestore(); };
 }
 
-bool Activation::away() const { return deactivated || paused_ || platform::app().minimized(); }
-
 void Activation::FormActivate()
 {
     // Keys released while another window of ours had the focus (the F1 or B that opened it)
@@ -32,13 +30,12 @@ void Activation::FormActivate()
 void Activation::mydeactivate()
 {
     parts_.keyboard.forgetKeys();
-    deactivated = true;
-    parts_.panel.Timer3.setInterval(0);
+    presence_.deactivated = true;
+    parts_.clock.hold();
     parts_.hint.holdNotice(); // a message of ours counts only the time it can be seen
-    state_.zeitmerk = state_.zeit;
     // A message window's cover stays as it is (with its tint), and so does the pause's;
     // laying a new one would take the old away first.
-    if (!((parts_.messages.shown() || paused_) && parts_.cover.visible())) {
+    if (!((parts_.messages.shown() || presence_.paused) && parts_.cover.visible())) {
         parts_.cover.coverPlain();
     }
     parts_.board.Kursor();
@@ -46,22 +43,22 @@ void Activation::mydeactivate()
 
 void Activation::myactivate()
 {
-    deactivated = false;
-    if (!paused_) parts_.hint.resumeNotice();
+    presence_.deactivated = false;
+    if (!presence_.paused) parts_.hint.resumeNotice();
     // Under an open message window the main window stays covered; that window gets the focus.
     if (parts_.messages.shown()) {
         if (!parts_.cover.visible()) parts_.cover.abdecken();
         FormActivate();
         return;
     }
-    if (paused_) return; // the pause goes on until a key or a click on the window
+    if (presence_.paused) return; // the pause goes on until a key or a click on the window
     parts_.cover.hide();
     parts_.lifecycle.resumeClock(); // time left and a level in play (not while its level-done window is up)
 }
 
 void Activation::myrestore()
 {
-    events_.sound("blub", 0);
+    parts_.sounds.sound("blub", 0);
     // Under an open message window the level stays where it is until that window closes.
     if (!parts_.messages.shown()) parts_.lifecycle.resumeClock();
 }
@@ -69,21 +66,20 @@ void Activation::myrestore()
 void Activation::pauseGame()
 {
     // Under a message window, or away, the game already stands still under its cover.
-    if (paused_ || parts_.cover.visible() || parts_.messages.shown()) return;
+    if (presence_.paused || parts_.cover.visible() || parts_.messages.shown()) return;
     parts_.keyboard.forgetKeys();
-    paused_ = true;
-    parts_.panel.Timer3.setInterval(0);
+    presence_.paused = true;
+    parts_.clock.hold();
     parts_.hint.holdNotice();
-    state_.zeitmerk = state_.zeit;
     parts_.cover.coverPlain();
     parts_.board.Kursor();
 }
 
 void Activation::resumeFromPause()
 {
-    if (!paused_) return;
-    paused_ = false;
-    if (deactivated) return; // the activation uncovers
+    if (!presence_.paused) return;
+    presence_.paused = false;
+    if (presence_.deactivated) return; // the activation uncovers
     parts_.hint.resumeNotice();
     parts_.cover.hide();
     parts_.lifecycle.resumeClock();

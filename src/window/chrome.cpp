@@ -36,34 +36,31 @@ void TForm1::loadPointers()
     a.registerCursor(pointerCur4, "cur4");
 }
 
-void TForm1::titleButtonReleased() { state.zeitmerk = -1; }
-
 void TForm1::closeProgram()
 {
-    stopSound();
+    volume.stopSound();
     sound("ende", 0);
     close();
 }
 
 void TForm1::minimiseProgram()
 {
-    panel.Timer3.setInterval(0);
-    state.zeitmerk = state.zeit;
+    clock.hold();
     sound("blub", 0);
     platform::app().minimize();
 }
 
 void TForm1::switchSound()
 {
-    state.ton = !state.ton;
-    if (state.ton) {
+    volume.setSound(!volume.soundOn());
+    if (volume.soundOn()) {
         sound("blub", 1);
     } else {
-        stopSound();
+        volume.stopSound();
     }
     volume.showSoundSwitch();
-    title.showSoundSwitch(state.ton);
-    dazu("Ton", state.ton ? "ein" : "aus");
+    title.showSoundSwitch(volume.soundOn());
+    settings.dazu("Ton", volume.soundOn() ? "ein" : "aus");
 }
 
 void TForm1::openInfo()
@@ -73,7 +70,7 @@ void TForm1::openInfo()
     board.Kursor();
     sound("blub", 1);
     // A level that is sliding in finishes first.
-    a.waitUntil([this] { return state.los; });
+    a.waitUntil([this] { return run.los; });
     if (a.terminated()) return; // closed meanwhile: no document any more
     if (!a.openDocument(pdf)) {
         infoDocumentFailed();
@@ -90,24 +87,25 @@ void TForm1::infoDocumentFailed()
 {
     // A message window already up keeps its place; the info-error window would only stack on it.
     if (messages.shown()) return;
-    panel.Timer3.setInterval(0);
-    if (state.zeit > 0) {
-        state.zeitmerk = state.zeit;
-        coverPlain();
-        messages.showOverBoard(Message::infoError);
+    if (clock.state().zeit <= 0) {
+        clock.stop();
+        return;
     }
+    clock.hold();
+    coverPlain();
+    messages.showOverBoard(Message::infoError);
 }
 
 platform::Control* TForm1::keyTarget(int key)
 {
     switch (key) {
-    case platform::keyF2: return panel.start.get();
-    case 'N': return panel.Label9.get();
-    case 'M': return panel.Label10.get();
-    case 'H': return panel.Label11.get();
-    case 'V': return panel.Label15.get();
-    case 'L': return panel.zahl.get();
-    case 'Z': return panel.zeitb.get();
+    case platform::keyF2: return lifecycle.start.get();
+    case 'N': return options.Label9.get();
+    case 'M': return options.Label10.get();
+    case 'H': return options.Label11.get();
+    case 'V': return options.Label15.get();
+    case 'L': return options.zahl.get();
+    case 'Z': return options.zeitb.get();
     case 'T': return title.tonb.get();
     case platform::keyF1: return title.frage.get(); // as the info button does
     case 'B': return results.resultsButton.get();

@@ -27,7 +27,7 @@ void HintLine::wire(int top)
 void HintLine::DisplayHint()
 {
     Label3->setCaption(platform::app().hint());
-    Label3->setLeft(events_.rightPanelLeft(Label3->width()));
+    Label3->setLeft(panel_.centredLeft(Label3->width()));
 }
 
 void HintLine::showNote(const std::string& text)
@@ -37,7 +37,7 @@ void HintLine::showNote(const std::string& text)
     // the hint line's place and stays there, hints or not, until it has been seen a while.
     Label3->setCaption(text);
     notice.clear();
-    const int panelWidth = events_.rightPanelWidth();
+    const int panelWidth = panel_.panelWidth();
     auto line = [&](const std::string& caption) {
         platform::Font f = Label3->font();
         f.height = noticeFont;
@@ -64,7 +64,7 @@ void HintLine::showNote(const std::string& text)
     int top = Label3->top();
     for (const std::string& s : lines) {
         auto l = line(s);
-        l->setLeft(events_.rightPanelLeft(l->width()));
+        l->setLeft(panel_.centredLeft(l->width()));
         l->setTop(top);
         top += l->height();
         notice.push_back(std::move(l));
@@ -72,7 +72,7 @@ void HintLine::showNote(const std::string& text)
     Label3->hide();
     noticeTimer.onTimer = [this] { endNotice(); };
     noticeTimer.setInterval(0);
-    if (!events_.away()) noticeTimer.setInterval(noticeShownMs);
+    if (!presence_.away()) noticeTimer.setInterval(noticeShownMs);
 }
 
 void HintLine::resumeNotice()

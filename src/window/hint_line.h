@@ -1,7 +1,7 @@
 // The hint line of the panel right of the board (Label3): the hint of the control under the
 // pointer, or a message of ours in its place, in lines of a smaller font, until it has been seen
-// a while (the time counts only while the window is seen). Where the panel lies and whether the
-// player is away are the window's (HintLineEvents).
+// a while (the time counts only while the window is seen). It is centred in the right panel and
+// asks the presence whether the player is away.
 #pragma once
 
 #include <string>
@@ -11,26 +11,19 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "window/owned.h"
+#include "window/presence.h"
+#include "window/right_panel.h"
 
 namespace window {
 
 // How long a message of ours stays in the hint line's place, counted while the window is active.
 inline constexpr unsigned noticeShownMs = 10000;
 
-class HintLineEvents {
-public:
-    virtual ~HintLineEvents() = default;
-    // The application has lost the focus to another program (or is minimised), or is paused.
-    virtual bool away() const = 0;
-    // The left edge that centres something this wide in the panel right of the board, and the
-    // panel's width.
-    virtual int rightPanelLeft(int width) const = 0;
-    virtual int rightPanelWidth() const = 0;
-};
-
 class HintLine {
 public:
-    HintLine(platform::Form& window, HintLineEvents& events) : window_(window), events_(events) {}
+    HintLine(platform::Form& window, const RightPanel& panel, const Presence& presence)
+        : window_(window), panel_(panel), presence_(presence)
+    {}
 
     // The application's hints to the hint line, emptied, at top.
     void wire(int top);
@@ -52,7 +45,8 @@ private:
     void endNotice();
 
     platform::Form& window_;
-    HintLineEvents& events_;
+    const RightPanel& panel_;
+    const Presence& presence_;
     platform::Timer noticeTimer; // runs only while the window is active: the time it is seen
 };
 

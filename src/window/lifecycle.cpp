@@ -5,7 +5,6 @@
 
 #include "flow/choices.h"
 #include "flow/clock.h"
-#include "flow/pulse.h"
 #include "platform/application.h"
 #include "rules/timings.h"
 #include "text/texts.h"
@@ -13,120 +12,126 @@
 
 namespace window {
 
-void LevelLifecycle::wire()
+void LevelLifecycle::createStartButton()
 {
-    panel_.start->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x,
-                                     int y) { startMouseUp(c, b, s, x, y); };
+    start = std::make_unique<platform::Image>(window_);
+    start->setBounds(0, 0, 105, 26); // designed size, before its picture is loaded
+    start->setTransparent(true);
+    start->setCursor(rules::pointerFinger);
+    start->setHint(text::str(text::Id::startHint));
+    start->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
+        platform::showPressed(c);
+    };
+    start->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
+        startMouseUp(c, b, s, x, y);
+    };
 }
 
 void LevelLifecycle::startMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int)
 {
-    if (state_.lauf) {
+    if (run_.lauf) {
         neulevel(true);
-        platform::showReleased(*panel_.start);
+        platform::showReleased(*start);
         return;
     }
-    state_.los = false;
+    run_.los = false;
     outcome_ = {};
     game_.grund(true);
-    options_.makeenabled(false);
-    events_.sound("einf", 1);
-    state_.diff = 0;
-    platform::showReleased(*panel_.start);
-    panel_.start->loadPicture("orange");
-    state_.lauf = true;
-    board_.startSlideIn();
-    panel_.Timer2.setInterval(0);
+    parts_.options.makeenabled(false);
+    start->setHint(text::str(text::Id::abortHint));
+    parts_.sounds.sound("einf", 1);
+    parts_.clock.resetElapsed();
+    platform::showReleased(*start);
+    start->loadPicture("orange");
+    run_.lauf = true;
+    parts_.board.startSlideIn();
+    parts_.options.stopPulse();
 }
 
 void LevelLifecycle::neulevel(bool t)
 {
-    panel_.Timer3.setInterval(0);
-    panel_.Timer2.setInterval(0);
-    state_.diff = 0;
-    options_.makeenabled(true);
-    panel_.zahl->setCursor(rules::pointerFinger);
+    parts_.clock.stop();
+    parts_.options.stopPulse();
+    parts_.clock.resetElapsed();
+    parts_.options.makeenabled(true);
+    start->setHint(text::str(text::Id::startHint));
     if (t) {
-        events_.stopSound();
-        events_.sound("blub", 1);
+        parts_.sounds.stopSound();
+        parts_.sounds.sound("blub", 1);
     }
-    options_.makepunkte();
-    state_.lauf = false;
+    parts_.options.makepunkte();
+    run_.lauf = false;
     state_.frei = false;
-    state_.los = true;
+    run_.los = true;
     outcome_ = {};
-    options_.showLevelTime();
+    parts_.clock.showLevelTime();
     game_.grund(false);
     // A shot or an explosion cut short by the reset leaves nothing of itself on the idle board.
-    board_.clearEffects();
+    parts_.board.clearEffects();
 }
 
 void LevelLifecycle::levelCleared(int level)
 {
-    messages_.hide(Message::infoError);
-    events_.recordResult(level); // its word is seen under the cover too
-    cover_.abdecken();           // in the tint of the level just played
-    messages_.prepare(Message::levelDone, level);
-    events_.sound(level == rules::maxlevel ? "app" : "lev", 1);
-    if (messages_.find(Message::levelDone)) {
+    parts_.messages.hide(Message::infoError);
+    parts_.results.recordResult(level); // its word is seen under the cover too
+    parts_.cover.abdecken();            // in the tint of the level just played
+    parts_.messages.prepare(Message::levelDone, level);
+    parts_.sounds.sound(level == rules::maxlevel ? "app" : "lev", 1);
+    if (parts_.messages.find(Message::levelDone)) {
         // From here until the window is closed the level is over, whatever its clock did.
         outcome_ = {};
         outcome_.cleared = true;
-        messages_.showOverBoard(Message::levelDone);
+        parts_.messages.showOverBoard(Message::levelDone);
     }
-    options_.makelevel();
-    options_.makepunkte();
-    options_.showLevelTime();
+    parts_.options.makelevel();
+    parts_.options.makepunkte();
+    parts_.clock.showLevelTime();
 }
 
 void LevelLifecycle::slideInEnded()
 {
     state_.frei = true;
-    state_.los = true;
-    if (events_.away()) {
-        // Switched away during the slide-in: the clock starts when the player is back.
-        state_.zeitmerk = state_.zeit;
-    } else {
-        panel_.Timer3.setInterval(flow::clockTickMs);
-    }
+    run_.los = true;
+    parts_.clock.startLevel(parts_.presence.away());
     // The launcher under a resting pointer arms now, not only at the next move.
-    board_.Kursor();
+    parts_.board.Kursor();
 }
 
 void LevelLifecycle::levelDoneClosed()
 {
-    cover_.hide();
-    state_.lauf = false;
+    parts_.cover.hide();
+    run_.lauf = false;
     state_.frei = false;
     outcome_ = {};
-    panel_.Timer3.setInterval(0);
-    options_.makeenabled(true);
-    state_.diff = 0;
-    options_.L13();
-    panel_.Timer2.setInterval(flow::pulseTickMs);
+    parts_.clock.stop();
+    parts_.options.makeenabled(true);
+    start->setHint(text::str(text::Id::startHint));
+    parts_.clock.resetElapsed();
+    parts_.clock.L13();
+    parts_.options.startPulse();
 }
 
 void LevelLifecycle::infoErrorClosed()
 {
-    cover_.hide();
+    parts_.cover.hide();
     resumeClock();
 }
 
-void LevelLifecycle::timeUpClosing() { cover_.hide(); }
+void LevelLifecycle::timeUpClosing() { parts_.cover.hide(); }
 
 void LevelLifecycle::timeUpClosed()
 {
     // Closed past its close button (by the desktop), the cover would stay over the idle board.
-    cover_.hide();
+    parts_.cover.hide();
     neulevel(false);
 }
 
 void LevelLifecycle::timeExpired()
 {
-    messages_.hide(Message::infoError);
-    board_.hideFlyingBall();
-    board_.hideSparks();
-    board_.bomb->hide();
+    parts_.messages.hide(Message::infoError);
+    parts_.board.hideFlyingBall();
+    parts_.board.hideSparks();
+    parts_.board.bomb->hide();
     // Inside an explosion the announcement waits for the end of the shot (shotFinished): the
     // explosion may still clear the level.
     if (outcome_.expiryPending) return;
@@ -136,24 +141,24 @@ void LevelLifecycle::timeExpired()
 void LevelLifecycle::announceTimeUp()
 {
     const std::uint32_t setups = state_.setups;
-    events_.sound("zeit", 1);
+    parts_.sounds.sound("zeit", 1);
     platform::app().waitUntilTick(platform::app().tickCount() + flow::expiryPauseMs);
     // An abort during the wait has already left the level: no window over the idle board.
     if (state_.setups != setups || !outcome_.timeUp) return;
-    cover_.coverPlain();
-    messages_.showOverBoard(Message::timeUp);
+    parts_.cover.coverPlain();
+    parts_.messages.showOverBoard(Message::timeUp);
 }
 
 void LevelLifecycle::resumeClock()
 {
     // Away the level stands still; the activation resumes it.
-    if (events_.away()) return;
-    if (flow::clockMayResume(state_, outcome_)) panel_.Timer3.setInterval(flow::clockTickMs);
+    if (parts_.presence.away()) return;
+    if (flow::clockMayResume(parts_.clock.state(), run_, outcome_)) parts_.clock.start();
 }
 
 void LevelLifecycle::announceExpiryAfterShot()
 {
-    if (flow::afterShot(state_, outcome_)) announceTimeUp();
+    if (flow::afterShot(run_, state_, outcome_)) announceTimeUp();
 }
 
 } // namespace window

@@ -82,18 +82,14 @@ void TForm1::createStoredControls()
     activatingClickOnlyActivates = true;
     onBeforeFlush = [this](platform::Form&) { keyboard.update(); };
 
-    panel.createGlow();
+    options.createGlow();
     board.createBoardPicture();
     title.createButtons();
     createPlayControls();
     createOptionControls();
     createEffectControls();
     board.attach(game);
-    options.wire();
-    lifecycle.wire();
-    panel.configureVolumeSlider();
-    volume.wire();
-    panel.Trackbar1->loaded();
+    volume.loadSlider();
 }
 
 // The slide-in bars, the start and sound buttons, the hint, the points, the explosion.
@@ -101,7 +97,7 @@ void TForm1::createPlayControls()
 {
     board.createSlideInBars();
 
-    panel.createStartButton();
+    lifecycle.createStartButton();
 
     title.createSoundButton();
 
@@ -114,10 +110,13 @@ void TForm1::createPlayControls()
 // "Level:", the volume, the difficulty, the level digit, the clock, the variant.
 void TForm1::createOptionControls()
 {
-    panel.createOptionControls();
+    panel.createLevelCaption();
+    volume.createVolume();
+    options.createChoices();
     results.createResultsButton();
 
-    panel.createClocks();
+    clock.createClocks();
+    options.createVariant();
 }
 
 // The effect images over the board, and the grey cover.
@@ -137,7 +136,7 @@ void TForm1::FormCreate()
     findFiles();
     activation.hookActivation();
     readSettings();
-    title.showSoundSwitch(state.ton);
+    title.showSoundSwitch(volume.soundOn());
     board.prepareBallPictures();
     platform::app().processMessages();
     hookRestoreAndHints();
@@ -151,7 +150,7 @@ void TForm1::FormCreate()
     title.placeTexts(board.hig->left(), board.hig->width(), rand);
     board.loadBall(0);
     board.makeRows();
-    panel.placeRows();
+    panel.placeRows(panelControls());
     board.prepareSlideInPictures();
     board.drawCircles();
     cover.prepare();
@@ -160,30 +159,36 @@ void TForm1::FormCreate()
     volume.placeVolumeSlider(title.frage->left(), 4 * title.frage->width() + 3, board.hig->top() + 15);
     game.grund(false);
     sound("start", 1);
-    panel.placeColumns(state.ton);
-    results.placeResultsButton();
+    panel.placeColumns(panelControls(), volume.soundOn());
+    results.placeResultsButton(lifecycle.start->bottom());
     board.placeStrips();
-    panel.Trackbar1->setEnabled(state.ton);
+    volume.showSoundSwitch();
     keyboard.createFrame(*this);
     board.maketop();
     board.makeCovers();
     keyboard.place();
-    panel.glow->setTop(panel.Label9->top() - 9);
+    options.placeGlow();
     options.makegrad();
-    panel.Label7->setHint(panel.Trackbar1->hint());
-    options.showClock();
-    panel.Timer2.setInterval(flow::pulseTickMs);
+    clock.showClock(options.zeitb->bottom() + 10);
+    options.zeithint();
+    options.startPulse();
+}
+
+PanelControls TForm1::panelControls()
+{
+    return {*lifecycle.start, *options.zeitb,   *options.Label8,  *options.Label9, *options.Label10,
+            *options.Label11, *options.Label14, *options.Label15, *volume.Label7,  *volume.Trackbar1};
 }
 
 void TForm1::readOptions()
 {
     const flow::SettingsList& sl = settings.list();
-    state.varianz = flow::readVariant(sl);
+    options.setVariant(flow::readVariant(sl));
     options.makevarianz(-1);
     state.grad = std::uint8_t(flow::readDifficulty(sl));
     state.level = std::uint8_t(flow::readLevelChoice(sl));
     options.makepunkte();
-    state.zeitein = flow::readTimeLimit(sl);
+    clock.setLimit(flow::readTimeLimit(sl));
     volume.setSavedLoudness(flow::readLoudness(sl));
     // The hint line is empty by now; a file we had to leave alone is worth a word.
     if (settings.unreadable()) {
@@ -196,7 +201,7 @@ void TForm1::readOptions()
 void TForm1::readSettings()
 {
     settings.readSettings();
-    state.ton = flow::readSound(settings.list());
+    volume.setSound(flow::readSound(settings.list()));
     results.readResults();
 }
 

@@ -30,10 +30,12 @@
 #include "window/cover.h"
 #include "window/hint_line.h"
 #include "window/keyboard.h"
+#include "window/level_clock.h"
 #include "window/lifecycle.h"
 #include "window/message_windows.h"
 #include "window/options.h"
 #include "window/pointers.h"
+#include "window/presence.h"
 #include "window/results.h"
 #include "window/right_panel.h"
 #include "window/settings.h"
@@ -56,12 +58,16 @@ struct PartsSeen {
     const TitleRow& title;
     const Board& board;
     const RightPanel& panel;
+    const OptionsPanel& options;
+    const SoundVolume& volume;
+    const LevelClock& clock;
     const HintLine& hint;
     const Cover& cover;
     const SettingsFile& settings;
     const BestResults& results;
     const LevelLifecycle& lifecycle;
     const KeyboardPlay& keyboard;
+    const flow::LevelRun& run;
     const rules::GameState& state;
     const rules::Game& game;
 };
@@ -69,16 +75,7 @@ struct PartsSeen {
 // The main window: it composes its parts (each with its controls, its state and its handlers,
 // in its own file), makes and lays out their controls in its paint order, and wires them to
 // each other; the message windows and the entry routine use the few operations below.
-class TForm1 : public platform::Form,
-               private BoardEvents,
-               private TitleRowEvents,
-               private LifecycleEvents,
-               private OptionsEvents,
-               private SoundEvents,
-               private HintLineEvents,
-               private ResultsEvents,
-               private ActivationEvents,
-               private ShortcutEvents {
+class TForm1 : public platform::Form, private BoardEvents, private TitleRowEvents, private ShortcutEvents {
 public:
     // Builds the window with its stored controls and runs FormCreate. The application must exist.
     TForm1();
@@ -109,7 +106,8 @@ public:
     // ---- What the window shows, read only (tests and benchmarks, window/test_view.h) ----
     PartsSeen parts() const
     {
-        return {title, board, panel, hint, cover, settings, results, lifecycle, keyboard, state, game};
+        return {title,    board,   panel,     options,  volume, clock, hint, cover,
+                settings, results, lifecycle, keyboard, run,    state, game};
     }
     const std::string& infoDocument() const { return pdf; }
 
@@ -117,13 +115,13 @@ public:
     // Points still to clear, seconds left of the time limit, the seconds kept while the clock
     // is paused.
     void setPointsLeft(int points) { state.pkt = points; }
-    void setSecondsLeft(int seconds) { state.zeit = seconds; }
-    void setPausedSeconds(int seconds) { state.zeitmerk = seconds; }
+    void setSecondsLeft(int seconds) { clock.setSecondsLeft(seconds); }
+    void setPausedSeconds(int seconds) { clock.setPausedSeconds(seconds); }
     // One cell of the board, shown as the game shows it: the ball, or the board where it is empty.
     void setBoardCell(int row, int col, int colour);
     // The clock or the level digit's pulse stopped, without what the game does around it.
-    void stopClockTimer() { panel.Timer3.setInterval(0); }
-    void stopLevelDigitPulse() { panel.Timer2.setInterval(0); }
+    void stopClockTimer() { clock.stop(); }
+    void stopLevelDigitPulse() { options.stopPulse(); }
 
 private:
     int rand = 6;    // frame band width, margin unit of the layout
@@ -132,24 +130,31 @@ private:
 
     // ---- The parts, each in its own file ----
     RightPanel panel{*this, board, rand}; // window/right_panel.h
-    TitleRow title{*this, *this};         // window/title_row.h
+    TitleRow title{*this, clock, *this};  // window/title_row.h
     Board board{*this, *this};            // window/board.h
     rules::GameState state;               // the game shown on the board
     rules::Game game{state, board};
+    flow::LevelRun run;   // whether a level runs, and its slide-in
     KeyboardPlay keyboard{// window/keyboard.h
                           board,
                           game,
                           {[this] { return cover.visible(); }, [this](int key) { return keyTarget(key); }}};
-    MessageWindows messages;     // window/message_windows.h (the windows: the entry routine's)
-    Cover cover{*this};          // window/cover.h
-    HintLine hint{*this, *this}; // window/hint_line.h
-    SettingsFile settings{hint}; // window/settings.h
-    BestResults results{*this, state, {panel, settings, hint, cover, board, messages}, *this}; // window/results.h
-    LevelLifecycle lifecycle{state, game, board, panel, cover, messages, options, *this};      // window/lifecycle.h
-    SoundVolume volume{state, panel, *this};                                                   // window/sound.h
-    OptionsPanel options{state, game, panel, cover, lifecycle, *this};                         // window/options.h
-    Activation activation{state, {board, panel, keyboard, messages, lifecycle, hint, cover}, *this}; // activation.h
-    Shortcuts shortcuts{*this, activation, messages, *this}; // window/shortcuts.h
+    MessageWindows messages;                           // window/message_windows.h (the windows: the entry routine's)
+    Cover cover{*this};                                // window/cover.h
+    Presence presence;                                 // window/presence.h (the activation's findings)
+    HintLine hint{*this, panel, presence};             // window/hint_line.h
+    SettingsFile settings{hint};                       // window/settings.h
+    SoundVolume volume{*this, panel, settings, board}; // window/sound.h
+    // window/lifecycle.h. Made before the clock, which holds it as its ClockEvents: a reference to
+    // a base may only be taken of an object whose construction has begun.
+    LevelLifecycle lifecycle{
+        *this, state, run, game, {board, cover, messages, options, clock, volume, results, presence}};
+    LevelClock clock{*this, state, panel, lifecycle};                                       // window/level_clock.h
+    OptionsPanel options{*this, state, run, game, {clock, panel, cover, volume, settings}}; // window/options.h
+    BestResults results{
+        *this, state, {panel, settings, options, clock, run, volume, hint, cover, board, messages}}; // window/results.h
+    Activation activation{presence, {board, clock, keyboard, messages, lifecycle, hint, cover, volume}}; // activation.h
+    Shortcuts shortcuts{*this, {activation, messages, volume, settings}, *this}; // window/shortcuts.h
 
     // ==== main_window.cpp: creation, layout, painting ====
     void createStoredControls(); // the controls with their stored properties, in paint order
@@ -165,10 +170,8 @@ private:
     void centreOnScreen() override;
     void readOptions(); // keys "Varianz", "Grad", "Level", "Zeit", "Laut"; a word for a file left alone
     void FormPaint();
-    // The panel right of the board: the left edge that centres something this wide in it, and
-    // its width (window/right_panel.h).
-    int rightPanelLeft(int width) const override { return panel.centredLeft(width); }
-    int rightPanelWidth() const override { return panel.panelWidth(); }
+    // The controls of the parts in the right panel, for its layout.
+    PanelControls panelControls();
 
     // ==== paint.cpp: the frame (also for the message windows) ====
     void border(platform::Form& frm, platform::Color Licht, platform::Color Schatten, bool Innenrand,
@@ -176,7 +179,6 @@ private:
 
     // ==== chrome.cpp: the title row's actions, the info document, Escape, the clean-up ====
     void loadPointers(); // registers the pointer shapes 100, 99, 98, 96, 95
-    void titleButtonReleased() override;
     void closeProgram() override;
     void minimiseProgram() override;
     void switchSound() override;
@@ -188,11 +190,6 @@ private:
     // ==== what the window hands on between its parts ====
     void levelCleared(int level) override { lifecycle.levelCleared(level); }
     void slideInEnded() override { lifecycle.slideInEnded(); }
-    void stopSound() override { volume.stopSound(); }
-    void launcherUnderPointer() override { board.Kursor(); }
-    bool away() const override { return activation.away(); }
-    void recordResult(int level) override { results.recordResult(level); }
-    void dazu(const std::string& Name, const std::string& was) override { settings.dazu(Name, was); }
 
     // ==== stage.cpp: what the board hands on ====
     void showPoints(std::string_view text, std::uint32_t colour) override { panel.showPoints(text, colour); }

@@ -1,6 +1,8 @@
 // The player's choices in the panel right of the board: difficulty, board variant and level,
-// the level digit and its pulse. Each choice is saved at once and refused while a level runs,
-// when the choices are locked.
+// the level digit and its pulse, the time-limit switch. Each choice is saved at once and
+// refused while a level runs, when the choices are locked.
+#include "window/options.h"
+
 #include <string>
 
 #include "flow/choices.h"
@@ -8,8 +10,7 @@
 #include "platform/application.h"
 #include "rules/tables.h"
 #include "text/texts.h"
-#include "window/lifecycle.h"
-#include "window/options.h"
+#include "window/make_controls.h"
 #include "window/pointers.h"
 
 namespace window {
@@ -21,34 +22,80 @@ bool isChosen(const platform::Control& c) { return static_cast<const platform::L
 // Font sizes the way a 96-dpi desktop converts them, rounding to the nearest.
 int pixelsToPoints(int px) { return (px * 72 + 48) / 96; }
 int pointsToPixels(int pt) { return (pt * 96 + 36) / 72; }
+
+constexpr platform::Color choiceBackground = 0x0000A400;
+constexpr platform::Color choiceDark = 0x0000D500;
+
+// A label with an opaque green background: the option choices.
+std::unique_ptr<platform::Label> makeChoice(platform::Container& parent, std::string caption, std::string hint,
+                                            platform::Color font)
+{
+    auto l = makeLabel(parent, std::move(caption), panelFont(27, font));
+    l->setTransparent(false);
+    l->setColor(choiceBackground);
+    l->setHint(std::move(hint));
+    l->setCursor(rules::pointerFinger);
+    return l;
+}
+
+using Handler = void (OptionsPanel::*)(platform::Control&, platform::MouseButton, platform::ShiftState, int, int);
+
 } // namespace
 
-void OptionsPanel::wire()
+void OptionsPanel::createGlow() { glow = makeImage(window_, "GLOW", true); }
+
+void OptionsPanel::createChoices()
 {
-    auto handler =
-        [this](void (OptionsPanel::*h)(platform::Control&, platform::MouseButton, platform::ShiftState, int, int)) {
-            return [this, h](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
-                (this->*h)(c, b, s, x, y);
-            };
+    auto handler = [this](Handler h) {
+        return [this, h](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
+            (this->*h)(c, b, s, x, y);
         };
-    for (auto* l : {panel_.Label9.get(), panel_.Label10.get(), panel_.Label11.get()}) {
+    };
+    Label8 = makeLabel(window_, text::str(text::Id::difficultyCaption), captionFont(27));
+    Label9 =
+        makeChoice(window_, text::str(text::Id::difficultyLow), text::str(text::Id::difficultyLowHint), flow::hell);
+    Label10 = makeChoice(window_, text::str(text::Id::difficultyMiddle), text::str(text::Id::difficultyMiddleHint),
+                         choiceDark);
+    Label11 =
+        makeChoice(window_, text::str(text::Id::difficultyHigh), text::str(text::Id::difficultyHighHint), choiceDark);
+    for (auto* l : {Label9.get(), Label10.get(), Label11.get()}) {
         l->onMouseDown = handler(&OptionsPanel::Label9MouseDown);
         l->onMouseUp = handler(&OptionsPanel::Label9MouseUp);
     }
-    panel_.zahl->onMouseDown = handler(&OptionsPanel::zahlMouseDown);
-    panel_.zahl->onMouseUp = handler(&OptionsPanel::zahlMouseUp);
-    panel_.zeitb->onMouseDown = handler(&OptionsPanel::zeitbMouseDown);
-    panel_.zeitb->onMouseUp = handler(&OptionsPanel::zeitbMouseUp);
-    panel_.Label15->onMouseDown = handler(&OptionsPanel::Label15MouseDown);
-    panel_.Label15->onMouseUp = handler(&OptionsPanel::Label15MouseUp);
-    panel_.Timer2.onTimer = [this] { Timer2Timer(); };
-    panel_.Timer3.onTimer = [this] { Timer3Timer(); };
+
+    zahl = makeImage(window_, "", false);
+    zahl->setStretch(true);
+    zahl->setCursor(rules::pointerFinger);
+    zahl->setHint(text::str(text::Id::levelHint));
+    zahl->onMouseDown = handler(&OptionsPanel::zahlMouseDown);
+    zahl->onMouseUp = handler(&OptionsPanel::zahlMouseUp);
+    Timer2.onTimer = [this] { Timer2Timer(); };
+
+    zeitb = std::make_unique<platform::Image>(window_);
+    zeitb->setBounds(0, 0, 105, 26);
+    zeitb->setTransparent(true);
+    zeitb->setCursor(rules::pointerFinger);
+    zeitb->setHint(text::str(text::Id::timeLimitDesignedHint));
+    zeitb->onMouseDown = handler(&OptionsPanel::zeitbMouseDown);
+    zeitb->onMouseUp = handler(&OptionsPanel::zeitbMouseUp);
+}
+
+void OptionsPanel::createVariant()
+{
+    Label14 = makeLabel(window_, text::str(text::Id::variantCaption), captionFont(27));
+    Label15 = makeChoice(window_, text::str(text::Id::variantA), text::str(text::Id::variantAHint), flow::hell);
+    Label15->onMouseDown = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
+        Label15MouseDown(c, b, s, x, y);
+    };
+    Label15->onMouseUp = [this](platform::Control& c, platform::MouseButton b, platform::ShiftState s, int x, int y) {
+        Label15MouseUp(c, b, s, x, y);
+    };
 }
 
 void OptionsPanel::Label9MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
-    if (state_.lauf) {
-        events_.sound("no", 1);
+    if (run_.lauf) {
+        parts_.sounds.sound("no", 1);
         return;
     }
     if (!isChosen(Sender)) platform::showPressed(Sender);
@@ -56,44 +103,41 @@ void OptionsPanel::Label9MouseDown(platform::Control& Sender, platform::MouseBut
 
 void OptionsPanel::Label9MouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
-    if (state_.lauf || isChosen(Sender)) return;
-    events_.sound("blub", 1);
+    if (run_.lauf || isChosen(Sender)) return;
+    parts_.sounds.sound("blub", 1);
     platform::showReleased(Sender);
     platform::app().processMessages();
     // A start queued behind this release has begun a level meanwhile: its choices stay.
-    if (state_.lauf) return;
-    panel_.Timer2.setInterval(0);
+    if (run_.lauf) return;
+    Timer2.setInterval(0);
     anzeige();
-    state_.grad = &Sender == panel_.Label9.get() ? 0 : &Sender == panel_.Label10.get() ? 1 : 2;
+    state_.grad = &Sender == Label9.get() ? 0 : &Sender == Label10.get() ? 1 : 2;
     gradschalten();
-    makezeit();
-    L12(state_.zeit);
+    parts_.clock.showLevelTime();
 }
 
 void OptionsPanel::gradschalten()
 {
     makegrad();
     makepunkte();
-    events_.dazu("Grad", std::to_string(state_.grad));
+    parts_.settings.dazu("Grad", std::to_string(state_.grad));
 }
 
 void OptionsPanel::makegrad()
 {
-    platform::Label* labels[] = {panel_.Label9.get(), panel_.Label10.get(), panel_.Label11.get()};
-    platform::Label* c = state_.grad == 0   ? panel_.Label9.get()
-                         : state_.grad == 1 ? panel_.Label10.get()
-                                            : panel_.Label11.get();
+    platform::Label* labels[] = {Label9.get(), Label10.get(), Label11.get()};
+    platform::Label* c = state_.grad == 0 ? Label9.get() : state_.grad == 1 ? Label10.get() : Label11.get();
     for (auto* l : labels) {
         l->setFontColor(l == c ? flow::hell : flow::dunkel);
         l->setCursor(l == c ? pointerNorm : rules::pointerFinger);
     }
-    panel_.glow->setLeft(c->left() - 9);
+    glow->setLeft(c->left() - 9);
 }
 
 void OptionsPanel::Label15MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
-    if (state_.lauf) {
-        events_.sound("no", 1);
+    if (run_.lauf) {
+        parts_.sounds.sound("no", 1);
         return;
     }
     platform::showPressed(Sender);
@@ -102,29 +146,29 @@ void OptionsPanel::Label15MouseDown(platform::Control& Sender, platform::MouseBu
 void OptionsPanel::Label15MouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int,
                                   int)
 {
-    if (state_.lauf) return;
+    if (run_.lauf) return;
     platform::showReleased(Sender);
     platform::app().processMessages();
     // A start queued behind this release has begun a level meanwhile: its choices stay.
-    if (state_.lauf) return;
-    events_.sound("blub", 1);
+    if (run_.lauf) return;
+    parts_.sounds.sound("blub", 1);
     makevarianz(Button == platform::MouseButton::Left ? 1 : 2);
-    events_.dazu("Varianz", std::to_string(state_.varianz));
+    parts_.settings.dazu("Varianz", std::to_string(varianz));
 }
 
 void OptionsPanel::makevarianz(std::int32_t v)
 {
-    state_.varianz = flow::nextVariant(state_.varianz, v);
-    const flow::VariantChoice var = flow::variantChoice(state_.varianz);
-    panel_.Label15->setCaption(std::string(var.caption));
-    panel_.Label15->setHint(std::string(var.hint));
+    varianz = flow::nextVariant(varianz, v);
+    const flow::VariantChoice var = flow::variantChoice(varianz);
+    Label15->setCaption(std::string(var.caption));
+    Label15->setHint(std::string(var.hint));
     state_.zuf = var.zuf;
 }
 
 void OptionsPanel::zahlMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
-    if (state_.lauf) {
-        events_.sound("no", 1);
+    if (run_.lauf) {
+        parts_.sounds.sound("no", 1);
         return;
     }
     platform::showPressed(Sender);
@@ -132,27 +176,27 @@ void OptionsPanel::zahlMouseDown(platform::Control& Sender, platform::MouseButto
 
 void OptionsPanel::zahlMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState, int, int)
 {
-    if (state_.lauf) return;
-    panel_.Timer2.setInterval(0);
-    events_.sound("blub", 1);
+    if (run_.lauf) return;
+    Timer2.setInterval(0);
+    parts_.sounds.sound("blub", 1);
     platform::showReleased(Sender);
     platform::app().processMessages();
     // A start queued behind this release has begun a level meanwhile: its choices stay.
-    if (state_.lauf) return;
+    if (run_.lauf) return;
     state_.level = static_cast<std::uint8_t>(Button == platform::MouseButton::Left ? rules::nextLevel(state_.level)
                                                                                    : flow::previousLevel(state_.level));
-    makezeit();
+    parts_.clock.makezeit();
     anzeige();
     makepunkte();
-    L12(state_.zeit);
-    events_.dazu("Level", std::to_string(state_.level));
+    parts_.clock.L12(parts_.clock.state().zeit);
+    parts_.settings.dazu("Level", std::to_string(state_.level));
 }
 
 void OptionsPanel::makelevel()
 {
     state_.level = static_cast<std::uint8_t>(rules::nextLevel(state_.level));
     anzeige();
-    events_.dazu("Level", std::to_string(state_.level));
+    parts_.settings.dazu("Level", std::to_string(state_.level));
 }
 
 void OptionsPanel::makepunkte()
@@ -163,14 +207,14 @@ void OptionsPanel::makepunkte()
 
 void OptionsPanel::anzeige()
 {
-    cover_.setTint(flow::levelTint(state_.level));
+    parts_.cover.setTint(flow::levelTint(state_.level));
     const std::string s = std::to_string(state_.level);
     grs = true;
     zhl = 0;
     zahlgr();
-    panel_.zahl->setLeft(events_.rightPanelLeft(mass));
-    panel_.zahl->setTop(panel_.Label6->bottom() + 4);
-    platform::Bitmap& picture = panel_.zahl->picture();
+    zahl->setLeft(parts_.panel.centredLeft(mass));
+    zahl->setTop(parts_.panel.Label6->bottom() + 4);
+    platform::Bitmap& picture = zahl->picture();
     platform::Canvas& c = picture.canvas();
     c.font.color = flow::levelDigitColour(state_.level);
     c.brushStyle = platform::BrushStyle::Clear;
@@ -181,13 +225,13 @@ void OptionsPanel::anzeige()
 void OptionsPanel::zahlgr()
 {
     platform::Bitmap picture(mass, mass + mass / 3, flow::choiceBackground);
-    panel_.zahl->setPicture(picture);
-    panel_.zahl->setWidth(mass);
-    panel_.zahl->setHeight(mass);
-    platform::Canvas& c = panel_.zahl->picture().canvas();
+    zahl->setPicture(picture);
+    zahl->setWidth(mass);
+    zahl->setHeight(mass);
+    platform::Canvas& c = zahl->picture().canvas();
     c.font.name = "Arial";
     c.font.bold = true;
-    c.font.height = pointsToPixels(pixelsToPoints(panel_.Label5->font().height) * 4 / 3);
+    c.font.height = pointsToPixels(pixelsToPoints(parts_.panel.Label5->font().height) * 4 / 3);
 }
 
 void OptionsPanel::Timer2Timer()
@@ -196,44 +240,72 @@ void OptionsPanel::Timer2Timer()
     const flow::Pulse::Step s = pulse.tick();
     zhl = pulse.zhl;
     grs = pulse.grs;
-    if (s.done) panel_.Timer2.setInterval(0);
-    panel_.zahl->setLeft(panel_.zahl->left() - s.a);
-    panel_.zahl->setWidth(panel_.zahl->width() + 2 * s.a);
-    panel_.zahl->setHeight(panel_.zahl->height() + 2 * s.a);
+    if (s.done) Timer2.setInterval(0);
+    zahl->setLeft(zahl->left() - s.a);
+    zahl->setWidth(zahl->width() + 2 * s.a);
+    zahl->setHeight(zahl->height() + 2 * s.a);
 }
 
 void OptionsPanel::makeenabled(bool b)
 {
-    platform::Control* choices[] = {panel_.Label9.get(),  panel_.Label15.get(), panel_.Label10.get(),
-                                    panel_.Label11.get(), panel_.zahl.get(),    panel_.zeitb.get()};
+    platform::Control* choices[] = {Label9.get(), Label15.get(), Label10.get(), Label11.get(), zahl.get(), zeitb.get()};
     if (!b) {
         for (auto* c : choices) {
             c->setCursor(pointerCur4);
             c->setHint("");
         }
-        panel_.start->setHint(text::str(text::Id::abortHint));
         return;
     }
     makegrad();
     makevarianz(-1);
-    panel_.Label9->setHint(text::str(text::Id::difficultyLowHint));
-    panel_.Label10->setHint(text::str(text::Id::difficultyMiddleHint));
-    panel_.Label11->setHint(text::str(text::Id::difficultyHighHint));
-    panel_.zahl->setHint(text::str(text::Id::levelHint));
-    panel_.zahl->setCursor(rules::pointerFinger);
-    panel_.zeitb->setCursor(rules::pointerFinger);
-    panel_.Label15->setCursor(rules::pointerFinger);
-    panel_.start->setHint(text::str(text::Id::startHint));
+    Label9->setHint(text::str(text::Id::difficultyLowHint));
+    Label10->setHint(text::str(text::Id::difficultyMiddleHint));
+    Label11->setHint(text::str(text::Id::difficultyHighHint));
+    zahl->setHint(text::str(text::Id::levelHint));
+    zahl->setCursor(rules::pointerFinger);
+    zeitb->setCursor(rules::pointerFinger);
+    Label15->setCursor(rules::pointerFinger);
     zeithint();
 }
 
 void OptionsPanel::prepareLevelDigit()
 {
     mass = 32;
-    panel_.zahl->picture().canvas().font.name = "Arial";
+    zahl->picture().canvas().font.name = "Arial";
     zahlgr();
-    panel_.zahl->picture().canvas().font.bold = true;
-    panel_.zahl->setAutoSize(false);
+    zahl->picture().canvas().font.bold = true;
+    zahl->setAutoSize(false);
+}
+
+void OptionsPanel::zeitbMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+{
+    if (run_.lauf) {
+        parts_.sounds.sound("no", 1);
+        return;
+    }
+    platform::showPressed(Sender);
+}
+
+void OptionsPanel::zeitbMouseUp(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
+{
+    if (run_.lauf) return;
+    parts_.sounds.sound("blub", 1);
+    platform::showReleased(Sender);
+    LevelClock& clock = parts_.clock;
+    clock.resetElapsed();
+    clock.setLimit(!clock.state().zeitein);
+    zeitbild();
+    zeithint();
+    clock.showLevelTime();
+    clock.showLimitOrElapsed();
+    parts_.settings.dazu("Zeit", clock.state().zeitein ? "1" : "0");
+}
+
+void OptionsPanel::zeitbild() { zeitb->loadPicture(parts_.clock.state().zeitein ? "zeita" : "zeit"); }
+
+void OptionsPanel::zeithint()
+{
+    zeitb->setHint(text::str(parts_.clock.state().zeitein ? text::Id::timeLimitOffHint : text::Id::timeLimitOnHint));
 }
 
 } // namespace window

@@ -32,12 +32,12 @@ std::string today()
 void BestResults::createResultsButton()
 {
     // In the look of the choices (" N ", " A "), smaller: a caption on the choices' green.
-    platform::Font font = parts_.panel.Label9->font();
+    platform::Font font = parts_.options.Label9->font();
     font.height = 16;
     font.color = flow::hell;
     resultsButton = makeLabel(window_, text::str(text::Id::resultsButton), font);
     resultsButton->setTransparent(false);
-    resultsButton->setColor(parts_.panel.Label9->color());
+    resultsButton->setColor(parts_.options.Label9->color());
     resultsButton->setHint(text::str(text::Id::resultsHint));
     resultsButton->setCursor(rules::pointerFinger);
     resultsButton->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
@@ -54,21 +54,21 @@ void BestResults::resultsButtonMouseUp(platform::Control& Sender)
     showResults();
 }
 
-void BestResults::placeResultsButton()
+void BestResults::placeResultsButton(int startBottom)
 {
-    resultsButton->setLeft(events_.rightPanelLeft(resultsButton->width()));
-    resultsButton->setTop((parts_.panel.start->bottom() + parts_.panel.Label4->top() - resultsButton->height()) / 2);
+    resultsButton->setLeft(parts_.panel.centredLeft(resultsButton->width()));
+    resultsButton->setTop((startBottom + parts_.panel.Label4->top() - resultsButton->height()) / 2);
 }
 
 void BestResults::showResults()
 {
     // A level in play keeps its board in view, as the choices stay locked then.
-    if (state_.lauf) {
-        events_.sound("no", 1);
+    if (parts_.run.lauf) {
+        parts_.sounds.sound("no", 1);
         return;
     }
     if (parts_.messages.shown() || !parts_.messages.find(Message::results)) return;
-    events_.sound("blub", 1);
+    parts_.sounds.sound("blub", 1);
     parts_.cover.coverPlain();
     parts_.messages.showOverBoard(Message::results);
 }
@@ -93,8 +93,9 @@ bool BestResults::unreadable() const
 
 void BestResults::recordResult(int level)
 {
-    const flow::ResultKey k{state_.varianz, state_.grad, level, state_.zeitein};
-    const int seconds = state_.zeitein ? rules::timeLimit(state_.grad, level) - state_.zeit : int(state_.diff);
+    const flow::ClockState& clock = parts_.clock.state();
+    const flow::ResultKey k{parts_.options.variant(), state_.grad, level, clock.zeitein};
+    const int seconds = clock.zeitein ? rules::timeLimit(state_.grad, level) - clock.zeit : int(clock.diff);
     const flow::Results::Set set = results_.enter(k, state_.shots, seconds, today());
     if (!set.shots && !set.time) return;
     // A file we could not read is left as it is; the records of this run still count in it.

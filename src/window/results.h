@@ -1,12 +1,12 @@
 // The best results: read with the settings (from the file beside them), entered at every
 // cleared level and written at once, with a word in the hint line's place when the level set a
 // record; the results button (and key B) shows them in the results window while no level runs.
-// The sound and the panel's centre line are the window's (ResultsEvents).
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "flow/clock.h"
 #include "flow/results.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -14,39 +14,38 @@
 #include "window/board.h"
 #include "window/cover.h"
 #include "window/hint_line.h"
+#include "window/level_clock.h"
 #include "window/message_windows.h"
+#include "window/options.h"
 #include "window/owned.h"
 #include "window/right_panel.h"
 #include "window/settings.h"
+#include "window/sound.h"
 
 namespace window {
-
-class ResultsEvents {
-public:
-    virtual ~ResultsEvents() = default;
-    virtual void sound(std::string_view was, int wie) = 0;
-    // The left edge that centres something this wide in the panel right of the board.
-    virtual int rightPanelLeft(int width) const = 0;
-};
 
 class BestResults {
 public:
     struct Parts {
         const RightPanel& panel;
         const SettingsFile& settings;
+        const OptionsPanel& options; // the variant chosen, the choices' look
+        const LevelClock& clock;
+        const flow::LevelRun& run;
+        SoundVolume& sounds;
         HintLine& hint;
         Cover& cover;
         Board& board;
         MessageWindows& messages;
     };
-    BestResults(platform::Form& window, const rules::GameState& state, Parts parts, ResultsEvents& events)
-        : window_(window), state_(state), parts_(parts), events_(events)
+    BestResults(platform::Form& window, const rules::GameState& state, Parts parts)
+        : window_(window), state_(state), parts_(parts)
     {}
 
     // The results button in the look of the choices, in the free space between the start
     // button and "Punkte:" (no control of the window moves for it).
     void createResultsButton();
-    void placeResultsButton();
+    void placeResultsButton(int startBottom); // below the start button's bottom
 
     void readResults(); // from the file beside the settings file
     // The file stood there but could not be read (or was too large): it is left as it is.
@@ -67,7 +66,6 @@ private:
     platform::Form& window_;
     const rules::GameState& state_;
     Parts parts_;
-    ResultsEvents& events_;
     flow::Results results_;
     std::string bestPath; // the results file
     flow::Results::ReadResult resultsRead = flow::Results::ReadResult::NoFile;

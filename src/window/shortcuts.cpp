@@ -65,14 +65,14 @@ void Shortcuts::zoomStep(int direction)
     else
         next = flow::nextZoomStep(now, direction, fitted);
     if (next == now) {
-        events_.sound("no", 1);
+        sounds_.sound("no", 1);
         return;
     }
     a.setZoom(next);
     events_.centreOnScreen();
     if (MessageWindow* w = messages_.shown()) w->showOverBoard();
     // The fitted size is kept as such, so that it follows the screen.
-    events_.dazu("Zoom", flow::zoomText({next == fitted && next != 100, next}));
+    settings_.dazu("Zoom", flow::zoomText({next == fitted && next != 100, next}));
 }
 
 } // namespace window

@@ -1,7 +1,7 @@
 // The keys players look for beyond the game's own: P and Pause lay the grey cover and hold the
 // clock as switching away does (any key or click goes on), and Ctrl+Plus, Ctrl+Minus and
-// Ctrl+0 zoom the windows in steps, the choice kept in the settings. The sound, saving and
-// placing the window on the screen are the window's (ShortcutEvents).
+// Ctrl+0 zoom the windows in steps, the choice kept in the settings file. Placing the window on
+// the screen is the window's (ShortcutEvents).
 #pragma once
 
 #include <string>
@@ -11,21 +11,28 @@
 #include "platform/input.h"
 #include "window/activation.h"
 #include "window/message_windows.h"
+#include "window/settings.h"
+#include "window/sound.h"
 
 namespace window {
 
 class ShortcutEvents {
 public:
     virtual ~ShortcutEvents() = default;
-    virtual void sound(std::string_view was, int wie) = 0;
-    virtual void dazu(const std::string& Name, const std::string& was) = 0; // saves one setting
     virtual void centreOnScreen() = 0;
 };
 
 class Shortcuts {
 public:
-    Shortcuts(platform::Form& window, Activation& activation, MessageWindows& messages, ShortcutEvents& events)
-        : window_(window), activation_(activation), messages_(messages), events_(events)
+    struct Parts {
+        Activation& activation;
+        MessageWindows& messages;
+        SoundVolume& sounds;
+        SettingsFile& settings;
+    };
+    Shortcuts(platform::Form& window, Parts parts, ShortcutEvents& events)
+        : window_(window), activation_(parts.activation), messages_(parts.messages), sounds_(parts.sounds),
+          settings_(parts.settings), events_(events)
     {}
 
     // A key for these: handled (the keyboard's play and the window's Escape do not see it).
@@ -38,6 +45,8 @@ private:
     platform::Form& window_;
     Activation& activation_;
     MessageWindows& messages_;
+    SoundVolume& sounds_;
+    SettingsFile& settings_;
     ShortcutEvents& events_;
     int resumeKey = 0; // the key that ended the pause: its release does nothing more
 };

@@ -6,18 +6,18 @@
 
 namespace window {
 
-void TForm1::stopClock() { panel.Timer3.setInterval(0); }
+void TForm1::stopClock() { clock.stop(); }
 
 void TForm1::showIdleControls()
 {
-    panel.Timer2.setInterval(0);
+    options.stopPulse();
     options.anzeige();
-    panel.start->setAutoSize(true);
-    panel.start->loadPicture("START");
+    lifecycle.start->setAutoSize(true);
+    lifecycle.start->loadPicture("START");
     options.zeitbild();
 }
 
-void TForm1::showLevelTime() { options.showLevelTime(); }
+void TForm1::showLevelTime() { clock.showLevelTime(); }
 
 void TForm1::setBoardCell(int row, int col, int colour)
 {

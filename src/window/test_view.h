@@ -1,7 +1,7 @@
 // The one way tests look into the main window. Everything it shows is read only: the window's
 // parts with their controls (their pictures, texts, places, visibility) and timers, under the
-// names the window gives them (ui->panel.start, ui->board.federo[3]), the game state behind the
-// board and where the window keeps its files. A part's controls are seen through the part, so a
+// names the window gives them (ui->lifecycle.start, ui->board.federo[3]), the game state behind
+// the board, the level's run, and where the window keeps its files. A part's controls are seen through the part, so a
 // new control needs no line here. A test acts on the game through the backend's input and
 // clock, as a player does; the only changes this view makes are the few set-ups below, for
 // positions that would take minutes to play to. Not used by the game.

@@ -103,7 +103,7 @@ void TitleRow::ausMouseDown(platform::Control& Sender) { platform::showPressed(S
 
 void TitleRow::released(platform::Image& button)
 {
-    events_.titleButtonReleased();
+    clock_.forgetHeld();
     platform::showReleased(button);
     platform::app().processMessages();
 }

@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/input.h"
+#include "window/level_clock.h"
 #include "window/owned.h"
 
 namespace window {
@@ -16,16 +17,18 @@ namespace window {
 class TitleRowEvents {
 public:
     virtual ~TitleRowEvents() = default;
-    virtual void titleButtonReleased() = 0; // before any button's own action
-    virtual void closeProgram() = 0;        // aus
-    virtual void minimiseProgram() = 0;     // mini
-    virtual void switchSound() = 0;         // tonb
-    virtual void openInfo() = 0;            // frage
+    virtual void closeProgram() = 0;    // aus
+    virtual void minimiseProgram() = 0; // mini
+    virtual void switchSound() = 0;     // tonb
+    virtual void openInfo() = 0;        // frage
 };
 
 class TitleRow {
 public:
-    TitleRow(platform::Form& window, TitleRowEvents& events) : window_(window), events_(events) {}
+    // Each button's release forgets the seconds the clock kept for a resume.
+    TitleRow(platform::Form& window, LevelClock& clock, TitleRowEvents& events)
+        : window_(window), clock_(clock), events_(events)
+    {}
 
     // ---- Made in the window's paint order ----
     void createButtons();     // aus, mini, Image1, Label1, Label2, frage
@@ -61,6 +64,7 @@ private:
     void wire(platform::Image& button, void (TitleRow::*up)());
 
     platform::Form& window_;
+    LevelClock& clock_;
     TitleRowEvents& events_;
 };
 

@@ -22,13 +22,20 @@ TEST(ClockText, CountdownAndElapsed)
     EXPECT_EQ(flow::elapsedText(4294967295u), "1193046:28:15");
 }
 
-rules::GameState playing(bool zeitein, std::int32_t zeit)
+// The clock's, the level run's and the rules' state the tick reads and writes.
+struct Playing {
+    flow::ClockState c;
+    flow::LevelRun r;
+    rules::GameState g;
+};
+
+Playing playing(bool zeitein, std::int32_t zeit)
 {
-    rules::GameState s;
-    s.lauf = true;
-    s.frei = true;
-    s.zeitein = zeitein;
-    s.zeit = zeit;
+    Playing s;
+    s.r.lauf = true;
+    s.g.frei = true;
+    s.c.zeitein = zeitein;
+    s.c.zeit = zeit;
     return s;
 }
 
@@ -36,26 +43,26 @@ TEST(ClockTick, CountdownExpiresOnTheTickThatShowsZero)
 {
     auto s = playing(true, 270);
     LevelOutcome a;
-    for (int i = 1; i < 270; ++i) ASSERT_EQ(flow::clockTick(s, a), Tick::counted) << i;
-    EXPECT_EQ(s.zeit, 1);
-    EXPECT_TRUE(s.frei);
-    EXPECT_EQ(flow::clockTick(s, a), Tick::expired);
-    EXPECT_EQ(s.zeit, 0);
-    EXPECT_FALSE(s.frei);
+    for (int i = 1; i < 270; ++i) ASSERT_EQ(flow::clockTick(s.c, s.r, s.g, a), Tick::counted) << i;
+    EXPECT_EQ(s.c.zeit, 1);
+    EXPECT_TRUE(s.g.frei);
+    EXPECT_EQ(flow::clockTick(s.c, s.r, s.g, a), Tick::expired);
+    EXPECT_EQ(s.c.zeit, 0);
+    EXPECT_FALSE(s.g.frei);
     EXPECT_TRUE(a.timeUp);
     // Whatever ticks after that counts nothing more.
-    EXPECT_EQ(flow::clockTick(s, a), Tick::idle);
-    EXPECT_EQ(s.zeit, 0);
+    EXPECT_EQ(flow::clockTick(s.c, s.r, s.g, a), Tick::idle);
+    EXPECT_EQ(s.c.zeit, 0);
 }
 
 TEST(ClockTick, ElapsedClockNeverExpires)
 {
     auto s = playing(false, 120);
     LevelOutcome a;
-    for (int i = 0; i < 3600; ++i) ASSERT_EQ(flow::clockTick(s, a), Tick::counted);
-    EXPECT_EQ(s.diff, 3600u);
-    EXPECT_EQ(s.zeit, 120);
-    EXPECT_TRUE(s.frei);
+    for (int i = 0; i < 3600; ++i) ASSERT_EQ(flow::clockTick(s.c, s.r, s.g, a), Tick::counted);
+    EXPECT_EQ(s.c.diff, 3600u);
+    EXPECT_EQ(s.c.zeit, 120);
+    EXPECT_TRUE(s.g.frei);
 }
 
 TEST(ClockTick, NothingCountsWithoutALevelInPlay)
@@ -73,12 +80,12 @@ TEST(ClockTick, NothingCountsWithoutALevelInPlay)
     for (const auto& f : cases) {
         for (bool zeitein : {false, true}) {
             auto s = playing(zeitein, 150);
-            s.lauf = f.lauf;
+            s.r.lauf = f.lauf;
             LevelOutcome a = f.a;
-            EXPECT_EQ(flow::clockTick(s, a), Tick::idle) << f.what;
-            EXPECT_EQ(s.zeit, 150) << f.what;
-            EXPECT_EQ(s.diff, 0u) << f.what;
-            EXPECT_TRUE(s.frei) << f.what;
+            EXPECT_EQ(flow::clockTick(s.c, s.r, s.g, a), Tick::idle) << f.what;
+            EXPECT_EQ(s.c.zeit, 150) << f.what;
+            EXPECT_EQ(s.c.diff, 0u) << f.what;
+            EXPECT_TRUE(s.g.frei) << f.what;
         }
     }
 }
@@ -86,33 +93,33 @@ TEST(ClockTick, NothingCountsWithoutALevelInPlay)
 TEST(ClockTick, ExpiryDuringAnExplosionIsAnnouncedAfterTheShot)
 {
     auto s = playing(true, 1);
-    s.drine = true;
+    s.g.drine = true;
     LevelOutcome a;
-    EXPECT_EQ(flow::clockTick(s, a), Tick::deferred);
-    EXPECT_FALSE(s.frei);
+    EXPECT_EQ(flow::clockTick(s.c, s.r, s.g, a), Tick::deferred);
+    EXPECT_FALSE(s.g.frei);
     EXPECT_TRUE(a.expiryPending);
     EXPECT_FALSE(a.timeUp);
 
     // The shot re-allows launchers when it is over; the announcement takes them away again.
-    s.drine = false;
-    s.frei = true;
-    EXPECT_TRUE(flow::afterShot(s, a));
-    EXPECT_FALSE(s.frei);
+    s.g.drine = false;
+    s.g.frei = true;
+    EXPECT_TRUE(flow::afterShot(s.r, s.g, a));
+    EXPECT_FALSE(s.g.frei);
     EXPECT_TRUE(a.timeUp);
     EXPECT_FALSE(a.expiryPending);
 
     // A shot that still finishes under the time-up window leaves the launchers off.
-    s.frei = true;
-    EXPECT_FALSE(flow::afterShot(s, a));
-    EXPECT_FALSE(s.frei);
+    s.g.frei = true;
+    EXPECT_FALSE(flow::afterShot(s.r, s.g, a));
+    EXPECT_FALSE(s.g.frei);
 }
 
 TEST(ClockTick, AShotWithoutExpiryLeavesTheLaunchersOn)
 {
     auto s = playing(true, 100);
     LevelOutcome a;
-    EXPECT_FALSE(flow::afterShot(s, a));
-    EXPECT_TRUE(s.frei);
+    EXPECT_FALSE(flow::afterShot(s.r, s.g, a));
+    EXPECT_TRUE(s.g.frei);
 }
 
 TEST(ClockResume, NeedsTimeLeftAndALevelInPlay)
@@ -133,10 +140,10 @@ TEST(ClockResume, NeedsTimeLeftAndALevelInPlay)
         {"time up", true, 150, {false, true, false}, false},
     };
     for (const auto& f : cases) {
-        rules::GameState s;
-        s.lauf = f.lauf;
-        s.zeitmerk = f.zeitmerk;
-        EXPECT_EQ(flow::clockMayResume(s, f.a), f.resumes) << f.what;
+        Playing s;
+        s.r.lauf = f.lauf;
+        s.c.zeitmerk = f.zeitmerk;
+        EXPECT_EQ(flow::clockMayResume(s.c, s.r, f.a), f.resumes) << f.what;
     }
 }
 

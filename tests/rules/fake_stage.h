@@ -199,23 +199,18 @@ struct RecordedGame {
     // The level start as the flow does it: set-up, start points, and the slide-in's end.
     void startLevel(int varianz, int level, int grad)
     {
-        state.varianz = varianz;
         state.zuf = seedBase(varianz);
         state.level = static_cast<std::uint8_t>(level);
         state.grad = static_cast<std::uint8_t>(grad);
         state.pkt = startPoints(grad, level);
         game.grund(true);
-        state.lauf = true;
         state.frei = true;
-        state.los = true;
     }
 
     // Abort as the start button does it while a level runs.
     void abort()
     {
-        state.lauf = false;
         state.frei = false;
-        state.los = true;
         stage.resetPoints();
         stage.showLevelTime();
         game.grund(false);

@@ -186,7 +186,7 @@ TEST_F(Messages, CloseButtonMovesBackSoundsToItsEndAndCloses)
 TEST_F(Messages, SilentCloseWithTheSoundOff)
 {
     click(*ui->title.tonb);
-    ASSERT_FALSE(ui->state.ton);
+    ASSERT_FALSE(ui->volume.soundOn());
     form4().showOverBoard();
     run(5);
     host.clearSounds();
@@ -216,19 +216,19 @@ TEST_F(Messages, EachWindowClosedByTheDesktopLeavesTheMainWindowUsable)
         run(5);
         EXPECT_FALSE(c.w.visible()) << c.what;
         EXPECT_FALSE(ui->cover.Panel1->visible()) << c.what;
-        EXPECT_FALSE(ui->state.lauf) << c.what;
+        EXPECT_FALSE(ui->run.lauf) << c.what;
     }
 }
 
 TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel)
 {
-    click(*ui->panel.zeitb);
+    click(*ui->options.zeitb);
     // Idle: nothing resumes.
     ui->setPausedSeconds(100);
     form3().showOverBoard();
     run(5);
     click(form3().aus());
-    EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
+    EXPECT_EQ(ui->clock.Timer3.interval(), 0u);
 
     startLevel();
     struct Case {
@@ -243,7 +243,7 @@ TEST_F(Messages, InfoErrorCloseResumesOnlyARunningLevel)
         run(5);
         click(form3().aus());
         EXPECT_FALSE(ui->cover.Panel1->visible());
-        EXPECT_EQ(ui->panel.Timer3.interval(), c.timer) << c.zeitmerk;
+        EXPECT_EQ(ui->clock.Timer3.interval(), c.timer) << c.zeitmerk;
     }
 }
 
@@ -263,7 +263,7 @@ TEST_F(Messages, InfoErrorHiddenByTheLevelEndDoesNotResumeTheClock)
     EXPECT_TRUE(shown);
     EXPECT_FALSE(form3().visible());
     EXPECT_TRUE(ui->cover.Panel1->visible());
-    EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
+    EXPECT_EQ(ui->clock.Timer3.interval(), 0u);
 }
 
 } // namespace

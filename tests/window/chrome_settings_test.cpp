@@ -13,18 +13,18 @@ using SettingsFile = MainWindowTest;
 TEST_F(SettingsFile, FirstStartWithoutAFile)
 {
     startGame();
-    EXPECT_TRUE(ui->state.ton);
-    EXPECT_EQ(ui->state.varianz, 0);
-    EXPECT_EQ(ui->panel.Label15->caption(), " A ");
+    EXPECT_TRUE(ui->volume.soundOn());
+    EXPECT_EQ(ui->options.variant(), 0);
+    EXPECT_EQ(ui->options.Label15->caption(), " A ");
     EXPECT_EQ(ui->state.grad, 0);
     EXPECT_EQ(ui->state.level, 1);
-    EXPECT_FALSE(ui->state.zeitein);
-    EXPECT_EQ(ui->panel.Trackbar1->Position(), 55);
+    EXPECT_FALSE(ui->clock.state().zeitein);
+    EXPECT_EQ(ui->volume.Trackbar1->Position(), 55);
     EXPECT_EQ(ui->settings.file(), settingsFolder + "ktmrk");
     run(2000);
     EXPECT_FALSE(settingsFileExists()); // nothing is written until a choice changes
 
-    click(*ui->panel.Label11); // " H "
+    click(*ui->options.Label11); // " H "
     EXPECT_EQ(ui->state.grad, 2);
     EXPECT_EQ(settingsFileText(), "Grad=2\r\n");
 }
@@ -33,14 +33,14 @@ TEST_F(SettingsFile, HandWrittenLines)
 {
     writeSettingsFile({"; from the player", "ton=aus", "Level=2", "Level=3", "Zeit=1 ", "Varianz=2", "Grad=1"});
     startGame();
-    EXPECT_FALSE(ui->state.ton);
+    EXPECT_FALSE(ui->volume.soundOn());
     EXPECT_EQ(ui->state.level, 2);
-    EXPECT_FALSE(ui->state.zeitein);
-    EXPECT_EQ(ui->state.varianz, 2);
+    EXPECT_FALSE(ui->clock.state().zeitein);
+    EXPECT_EQ(ui->options.variant(), 2);
     EXPECT_EQ(ui->state.grad, 1);
 
-    click(*ui->title.tonb); // on again: a new line, the small-t one stays first
-    click(*ui->panel.zahl); // level 3: replaces the first "Level" line
+    click(*ui->title.tonb);   // on again: a new line, the small-t one stays first
+    click(*ui->options.zahl); // level 3: replaces the first "Level" line
     EXPECT_EQ(ui->state.level, 3);
     EXPECT_EQ(settingsFileText(),
               "; from the player\r\nton=aus\r\nLevel=3\r\nLevel=3\r\nZeit=1 \r\nVarianz=2\r\nGrad=1\r\nTon=ein\r\n");
@@ -53,7 +53,7 @@ TEST_F(SettingsFile, AFailedSaveSaysSoAndTheNextOneCatchesUp)
     std::ofstream(dir / "ktmrk", std::ios::binary) << "Laut=40\r\n";
     std::filesystem::permissions(dir / "ktmrk", std::filesystem::perms::owner_read);
     startGame();
-    click(*ui->panel.Label11);
+    click(*ui->options.Label11);
     EXPECT_EQ(ui->state.grad, 2); // the choice is in effect anyway
     EXPECT_EQ(ui->hint.noticeText(), "Einstellungen konnten nicht gespeichert werden");
     EXPECT_EQ(fileText(dir / "ktmrk"), "Laut=40\r\n");
@@ -66,7 +66,7 @@ TEST_F(SettingsFile, AFailedSaveSaysSoAndTheNextOneCatchesUp)
     std::ofstream(dir / "blocker") << "x";
     std::filesystem::create_symlink(dir / "blocker" / "ktmrk", dir / "ktmrk");
     startGame();
-    click(*ui->panel.Label11);
+    click(*ui->options.Label11);
     EXPECT_EQ(ui->state.grad, 2); // the choice is in effect anyway
     EXPECT_EQ(ui->hint.noticeText(), "Einstellungen konnten nicht gespeichert werden");
 
@@ -86,7 +86,7 @@ TEST_F(SettingsFile, AFolderThatGoesAwayIsNotMadeAgain)
     startGame();
     const std::filesystem::path away = dir.string() + "-away";
     std::filesystem::rename(dir, away);
-    click(*ui->panel.Label11);
+    click(*ui->options.Label11);
     EXPECT_EQ(ui->state.grad, 2);
     EXPECT_EQ(ui->hint.noticeText(), "Einstellungen konnten nicht gespeichert werden");
     EXPECT_FALSE(std::filesystem::exists(dir)) << "the game's folder was made again";
@@ -100,8 +100,8 @@ TEST_F(SettingsFile, AFileThatCannotBeReadIsLeftAlone)
     std::filesystem::create_directories(dir / "ktmrk"); // not a file
     startGame();
     EXPECT_EQ(ui->hint.noticeText(), "Einstellungen konnten nicht gelesen werden");
-    EXPECT_EQ(ui->panel.Trackbar1->Position(), 55);
-    click(*ui->panel.Label10);
+    EXPECT_EQ(ui->volume.Trackbar1->Position(), 55);
+    click(*ui->options.Label10);
     EXPECT_EQ(ui->state.grad, 1);
     EXPECT_EQ(ui->hint.noticeText(), "Einstellungen konnten nicht gespeichert werden");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "ktmrk"));
@@ -116,7 +116,7 @@ TEST_F(SettingsFile, MessagesFitTheirPlaceAndStayUntilSeen)
     startGame();
     for (const char* which : {"gelesen", "gespeichert"}) {
         SCOPED_TRACE(which);
-        if (std::string(which) == "gespeichert") click(*ui->panel.Label11);
+        if (std::string(which) == "gespeichert") click(*ui->options.Label11);
         EXPECT_EQ(ui->hint.noticeText(), std::string("Einstellungen konnten nicht ") + which + " werden");
         ASSERT_GE(ui->hint.notice.size(), 2u);
         EXPECT_FALSE(ui->hint.Label3->visible());
@@ -137,11 +137,11 @@ TEST_F(SettingsFile, MessagesFitTheirPlaceAndStayUntilSeen)
                 }
             EXPECT_TRUE(coloured) << l->caption();
         }
-        EXPECT_LT(nextTop, ui->panel.Label7->top()) << "the lines run into the volume value";
+        EXPECT_LT(nextTop, ui->volume.Label7->top()) << "the lines run into the volume value";
 
         // Hints do not replace it; time away from the window does not count.
-        pointAt(*ui->panel.start);
-        pointAt(*ui->panel.Label9);
+        pointAt(*ui->lifecycle.start);
+        pointAt(*ui->options.Label9);
         run(window::noticeShownMs - 2000);
         host.appDeactivate();
         run(30000);
@@ -165,7 +165,7 @@ TEST_F(SettingsFile, UnicodeFileKeepsItsMark)
     }
     startGame();
     EXPECT_EQ(ui->state.grad, 1);
-    click(*ui->panel.Label11);
+    click(*ui->options.Label11);
     const std::string expected("\xFF\xFE"
                                "G\0r\0a\0d\0=\0"
                                "2\0\r\0\n\0",

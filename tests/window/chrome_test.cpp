@@ -29,7 +29,7 @@ TEST_F(Chrome, ButtonPressEffectAndTheClockMark)
         EXPECT_EQ(b->left(), l);
         EXPECT_EQ(b->top(), t);
         if (b != ui->title.mini.get()) {
-            EXPECT_EQ(ui->state.zeitmerk, -1);
+            EXPECT_EQ(ui->clock.state().zeitmerk, -1);
         }
         if (b == ui->title.mini.get()) {
             host.restore();
@@ -64,22 +64,22 @@ TEST_F(Chrome, MinimiseAndRestoreDuringALevel)
     writeSettingsFile({"Zeit=1"});
     startGame();
     startLevel();
-    ASSERT_EQ(ui->panel.Timer3.interval(), 1000u);
+    ASSERT_EQ(ui->clock.Timer3.interval(), 1000u);
     host.clearSounds();
     click(*ui->title.mini);
     EXPECT_TRUE(host.appMinimized());
-    EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
-    EXPECT_EQ(ui->state.zeitmerk, ui->state.zeit);
+    EXPECT_EQ(ui->clock.Timer3.interval(), 0u);
+    EXPECT_EQ(ui->clock.state().zeitmerk, ui->clock.state().zeit);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub!"});
-    const std::int32_t zeit = ui->state.zeit;
+    const std::int32_t zeit = ui->clock.state().zeit;
     run(5000);
-    EXPECT_EQ(ui->state.zeit, zeit); // the clock stands while minimised
+    EXPECT_EQ(ui->clock.state().zeit, zeit); // the clock stands while minimised
 
     host.clearSounds();
     host.restore();
     run(10);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub!"});
-    EXPECT_EQ(ui->panel.Timer3.interval(), 1000u);
+    EXPECT_EQ(ui->clock.Timer3.interval(), 1000u);
     EXPECT_FALSE(ui->cover.Panel1->visible()); // the activation that follows removes the cover
 }
 
@@ -89,12 +89,12 @@ TEST_F(Chrome, SoundButtonSwitchesEverythingThatFollowsTheSound)
     host.clearSounds();
     // The slider as presented on the screen (not recomposed): it must follow its enabled state.
     auto slider = [&] {
-        const platform::Point o = ui->panel.Trackbar1->originInForm();
+        const platform::Point o = ui->volume.Trackbar1->originInForm();
         const platform::Bitmap& shown = host.presented(f->windowId());
         const platform::Bitmap whole = f->windowImage();
         std::vector<platform::Color> px;
-        for (int y = 0; y < ui->panel.Trackbar1->height(); ++y)
-            for (int x = 0; x < ui->panel.Trackbar1->width(); ++x) {
+        for (int y = 0; y < ui->volume.Trackbar1->height(); ++y)
+            for (int x = 0; x < ui->volume.Trackbar1->width(); ++x) {
                 EXPECT_EQ(shown.pixel(o.x + x, o.y + y), whole.pixel(o.x + x, o.y + y)) << "stale at " << x << "," << y;
                 px.push_back(shown.pixel(o.x + x, o.y + y));
                 if (::testing::Test::HasFailure()) return px;
@@ -104,20 +104,20 @@ TEST_F(Chrome, SoundButtonSwitchesEverythingThatFollowsTheSound)
     const std::vector<platform::Color> withThumb = slider();
     click(*ui->title.tonb);
     EXPECT_NE(slider(), withThumb) << "the disabled slider still shows its thumb";
-    EXPECT_FALSE(ui->state.ton);
+    EXPECT_FALSE(ui->volume.soundOn());
     EXPECT_EQ(host.stopRequests().size(), 1u);
     EXPECT_TRUE(soundsPlayed().empty());
-    EXPECT_FALSE(ui->panel.Label7->visible());
-    EXPECT_FALSE(ui->panel.Trackbar1->enabled());
+    EXPECT_FALSE(ui->volume.Label7->visible());
+    EXPECT_FALSE(ui->volume.Trackbar1->enabled());
     EXPECT_EQ(ui->title.tonb->hint(), "Ton einschalten");
     EXPECT_TRUE(samePicture(ui->title.tonb->picture(), "TONA"));
     EXPECT_EQ(settingsFileText(), "Ton=aus\r\n");
 
     click(*ui->title.tonb);
-    EXPECT_TRUE(ui->state.ton);
+    EXPECT_TRUE(ui->volume.soundOn());
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub"}); // played once the sound is on
-    EXPECT_TRUE(ui->panel.Label7->visible());
-    EXPECT_TRUE(ui->panel.Trackbar1->enabled());
+    EXPECT_TRUE(ui->volume.Label7->visible());
+    EXPECT_TRUE(ui->volume.Trackbar1->enabled());
     EXPECT_EQ(slider(), withThumb) << "the thumb is back";
     EXPECT_EQ(ui->title.tonb->hint(), "Ton abstellen");
     EXPECT_TRUE(samePicture(ui->title.tonb->picture(), "TON"));
@@ -164,11 +164,11 @@ TEST_F(Chrome, InfoButtonWaitsForTheSlideIn)
     startGame();
     bool settledWhenOpened = false;
     host.setOpenDocumentResult([&](const std::string&) {
-        settledWhenOpened = ui->state.los;
+        settledWhenOpened = ui->run.los;
         return true;
     });
-    click(*ui->panel.start);
-    ASSERT_FALSE(ui->state.los);
+    click(*ui->lifecycle.start);
+    ASSERT_FALSE(ui->run.los);
     click(*ui->title.frage);
     EXPECT_EQ(host.documentsOpened().size(), 1u);
     EXPECT_TRUE(settledWhenOpened);
@@ -194,10 +194,10 @@ TEST_P(InfoMissing, ErrorWindowOnlyWithTimeLeft)
     if (tc.timeUp) ui->setSecondsLeft(0);
     click(*ui->title.frage);
     EXPECT_EQ(host.documentsOpened().size(), 1u);
-    EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
+    EXPECT_EQ(ui->clock.Timer3.interval(), 0u);
     EXPECT_EQ(form3().visible(), tc.window);
     EXPECT_EQ(ui->cover.Panel1->visible(), tc.window);
-    EXPECT_EQ(ui->state.zeitmerk, tc.window ? ui->state.zeit : -1);
+    EXPECT_EQ(ui->clock.state().zeitmerk, tc.window ? ui->clock.state().zeit : -1);
     EXPECT_EQ(app->screenCursor(), platform::cursorDefault);
 }
 
@@ -236,8 +236,8 @@ TEST_P(InfoFailsLater, ErrorWindowWheneverTheOpenerReportsFailure)
     EXPECT_EQ(form3().visible(), tc.window);
     if (tc.window) {
         EXPECT_TRUE(ui->cover.Panel1->visible());
-        EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
-        EXPECT_EQ(ui->state.zeitmerk, ui->state.zeit);
+        EXPECT_EQ(ui->clock.Timer3.interval(), 0u);
+        EXPECT_EQ(ui->clock.state().zeitmerk, ui->clock.state().zeit);
     }
     EXPECT_EQ(app->screenCursor(), platform::cursorDefault);
     if (tc.window) {
@@ -245,7 +245,7 @@ TEST_P(InfoFailsLater, ErrorWindowWheneverTheOpenerReportsFailure)
         EXPECT_FALSE(form3().visible());
         EXPECT_FALSE(ui->cover.Panel1->visible());
         if (tc.level) {
-            EXPECT_EQ(ui->panel.Timer3.interval(), 1000u) << "the clock goes on";
+            EXPECT_EQ(ui->clock.Timer3.interval(), 1000u) << "the clock goes on";
         }
     }
 }
@@ -321,8 +321,8 @@ TEST_F(Chrome, HintLine)
     for (const Case tc :
          {Case{ui->title.aus.get(), "Programm beenden"}, Case{ui->title.mini.get(), "Minimieren"},
           Case{ui->title.frage.get(), "Info anzeigen"}, Case{ui->title.tonb.get(), "Ton abstellen"},
-          Case{ui->title.Image1.get(), "Verschieben"}, Case{ui->panel.Trackbar1.get(), "Interne Lautst\xC3\xA4rke"},
-          Case{ui->panel.Label7.get(), "Interne Lautst\xC3\xA4rke"}, Case{ui->board.hig.get(), ""}}) {
+          Case{ui->title.Image1.get(), "Verschieben"}, Case{ui->volume.Trackbar1.get(), "Interne Lautst\xC3\xA4rke"},
+          Case{ui->volume.Label7.get(), "Interne Lautst\xC3\xA4rke"}, Case{ui->board.hig.get(), ""}}) {
         pointAt(*tc.c);
         EXPECT_EQ(ui->hint.Label3->caption(), tc.text);
         EXPECT_EQ(ui->hint.Label3->left(), panelCentred(ui->hint.Label3->width())) << tc.text;
@@ -333,24 +333,24 @@ TEST_F(Chrome, HintLine)
 TEST_F(Chrome, VolumeValueClickAndPointer)
 {
     startGame();
-    ASSERT_EQ(ui->panel.Trackbar1->Position(), 55);
+    ASSERT_EQ(ui->volume.Trackbar1->Position(), 55);
     host.clearSounds();
-    click(*ui->panel.Label7);
+    click(*ui->volume.Label7);
     EXPECT_TRUE(soundsPlayed().empty()); // at 55 a click does nothing
-    pointAt(*ui->panel.Label7);
-    EXPECT_EQ(ui->panel.Label7->cursor(), window::pointerNorm);
+    pointAt(*ui->volume.Label7);
+    EXPECT_EQ(ui->volume.Label7->cursor(), window::pointerNorm);
 
     slideTo(80);
     ASSERT_EQ(settingsFileText(), "Laut=80\r\n");
     host.clearSounds();
-    host.movePointer({centreOf(*ui->panel.Label7).x + 1, centreOf(*ui->panel.Label7).y});
+    host.movePointer({centreOf(*ui->volume.Label7).x + 1, centreOf(*ui->volume.Label7).y});
     run(5);
-    EXPECT_EQ(ui->panel.Label7->cursor(), rules::pointerFinger);
+    EXPECT_EQ(ui->volume.Label7->cursor(), rules::pointerFinger);
     EXPECT_EQ(host.pointerShape(), app->cursorImage(rules::pointerFinger));
-    click(*ui->panel.Label7);
+    click(*ui->volume.Label7);
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"blub"});
-    EXPECT_EQ(ui->panel.Trackbar1->Position(), 55);
-    EXPECT_EQ(ui->panel.Label7->caption(), "55");
+    EXPECT_EQ(ui->volume.Trackbar1->Position(), 55);
+    EXPECT_EQ(ui->volume.Label7->caption(), "55");
     EXPECT_EQ(host.waveVolume(), 36025u * 65536u + 36025u);
     EXPECT_EQ(settingsFileText(), "Laut=80\r\n"); // only the slider's own release saves the loudness
 }
@@ -364,18 +364,18 @@ TEST_F(Chrome, DeactivationCoversAndPausesActivationResumes)
     run(5);
     EXPECT_TRUE(ui->cover.Panel1->visible());
     EXPECT_TRUE(coverIsPlainGrey());
-    EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
-    EXPECT_EQ(ui->state.zeitmerk, ui->state.zeit);
-    const std::int32_t zeit = ui->state.zeit;
+    EXPECT_EQ(ui->clock.Timer3.interval(), 0u);
+    EXPECT_EQ(ui->clock.state().zeitmerk, ui->clock.state().zeit);
+    const std::int32_t zeit = ui->clock.state().zeit;
     run(3000);
-    EXPECT_EQ(ui->state.zeit, zeit);
+    EXPECT_EQ(ui->clock.state().zeit, zeit);
 
     host.appActivate();
     run(5);
     EXPECT_FALSE(ui->cover.Panel1->visible());
-    EXPECT_EQ(ui->panel.Timer3.interval(), 1000u);
+    EXPECT_EQ(ui->clock.Timer3.interval(), 1000u);
     run(1000);
-    EXPECT_EQ(ui->state.zeit, zeit - 1);
+    EXPECT_EQ(ui->clock.state().zeit, zeit - 1);
 }
 
 TEST_F(Chrome, ActivationWhileIdleLeavesTheClockAlone)
@@ -387,7 +387,7 @@ TEST_F(Chrome, ActivationWhileIdleLeavesTheClockAlone)
     host.appActivate();
     run(5);
     EXPECT_FALSE(ui->cover.Panel1->visible());
-    EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
+    EXPECT_EQ(ui->clock.Timer3.interval(), 0u);
 }
 
 // The cover's window-sized snapshot is let go with the cover and made anew the next time.

@@ -94,22 +94,23 @@ protected:
     {
         std::ostringstream o;
         const auto& s = ui->state;
-        o << board() << "grad " << int(s.grad) << " varianz " << s.varianz << " level " << int(s.level) << " zeitein "
-          << s.zeitein << " ton " << s.ton << " lauf " << s.lauf << " frei " << s.frei << " los " << s.los << " zeit "
-          << s.zeit << " diff " << s.diff << '\n';
+        const flow::ClockState& t = ui->clock.state();
+        o << board() << "grad " << int(s.grad) << " varianz " << ui->options.variant() << " level " << int(s.level)
+          << " zeitein " << t.zeitein << " ton " << ui->volume.soundOn() << " lauf " << ui->run.lauf << " frei "
+          << s.frei << " los " << ui->run.los << " zeit " << t.zeit << " diff " << t.diff << '\n';
         for (const platform::Label* l :
-             {ui->panel.Label5.get(), ui->panel.Label12.get(), ui->panel.Label13.get(), ui->panel.Label15.get()})
+             {ui->panel.Label5.get(), ui->clock.Label12.get(), ui->clock.Label13.get(), ui->options.Label15.get()})
             o << '"' << l->caption() << "\" " << l->visible() << ' ';
-        o << "start hint " << ui->panel.start->hint() << " tonb hint " << ui->title.tonb->hint() << '\n';
-        for (const platform::Control* c : {static_cast<const platform::Control*>(ui->panel.Label9.get()),
-                                           static_cast<const platform::Control*>(ui->panel.Label10.get()),
-                                           static_cast<const platform::Control*>(ui->panel.Label11.get()),
-                                           static_cast<const platform::Control*>(ui->panel.Label15.get()),
-                                           static_cast<const platform::Control*>(ui->panel.zahl.get()),
-                                           static_cast<const platform::Control*>(ui->panel.zeitb.get()),
-                                           static_cast<const platform::Control*>(ui->panel.start.get()),
+        o << "start hint " << ui->lifecycle.start->hint() << " tonb hint " << ui->title.tonb->hint() << '\n';
+        for (const platform::Control* c : {static_cast<const platform::Control*>(ui->options.Label9.get()),
+                                           static_cast<const platform::Control*>(ui->options.Label10.get()),
+                                           static_cast<const platform::Control*>(ui->options.Label11.get()),
+                                           static_cast<const platform::Control*>(ui->options.Label15.get()),
+                                           static_cast<const platform::Control*>(ui->options.zahl.get()),
+                                           static_cast<const platform::Control*>(ui->options.zeitb.get()),
+                                           static_cast<const platform::Control*>(ui->lifecycle.start.get()),
                                            static_cast<const platform::Control*>(ui->title.tonb.get()),
-                                           static_cast<const platform::Control*>(ui->panel.glow.get())})
+                                           static_cast<const platform::Control*>(ui->options.glow.get())})
             o << c->left() << ',' << c->top() << ' ';
         o << "\ncover " << ui->cover.Panel1->visible() << " pointer hidden " << host.pointerHidden() << " level done "
           << form2().visible() << "\nsounds";
@@ -143,7 +144,7 @@ protected:
     // click is on a launcher) come afterwards and cost the mouse run the same time.
     void situation(const Case& c)
     {
-        if (c.situation != Situation::idle) click(*ui->panel.start);
+        if (c.situation != Situation::idle) click(*ui->lifecycle.start);
         if (c.situation == Situation::playing || c.situation == Situation::covered) {
             ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 2000));
         }
@@ -241,33 +242,33 @@ constexpr platform::ShiftState S = platform::ssShift;
 INSTANTIATE_TEST_SUITE_P(
     Keyboard, KeyAsClick,
     ::testing::Values(
-        Case{"M_chooses_medium", Situation::idle, 'M', 0, CONTROL(panel.Label10), L, true},
-        Case{"H_chooses_high", Situation::idle, 'H', 0, CONTROL(panel.Label11), L, true},
-        Case{"N_already_chosen_does_nothing", Situation::idle, 'N', 0, CONTROL(panel.Label9), L, false},
-        Case{"V_next_variant", Situation::idle, 'V', 0, CONTROL(panel.Label15), L, true},
-        Case{"ShiftV_previous_variant", Situation::idle, 'V', S, CONTROL(panel.Label15), R, true},
-        Case{"L_next_level", Situation::idle, 'L', 0, CONTROL(panel.zahl), L, true},
-        Case{"ShiftL_previous_level", Situation::idle, 'L', S, CONTROL(panel.zahl), R, true},
-        Case{"Z_time_limit", Situation::idle, 'Z', 0, CONTROL(panel.zeitb), L, true},
+        Case{"M_chooses_medium", Situation::idle, 'M', 0, CONTROL(options.Label10), L, true},
+        Case{"H_chooses_high", Situation::idle, 'H', 0, CONTROL(options.Label11), L, true},
+        Case{"N_already_chosen_does_nothing", Situation::idle, 'N', 0, CONTROL(options.Label9), L, false},
+        Case{"V_next_variant", Situation::idle, 'V', 0, CONTROL(options.Label15), L, true},
+        Case{"ShiftV_previous_variant", Situation::idle, 'V', S, CONTROL(options.Label15), R, true},
+        Case{"L_next_level", Situation::idle, 'L', 0, CONTROL(options.zahl), L, true},
+        Case{"ShiftL_previous_level", Situation::idle, 'L', S, CONTROL(options.zahl), R, true},
+        Case{"Z_time_limit", Situation::idle, 'Z', 0, CONTROL(options.zeitb), L, true},
         Case{"T_sound_off", Situation::idle, 'T', 0, CONTROL(title.tonb), L, true},
-        Case{"F2_starts", Situation::idle, keyF2, 0, CONTROL(panel.start), L, true},
+        Case{"F2_starts", Situation::idle, keyF2, 0, CONTROL(lifecycle.start), L, true},
         Case{"Space_while_idle", Situation::idle, keySpace, 0, above([](W&) { return 0; }), L, false},
-        Case{"F2_aborts_the_slide_in", Situation::slideIn, keyF2, 0, CONTROL(panel.start), L, true},
+        Case{"F2_aborts_the_slide_in", Situation::slideIn, keyF2, 0, CONTROL(lifecycle.start), L, true},
         Case{"Space_during_the_slide_in", Situation::slideIn, keySpace, 0, above([](W&) { return 3; }), L, false},
-        Case{"F2_aborts_the_level", Situation::playing, keyF2, 0, CONTROL(panel.start), L, true},
-        Case{"N_refused_while_playing", Situation::playing, 'N', 0, CONTROL(panel.Label9), L, true},
-        Case{"M_refused_while_playing", Situation::playing, 'M', 0, CONTROL(panel.Label10), L, true},
-        Case{"V_refused_while_playing", Situation::playing, 'V', 0, CONTROL(panel.Label15), L, true},
-        Case{"L_refused_while_playing", Situation::playing, 'L', 0, CONTROL(panel.zahl), L, true},
-        Case{"Z_refused_while_playing", Situation::playing, 'Z', 0, CONTROL(panel.zeitb), L, true},
+        Case{"F2_aborts_the_level", Situation::playing, keyF2, 0, CONTROL(lifecycle.start), L, true},
+        Case{"N_refused_while_playing", Situation::playing, 'N', 0, CONTROL(options.Label9), L, true},
+        Case{"M_refused_while_playing", Situation::playing, 'M', 0, CONTROL(options.Label10), L, true},
+        Case{"V_refused_while_playing", Situation::playing, 'V', 0, CONTROL(options.Label15), L, true},
+        Case{"L_refused_while_playing", Situation::playing, 'L', 0, CONTROL(options.zahl), L, true},
+        Case{"Z_refused_while_playing", Situation::playing, 'Z', 0, CONTROL(options.zeitb), L, true},
         Case{"T_while_playing", Situation::playing, 'T', 0, CONTROL(title.tonb), L, true},
         Case{"Space_lands_from_above", Situation::playing, keySpace, 0, above(column(Side::top, false)), L, true},
         Case{"Return_explodes_from_above", Situation::playing, platform::keyReturn, 0, above(column(Side::top, true)),
              L, true},
         Case{"Space_from_below", Situation::playing, keySpace, 0, below([](W&) { return 7; }), L, true},
         Case{"Space_refused", Situation::playing, keySpace, 0, above([](W&) { return 2; }), L, true, blocked},
-        Case{"M_under_the_cover", Situation::covered, 'M', 0, CONTROL(panel.Label10), L, false},
-        Case{"F2_under_the_cover", Situation::covered, keyF2, 0, CONTROL(panel.start), L, false},
+        Case{"M_under_the_cover", Situation::covered, 'M', 0, CONTROL(options.Label10), L, false},
+        Case{"F2_under_the_cover", Situation::covered, keyF2, 0, CONTROL(lifecycle.start), L, false},
         Case{"Space_under_the_cover", Situation::covered, keySpace, 0, above([](W&) { return 0; }), L, false}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 

@@ -36,7 +36,7 @@ TEST_F(Layout, WindowOnTheScreen)
     EXPECT_EQ(f->cursor(), window::pointerNorm);
     // The end of the creation: "start" plays and the level digit starts its pulse.
     EXPECT_EQ(host.soundNames(), std::vector<std::string>{"start"});
-    EXPECT_EQ(ui->panel.Timer2.interval(), 10u);
+    EXPECT_EQ(ui->options.Timer2.interval(), 10u);
     EXPECT_FALSE(ui->cover.Panel1->visible());
     EXPECT_FALSE(ui->board.bomb->visible());
 }
@@ -80,19 +80,19 @@ TEST_F(Layout, FixedPlaces)
         {"Image1", v.title.Image1.get(), 289, 18, 265, 38},
         {"Label1", v.title.Label1.get(), 33, 30, -1, -1},
         {"Label3", v.hint.Label3.get(), -1, 94, -1, -1}, // from the info button's designed place
-        {"start", v.panel.start.get(), 824, 221, 139, 35},
-        {"zeitb", v.panel.zeitb.get(), 824, 703, 139, 35},
+        {"start", v.lifecycle.start.get(), 824, 221, 139, 35},
+        {"zeitb", v.options.zeitb.get(), 824, 703, 139, 35},
         {"Label4", v.panel.Label4.get(), -1, 347, -1, -1}, // from the start button's designed height
-        {"Label15", v.panel.Label15.get(), -1, 876, -1, -1},
+        {"Label15", v.options.Label15.get(), -1, 876, -1, -1},
         {"schiebero", v.board.schiebero.get(), -1, 162, 793, 59},
         {"schieberu", v.board.schieberu.get(), -1, 811, 793, 59},
         {"extra", v.board.extra.get(), -1, 162, -1, 59},
         {"extrau", v.board.extrau.get(), -1, 811, -1, 59},
         {"decko", v.board.decko.get(), 0, 157, 13, 69},
         {"decku", v.board.decku.get(), 806, 806, 187, 69},
-        {"Trackbar1", v.panel.Trackbar1.get(), 814, 177, 155, 10},
-        {"Label12", v.panel.Label12.get(), -1, 748, -1, -1},
-        {"Label13", v.panel.Label13.get(), -1, 748, -1, -1},
+        {"Trackbar1", v.volume.Trackbar1.get(), 814, 177, 155, 10},
+        {"Label12", v.clock.Label12.get(), -1, 748, -1, -1},
+        {"Label13", v.clock.Label13.get(), -1, 748, -1, -1},
         {"Panel1", v.cover.Panel1.get(), 0, 0, 993, 981},
     };
     for (const Place& p : places) {
@@ -123,24 +123,24 @@ TEST_F(Layout, CaptionPlaces)
     EXPECT_EQ(v.title.Label2->left(), 806 - 33 - w(*v.title.Label2));
     EXPECT_EQ(v.panel.Label5->top(), 347 + h(*v.panel.Label4) + 7);
     EXPECT_EQ(v.panel.Label6->top(), v.panel.Label5->bottom() + 40);
-    EXPECT_EQ(v.panel.Label8->top(), v.panel.Label6->bottom() + 70);
-    EXPECT_EQ(v.panel.Label14->top(), 876 - h(*v.panel.Label14) - 7);
+    EXPECT_EQ(v.options.Label8->top(), v.panel.Label6->bottom() + 70);
+    EXPECT_EQ(v.options.Label14->top(), 876 - h(*v.options.Label14) - 7);
     for (const platform::Label* l :
-         {v.panel.Label4.get(), v.panel.Label6.get(), v.panel.Label8.get(), v.panel.Label14.get()}) {
+         {v.panel.Label4.get(), v.panel.Label6.get(), v.options.Label8.get(), v.options.Label14.get()}) {
         SCOPED_TRACE(l->caption());
         EXPECT_EQ(l->width(), w(*l));
         EXPECT_EQ(l->left(), panelCentre(w(*l)));
     }
-    EXPECT_EQ(v.panel.Label7->top(), 177 - h(*v.panel.Label7) - 3);
-    EXPECT_EQ(v.panel.Label9->left(), v.panel.Label8->left() + 6);
-    EXPECT_EQ(v.panel.Label10->left(), v.panel.Label9->left() + 46);
-    EXPECT_EQ(v.panel.Label11->left(), v.panel.Label10->left() + 46);
-    EXPECT_EQ(v.panel.Label15->left(), v.panel.Label10->left());
-    EXPECT_EQ(v.panel.Label9->top(), v.panel.Label8->bottom() + 7);
-    EXPECT_EQ(v.panel.Label10->top(), v.panel.Label9->top());
-    EXPECT_EQ(v.panel.Label11->top(), v.panel.Label9->top());
-    EXPECT_EQ(v.panel.glow->top(), v.panel.Label9->top() - 9);
-    EXPECT_EQ(v.panel.Label7->hint(), "Interne Lautst\xC3\xA4rke");
+    EXPECT_EQ(v.volume.Label7->top(), 177 - h(*v.volume.Label7) - 3);
+    EXPECT_EQ(v.options.Label9->left(), v.options.Label8->left() + 6);
+    EXPECT_EQ(v.options.Label10->left(), v.options.Label9->left() + 46);
+    EXPECT_EQ(v.options.Label11->left(), v.options.Label10->left() + 46);
+    EXPECT_EQ(v.options.Label15->left(), v.options.Label10->left());
+    EXPECT_EQ(v.options.Label9->top(), v.options.Label8->bottom() + 7);
+    EXPECT_EQ(v.options.Label10->top(), v.options.Label9->top());
+    EXPECT_EQ(v.options.Label11->top(), v.options.Label9->top());
+    EXPECT_EQ(v.options.glow->top(), v.options.Label9->top() - 9);
+    EXPECT_EQ(v.volume.Label7->hint(), "Interne Lautst\xC3\xA4rke");
     EXPECT_EQ(v.title.Label2->caption().rfind("Version ", 0), 0u);
 }
 
@@ -148,17 +148,17 @@ TEST_F(Layout, StackingOrder)
 {
     const auto& v = *ui;
     std::vector<const platform::Control*> want = {
-        v.panel.glow.get(),      v.board.hig.get(),     v.title.aus.get(),
-        v.title.mini.get(),      v.title.Image1.get(),  v.title.Label1.get(),
-        v.title.Label2.get(),    v.title.frage.get(),   v.board.schiebero.get(),
-        v.board.schieberu.get(), v.panel.start.get(),   v.title.tonb.get(),
-        v.hint.Label3.get(),     v.panel.Label4.get(),  v.panel.Label5.get(),
-        v.board.bomb.get(),      v.board.extrau.get(),  v.panel.Label6.get(),
-        v.panel.Trackbar1.get(), v.panel.Label7.get(),  v.panel.Label8.get(),
-        v.panel.Label9.get(),    v.panel.Label10.get(), v.panel.Label11.get(),
-        v.panel.zahl.get(),      v.panel.zeitb.get(),   v.results.resultsButton.get(),
-        v.panel.Label12.get(),   v.panel.Label13.get(), v.panel.Label14.get(),
-        v.panel.Label15.get()};
+        v.options.glow.get(),     v.board.hig.get(),       v.title.aus.get(),
+        v.title.mini.get(),       v.title.Image1.get(),    v.title.Label1.get(),
+        v.title.Label2.get(),     v.title.frage.get(),     v.board.schiebero.get(),
+        v.board.schieberu.get(),  v.lifecycle.start.get(), v.title.tonb.get(),
+        v.hint.Label3.get(),      v.panel.Label4.get(),    v.panel.Label5.get(),
+        v.board.bomb.get(),       v.board.extrau.get(),    v.panel.Label6.get(),
+        v.volume.Trackbar1.get(), v.volume.Label7.get(),   v.options.Label8.get(),
+        v.options.Label9.get(),   v.options.Label10.get(), v.options.Label11.get(),
+        v.options.zahl.get(),     v.options.zeitb.get(),   v.results.resultsButton.get(),
+        v.clock.Label12.get(),    v.clock.Label13.get(),   v.options.Label14.get(),
+        v.options.Label15.get()};
     for (const auto& c : v.board.federo) want.push_back(c.get());
     for (const auto& c : v.board.federu) want.push_back(c.get());
     for (const auto& c : v.board.reihe) want.push_back(c.get());
@@ -208,10 +208,10 @@ TEST_F(Layout, CoversShowTheWindowAsItWas)
     EXPECT_EQ(u.pixel(186, 30), 0x00004400u);
     EXPECT_EQ(u.pixel(175, 30), 0x0000BB00u);
     // And "Variante:" inside it, as it was painted.
-    const platform::Point l14{ui->panel.Label14->left() - 806, ui->panel.Label14->top() - 806};
+    const platform::Point l14{ui->options.Label14->left() - 806, ui->options.Label14->top() - 806};
     int textPixels = 0;
-    for (int y = 0; y < ui->panel.Label14->height(); ++y)
-        for (int x = 0; x < ui->panel.Label14->width(); ++x)
+    for (int y = 0; y < ui->options.Label14->height(); ++y)
+        for (int x = 0; x < ui->options.Label14->width(); ++x)
             if (u.pixel(l14.x + x, l14.y + y) != 0x00336600u) ++textPixels;
     EXPECT_GT(textPixels, 100);
 }

@@ -41,34 +41,34 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt)
         EXPECT_TRUE(ui->cover.Panel1->visible());
         EXPECT_EQ(ui->cover.grau->picture().pixel(400, 500), tint) << "the window's own cover stays";
         EXPECT_EQ(host.activeWindow(), window->windowId());
-        EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
+        EXPECT_EQ(ui->clock.Timer3.interval(), 0u);
 
         // The sequence: two clicks on the start button do nothing under the cover.
         const int einf = countOf("einf");
-        const bool lauf = ui->state.lauf;
-        click(*ui->panel.start);
-        click(*ui->panel.start);
+        const bool lauf = ui->run.lauf;
+        click(*ui->lifecycle.start);
+        click(*ui->lifecycle.start);
         EXPECT_EQ(countOf("einf"), einf);
-        EXPECT_EQ(ui->state.lauf, lauf);
+        EXPECT_EQ(ui->run.lauf, lauf);
         // Minimised and restored: still covered, the clock still stands.
         host.minimize();
         run(100);
         host.restore();
         run(2000);
         EXPECT_TRUE(ui->cover.Panel1->visible());
-        EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
+        EXPECT_EQ(ui->clock.Timer3.interval(), 0u);
 
         click(static_cast<startup::MessageForm*>(window)->aus());
         run(100);
         EXPECT_FALSE(window->visible());
         EXPECT_FALSE(ui->cover.Panel1->visible());
-        if (ui->state.lauf) {
+        if (ui->run.lauf) {
             // The info-error window: the level goes on with its clock.
-            EXPECT_EQ(ui->panel.Timer3.interval(), 1000u);
-            click(*ui->panel.start);
+            EXPECT_EQ(ui->clock.Timer3.interval(), 1000u);
+            click(*ui->lifecycle.start);
         }
-        EXPECT_FALSE(ui->state.lauf);
-        EXPECT_EQ(ui->panel.start->hint(), "Level starten");
+        EXPECT_FALSE(ui->run.lauf);
+        EXPECT_EQ(ui->lifecycle.start->hint(), "Level starten");
     }
 }
 
@@ -84,27 +84,27 @@ TEST_F(AwayTimed, NoTimePassesWhileAwayEvenFromTheSlideIn)
          {Fall{"switched away in the slide-in", 200, false}, Fall{"minimised in the slide-in", 200, true},
           Fall{"switched away while playing", 1500, false}}) {
         SCOPED_TRACE(c.was);
-        click(*ui->panel.start);
+        click(*ui->lifecycle.start);
         run(c.afterStartMs);
-        const std::int32_t zeitBefore = ui->state.zeit;
+        const std::int32_t zeitBefore = ui->clock.state().zeit;
         if (c.minimise)
             host.minimize();
         else
             host.appDeactivate();
         run(6000);
-        EXPECT_EQ(ui->state.zeit, zeitBefore);
+        EXPECT_EQ(ui->clock.state().zeit, zeitBefore);
         EXPECT_TRUE(ui->state.frei) << "the slide-in itself has ended";
         if (c.minimise)
             host.restore();
         else
             host.appActivate();
         run(1);
-        EXPECT_EQ(ui->state.zeit, zeitBefore);
-        EXPECT_EQ(ui->panel.Timer3.interval(), 1000u);
+        EXPECT_EQ(ui->clock.state().zeit, zeitBefore);
+        EXPECT_EQ(ui->clock.Timer3.interval(), 1000u);
         run(1000);
-        EXPECT_EQ(ui->state.zeit, zeitBefore - 1);
-        click(*ui->panel.start); // abort
-        ASSERT_FALSE(ui->state.lauf);
+        EXPECT_EQ(ui->clock.state().zeit, zeitBefore - 1);
+        click(*ui->lifecycle.start); // abort
+        ASSERT_FALSE(ui->run.lauf);
     }
 }
 
@@ -157,41 +157,40 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants)
 
     auto messageShown = [&] { return form2().visible() || form3().visible() || form4().visible(); };
     auto always = [&] {
-        const auto& s = ui->state;
         if (messageShown()) {
             EXPECT_TRUE(ui->cover.Panel1->visible()) << "a message window over an open main window";
         }
         if (form2().visible() || form4().visible()) {
-            EXPECT_TRUE(s.lauf);
+            EXPECT_TRUE(ui->run.lauf);
         }
-        if (ui->panel.Timer3.running()) {
-            EXPECT_TRUE(flow::inPlay(s, ui->lifecycle.outcome())) << "the clock runs outside a level";
+        if (ui->clock.Timer3.running()) {
+            EXPECT_TRUE(flow::inPlay(ui->run, ui->lifecycle.outcome())) << "the clock runs outside a level";
             EXPECT_FALSE(messageShown()) << "the clock runs under a message window";
             EXPECT_TRUE(host.appActive() && !app->minimized()) << "the clock runs while away";
         }
-        if (s.lauf) {
-            EXPECT_EQ(ui->panel.start->hint(), "Level abbrechen");
-            EXPECT_EQ(ui->panel.zeitb->hint(), "") << "options unlocked in a level";
+        if (ui->run.lauf) {
+            EXPECT_EQ(ui->lifecycle.start->hint(), "Level abbrechen");
+            EXPECT_EQ(ui->options.zeitb->hint(), "") << "options unlocked in a level";
         } else {
-            EXPECT_EQ(ui->panel.start->hint(), "Level starten");
-            EXPECT_EQ(ui->panel.zeitb->cursor(), rules::pointerFinger) << "options locked while idle";
+            EXPECT_EQ(ui->lifecycle.start->hint(), "Level starten");
+            EXPECT_EQ(ui->options.zeitb->cursor(), rules::pointerFinger) << "options locked while idle";
         }
     };
     auto atRest = [&] {
         const auto& s = ui->state;
         const bool present = host.appActive() && !app->minimized();
-        if (!s.lauf) {
-            EXPECT_FALSE(ui->panel.Timer3.running());
+        if (!ui->run.lauf) {
+            EXPECT_FALSE(ui->clock.Timer3.running());
             EXPECT_FALSE(ui->board.Timer1.running());
             EXPECT_FALSE(s.frei);
             EXPECT_TRUE(boardEmpty());
         }
         if (present && !messageShown()) {
             EXPECT_FALSE(ui->cover.Panel1->visible()) << "a cover nobody takes away";
-            if (flow::inPlay(s, ui->lifecycle.outcome())) {
+            if (flow::inPlay(ui->run, ui->lifecycle.outcome())) {
                 EXPECT_TRUE(s.frei) << "launchers that never arm";
-                EXPECT_TRUE(s.los);
-                EXPECT_EQ(ui->panel.Timer3.interval(), 1000u) << "a level whose clock stands";
+                EXPECT_TRUE(ui->run.los);
+                EXPECT_EQ(ui->clock.Timer3.interval(), 1000u) << "a level whose clock stands";
             }
         }
     };
@@ -202,7 +201,7 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants)
         steps.push_back(std::to_string(action));
         switch (action) {
         case 0:
-        case 1: click(*ui->panel.start); break;
+        case 1: click(*ui->lifecycle.start); break;
         case 2:
         case 3: {
             const auto w = static_cast<std::size_t>(randomBelow(rules::boardColumns));
@@ -232,8 +231,8 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants)
         }
         case 11:
             // Near the end of the level, so that both ends come often.
-            if (ui->state.lauf && ui->state.pkt > 1) ui->setPointsLeft(1);
-            if (ui->state.lauf && ui->state.zeitein && ui->state.zeit > 3) ui->setSecondsLeft(3);
+            if (ui->run.lauf && ui->state.pkt > 1) ui->setPointsLeft(1);
+            if (ui->run.lauf && ui->clock.state().zeitein && ui->clock.state().zeit > 3) ui->setSecondsLeft(3);
             break;
         default: run(static_cast<std::uint32_t>(randomBelow(1500))); break;
         }

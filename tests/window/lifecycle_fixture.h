@@ -44,7 +44,7 @@ protected:
     }
     void waitForShotEnd()
     {
-        ASSERT_TRUE(runUntil([&] { return ui->state.frei || !ui->state.lauf; }, 10000));
+        ASSERT_TRUE(runUntil([&] { return ui->state.frei || !ui->run.lauf; }, 10000));
     }
 
     bool boardEmpty() const

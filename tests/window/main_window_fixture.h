@@ -157,7 +157,7 @@ protected:
     // go, as a player does: the release plays its sound and saves the loudness.
     void slideTo(int position)
     {
-        const controls::TSlider& s = *ui->panel.Trackbar1;
+        const controls::TSlider& s = *ui->volume.Trackbar1;
         const int middle = s.height() / 2;
         host.movePointer(pointIn(s, 1, middle));
         host.press();
@@ -178,7 +178,7 @@ protected:
     // Starts a level and waits until its feed rows are in.
     void startLevel(std::uint32_t limitMs = 3000)
     {
-        click(*ui->panel.start);
+        click(*ui->lifecycle.start);
         ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, limitMs));
     }
 
@@ -186,8 +186,8 @@ protected:
     // The option choices: difficulty N, M, H, the variant, the level digit, the time switch.
     std::vector<const platform::Control*> choices() const
     {
-        return {ui->panel.Label9.get(),  ui->panel.Label10.get(), ui->panel.Label11.get(),
-                ui->panel.Label15.get(), ui->panel.zahl.get(),    ui->panel.zeitb.get()};
+        return {ui->options.Label9.get(),  ui->options.Label10.get(), ui->options.Label11.get(),
+                ui->options.Label15.get(), ui->options.zahl.get(),    ui->options.zeitb.get()};
     }
     // The left edge that centres something this wide in the panel right of the board.
     int panelCentred(int width) const

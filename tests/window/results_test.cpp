@@ -33,7 +33,7 @@ protected:
     // clears it with one explosion; waits for the level-done window.
     void playAndClear(int seconds, int misses)
     {
-        click(*ui->panel.start);
+        click(*ui->lifecycle.start);
         ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 3000));
         run(std::uint32_t(seconds) * 1000 + 10);
         for (int i = 0; i < misses; ++i) {
@@ -142,7 +142,7 @@ TEST_F(ResultsTest, TheResultsWindowByKeyAndByMouse)
     auto& w = static_cast<startup::ResultsWindow&>(mw[window::Message::results]);
     ASSERT_FALSE(w.visible());
     // Between the start button and "Punkte:", where nothing else is.
-    EXPECT_GT(ui->results.resultsButton->top(), ui->panel.start->top() + ui->panel.start->height());
+    EXPECT_GT(ui->results.resultsButton->top(), ui->lifecycle.start->top() + ui->lifecycle.start->height());
     EXPECT_LT(ui->results.resultsButton->top() + ui->results.resultsButton->height(), ui->panel.Label4->top());
     EXPECT_EQ(ui->results.resultsButton->left(), panelCentred(ui->results.resultsButton->width()));
 
@@ -172,7 +172,7 @@ TEST_F(ResultsTest, TheResultsWindowByKeyAndByMouse)
     EXPECT_FALSE(ui->cover.Panel1->visible());
 
     // During a level: "no", and the board stays in view.
-    click(*ui->panel.start);
+    click(*ui->lifecycle.start);
     ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 3000));
     const int no = countOf("no");
     host.keyDown('B');

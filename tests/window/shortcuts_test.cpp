@@ -74,12 +74,12 @@ TEST_F(MessageKeys, ReturnSpaceAndEscapeCloseEachWindowAsItsButtonDoes)
                 startup::MessageForm& m = static_cast<startup::MessageForm&>(window);
                 EXPECT_EQ(m.aus().left(), m.clientWidth() - 59) << "the button stands up again";
                 if (w == Which::infoError) {
-                    EXPECT_TRUE(ui->state.lauf);
-                    EXPECT_EQ(ui->panel.Timer3.interval(), 1000u) << "the clock goes on";
-                    click(*ui->panel.start); // abort for the next round
+                    EXPECT_TRUE(ui->run.lauf);
+                    EXPECT_EQ(ui->clock.Timer3.interval(), 1000u) << "the clock goes on";
+                    click(*ui->lifecycle.start); // abort for the next round
                 }
-                EXPECT_FALSE(ui->state.lauf);
-                EXPECT_EQ(ui->panel.start->hint(), "Level starten");
+                EXPECT_FALSE(ui->run.lauf);
+                EXPECT_EQ(ui->lifecycle.start->hint(), "Level starten");
                 run(500);
             }
 }
@@ -120,7 +120,7 @@ TEST_F(Shortcuts, TheActivatingClickOnlyUncovers)
     EXPECT_FALSE(ui->cover.Panel1->visible());
     EXPECT_EQ(ui->state.pkt, pkt) << "no shot";
     EXPECT_EQ(countOf("klick"), klick);
-    EXPECT_EQ(ui->panel.Timer3.interval(), 1000u) << "the clock goes on";
+    EXPECT_EQ(ui->clock.Timer3.interval(), 1000u) << "the clock goes on";
     // The same click on the active window fires.
     shootAbove(w);
     waitForShotEnd();
@@ -134,11 +134,11 @@ TEST_F(Shortcuts, TheActivatingClickChoosesNothing)
     host.appDeactivate();
     run(100);
     const int grad = ui->state.grad;
-    click(*ui->panel.Label11); // " H "
+    click(*ui->options.Label11); // " H "
     run(200);
     EXPECT_FALSE(ui->cover.Panel1->visible());
     EXPECT_EQ(ui->state.grad, grad);
-    click(*ui->panel.Label11);
+    click(*ui->options.Label11);
     EXPECT_EQ(ui->state.grad, 2);
 }
 
@@ -155,36 +155,36 @@ TEST_F(Shortcuts, PauseHoldsTheGameUntilAnyKeyOrClick)
          {Resume{'P', platform::keyF2}, Resume{platform::keyPause, keyEscape}, Resume{'P', 0}, Resume{'P', 'N'}}) {
         SCOPED_TRACE(std::to_string(r.pauseKey) + " then " + std::to_string(r.resumeKey));
         run(1500);
-        const std::int32_t zeit = ui->state.zeit;
+        const std::int32_t zeit = ui->clock.state().zeit;
         host.keyDown(r.pauseKey);
         host.keyUp(r.pauseKey);
         run(5000);
         EXPECT_TRUE(ui->cover.Panel1->visible());
         EXPECT_TRUE(coverIsPlainGrey());
-        EXPECT_EQ(ui->state.zeit, zeit) << "no time passes in the pause";
-        EXPECT_EQ(ui->panel.Timer3.interval(), 0u);
+        EXPECT_EQ(ui->clock.state().zeit, zeit) << "no time passes in the pause";
+        EXPECT_EQ(ui->clock.Timer3.interval(), 0u);
         // Switching away and back in the pause keeps it.
         host.appDeactivate();
         run(100);
         host.appActivate();
         run(100);
         EXPECT_TRUE(ui->cover.Panel1->visible());
-        EXPECT_EQ(ui->state.zeit, zeit);
+        EXPECT_EQ(ui->clock.state().zeit, zeit);
         if (r.resumeKey) {
             host.keyDown(r.resumeKey);
             run(5);
             host.keyUp(r.resumeKey);
         } else {
-            click(*ui->panel.start);
+            click(*ui->lifecycle.start);
         }
         run(100);
         EXPECT_FALSE(ui->cover.Panel1->visible());
-        EXPECT_EQ(ui->panel.Timer3.interval(), 1000u);
-        EXPECT_TRUE(ui->state.lauf) << "the resuming key or click did not abort the level";
+        EXPECT_EQ(ui->clock.Timer3.interval(), 1000u);
+        EXPECT_TRUE(ui->run.lauf) << "the resuming key or click did not abort the level";
         EXPECT_TRUE(f->visible()) << "nor end the program";
         EXPECT_EQ(ui->state.grad, 0);
         run(1000);
-        EXPECT_EQ(ui->state.zeit, zeit - 1) << "the clock counts on";
+        EXPECT_EQ(ui->clock.state().zeit, zeit - 1) << "the clock counts on";
     }
 }
 

@@ -26,11 +26,11 @@ TEST_P(StartLoudness, SliderVolumeAndValue)
     settingsBefore = GetParam().settingsLines;
     startGame();
     const int p = GetParam().position;
-    EXPECT_EQ(ui->panel.Trackbar1->Position(), p);
+    EXPECT_EQ(ui->volume.Trackbar1->Position(), p);
     EXPECT_EQ(host.waveVolume(), bothChannels(std::uint32_t(p) * 655u));
-    EXPECT_EQ(ui->panel.Label7->caption(), std::to_string(p));
-    EXPECT_EQ(ui->panel.Label7->left(), panelCentred(ui->panel.Label7->width()));
-    EXPECT_EQ(ui->panel.Label7->top(), ui->panel.Trackbar1->top() - ui->panel.Label7->height() - 3);
+    EXPECT_EQ(ui->volume.Label7->caption(), std::to_string(p));
+    EXPECT_EQ(ui->volume.Label7->left(), panelCentred(ui->volume.Label7->width()));
+    EXPECT_EQ(ui->volume.Label7->top(), ui->volume.Trackbar1->top() - ui->volume.Label7->height() - 3);
     std::vector<std::uint32_t> volumes;
     for (const std::uint32_t v : GetParam().sequence) volumes.push_back(bothChannels(v));
     EXPECT_EQ(host.volumesSet, volumes);
@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, PositionToVolume)
     for (const Case tc : {Case{55, 36025}, Case{100, 65500}, Case{10, 6550}, Case{11, 7205}}) {
         slideTo(tc.position);
         EXPECT_EQ(host.waveVolume(), bothChannels(tc.channel)) << tc.position;
-        EXPECT_EQ(ui->panel.Label7->caption(), std::to_string(tc.position));
+        EXPECT_EQ(ui->volume.Label7->caption(), std::to_string(tc.position));
     }
 }
 
@@ -74,14 +74,14 @@ TEST_F(MainWindowTest, SliderReleaseSavesTheLoudness)
     startGame();
     host.clearSounds();
     // Press at the start of the track, drag to its end, let go.
-    host.movePointer(pointIn(*ui->panel.Trackbar1, 1, 5));
+    host.movePointer(pointIn(*ui->volume.Trackbar1, 1, 5));
     host.press();
     run(5);
-    EXPECT_EQ(ui->panel.Trackbar1->Position(), 10);
+    EXPECT_EQ(ui->volume.Trackbar1->Position(), 10);
     EXPECT_FALSE(settingsFileExists());
-    host.movePointer(pointIn(*ui->panel.Trackbar1, ui->panel.Trackbar1->width() + 40, 5));
+    host.movePointer(pointIn(*ui->volume.Trackbar1, ui->volume.Trackbar1->width() + 40, 5));
     run(5);
-    EXPECT_EQ(ui->panel.Trackbar1->Position(), 100);
+    EXPECT_EQ(ui->volume.Trackbar1->Position(), 100);
     EXPECT_EQ(host.waveVolume(), bothChannels(65500));
     host.release();
     run(5);
@@ -115,11 +115,11 @@ TEST_F(MainWindowTest, CatalogueOfTheWindowsOwnEvents)
          [&] {
              slideTo(70);
              host.clearSounds(); // the slider's own release sound
-             click(*ui->panel.Label7);
+             click(*ui->volume.Label7);
          },
          {"blub"},
          false},
-        {"slider release", [&] { click(*ui->panel.Trackbar1); }, {"blub"}, false},
+        {"slider release", [&] { click(*ui->volume.Trackbar1); }, {"blub"}, false},
         {"close", [&] { click(*ui->title.aus); }, {"ende!"}, true},
     };
     for (const Step& s : steps) {
@@ -134,10 +134,10 @@ TEST_F(MainWindowTest, NothingIsHeardWhileTheSoundIsOff)
 {
     writeSettingsFile({"Ton=aus"});
     startGame();
-    EXPECT_FALSE(ui->state.ton);
+    EXPECT_FALSE(ui->volume.soundOn());
     EXPECT_TRUE(soundsPlayed().empty()); // not even "start"
-    EXPECT_FALSE(ui->panel.Label7->visible());
-    EXPECT_FALSE(ui->panel.Trackbar1->enabled());
+    EXPECT_FALSE(ui->volume.Label7->visible());
+    EXPECT_FALSE(ui->volume.Trackbar1->enabled());
     EXPECT_EQ(ui->title.tonb->hint(), "Ton einschalten");
     host.setOpenDocumentResult([](const std::string&) { return true; });
 
@@ -145,9 +145,9 @@ TEST_F(MainWindowTest, NothingIsHeardWhileTheSoundIsOff)
     click(*ui->title.mini);
     host.restore();
     run(10);
-    click(*ui->panel.Trackbar1); // disabled: no release handler either
+    click(*ui->volume.Trackbar1); // disabled: no release handler either
     startLevel();
-    click(*ui->panel.start); // abandon the level
+    click(*ui->lifecycle.start); // abandon the level
     run(10);
     EXPECT_TRUE(soundsPlayed().empty());
     EXPECT_EQ(settingsFileText(), "Ton=aus\r\n");
