@@ -23,6 +23,7 @@
 #include "platform/timer.h"
 #include "rules/game.h"
 #include "rules/game_state.h"
+#include "rules/level_events.h"
 #include "rules/stage.h"
 #include "text/texts.h"
 #include "window/activation.h"
@@ -71,6 +72,7 @@ struct PartsSeen {
 // each other; the message windows and the entry routine use the few operations below.
 class TForm1 : public platform::Form,
                private BoardEvents,
+               private rules::LevelEvents,
                private TitleRowEvents,
                private LifecycleEvents,
                private OptionsEvents,
@@ -131,12 +133,12 @@ private:
     std::string pdf; // info document
 
     // ---- The parts, each in its own file ----
-    RightPanel panel{*this, board, rand}; // window/right_panel.h
-    TitleRow title{*this, *this};         // window/title_row.h
-    Board board{*this, *this};            // window/board.h
-    rules::GameState state;               // the game shown on the board
-    rules::Game game{state, board};
-    KeyboardPlay keyboard{// window/keyboard.h
+    RightPanel panel{*this, board, rand};  // window/right_panel.h
+    TitleRow title{*this, *this};          // window/title_row.h
+    Board board{*this, *this};             // window/board.h
+    rules::GameState state;                // the game shown on the board
+    rules::Game game{state, board, *this}; // the level's events: stage.cpp
+    KeyboardPlay keyboard{                 // window/keyboard.h
                           board,
                           game,
                           {[this] { return cover.visible(); }, [this](int key) { return keyTarget(key); }}};
@@ -194,7 +196,7 @@ private:
     void recordResult(int level) override { results.recordResult(level); }
     void dazu(const std::string& Name, const std::string& was) override { settings.dazu(Name, was); }
 
-    // ==== stage.cpp: what the board hands on ====
+    // ==== stage.cpp: the level's events (rules::LevelEvents), each to the part it belongs to ====
     void showPoints(std::string_view text, std::uint32_t colour) override { panel.showPoints(text, colour); }
     void stopClock() override;
     void showIdleControls() override;
