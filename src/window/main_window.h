@@ -32,6 +32,7 @@
 #include "window/hint_line.h"
 #include "window/keyboard.h"
 #include "window/lifecycle.h"
+#include "window/message_host.h"
 #include "window/message_windows.h"
 #include "window/options.h"
 #include "window/pointers.h"
@@ -69,8 +70,10 @@ struct PartsSeen {
 
 // The main window: it composes its parts (each with its controls, its state and its handlers,
 // in its own file), makes and lays out their controls in its paint order, and wires them to
-// each other; the message windows and the entry routine use the few operations below.
+// each other; the message windows use it as their host (window/message_host.h), the entry
+// routine the few operations below.
 class TForm1 : public platform::Form,
+               public MessageHost,
                private BoardEvents,
                private rules::LevelEvents,
                private TitleRowEvents,
@@ -86,21 +89,11 @@ public:
     TForm1();
     ~TForm1() override;
 
-    // The message windows, made after the main window: each adds itself here and leaves as it goes.
-    MessageWindows& messageWindows() { return messages; }
-
-    // The level's life: the message windows tell it when they close (window/lifecycle.h).
-    LevelLifecycle& levelLifecycle() { return lifecycle; }
-    // The best results: what the results window shows, and its closing (window/results.h).
-    BestResults& bestResults() { return results; }
-
-    // ---- What the message windows share with the main window ----
-    // Places a message window centred over the board, on the screen.
-    void placeOverBoard(platform::Form& w) const;
-    // The frame of a message window, in its colours, with the main window's band width.
-    void paintFrame(platform::Form& w, platform::Color light, platform::Color shadow);
-    // The band width of the frames, the margin unit of every game window's layout.
-    int frameBand() const { return rand; }
+    // ---- The message windows' host (window/message_host.h) ----
+    MessageWindows& messageWindows() override { return messages; }
+    void placeOverBoard(platform::Form& w) const override;
+    void paintFrame(platform::Form& w, platform::Color light, platform::Color shadow) override;
+    int frameBand() const override { return rand; }
     void sound(std::string_view was, int wie) override { volume.sound(was, wie); } // window/sound.h
 
     // The cover in plain grey (white-tinted), as under a message window.
@@ -186,6 +179,14 @@ private:
     void infoDocumentFailed(); // the info-error window, as far as the moment allows
     void FormKeyUp(int Key, platform::ShiftState Shift);
     platform::Control* keyTarget(int key); // the control a key clicks (F2, N, M, H, V, L, Z, T, F1, B)
+
+    // ==== what closing a message window means (MessageHost) ====
+    void levelDoneClosed() override { lifecycle.levelDoneClosed(); }
+    void infoErrorClosed() override { lifecycle.infoErrorClosed(); }
+    void timeUpClosing() override { lifecycle.timeUpClosing(); }
+    void timeUpClosed() override { lifecycle.timeUpClosed(); }
+    const flow::Results& resultsShown() const override { return results.results(); }
+    void resultsClosed() override { results.resultsClosed(); }
 
     // ==== what the window hands on between its parts ====
     void levelCleared(int level) override { lifecycle.levelCleared(level); }
