@@ -11,7 +11,7 @@
 #include "assets/assets.h"
 #include "platform/application.h"
 #include "platform/headless/headless_host.h"
-#include "startup/message_windows.h"
+#include "startup/game_windows.h"
 #include "window/main_window.h"
 #include "window/settings_place.h"
 #include "window/test_view.h"
@@ -64,7 +64,7 @@ struct MainWindow {
     platform::HeadlessHost host;
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<window::TForm1> form;
-    startup::MessageWindows mw;
+    messages::MessageWindows mw;
     std::optional<window::TestView> ui;
 };
 

@@ -19,10 +19,9 @@ bool Game::explosion(int s, int r, bool exp)
         RunningShot shot(s_);
         s_.drine = true;
         s_.frei = false;
-        stage_.sound("expl", 1);
+        events_.sound("expl", 1);
         stage_.showBomb(boardLeft + s * bmw, boardTop + r * bmh - 15);
         s_.gitter[r][s] = emptyCell;
-        stage_.restartBombAnimation();
         feld(s, r);
         stage_.runEventsFor(explosionMs);
         stage_.sendBombToBack();
@@ -30,11 +29,11 @@ bool Game::explosion(int s, int r, bool exp)
         if (!shot.abandoned()) {
             punkte(-5);
             if (s_.pkt < 1) {
-                stage_.stopClock();
+                events_.stopClock();
                 stage_.processEvents();
                 if (!shot.abandoned()) {
                     finished = true;
-                    stage_.levelCleared(s_.level);
+                    events_.levelCleared(s_.level);
                     grund(false);
                 }
             }
@@ -53,7 +52,7 @@ bool Game::explosion(int s, int r, bool exp)
 
 void Game::feld(int s, int r)
 {
-    stage_.hideStrip(Strip::bottom);
+    stage_.setStripVisible(Strip::bottom, false);
     stage_.clearCellToBoard(r, s);
 }
 
@@ -66,7 +65,7 @@ void Game::punkte(std::int32_t p)
     const std::uint32_t colour = s_.grad == 0 ? 0x0000FF00u : s_.grad == 1 ? 0x0000FFFFu : 0x00E5FFFFu;
     char text[16];
     const auto ende = std::to_chars(text, text + sizeof text, s_.pkt).ptr;
-    stage_.showPoints(std::string_view(text, static_cast<std::size_t>(ende - text)), colour);
+    events_.showPoints(std::string_view(text, static_cast<std::size_t>(ende - text)), colour);
 }
 
 } // namespace rules

@@ -1,10 +1,12 @@
 // The operations of the game: board set-up, the launchers' hover, press and release, the
-// shots from above and below, explosions and points. Presentation and waits go to the Stage.
+// shots from above and below, explosions and points. Presentation and waits go to the Stage,
+// what they mean beyond the board (points, sounds, the clock, the level's events) to LevelEvents.
 #pragma once
 
 #include <cstdint>
 
 #include "rules/game_state.h"
+#include "rules/level_events.h"
 #include "rules/stage.h"
 
 namespace rules {
@@ -29,7 +31,7 @@ struct Hit {
 
 class Game {
 public:
-    Game(GameState& state, Stage& stage) : s_(state), stage_(stage) {}
+    Game(GameState& state, Stage& stage, LevelEvents& events) : s_(state), stage_(stage), events_(events) {}
 
     GameState& state() { return s_; }
     const GameState& state() const { return s_; }
@@ -95,6 +97,7 @@ private:
 
     GameState& s_;
     Stage& stage_;
+    LevelEvents& events_;
 };
 
 } // namespace rules

@@ -15,12 +15,11 @@ void Game::grund(bool w)
     ++s_.setups;
     s_.shots = 0;
 
-    stage_.setTimer1Interval(0);
-    stage_.showIdleControls();
-    stage_.hideStrip(Strip::top);
-    stage_.hideStrip(Strip::bottom);
-    stage_.setTimer1Tick(Timer1Tick::slideIn);
-    stage_.resetSlideInBars();
+    stage_.stopTimer1();
+    events_.showIdleControls();
+    stage_.setStripVisible(Strip::top, false);
+    stage_.setStripVisible(Strip::bottom, false);
+    stage_.prepareSlideIn();
     fuerseed(s_);
     for (int i = 0; i < boardColumns; ++i) {
         stage_.setLauncherPicture(Side::top, i, LauncherPicture::fed);
@@ -57,7 +56,7 @@ void Game::grund(bool w)
         } while (y < boardColumns - 1 && unten[y] == unten[y + 1]);
         stage_.drawBallInSlideInBar(Side::bottom, y, unten[y]);
     }
-    stage_.showLevelTime();
+    events_.showLevelTime();
 }
 
 } // namespace rules

@@ -105,7 +105,8 @@ bool Game::mouseUp(Side side, int w, MouseButton button)
     bool& held = fromAbove ? s_.oben : s_.unten;
 
     stage_.setScreenCursor(pointerDefault);
-    if (s_.frei && held) stage_.showSparks(launcherLeft(w) - 30, (fromAbove ? boardTop : boardBottom) - 30);
+    if (s_.frei && held)
+        stage_.showEffect(Effect::sparks, launcherLeft(w) - 30, (fromAbove ? boardTop : boardBottom) - 30);
     held = false;
     stage_.processEvents();
 
@@ -115,7 +116,7 @@ bool Game::mouseUp(Side side, int w, MouseButton button)
     if (!isRefused && !wouldShoot(side, w)) return false;
 
     s_.frei = false;
-    stage_.sound("klick", 1);
+    events_.sound("klick", 1);
     if (!fromAbove) stage_.setLauncherTop(side, w, boardBottom);
 
     if (!isRefused) {
@@ -132,10 +133,10 @@ bool Game::mouseUp(Side side, int w, MouseButton button)
     RunningShot refusal(s_);
     punkte(+1);
     stage_.sleep(refusedReleaseMs);
-    stage_.hideSparks();
+    stage_.hideEffect(Effect::sparks);
     if (refusal.abandoned()) return false;
     s_.frei = true;
-    stage_.shotFinished();
+    events_.shotFinished();
     return false;
 }
 

@@ -53,9 +53,7 @@ void Game::shiftBottomRowLeft(int w, std::int32_t r)
 
 bool Game::runStrip(const RunningShot& shot)
 {
-    stage_.setTimer1Tick(Timer1Tick::strip);
-    stage_.setTimer1Interval(stripTickMs);
-    stage_.runEventsUntilTimer1Stops();
+    stage_.runRefill(stripTickMs);
     return !shot.abandoned();
 }
 
@@ -70,13 +68,13 @@ void Game::vonoben(int w)
 
     stage_.drawFlyingBall(s_.gitter[0][w]);
     stage_.clearCellToBoard(0, w);
-    stage_.hideStrip(Strip::top);
+    stage_.setStripVisible(Strip::top, false);
 
-    stage_.showFlyingBall(boardLeft + w * bmw, boardTop + (o * bmh) / 2);
+    stage_.showEffect(Effect::flyingBall, boardLeft + w * bmw, boardTop + (o * bmh) / 2);
     stage_.processEvents();
     if (!shot.abandoned()) stage_.sleep(o > flightNearRows ? flightLongMs : flightShortMs);
-    stage_.hideFlyingBall();
-    stage_.hideSparks();
+    stage_.hideEffect(Effect::flyingBall);
+    stage_.hideEffect(Effect::sparks);
     if (shot.abandoned()) return;
 
     s_.unt = false;
@@ -98,28 +96,25 @@ void Game::vonoben(int w)
 
     shiftTopRowRight(w, r);
     showCells(0, 0, w);
-    stage_.hideStrip(Strip::top);
+    stage_.setStripVisible(Strip::top, false);
 
     if (o == azr && exp) {
         // The bottom feed ball went with it: refill that row too.
         r = exu(w);
-        stage_.setTimer1Tick(Timer1Tick::strip);
         stage_.raiseBottomStrip();
         stage_.fillCellsWhite(azr, w, boardColumns - 1);
-        stage_.setTimer1Interval(stripTickMs);
-        stage_.runEventsUntilTimer1Stops();
-        if (shot.abandoned()) return;
+        if (!runStrip(shot)) return;
         stage_.processEvents();
         if (shot.abandoned()) return;
         shiftBottomRowLeft(w, r);
         showCells(azr, w, boardColumns - 1);
-        stage_.hideStrip(Strip::bottom);
+        stage_.setStripVisible(Strip::bottom, false);
     }
 
     s_.frei = true;
     // The launcher under a resting pointer arms again, so the next click fires without a move.
     Kursor();
-    stage_.shotFinished();
+    events_.shotFinished();
 }
 
 void Game::vonunten(int w)
@@ -133,13 +128,13 @@ void Game::vonunten(int w)
 
     stage_.drawFlyingBall(s_.gitter[azr][w]);
     stage_.clearCellToBoard(azr, w);
-    stage_.hideStrip(Strip::bottom);
+    stage_.setStripVisible(Strip::bottom, false);
 
-    stage_.showFlyingBall(boardLeft + w * bmw, boardTop + o * bmh + (azr * bmh - o * bmh) / 2);
+    stage_.showEffect(Effect::flyingBall, boardLeft + w * bmw, boardTop + o * bmh + (azr * bmh - o * bmh) / 2);
     stage_.processEvents();
     if (!shot.abandoned()) stage_.sleep(azr - o > flightNearRows ? flightLongMs : flightShortMs);
-    stage_.hideFlyingBall();
-    stage_.hideSparks();
+    stage_.hideEffect(Effect::flyingBall);
+    stage_.hideEffect(Effect::sparks);
     if (shot.abandoned()) return;
 
     s_.unt = true;
@@ -158,7 +153,7 @@ void Game::vonunten(int w)
         if (!runStrip(shot)) return;
         stage_.processEvents();
         if (shot.abandoned()) return;
-        stage_.hideStrip(Strip::top);
+        stage_.setStripVisible(Strip::top, false);
         shiftTopRowRight(w, r);
         showCells(0, 0, w);
     }
@@ -166,7 +161,7 @@ void Game::vonunten(int w)
     s_.frei = true;
     // The launcher under a resting pointer arms again, so the next click fires without a move.
     Kursor();
-    stage_.shotFinished();
+    events_.shotFinished();
 }
 
 std::int32_t Game::beiu(int w)
@@ -203,11 +198,11 @@ std::int32_t Game::exo(int w)
     do {
         z = zufall(s_);
     } while (!recho(z));
-    stage_.prepareTopStrip((w + 1) * bmw);
+    stage_.prepareStrip(Strip::top, (w + 1) * bmw);
     stage_.setStripLeft(Strip::top, boardLeft - bmw);
     for (int i = w; i >= 1; --i) stage_.drawBallInStrip(Strip::top, i * bmw, s_.gitter[0][i - 1]);
     stage_.drawBallInStrip(Strip::top, 0, z);
-    stage_.showStrip(Strip::top);
+    stage_.setStripVisible(Strip::top, true);
     return z;
 }
 
@@ -220,30 +215,32 @@ std::int32_t Game::exu(int w)
         if (!same || Random(s_, 5) == 0) break;
     }
     s_.mu = z;
-    stage_.prepareBottomStrip((boardColumns - w) * bmw);
+    stage_.prepareStrip(Strip::bottom, (boardColumns - w) * bmw);
     stage_.setStripLeft(Strip::bottom, boardLeft + (w + 1) * bmw);
     for (int i = w + 1; i < boardColumns; ++i)
         stage_.drawBallInStrip(Strip::bottom, (i - w - 1) * bmw, s_.gitter[azr][i]);
     stage_.drawBallInStrip(Strip::bottom, (boardColumns - 1 - w) * bmw, z);
-    stage_.showStrip(Strip::bottom);
+    stage_.setStripVisible(Strip::bottom, true);
     return z;
 }
 
 void Game::myTimer()
 {
-    if (stage_.stripVisible(Strip::top)) {
-        const int left = stage_.stripLeft(Strip::top) + stripStepPixels;
+    const StripPlace top = stage_.strip(Strip::top);
+    if (top.visible) {
+        const int left = top.left + stripStepPixels;
         stage_.setStripLeft(Strip::top, left);
         if (left >= boardLeft) {
-            stage_.setTimer1Interval(0);
+            stage_.stopTimer1();
             stage_.setStripLeft(Strip::top, boardLeft);
         }
     } else {
-        const int left = stage_.stripLeft(Strip::bottom) - stripStepPixels;
+        const StripPlace bottom = stage_.strip(Strip::bottom);
+        const int left = bottom.left - stripStepPixels;
         stage_.setStripLeft(Strip::bottom, left);
-        const int target = boardRight - stage_.stripWidth(Strip::bottom);
+        const int target = boardRight - bottom.width;
         if (left < target) {
-            stage_.setTimer1Interval(0);
+            stage_.stopTimer1();
             stage_.setStripLeft(Strip::bottom, target);
         }
     }

@@ -7,9 +7,8 @@
 #include "platform/application.h"
 #include "platform/os/places.h"
 #include "platform/os/services.h"
-#include "startup/message_windows.h"
+#include "startup/game_windows.h"
 #include "startup/screen_error_window.h"
-#include "window/main_window.h"
 
 namespace startup {
 

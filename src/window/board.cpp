@@ -286,7 +286,7 @@ platform::Image& Board::launcher(rules::Side side, int col)
     return side == rules::Side::top ? *federo[std::size_t(col)] : *federu[std::size_t(col)];
 }
 
-platform::Image& Board::strip(rules::Strip s) { return s == rules::Strip::top ? *extra : *extrau; }
+platform::Image& Board::stripImage(rules::Strip s) { return s == rules::Strip::top ? *extra : *extrau; }
 
 void Board::drawBall(int row, int col, int value)
 {
@@ -310,8 +310,9 @@ void Board::clearCellToBoard(int row, int col)
     r.setTransparentColor(platform::clWhite);
 }
 
-void Board::resetSlideInBars()
+void Board::prepareSlideIn()
 {
+    Timer1.onTimer = [this] { Timer1Timer(); };
     schiebero->setLeft(hig->left() - schiebero->width());
     schieberu->setLeft(hig->right());
     schiebero->show();
@@ -331,53 +332,50 @@ void Board::drawFlyingBall(int value)
     hlp->picture().canvas().draw(0, 0, *bm);
 }
 
-void Board::showFlyingBall(int left, int top)
+void Board::showEffect(rules::Effect e, int left, int top)
 {
-    hlp->setTop(top);
-    hlp->setLeft(left);
-    hlp->show();
+    if (e == rules::Effect::flyingBall) {
+        hlp->setTop(top);
+        hlp->setLeft(left);
+        hlp->show();
+    } else {
+        Funken->setLeft(left);
+        Funken->setTop(top);
+        Funken->bringToFront();
+        Funken->show();
+    }
 }
 
-void Board::hideFlyingBall() { hlp->hide(); }
+void Board::hideEffect(rules::Effect e) { (e == rules::Effect::flyingBall ? *hlp : *Funken).hide(); }
 
-void Board::showSparks(int left, int top)
+void Board::prepareStrip(rules::Strip s, int width)
 {
-    Funken->setLeft(left);
-    Funken->setTop(top);
-    Funken->bringToFront();
-    Funken->show();
-}
-
-void Board::hideSparks() { Funken->hide(); }
-
-void Board::prepareTopStrip(int width)
-{
-    auto& p = extra->picture();
+    auto& p = stripImage(s).picture();
     p.setSize(width, bmh);
-    p.canvas().copyRect(platform::Rect{0, 0, width, bmh}, hig->picture(), platform::Rect{0, 0, width, bmh});
-}
-
-void Board::prepareBottomStrip(int width)
-{
-    auto& p = extrau->picture();
-    p.setSize(width, bmh);
-    p.canvas().brushColor = platform::clWhite;
-    p.canvas().brushStyle = platform::BrushStyle::Solid;
-    p.fill(platform::clWhite);
+    if (s == rules::Strip::top) {
+        p.canvas().copyRect(platform::Rect{0, 0, width, bmh}, hig->picture(), platform::Rect{0, 0, width, bmh});
+    } else {
+        p.canvas().brushColor = platform::clWhite;
+        p.canvas().brushStyle = platform::BrushStyle::Solid;
+        p.fill(platform::clWhite);
+    }
 }
 
 void Board::drawBallInStrip(rules::Strip s, int x, int value)
 {
     loadBall(value);
-    strip(s).picture().canvas().draw(x, 0, *bm);
+    stripImage(s).picture().canvas().draw(x, 0, *bm);
 }
 
-void Board::showStrip(rules::Strip s) { strip(s).show(); }
-void Board::hideStrip(rules::Strip s) { strip(s).hide(); }
-bool Board::stripVisible(rules::Strip s) { return strip(s).visible(); }
-int Board::stripLeft(rules::Strip s) { return strip(s).left(); }
-void Board::setStripLeft(rules::Strip s, int left) { strip(s).setLeft(left); }
-int Board::stripWidth(rules::Strip s) { return strip(s).width(); }
+void Board::setStripVisible(rules::Strip s, bool visible) { stripImage(s).setVisible(visible); }
+
+rules::StripPlace Board::strip(rules::Strip s)
+{
+    const platform::Image& i = stripImage(s);
+    return {i.visible(), i.left(), i.width()};
+}
+
+void Board::setStripLeft(rules::Strip s, int left) { stripImage(s).setLeft(left); }
 
 void Board::raiseBottomStrip()
 {
@@ -403,25 +401,12 @@ void Board::showBomb(int left, int top)
     bomb->setTop(top);
     bomb->bringToFront();
     bomb->show();
-}
-
-void Board::restartBombAnimation()
-{
     bomb->setAnimate(false);
     bomb->setAnimate(true);
 }
 
 void Board::sendBombToBack() { bomb->sendToBack(); }
 
-void Board::setTimer1Tick(rules::Timer1Tick tick)
-{
-    if (tick == rules::Timer1Tick::slideIn)
-        Timer1.onTimer = [this] { Timer1Timer(); };
-    else
-        Timer1.onTimer = [this] { game_->myTimer(); };
-}
-
-void Board::setTimer1Interval(int ms) { Timer1.setInterval(unsigned(ms)); }
 void Board::processEvents() { platform::app().processMessages(); }
 
 // The shots' fixed short waits block, as a sleep does; what was shown before stays on screen.
@@ -436,8 +421,10 @@ void Board::runEventsFor(int ms)
     a.waitUntilTick(a.tickCount() + std::uint32_t(ms));
 }
 
-void Board::runEventsUntilTimer1Stops()
+void Board::runRefill(int tickMs)
 {
+    Timer1.onTimer = [this] { game_->myTimer(); };
+    Timer1.setInterval(unsigned(tickMs));
     platform::app().waitUntil([this] { return Timer1.interval() == 0; });
 }
 

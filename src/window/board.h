@@ -1,14 +1,12 @@
 // The board part of the main window: the board picture with its launchers above and below,
 // the row images, the slide-in bars and refill strips with the covers that hide them, the
 // flying ball, the sparks and the explosion, and Timer1 that moves them. It is the stage the
-// rules play on; what a shot means beyond the board (points, sounds, the level's events) it
-// hands to the main window through BoardEvents.
+// rules play on; what a shot means beyond the board (points, sounds, the level's events) the
+// rules tell the window's parts themselves (rules::LevelEvents), not through the board.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
-#include <string_view>
 
 #include "platform/bitmap.h"
 #include "platform/controls.h"
@@ -21,17 +19,10 @@
 
 namespace window {
 
-// What the board hands on to the window it sits in.
+// What the board tells the window it sits in.
 class BoardEvents {
 public:
     virtual ~BoardEvents() = default;
-    virtual void sound(std::string_view was, int wie) = 0;
-    virtual void showPoints(std::string_view text, std::uint32_t colour) = 0;
-    virtual void stopClock() = 0;
-    virtual void showIdleControls() = 0;
-    virtual void showLevelTime() = 0;
-    virtual void levelCleared(int level) = 0;
-    virtual void shotFinished() = 0;
     // The slide-in of a level start has ended: the feed rows are in the board.
     virtual void slideInEnded() = 0;
 };
@@ -65,7 +56,10 @@ public:
     void clearEffects();
     // The level start: the feed rows slide in on Timer1.
     void startSlideIn();
-    void stopSlideIn() { Timer1.setInterval(0); }
+    void stopSlideIn() { stopTimer1(); }
+    // The flying ball, the sparks hidden (an expired limit).
+    void hideFlyingBall() { hideEffect(rules::Effect::flyingBall); }
+    void hideSparks() { hideEffect(rules::Effect::sparks); }
 
     // The picture each launcher shows now, as the rules set it.
     rules::LauncherPicture launcherPicture(rules::Side side, int col) const
@@ -94,22 +88,16 @@ public:
     void drawBall(int row, int col, int value) override;
     void fillCellsWhite(int row, int firstCol, int lastCol) override;
     void clearCellToBoard(int row, int col) override;
-    void resetSlideInBars() override;
+    void prepareSlideIn() override;
     void drawBallInSlideInBar(rules::Side side, int col, int value) override;
     void drawFlyingBall(int value) override;
-    void showFlyingBall(int left, int top) override;
-    void hideFlyingBall() override;
-    void showSparks(int left, int top) override;
-    void hideSparks() override;
-    void prepareTopStrip(int width) override;
-    void prepareBottomStrip(int width) override;
+    void showEffect(rules::Effect e, int left, int top) override;
+    void hideEffect(rules::Effect e) override;
+    void prepareStrip(rules::Strip s, int width) override;
     void drawBallInStrip(rules::Strip s, int x, int value) override;
-    void showStrip(rules::Strip s) override;
-    void hideStrip(rules::Strip s) override;
-    bool stripVisible(rules::Strip s) override;
-    int stripLeft(rules::Strip s) override;
+    void setStripVisible(rules::Strip s, bool visible) override;
+    rules::StripPlace strip(rules::Strip s) override;
     void setStripLeft(rules::Strip s, int left) override;
-    int stripWidth(rules::Strip s) override;
     void raiseBottomStrip() override;
     void setLauncherPicture(rules::Side side, int col, rules::LauncherPicture p) override;
     void setLauncherTop(rules::Side side, int col, int top) override;
@@ -117,21 +105,12 @@ public:
     void setScreenCursor(int shape) override;
     void Kursor() override;
     void showBomb(int left, int top) override;
-    void restartBombAnimation() override;
     void sendBombToBack() override;
-    void showPoints(std::string_view text, std::uint32_t colour) override { events_.showPoints(text, colour); }
-    void sound(std::string_view was, int wie) override { events_.sound(was, wie); }
-    void setTimer1Tick(rules::Timer1Tick tick) override;
-    void setTimer1Interval(int ms) override;
-    void stopClock() override { events_.stopClock(); }
+    void stopTimer1() override { Timer1.setInterval(0); }
     void processEvents() override;
     void sleep(int ms) override;
     void runEventsFor(int ms) override;
-    void runEventsUntilTimer1Stops() override;
-    void showIdleControls() override { events_.showIdleControls(); }
-    void showLevelTime() override { events_.showLevelTime(); }
-    void levelCleared(int level) override { events_.levelCleared(level); }
-    void shotFinished() override { events_.shotFinished(); }
+    void runRefill(int tickMs) override;
 
 private:
     // The launchers' mouse events, handed to the rules with the launcher's side and column.
@@ -146,7 +125,7 @@ private:
 
     void Timer1Timer(); // one slide-in tick
     platform::Image& launcher(rules::Side side, int col);
-    platform::Image& strip(rules::Strip s);
+    platform::Image& stripImage(rules::Strip s);
 
     platform::Form& window_;
     BoardEvents& events_;

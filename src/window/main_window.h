@@ -23,6 +23,7 @@
 #include "platform/timer.h"
 #include "rules/game.h"
 #include "rules/game_state.h"
+#include "rules/level_events.h"
 #include "rules/stage.h"
 #include "text/texts.h"
 #include "window/activation.h"
@@ -32,6 +33,7 @@
 #include "window/keyboard.h"
 #include "window/level_clock.h"
 #include "window/lifecycle.h"
+#include "window/message_host.h"
 #include "window/message_windows.h"
 #include "window/options.h"
 #include "window/pointers.h"
@@ -74,28 +76,24 @@ struct PartsSeen {
 
 // The main window: it composes its parts (each with its controls, its state and its handlers,
 // in its own file), makes and lays out their controls in its paint order, and wires them to
-// each other; the message windows and the entry routine use the few operations below.
-class TForm1 : public platform::Form, private BoardEvents, private TitleRowEvents, private ShortcutEvents {
+// each other; the message windows use it as their host (window/message_host.h), the entry
+// routine the few operations below.
+class TForm1 : public platform::Form,
+               public MessageHost,
+               private BoardEvents,
+               private rules::LevelEvents,
+               private TitleRowEvents,
+               private ShortcutEvents {
 public:
     // Builds the window with its stored controls and runs FormCreate. The application must exist.
     TForm1();
     ~TForm1() override;
 
-    // The message windows, made after the main window: each adds itself here and leaves as it goes.
-    MessageWindows& messageWindows() { return messages; }
-
-    // The level's life: the message windows tell it when they close (window/lifecycle.h).
-    LevelLifecycle& levelLifecycle() { return lifecycle; }
-    // The best results: what the results window shows, and its closing (window/results.h).
-    BestResults& bestResults() { return results; }
-
-    // ---- What the message windows share with the main window ----
-    // Places a message window centred over the board, on the screen.
-    void placeOverBoard(platform::Form& w) const;
-    // The frame of a message window, in its colours, with the main window's band width.
-    void paintFrame(platform::Form& w, platform::Color light, platform::Color shadow);
-    // The band width of the frames, the margin unit of every game window's layout.
-    int frameBand() const { return rand; }
+    // ---- The message windows' host (window/message_host.h) ----
+    MessageWindows& messageWindows() override { return messages; }
+    void placeOverBoard(platform::Form& w) const override;
+    void paintFrame(platform::Form& w, platform::Color light, platform::Color shadow) override;
+    int frameBand() const override { return rand; }
     void sound(std::string_view was, int wie) override { volume.sound(was, wie); } // window/sound.h
 
     // The cover in plain grey (white-tinted), as under a message window.
@@ -133,7 +131,7 @@ private:
     TitleRow title{*this, clock, *this};  // window/title_row.h
     Board board{*this, *this};            // window/board.h
     rules::GameState state;               // the game shown on the board
-    rules::Game game{state, board};
+    rules::Game game{state, board, *this}; // the level's events: stage.cpp
     flow::LevelRun run;   // whether a level runs, and its slide-in
     KeyboardPlay keyboard{// window/keyboard.h
                           board,
@@ -187,11 +185,19 @@ private:
     void FormKeyUp(int Key, platform::ShiftState Shift);
     platform::Control* keyTarget(int key); // the control a key clicks (F2, N, M, H, V, L, Z, T, F1, B)
 
+    // ==== what closing a message window means (MessageHost) ====
+    void levelDoneClosed() override { lifecycle.levelDoneClosed(); }
+    void infoErrorClosed() override { lifecycle.infoErrorClosed(); }
+    void timeUpClosing() override { lifecycle.timeUpClosing(); }
+    void timeUpClosed() override { lifecycle.timeUpClosed(); }
+    const flow::Results& resultsShown() const override { return results.results(); }
+    void resultsClosed() override { results.resultsClosed(); }
+
     // ==== what the window hands on between its parts ====
     void levelCleared(int level) override { lifecycle.levelCleared(level); }
     void slideInEnded() override { lifecycle.slideInEnded(); }
 
-    // ==== stage.cpp: what the board hands on ====
+    // ==== stage.cpp: the level's events (rules::LevelEvents), each to the part it belongs to ====
     void showPoints(std::string_view text, std::uint32_t colour) override { panel.showPoints(text, colour); }
     void stopClock() override;
     void showIdleControls() override;

@@ -1,7 +1,7 @@
 // The small message windows (level done, info error, time up) as the main window keeps them:
 // a list in the order they were made, asked by which one they are. Each window adds itself
 // when it is made and leaves when it goes; a new message window is a new class and its name in
-// Message. The windows themselves live in startup/.
+// Message. The windows themselves live in messages/, beside the main window that hosts them.
 #pragma once
 
 #include <vector>

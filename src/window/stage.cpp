@@ -1,5 +1,5 @@
-// What the board hands on to the main window: the points, the clock, and the level's events
-// that reach beyond the board.
+// The level's events the rules tell the main window (rules::LevelEvents): the points, the
+// clock, and what a level's set-up, end and shots mean for the other controls.
 #include <string>
 
 #include "window/main_window.h"

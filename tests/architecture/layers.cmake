@@ -4,7 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 # operating-system layer (platform/os) and the window backends include the system's or the
 # desktop's headers. Run with -DSOURCES=<a src folder>; fails with the list of what breaks a rule.
 
-# folder | what its files may include ("folder/..."), itself first
+# folder | what its files may include ("folder/..." or a single header), itself first
 set(layers
   "text|text"
   "rules|rules"
@@ -14,7 +14,8 @@ set(layers
   "flow|flow,rules,text,platform"
   "assets|assets,platform,text"
   "window|window,flow,controls,rules,platform,text"
-  "startup|startup,window,flow,controls,rules,platform,text,assets")
+  "messages|messages,window/message_host.h,window/message_windows.h,window/make_controls.h,window/paint.h,window/pointers.h,flow,rules,platform,text"
+  "startup|startup,messages,window,flow,controls,rules,platform,text,assets")
 # The window layer's backends: above its core, beside each other; the program's entry
 # (startup) picks one.
 set(backends platform/sdl platform/headless platform/wayland platform/demo)

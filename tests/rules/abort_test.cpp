@@ -91,7 +91,7 @@ TEST_P(ResetInWait, ResetInsideAnyWaitLeavesAnIdleBoardThatCannotFire)
         EXPECT_EQ(s.RandSeed, 1437); // seeded by the reset, nothing drawn after it
         for (auto z = p.stage.log.begin() + static_cast<long>(resetAt); z != p.stage.log.end(); ++z) {
             EXPECT_NE(z->rfind("drawBall", 0), 0u) << *z;
-            EXPECT_NE(z->rfind("showStrip", 0), 0u) << *z;
+            EXPECT_FALSE(z->rfind("setStripVisible", 0) == 0 && z->find(" true") != std::string::npos) << *z;
             EXPECT_NE(z->rfind("showPoints", 0), 0u) << *z;
             EXPECT_NE(*z, "shotFinished");
             EXPECT_NE(z->rfind("levelCleared", 0), 0u) << *z;

@@ -148,12 +148,11 @@ TEST(Grund, PresentationOrderOfALevelStart)
     p.startLevel(0, 3, 2);
     const auto& log = p.stage.log;
     ASSERT_GE(log.size(), 10u);
-    const std::vector<std::string> opening = {"setTimer1Interval 0",
+    const std::vector<std::string> opening = {"stopTimer1",
                                               "showIdleControls",
-                                              "hideStrip top",
-                                              "hideStrip bottom",
-                                              "setTimer1Tick slideIn",
-                                              "resetSlideInBars",
+                                              "setStripVisible top false",
+                                              "setStripVisible bottom false",
+                                              "prepareSlideIn",
                                               "setLauncherPicture top 0 fed",
                                               "setLauncherPicture bottom 0 fed",
                                               "setLauncherTop bottom 0 870"};

@@ -1,6 +1,7 @@
-// A stage that records what the rules ask of it, keeps the little state the rules read back
-// (strips, Timer1) and the launchers' pointer shapes, drives the refill strips from its waits
-// and lets a test act from inside any wait.
+// A stage that records what the rules ask of it and the level's events they tell, in one log in
+// their order; it keeps the little state the rules read back (strips, Timer1) and the
+// launchers' pointer shapes, drives the refill strips from its waits and lets a test act from
+// inside any wait.
 #pragma once
 
 #include <array>
@@ -13,7 +14,7 @@
 
 namespace rules::test {
 
-class FakeStage : public Stage {
+class FakeStage : public Stage, public LevelEvents {
 public:
     Game* game = nullptr;
     bool recording = true;
@@ -23,57 +24,37 @@ public:
     int waits = 0;
     int shotsFinished = 0;
 
-    struct StripState {
-        bool visible = false;
-        int left = 0;
-        int width = bmw;
-    };
-    std::array<StripState, 2> strips{};
+    std::array<StripPlace, 2> strips{StripPlace{false, 0, bmw}, StripPlace{false, 0, bmw}};
     Cells<Cells<int, boardColumns>, 2> cursors{};
     int timer1 = 0;
-    Timer1Tick tick = Timer1Tick::slideIn;
 
     void clear() { log.clear(); }
 
     void drawBall(int row, int col, int value) override { rec("drawBall", row, col, value); }
     void fillCellsWhite(int row, int a, int b) override { rec("fillCellsWhite", row, a, b); }
     void clearCellToBoard(int row, int col) override { rec("clearCellToBoard", row, col); }
-    void resetSlideInBars() override { rec("resetSlideInBars"); }
+    void prepareSlideIn() override { rec("prepareSlideIn"); }
     void drawBallInSlideInBar(Side s, int col, int v) override { rec("drawBallInSlideInBar", name(s), col, v); }
     void drawFlyingBall(int v) override { rec("drawFlyingBall", v); }
-    void showFlyingBall(int l, int t) override { rec("showFlyingBall", l, t); }
-    void hideFlyingBall() override { rec("hideFlyingBall"); }
-    void showSparks(int l, int t) override { rec("showSparks", l, t); }
-    void hideSparks() override { rec("hideSparks"); }
-    void prepareTopStrip(int w) override
+    void showEffect(Effect e, int l, int t) override { rec("showEffect", name(e), l, t); }
+    void hideEffect(Effect e) override { rec("hideEffect", name(e)); }
+    void prepareStrip(Strip s, int w) override
     {
-        strips[0].width = w;
-        rec("prepareTopStrip", w);
-    }
-    void prepareBottomStrip(int w) override
-    {
-        strips[1].width = w;
-        rec("prepareBottomStrip", w);
+        st(s).width = w;
+        rec("prepareStrip", name(s), w);
     }
     void drawBallInStrip(Strip s, int x, int v) override { rec("drawBallInStrip", name(s), x, v); }
-    void showStrip(Strip s) override
+    void setStripVisible(Strip s, bool visible) override
     {
-        st(s).visible = true;
-        rec("showStrip", name(s));
+        st(s).visible = visible;
+        rec("setStripVisible", name(s), visible ? "true" : "false");
     }
-    void hideStrip(Strip s) override
-    {
-        st(s).visible = false;
-        rec("hideStrip", name(s));
-    }
-    bool stripVisible(Strip s) override { return st(s).visible; }
-    int stripLeft(Strip s) override { return st(s).left; }
+    StripPlace strip(Strip s) override { return st(s); }
     void setStripLeft(Strip s, int l) override
     {
         st(s).left = l;
         rec("setStripLeft", name(s), l);
     }
-    int stripWidth(Strip s) override { return st(s).width; }
     void raiseBottomStrip() override { rec("raiseBottomStrip"); }
     void setLauncherPicture(Side s, int col, LauncherPicture p) override
     {
@@ -91,24 +72,12 @@ public:
     void setScreenCursor(int shape) override { rec("setScreenCursor", shape); }
     void Kursor() override { rec("Kursor"); }
     void showBomb(int l, int t) override { rec("showBomb", l, t); }
-    void restartBombAnimation() override { rec("restartBombAnimation"); }
     void sendBombToBack() override { rec("sendBombToBack"); }
-    void showPoints(std::string_view text, std::uint32_t colour) override
+    void stopTimer1() override
     {
-        rec("showPoints", std::string(text), colour);
+        timer1 = 0;
+        rec("stopTimer1");
     }
-    void sound(std::string_view was, int wie) override { rec("sound", std::string(was), wie); }
-    void setTimer1Tick(Timer1Tick t) override
-    {
-        tick = t;
-        rec("setTimer1Tick", t == Timer1Tick::strip ? "strip" : "slideIn");
-    }
-    void setTimer1Interval(int ms) override
-    {
-        timer1 = ms;
-        rec("setTimer1Interval", ms);
-    }
-    void stopClock() override { rec("stopClock"); }
     void processEvents() override
     {
         rec("processEvents");
@@ -124,19 +93,25 @@ public:
         rec("runEventsFor", ms);
         waited("runEventsFor");
     }
-    void runEventsUntilTimer1Stops() override
+    void runRefill(int tickMs) override
     {
-        rec("runEventsUntilTimer1Stops");
-        // The window's Timer1 ticks inside this wait; a slide-in tick is not this fake's to run.
+        timer1 = tickMs;
+        rec("runRefill", tickMs);
+        // The window's Timer1 ticks Game::myTimer inside this wait until it stops Timer1.
         for (int n = 0; timer1 != 0 && n < 1000; ++n) {
-            waited("runEventsUntilTimer1Stops");
+            waited("runRefill");
             if (timer1 == 0) break;
-            if (tick == Timer1Tick::strip)
-                game->myTimer();
-            else
-                timer1 = 0;
+            game->myTimer();
         }
     }
+
+    // ---- The level's events ----
+    void showPoints(std::string_view text, std::uint32_t colour) override
+    {
+        rec("showPoints", std::string(text), colour);
+    }
+    void sound(std::string_view was, int wie) override { rec("sound", std::string(was), wie); }
+    void stopClock() override { rec("stopClock"); }
     void showIdleControls() override { rec("showIdleControls"); }
     void showLevelTime() override { rec("showLevelTime"); }
     // As the window's level lifecycle does: the next level, with its start points shown.
@@ -163,9 +138,10 @@ public:
     }
 
 private:
-    StripState& st(Strip s) { return strips[s == Strip::top ? 0 : 1]; }
+    StripPlace& st(Strip s) { return strips[s == Strip::top ? 0 : 1]; }
     static const char* name(Side s) { return s == Side::top ? "top" : "bottom"; }
     static const char* name(Strip s) { return s == Strip::top ? "top" : "bottom"; }
+    static const char* name(Effect e) { return e == Effect::flyingBall ? "flyingBall" : "sparks"; }
     static std::string str(const std::string& s) { return s; }
     static std::string str(const char* s) { return s; }
     template <class T>
@@ -193,7 +169,7 @@ private:
 struct RecordedGame {
     GameState state;
     FakeStage stage;
-    Game game{state, stage};
+    Game game{state, stage, stage};
     RecordedGame() { stage.game = &game; }
 
     // The level start as the flow does it: set-up, start points, and the slide-in's end.

@@ -129,13 +129,24 @@ TEST_F(EmptyColumn, SameColourFromAboveRefillsBothFeedRowsOwnFirst)
     EXPECT_TRUE(s.frei);
     // The top strip slides first, then the bottom one; only the own row waits 100 ms.
     const auto& log = p.stage.log;
-    const auto a = std::find(log.begin(), log.end(), "showStrip top");
-    const auto b = std::find(log.begin(), log.end(), "showStrip bottom");
+    const auto a = std::find(log.begin(), log.end(), "setStripVisible top true");
+    const auto b = std::find(log.begin(), log.end(), "setStripVisible bottom true");
     ASSERT_NE(a, log.end());
     ASSERT_NE(b, log.end());
     EXPECT_LT(a, b);
     EXPECT_EQ(std::count(log.begin(), log.end(), "sleep 100"), 1);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "runEventsUntilTimer1Stops"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "runRefill 33"), 2);
+    // The bottom row's refill: its strip in front, the row under it white, the slide, then the
+    // events once before the row shows its balls.
+    const auto raised = std::find(log.begin(), log.end(), "raiseBottomStrip");
+    ASSERT_GE(log.end() - raised, 3);
+    using Log = std::vector<std::string>;
+    EXPECT_EQ(Log(raised, raised + 3), (Log{"raiseBottomStrip", "fillCellsWhite 11 4 12", "runRefill 33"}));
+    const auto rested = std::find(raised, log.end(), "setStripLeft bottom 257");
+    ASSERT_NE(rested, log.end());
+    EXPECT_EQ(*(rested - 1), "stopTimer1");
+    EXPECT_EQ(*(rested + 1), "processEvents");
+    EXPECT_EQ(*(rested + 2), "drawBall 11 4 6");
 }
 
 TEST_F(EmptyColumn, SameColourFromBelowRefillsBothFeedRowsOwnFirst)
@@ -150,8 +161,8 @@ TEST_F(EmptyColumn, SameColourFromBelowRefillsBothFeedRowsOwnFirst)
     for (int row : {0, azr})
         for (auto v : s.gitter[row]) EXPECT_TRUE(v >= 0 && v <= 7);
     const auto& log = p.stage.log;
-    EXPECT_LT(std::find(log.begin(), log.end(), "showStrip bottom"),
-              std::find(log.begin(), log.end(), "showStrip top"));
+    EXPECT_LT(std::find(log.begin(), log.end(), "setStripVisible bottom true"),
+              std::find(log.begin(), log.end(), "setStripVisible top true"));
     EXPECT_EQ(std::count(log.begin(), log.end(), "sleep 100"), 1);
 }
 
@@ -189,9 +200,8 @@ TEST_F(ShotTest, ReleaseIntoAFullColumnIsRefused)
     EXPECT_EQ(s.shots, 0) << "a refused release is no shot";
     EXPECT_TRUE(s.frei);
     // The pressed picture stays; sparks shown and hidden after 15 ms.
-    const std::vector<std::string> ende = {
-        "sound klick 1", "setLauncherTop bottom 8 870", "showPoints 202 15073279", "sleep 15", "hideSparks",
-        "shotFinished"};
+    const std::vector<std::string> ende = {"sound klick 1", "setLauncherTop bottom 8 870", "showPoints 202 15073279",
+                                           "sleep 15",      "hideEffect sparks",           "shotFinished"};
     const auto& log = p.stage.log;
     ASSERT_GE(log.size(), ende.size());
     EXPECT_EQ(std::vector<std::string>(log.end() - static_cast<long>(ende.size()), log.end()), ende);
@@ -239,7 +249,8 @@ TEST_F(ShotTest, ReleasesThatDoNotFire)
     s.unten = true;
     p.stage.clear();
     p.game.MouseUpU(5, MouseButton::left);
-    EXPECT_EQ(p.stage.log, (std::vector<std::string>{"setScreenCursor 0", "showSparks 288 840", "processEvents"}));
+    EXPECT_EQ(p.stage.log,
+              (std::vector<std::string>{"setScreenCursor 0", "showEffect sparks 288 840", "processEvents"}));
     EXPECT_EQ(s.gitter, before);
 }
 

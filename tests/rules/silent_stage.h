@@ -1,5 +1,5 @@
-// A stage that shows nothing and never waits: for running the rules as fast as they go
-// (benchmarks, the level solver of the real-window tests).
+// A stage that shows nothing and never waits, and hears the level's events without a word: for
+// running the rules as fast as they go (benchmarks, the level solver of the real-window tests).
 #pragma once
 
 #include <cstdint>
@@ -9,27 +9,21 @@
 
 namespace rules::test {
 
-class SilentStage : public rules::Stage {
+class SilentStage : public rules::Stage, public rules::LevelEvents {
 public:
     void drawBall(int, int, int) override {}
     void fillCellsWhite(int, int, int) override {}
     void clearCellToBoard(int, int) override {}
-    void resetSlideInBars() override {}
+    void prepareSlideIn() override {}
     void drawBallInSlideInBar(rules::Side, int, int) override {}
     void drawFlyingBall(int) override {}
-    void showFlyingBall(int, int) override {}
-    void hideFlyingBall() override {}
-    void showSparks(int, int) override {}
-    void hideSparks() override {}
-    void prepareTopStrip(int) override {}
-    void prepareBottomStrip(int) override {}
+    void showEffect(rules::Effect, int, int) override {}
+    void hideEffect(rules::Effect) override {}
+    void prepareStrip(rules::Strip, int) override {}
     void drawBallInStrip(rules::Strip, int, int) override {}
-    void showStrip(rules::Strip) override {}
-    void hideStrip(rules::Strip) override {}
-    bool stripVisible(rules::Strip) override { return false; }
-    int stripLeft(rules::Strip) override { return 0; }
+    void setStripVisible(rules::Strip, bool) override {}
+    rules::StripPlace strip(rules::Strip) override { return {false, 0, rules::bmw}; }
     void setStripLeft(rules::Strip, int) override {}
-    int stripWidth(rules::Strip) override { return rules::bmw; }
     void raiseBottomStrip() override {}
     void setLauncherPicture(rules::Side, int, rules::LauncherPicture) override {}
     void setLauncherTop(rules::Side, int, int) override {}
@@ -37,19 +31,18 @@ public:
     void setScreenCursor(int) override {}
     void Kursor() override {}
     void showBomb(int, int) override {}
-    void restartBombAnimation() override {}
     void sendBombToBack() override {}
-    void showPoints(std::string_view, std::uint32_t) override {}
-    void sound(std::string_view, int) override {}
-    void setTimer1Tick(rules::Timer1Tick) override {}
-    void setTimer1Interval(int) override {}
-    void stopClock() override {}
+    void stopTimer1() override {}
     void processEvents() override {}
     void sleep(int) override {}
     void runEventsFor(int) override {}
-    void runEventsUntilTimer1Stops() override {}
-    void showIdleControls() override {}
+    void runRefill(int) override {}
+
+    void showPoints(std::string_view, std::uint32_t) override {}
+    void sound(std::string_view, int) override {}
+    void stopClock() override {}
     void showLevelTime() override {}
+    void showIdleControls() override {}
     void levelCleared(int) override {}
     void shotFinished() override {}
 };

@@ -58,7 +58,7 @@ TEST_F(AwayTimed, ReactivationUnderAMessageWindowKeepsTheCoverAndFocusesIt)
         EXPECT_TRUE(ui->cover.Panel1->visible());
         EXPECT_EQ(ui->clock.Timer3.interval(), 0u);
 
-        click(static_cast<startup::MessageForm*>(window)->aus());
+        click(static_cast<messages::MessageForm*>(window)->aus());
         run(100);
         EXPECT_FALSE(window->visible());
         EXPECT_FALSE(ui->cover.Panel1->visible());
@@ -218,7 +218,7 @@ TEST_P(RandomPlay, KeepsTheLifecycleInvariants)
         case 8: randomBelow(2) ? host.minimize() : host.restore(); break;
         case 9:
         case 10: {
-            startup::MessageForm* m[] = {&form2(), &form3(), &form4()};
+            messages::MessageForm* m[] = {&form2(), &form3(), &form4()};
             for (auto* w : m) {
                 if (!w->visible()) continue;
                 if (action == 9)

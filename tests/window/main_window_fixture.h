@@ -19,12 +19,12 @@
 
 #include "../flow/file_contents.h"
 #include "assets/assets.h"
+#include "messages/info_error_window.h"
+#include "messages/level_done_window.h"
+#include "messages/time_up_window.h"
 #include "platform/application.h"
 #include "platform/headless/headless_host.h"
-#include "startup/info_error_window.h"
-#include "startup/level_done_window.h"
-#include "startup/message_windows.h"
-#include "startup/time_up_window.h"
+#include "startup/game_windows.h"
 #include "window/main_window.h"
 #include "window/settings_place.h"
 #include "window/test_view.h"
@@ -233,9 +233,9 @@ protected:
             std::count_if(n.begin(), n.end(), [&](const std::string& s) { return lower(s) == wanted; }));
     }
 
-    startup::TForm2& form2() { return static_cast<startup::TForm2&>(mw[window::Message::levelDone]); }
-    startup::TForm3& form3() { return static_cast<startup::TForm3&>(mw[window::Message::infoError]); }
-    startup::TForm4& form4() { return static_cast<startup::TForm4&>(mw[window::Message::timeUp]); }
+    messages::TForm2& form2() { return static_cast<messages::TForm2&>(mw[window::Message::levelDone]); }
+    messages::TForm3& form3() { return static_cast<messages::TForm3&>(mw[window::Message::infoError]); }
+    messages::TForm4& form4() { return static_cast<messages::TForm4&>(mw[window::Message::timeUp]); }
 
     std::filesystem::path dir;
     std::string settingsFolder;
@@ -243,7 +243,7 @@ protected:
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<window::TForm1> f;
     std::optional<window::TestView> ui;
-    startup::MessageWindows mw;
+    messages::MessageWindows mw;
 };
 
 } // namespace windowtest

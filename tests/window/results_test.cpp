@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "lifecycle_fixture.h"
-#include "startup/results_window.h"
+#include "messages/results_window.h"
 
 namespace windowtest {
 namespace {
@@ -139,7 +139,7 @@ namespace {
 TEST_F(ResultsTest, TheResultsWindowByKeyAndByMouse)
 {
     start({}, "Schuesse.B.H.3.Uhr=31;2026-01-02\r\nZeit.B.H.3.Uhr=83;2026-03-04\r\nZeit.A.N.1.Limit=5;2026-05-06\r\n");
-    auto& w = static_cast<startup::ResultsWindow&>(mw[window::Message::results]);
+    auto& w = static_cast<messages::ResultsWindow&>(mw[window::Message::results]);
     ASSERT_FALSE(w.visible());
     // Between the start button and "Punkte:", where nothing else is.
     EXPECT_GT(ui->results.resultsButton->top(), ui->lifecycle.start->top() + ui->lifecycle.start->height());
@@ -187,7 +187,7 @@ TEST_F(ResultsTest, TheResultsWindowByKeyAndByMouse)
 TEST_F(ResultsTest, TheResultsWindowWithoutResultsAndAfterAClear)
 {
     start({});
-    auto& w = static_cast<startup::ResultsWindow&>(mw[window::Message::results]);
+    auto& w = static_cast<messages::ResultsWindow&>(mw[window::Message::results]);
     click(*ui->results.resultsButton);
     run(100);
     ASSERT_TRUE(w.visible());

@@ -71,7 +71,7 @@ TEST_F(MessageKeys, ReturnSpaceAndEscapeCloseEachWindowAsItsButtonDoes)
                 EXPECT_FALSE(ui->cover.Panel1->visible());
                 EXPECT_TRUE(f->visible()) << "the program goes on";
                 EXPECT_FALSE(app->terminated());
-                startup::MessageForm& m = static_cast<startup::MessageForm&>(window);
+                messages::MessageForm& m = static_cast<messages::MessageForm&>(window);
                 EXPECT_EQ(m.aus().left(), m.clientWidth() - 59) << "the button stands up again";
                 if (w == Which::infoError) {
                     EXPECT_TRUE(ui->run.lauf);

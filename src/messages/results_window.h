@@ -6,9 +6,9 @@
 #include <array>
 #include <memory>
 
-#include "startup/message_form.h"
+#include "messages/message_form.h"
 
-namespace startup {
+namespace messages {
 
 class TForm2;
 
@@ -17,7 +17,7 @@ public:
     // Rows per column of the table; two columns hold every combination.
     static constexpr int rowsPerColumn = 27;
 
-    ResultsWindow(window::TForm1& form1, TForm2& form2);
+    ResultsWindow(window::MessageHost& host, TForm2& form2);
     // Filled anew from the main window's results each time it is shown.
     void showOverBoard() override;
 
@@ -37,4 +37,4 @@ private:
     void fill();
 };
 
-} // namespace startup
+} // namespace messages

@@ -2,15 +2,15 @@
 // level clock go on.
 #pragma once
 
-#include "startup/message_form.h"
+#include "messages/message_form.h"
 
-namespace startup {
+namespace messages {
 
 class TForm2;
 
 class TForm3 : public MessageForm {
 public:
-    TForm3(window::TForm1& form1, TForm2& form2);
+    TForm3(window::MessageHost& host, TForm2& form2);
 
     std::unique_ptr<platform::Label> Label1, Label2; // back and front of the text
 
@@ -18,4 +18,4 @@ protected:
     void closeEffects() override;
 };
 
-} // namespace startup
+} // namespace messages

@@ -1,19 +1,18 @@
 // The info-error window.
-#include "startup/info_error_window.h"
+#include "messages/info_error_window.h"
 
-#include "startup/level_done_window.h"
+#include "messages/level_done_window.h"
 #include "text/texts.h"
-#include "window/main_window.h"
 
-namespace startup {
+namespace messages {
 
 namespace {
 constexpr platform::Color tint = 0x00A8A0FF;
 constexpr platform::Color lightOrange = 0x0084D7FB;
 } // namespace
 
-TForm3::TForm3(window::TForm1& form1, TForm2& form2)
-    : MessageForm(form1, window::Message::infoError, 630, 294, {0x000033EE, 0x00000060})
+TForm3::TForm3(window::MessageHost& host, TForm2& form2)
+    : MessageForm(host, window::Message::infoError, 630, 294, {0x000033EE, 0x00000060})
 {
     tintedCopy(form2, tint);
     aus_ = makeImage("F3_AUS", true);
@@ -28,6 +27,6 @@ TForm3::TForm3(window::TForm1& form1, TForm2& form2)
     offsetCopy(*Label2, *Label1, -2);
 }
 
-void TForm3::closeEffects() { form1_.levelLifecycle().infoErrorClosed(); }
+void TForm3::closeEffects() { host_.infoErrorClosed(); }
 
-} // namespace startup
+} // namespace messages

@@ -1,13 +1,12 @@
 // The level-done window.
-#include "startup/level_done_window.h"
+#include "messages/level_done_window.h"
 
 #include <string>
 
 #include "rules/game_state.h"
 #include "text/texts.h"
-#include "window/main_window.h"
 
-namespace startup {
+namespace messages {
 
 namespace {
 constexpr platform::Color paleYellow = 0x00E2FDFE;
@@ -16,8 +15,8 @@ constexpr platform::Color red = 0x000000FF;
 constexpr platform::Color black = 0x00000000;
 } // namespace
 
-TForm2::TForm2(window::TForm1& form1)
-    : MessageForm(form1, window::Message::levelDone, 495, 258, {0x0000CCCC, 0x00006666})
+TForm2::TForm2(window::MessageHost& host)
+    : MessageForm(host, window::Message::levelDone, 495, 258, {0x0000CCCC, 0x00006666})
 {
     Image2_ = makeImage("F2_BILD", false);
     aus_ = makeImage("F2_AUS", true);
@@ -46,6 +45,6 @@ void TForm2::prepare(int level)
     offsetCopy(*Label2, *Label1, -2);
 }
 
-void TForm2::closeEffects() { form1_.levelLifecycle().levelDoneClosed(); }
+void TForm2::closeEffects() { host_.levelDoneClosed(); }
 
-} // namespace startup
+} // namespace messages

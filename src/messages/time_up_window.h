@@ -1,15 +1,15 @@
 // The time-up window: the time limit has run out. Closing it offers the same level again.
 #pragma once
 
-#include "startup/message_form.h"
+#include "messages/message_form.h"
 
-namespace startup {
+namespace messages {
 
 class TForm2;
 
 class TForm4 : public MessageForm {
 public:
-    TForm4(window::TForm1& form1, TForm2& form2);
+    TForm4(window::MessageHost& host, TForm2& form2);
 
     std::unique_ptr<platform::Label> Label2, Label1; // back (black) and front of the text
 
@@ -18,4 +18,4 @@ protected:
     void closeEffects() override;
 };
 
-} // namespace startup
+} // namespace messages

@@ -11,7 +11,7 @@ TEST_F(Messages, EachWindowHasItsSizeOrderAndPlaces)
 {
     struct Case {
         const char* what;
-        startup::MessageForm* w;
+        messages::MessageForm* w;
         int width, height, ausLeft, titleLeft, titleTop;
         platform::Point emblem;
         platform::Size emblemSize;
@@ -109,7 +109,7 @@ TEST_F(Messages, BackgroundsAreTintedCopiesAndFramesAreDrawn)
     EXPECT_EQ(form3().Image1().picture().pixel(100, 16), form2().Image1().picture().pixel(100, 16));
 
     struct FrameColours {
-        startup::MessageForm* w;
+        messages::MessageForm* w;
         window::MessageWindow* m;
         platform::Color light, shadow;
     };
@@ -203,7 +203,7 @@ TEST_F(Messages, EachWindowClosedByTheDesktopLeavesTheMainWindowUsable)
     // alone must still take the cover away.
     struct Case {
         const char* what;
-        startup::MessageForm& w;
+        messages::MessageForm& w;
         window::MessageWindow& asShown;
     };
     const Case cases[] = {

@@ -1,4 +1,4 @@
-// What the three message windows share: a borderless window with a two-band frame, a
+// What the message windows share: a borderless window with a two-band frame, a
 // background picture inside it, a title picture to drag it by, an emblem, a close button,
 // and its placement over the main window's board each time it is shown. Each one is on the main
 // window's list of message windows while it exists.
@@ -10,13 +10,10 @@
 #include "platform/color.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "window/message_host.h"
 #include "window/message_windows.h"
 
-namespace window {
-class TForm1;
-}
-
-namespace startup {
+namespace messages {
 
 class MessageForm : public platform::Form, public window::MessageWindow {
 public:
@@ -46,7 +43,7 @@ protected:
         platform::Color light;
         platform::Color shadow;
     };
-    MessageForm(window::TForm1& form1, window::Message which, int width, int height, FrameColours frame);
+    MessageForm(window::MessageHost& host, window::Message which, int width, int height, FrameColours frame);
 
     // The controls are made by each window in its own paint order; these make one.
     std::unique_ptr<platform::Image> makeImage(std::string_view resource, bool transparent);
@@ -64,7 +61,7 @@ protected:
     // The close button's own last step before the window closes.
     virtual void beforeClose() {}
 
-    window::TForm1& form1_;
+    window::MessageHost& host_;
     std::unique_ptr<platform::Image> Image2_, aus_, Image1_, Image3_;
 
 private:
@@ -78,4 +75,4 @@ private:
 // Puts `target` d pixels right of and below `reference` (left of and above with a negative d).
 void offsetCopy(platform::Label& target, const platform::Label& reference, int d);
 
-} // namespace startup
+} // namespace messages

@@ -1,23 +1,24 @@
 // The common pattern of the message windows.
-#include "startup/message_form.h"
+#include "messages/message_form.h"
 
 #include "platform/application.h"
 #include "platform/canvas.h"
-#include "window/main_window.h"
+#include "rules/game_state.h"
 #include "window/make_controls.h"
 #include "window/paint.h"
+#include "window/pointers.h"
 
-namespace startup {
+namespace messages {
 
-MessageForm::MessageForm(window::TForm1& form1, window::Message which, int width, int height, FrameColours frame)
-    : form1_(form1), which_(which), frame_(frame)
+MessageForm::MessageForm(window::MessageHost& host, window::Message which, int width, int height, FrameColours frame)
+    : host_(host), which_(which), frame_(frame)
 {
-    form1_.messageWindows().add(*this);
+    host_.messageWindows().add(*this);
     setCaption(platform::app().title());
     setClientWidth(width);
     setClientHeight(height);
     setCursor(window::pointerNorm);
-    onPaint = [this](platform::Form& f) { form1_.paintFrame(f, frame_.light, frame_.shadow); };
+    onPaint = [this](platform::Form& f) { host_.paintFrame(f, frame_.light, frame_.shadow); };
     onClose = [this](platform::Form&) { closeEffects(); };
     onKeyDown = [this](platform::Form&, int key, platform::ShiftState) { closeKey(key, true); };
     onKeyUp = [this](platform::Form&, int key, platform::ShiftState) { closeKey(key, false); };
@@ -65,7 +66,7 @@ std::unique_ptr<platform::Label> MessageForm::makeText(std::string caption, int 
 
 void MessageForm::arrange(int titleTop, int titleShift)
 {
-    const int rand = form1_.frameBand();
+    const int rand = host_.frameBand();
     Image2_->setAutoSize(false);
     Image2_->setStretch(true);
     Image2_->setBounds(2 * rand, 2 * rand, clientWidth() - 4 * rand, clientHeight() - 4 * rand);
@@ -97,14 +98,14 @@ void MessageForm::closeButtonReleased()
     platform::app().processMessages();
     // Hidden meanwhile by the game (not closed): its close effects must not run any more.
     if (visible()) {
-        form1_.sound("blub", 0);
+        host_.sound("blub", 0);
         beforeClose();
         close();
     }
     closing_ = false;
 }
 
-MessageForm::~MessageForm() { form1_.messageWindows().remove(*this); }
+MessageForm::~MessageForm() { host_.messageWindows().remove(*this); }
 
 void MessageForm::showOverBoard()
 {
@@ -112,7 +113,7 @@ void MessageForm::showOverBoard()
         closeKey_ = 0;
         platform::showReleased(*aus_);
     }
-    form1_.placeOverBoard(*this);
+    host_.placeOverBoard(*this);
     show();
 }
 
@@ -122,4 +123,4 @@ void offsetCopy(platform::Label& target, const platform::Label& reference, int d
     target.setTop(reference.top() + d);
 }
 
-} // namespace startup
+} // namespace messages

@@ -1,15 +1,14 @@
 // The results window.
-#include "startup/results_window.h"
+#include "messages/results_window.h"
 
 #include <string>
 #include <vector>
 
 #include "flow/results.h"
-#include "startup/level_done_window.h"
+#include "messages/level_done_window.h"
 #include "text/texts.h"
-#include "window/main_window.h"
 
-namespace startup {
+namespace messages {
 
 namespace {
 constexpr platform::Color tint = 0x0090F0B0; // a light green wood, the game's own green
@@ -46,8 +45,8 @@ std::string shownDate(const std::string& d)
 
 } // namespace
 
-ResultsWindow::ResultsWindow(window::TForm1& form1, TForm2& form2)
-    : MessageForm(form1, window::Message::results, windowWidth, windowHeight, {0x0000CC00, 0x00004400})
+ResultsWindow::ResultsWindow(window::MessageHost& host, TForm2& form2)
+    : MessageForm(host, window::Message::results, windowWidth, windowHeight, {0x0000CC00, 0x00004400})
 {
     tintedCopy(form2, tint);
     aus_ = makeImage("F2_AUS", true);
@@ -78,7 +77,7 @@ ResultsWindow::ResultsWindow(window::TForm1& form1, TForm2& form2)
 void ResultsWindow::fill()
 {
     // Every combination with a result, in the table's order, down the first column, then the second.
-    const flow::Results& r = form1_.bestResults().results();
+    const flow::Results& r = host_.resultsShown();
     std::vector<std::array<std::string, 3>> rows;
     for (const flow::ResultKey& k : flow::allResultKeys()) {
         const auto s = r.fewestShots(k);
@@ -115,6 +114,6 @@ void ResultsWindow::showOverBoard()
     MessageForm::showOverBoard();
 }
 
-void ResultsWindow::closeEffects() { form1_.bestResults().resultsClosed(); }
+void ResultsWindow::closeEffects() { host_.resultsClosed(); }
 
-} // namespace startup
+} // namespace messages

@@ -2,13 +2,13 @@
 // main window to an idle board with the next level offered.
 #pragma once
 
-#include "startup/message_form.h"
+#include "messages/message_form.h"
 
-namespace startup {
+namespace messages {
 
 class TForm2 : public MessageForm {
 public:
-    explicit TForm2(window::TForm1& form1);
+    explicit TForm2(window::MessageHost& host);
 
     void prepare(int level) override;
 
@@ -19,4 +19,4 @@ protected:
     void closeEffects() override;
 };
 
-} // namespace startup
+} // namespace messages

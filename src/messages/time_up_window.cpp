@@ -1,19 +1,18 @@
 // The time-up window.
-#include "startup/time_up_window.h"
+#include "messages/time_up_window.h"
 
-#include "startup/level_done_window.h"
+#include "messages/level_done_window.h"
 #include "text/texts.h"
-#include "window/main_window.h"
 
-namespace startup {
+namespace messages {
 
 namespace {
 constexpr platform::Color tint = 0x00D70000;
 constexpr platform::Color lightBlue = 0x00FFD295;
 } // namespace
 
-TForm4::TForm4(window::TForm1& form1, TForm2& form2)
-    : MessageForm(form1, window::Message::timeUp, 521, 270, {0x00EE3300, 0x00004000})
+TForm4::TForm4(window::MessageHost& host, TForm2& form2)
+    : MessageForm(host, window::Message::timeUp, 521, 270, {0x00EE3300, 0x00004000})
 {
     tintedCopy(form2, tint);
     Label2 = makeText(text::str(text::Id::timeUp), 32, platform::clBlack);
@@ -28,8 +27,8 @@ TForm4::TForm4(window::TForm1& form1, TForm2& form2)
     offsetCopy(*Label2, *Label1, -2);
 }
 
-void TForm4::beforeClose() { form1_.levelLifecycle().timeUpClosing(); }
+void TForm4::beforeClose() { host_.timeUpClosing(); }
 
-void TForm4::closeEffects() { form1_.levelLifecycle().timeUpClosed(); }
+void TForm4::closeEffects() { host_.timeUpClosed(); }
 
-} // namespace startup
+} // namespace messages
