@@ -28,7 +28,7 @@ void BM_RandomShots(benchmark::State& state)
 {
     rules::GameState gameState;
     LevelStage stage;
-    rules::Game game(gameState, stage, stage);
+    rules::Game game(gameState, stage, stage.events());
     stage.game = &game;
     std::mt19937 gen(12345);
     int start = 0, moves = 0;

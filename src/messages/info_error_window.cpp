@@ -27,6 +27,6 @@ TForm3::TForm3(window::MessageHost& host, TForm2& form2)
     offsetCopy(*Label2, *Label1, -2);
 }
 
-void TForm3::closeEffects() { host_.infoErrorClosed(); }
+void TForm3::closeEffects() { host_.levelMessages().infoErrorClosed(); }
 
 } // namespace messages

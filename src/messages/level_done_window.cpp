@@ -45,6 +45,6 @@ void TForm2::prepare(int level)
     offsetCopy(*Label2, *Label1, -2);
 }
 
-void TForm2::closeEffects() { host_.levelDoneClosed(); }
+void TForm2::closeEffects() { host_.levelMessages().levelDoneClosed(); }
 
 } // namespace messages

@@ -98,7 +98,7 @@ void MessageForm::closeButtonReleased()
     platform::app().processMessages();
     // Hidden meanwhile by the game (not closed): its close effects must not run any more.
     if (visible()) {
-        host_.sound("blub", 0);
+        host_.sounds().sound("blub", 0);
         beforeClose();
         close();
     }

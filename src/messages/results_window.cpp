@@ -77,7 +77,7 @@ ResultsWindow::ResultsWindow(window::MessageHost& host, TForm2& form2)
 void ResultsWindow::fill()
 {
     // Every combination with a result, in the table's order, down the first column, then the second.
-    const flow::Results& r = host_.resultsShown();
+    const flow::Results& r = host_.bestResults().results();
     std::vector<std::array<std::string, 3>> rows;
     for (const flow::ResultKey& k : flow::allResultKeys()) {
         const auto s = r.fewestShots(k);
@@ -114,6 +114,6 @@ void ResultsWindow::showOverBoard()
     MessageForm::showOverBoard();
 }
 
-void ResultsWindow::closeEffects() { host_.resultsClosed(); }
+void ResultsWindow::closeEffects() { host_.bestResults().resultsClosed(); }
 
 } // namespace messages

@@ -27,8 +27,8 @@ TForm4::TForm4(window::MessageHost& host, TForm2& form2)
     offsetCopy(*Label2, *Label1, -2);
 }
 
-void TForm4::beforeClose() { host_.timeUpClosing(); }
+void TForm4::beforeClose() { host_.levelMessages().timeUpClosing(); }
 
-void TForm4::closeEffects() { host_.timeUpClosed(); }
+void TForm4::closeEffects() { host_.levelMessages().timeUpClosed(); }
 
 } // namespace messages

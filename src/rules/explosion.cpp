@@ -19,7 +19,7 @@ bool Game::explosion(int s, int r, bool exp)
         RunningShot shot(s_);
         s_.drine = true;
         s_.frei = false;
-        events_.sound("expl", 1);
+        events_.sounds.sound("expl", 1);
         stage_.showBomb(boardLeft + s * bmw, boardTop + r * bmh - 15);
         s_.gitter[r][s] = emptyCell;
         feld(s, r);
@@ -29,11 +29,11 @@ bool Game::explosion(int s, int r, bool exp)
         if (!shot.abandoned()) {
             punkte(-5);
             if (s_.pkt < 1) {
-                events_.stopClock();
+                events_.clock.stopClock();
                 stage_.processEvents();
                 if (!shot.abandoned()) {
                     finished = true;
-                    events_.levelCleared(s_.level);
+                    events_.level.levelCleared(s_.level);
                     grund(false);
                 }
             }
@@ -65,7 +65,7 @@ void Game::punkte(std::int32_t p)
     const std::uint32_t colour = s_.grad == 0 ? 0x0000FF00u : s_.grad == 1 ? 0x0000FFFFu : 0x00E5FFFFu;
     char text[16];
     const auto ende = std::to_chars(text, text + sizeof text, s_.pkt).ptr;
-    events_.showPoints(std::string_view(text, static_cast<std::size_t>(ende - text)), colour);
+    events_.points.showPoints(std::string_view(text, static_cast<std::size_t>(ende - text)), colour);
 }
 
 } // namespace rules

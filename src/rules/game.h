@@ -31,7 +31,7 @@ struct Hit {
 
 class Game {
 public:
-    Game(GameState& state, Stage& stage, LevelEvents& events) : s_(state), stage_(stage), events_(events) {}
+    Game(GameState& state, Stage& stage, LevelEvents events) : s_(state), stage_(stage), events_(events) {}
 
     GameState& state() { return s_; }
     const GameState& state() const { return s_; }
@@ -97,7 +97,7 @@ private:
 
     GameState& s_;
     Stage& stage_;
-    LevelEvents& events_;
+    LevelEvents events_;
 };
 
 } // namespace rules

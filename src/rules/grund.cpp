@@ -16,7 +16,7 @@ void Game::grund(bool w)
     s_.shots = 0;
 
     stage_.stopTimer1();
-    events_.showIdleControls();
+    events_.level.showIdleControls();
     stage_.setStripVisible(Strip::top, false);
     stage_.setStripVisible(Strip::bottom, false);
     stage_.prepareSlideIn();
@@ -56,7 +56,7 @@ void Game::grund(bool w)
         } while (y < boardColumns - 1 && unten[y] == unten[y + 1]);
         stage_.drawBallInSlideInBar(Side::bottom, y, unten[y]);
     }
-    events_.showLevelTime();
+    events_.clock.showLevelTime();
 }
 
 } // namespace rules

@@ -116,7 +116,7 @@ bool Game::mouseUp(Side side, int w, MouseButton button)
     if (!isRefused && !wouldShoot(side, w)) return false;
 
     s_.frei = false;
-    events_.sound("klick", 1);
+    events_.sounds.sound("klick", 1);
     if (!fromAbove) stage_.setLauncherTop(side, w, boardBottom);
 
     if (!isRefused) {
@@ -136,7 +136,7 @@ bool Game::mouseUp(Side side, int w, MouseButton button)
     stage_.hideEffect(Effect::sparks);
     if (refusal.abandoned()) return false;
     s_.frei = true;
-    events_.shotFinished();
+    events_.level.shotFinished();
     return false;
 }
 

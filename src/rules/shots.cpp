@@ -114,7 +114,7 @@ void Game::vonoben(int w)
     s_.frei = true;
     // The launcher under a resting pointer arms again, so the next click fires without a move.
     Kursor();
-    events_.shotFinished();
+    events_.level.shotFinished();
 }
 
 void Game::vonunten(int w)
@@ -161,7 +161,7 @@ void Game::vonunten(int w)
     s_.frei = true;
     // The launcher under a resting pointer arms again, so the next click fires without a move.
     Kursor();
-    events_.shotFinished();
+    events_.level.shotFinished();
 }
 
 std::int32_t Game::beiu(int w)

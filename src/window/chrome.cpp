@@ -39,14 +39,14 @@ void TForm1::loadPointers()
 void TForm1::closeProgram()
 {
     volume.stopSound();
-    sound("ende", 0);
+    volume.sound("ende", 0);
     close();
 }
 
 void TForm1::minimiseProgram()
 {
     clock.hold();
-    sound("blub", 0);
+    volume.sound("blub", 0);
     platform::app().minimize();
 }
 
@@ -54,7 +54,7 @@ void TForm1::switchSound()
 {
     volume.setSound(!volume.soundOn());
     if (volume.soundOn()) {
-        sound("blub", 1);
+        volume.sound("blub", 1);
     } else {
         volume.stopSound();
     }
@@ -68,7 +68,7 @@ void TForm1::openInfo()
     auto& a = platform::app();
     a.setScreenCursor(pointerEi);
     board.Kursor();
-    sound("blub", 1);
+    volume.sound("blub", 1);
     // A level that is sliding in finishes first.
     a.waitUntil([this] { return run.los; });
     if (a.terminated()) return; // closed meanwhile: no document any more

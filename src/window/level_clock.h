@@ -12,6 +12,7 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "rules/game_state.h"
+#include "rules/level_events.h"
 #include "window/owned.h"
 #include "window/right_panel.h"
 
@@ -27,7 +28,7 @@ public:
     virtual void timeExpired() = 0;
 };
 
-class LevelClock {
+class LevelClock : public rules::LevelClockControl {
 public:
     LevelClock(platform::Form& window, const rules::GameState& state, const RightPanel& panel, ClockEvents& events)
         : window_(window), state_(state), panel_(panel), events_(events)
@@ -41,6 +42,7 @@ public:
     // ---- Running ----
     void start() { Timer3.setInterval(flow::clockTickMs); } // also the resume after a pause
     void stop() { Timer3.setInterval(0); }
+    void stopClock() override { stop(); } // the level's points ran out
     // Stands still, keeping the seconds left for the resume.
     void hold();
     // The level's clock starts at the end of its slide-in; while the player is away it is only
@@ -51,10 +53,10 @@ public:
     void resetElapsed() { time_.diff = 0; }
 
     // ---- The time limit ----
-    void makezeit();           // the time limit of the choice
-    void L12(std::int32_t sk); // the countdown at sk seconds (the elapsed clock without a limit)
-    void L13();                // the elapsed clock
-    void showLevelTime();      // the time limit of the choice, shown
+    void makezeit();               // the time limit of the choice
+    void L12(std::int32_t sk);     // the countdown at sk seconds (the elapsed clock without a limit)
+    void L13();                    // the elapsed clock
+    void showLevelTime() override; // the time limit of the choice, shown
     // The setting read (without showing it yet).
     void setLimit(bool zeitein) { time_.zeitein = zeitein; }
     // The countdown seen with a limit, the elapsed clock without one.

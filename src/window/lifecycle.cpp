@@ -156,9 +156,18 @@ void LevelLifecycle::resumeClock()
     if (flow::clockMayResume(parts_.clock.state(), run_, outcome_)) parts_.clock.start();
 }
 
-void LevelLifecycle::announceExpiryAfterShot()
+void LevelLifecycle::shotFinished()
 {
     if (flow::afterShot(run_, state_, outcome_)) announceTimeUp();
+}
+
+void LevelLifecycle::showIdleControls()
+{
+    parts_.options.stopPulse();
+    parts_.options.anzeige();
+    start->setAutoSize(true);
+    start->loadPicture("START");
+    parts_.options.zeitbild();
 }
 
 } // namespace window

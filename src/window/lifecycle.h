@@ -15,9 +15,11 @@
 #include "platform/input.h"
 #include "rules/game.h"
 #include "rules/game_state.h"
+#include "rules/level_events.h"
 #include "window/board.h"
 #include "window/cover.h"
 #include "window/level_clock.h"
+#include "window/message_host.h"
 #include "window/message_windows.h"
 #include "window/options.h"
 #include "window/owned.h"
@@ -27,7 +29,7 @@
 
 namespace window {
 
-class LevelLifecycle : public ClockEvents {
+class LevelLifecycle : public ClockEvents, public rules::LevelLife, public BoardEvents, public LevelMessagesClosed {
 public:
     struct Parts {
         Board& board;
@@ -47,30 +49,34 @@ public:
     void createStartButton(); // with its press effect and its release
     // Back to the idle board of the level chosen; t: aborted by the player (with its sound).
     void neulevel(bool t);
+    // ---- What the rules tell of the level (rules::LevelLife) ----
+    // A board set-up: the controls at rest (the digit, the start button, the time-limit switch).
+    void showIdleControls() override;
     // The level's end, from the explosion that cleared it.
-    void levelCleared(int level);
-    // The slide-in of a level start has ended: the launchers are free, the clock starts.
-    void slideInEnded();
+    void levelCleared(int level) override;
+    // The shot is over: an expiry held back by its explosion is announced now.
+    void shotFinished() override;
+    // The slide-in of a level start has ended: the launchers are free, the clock starts (the
+    // board tells it, BoardEvents).
+    void slideInEnded() override;
 
     // ---- The clock's second, counted against the level's outcome ----
     flow::Tick countSecond(flow::ClockState& clock) override { return flow::clockTick(clock, run_, state_, outcome_); }
     // The limit has run out (the clock has stopped): the effects go, the expiry is announced
     // unless an explosion is still running.
     void timeExpired() override;
-    // The shot is over: an expiry held back by its explosion is announced now.
-    void announceExpiryAfterShot();
     // Resume after a pause: only with time left and a level in play.
     void resumeClock();
 
     // ---- What closing a message window means for the level ----
     // The level-done window closed: the board is idle, the next level offered, the digit pulses.
-    void levelDoneClosed();
+    void levelDoneClosed() override;
     // The info-error window closed: the cover goes and a level in play counts on.
-    void infoErrorClosed();
+    void infoErrorClosed() override;
     // The time-up window's close button, just before the window goes: the cover goes first.
-    void timeUpClosing();
+    void timeUpClosing() override;
     // The time-up window closed (by its button or the desktop): the level is reset.
-    void timeUpClosed();
+    void timeUpClosed() override;
 
     const flow::LevelOutcome& outcome() const { return outcome_; }
 

@@ -158,7 +158,7 @@ void TForm1::FormCreate()
     readOptions();
     volume.placeVolumeSlider(title.frage->left(), 4 * title.frage->width() + 3, board.hig->top() + 15);
     game.grund(false);
-    sound("start", 1);
+    volume.sound("start", 1);
     panel.placeColumns(panelControls(), volume.soundOn());
     results.placeResultsButton(lifecycle.start->bottom());
     board.placeStrips();
@@ -243,5 +243,14 @@ void TForm1::centreOnScreen()
 }
 
 void TForm1::FormPaint() { border(*this, frameLight, frameShadow, true, std::uint8_t(rand)); }
+
+void TForm1::setBoardCell(int row, int col, int colour)
+{
+    state.gitter[row][col] = colour;
+    if (colour == rules::emptyCell)
+        board.clearCellToBoard(row, col);
+    else
+        board.drawBall(row, col, colour);
+}
 
 } // namespace window

@@ -78,12 +78,7 @@ struct PartsSeen {
 // in its own file), makes and lays out their controls in its paint order, and wires them to
 // each other; the message windows use it as their host (window/message_host.h), the entry
 // routine the few operations below.
-class TForm1 : public platform::Form,
-               public MessageHost,
-               private BoardEvents,
-               private rules::LevelEvents,
-               private TitleRowEvents,
-               private ShortcutEvents {
+class TForm1 : public platform::Form, public MessageHost, private TitleRowEvents, private ShortcutEvents {
 public:
     // Builds the window with its stored controls and runs FormCreate. The application must exist.
     TForm1();
@@ -94,7 +89,9 @@ public:
     void placeOverBoard(platform::Form& w) const override;
     void paintFrame(platform::Form& w, platform::Color light, platform::Color shadow) override;
     int frameBand() const override { return rand; }
-    void sound(std::string_view was, int wie) override { volume.sound(was, wie); } // window/sound.h
+    rules::Sounds& sounds() override { return volume; }                 // window/sound.h
+    LevelMessagesClosed& levelMessages() override { return lifecycle; } // window/lifecycle.h
+    ResultsShown& bestResults() override { return results; }            // window/results.h
 
     // The cover in plain grey (white-tinted), as under a message window.
     void coverPlain() { cover.coverPlain(); }
@@ -127,27 +124,29 @@ private:
     std::string pdf; // info document
 
     // ---- The parts, each in its own file ----
+    // A part is handed another by reference as it is made; one that is handed as an interface
+    // (a base) must be made before, which decides the order here.
     RightPanel panel{*this, board, rand}; // window/right_panel.h
-    TitleRow title{*this, clock, *this};  // window/title_row.h
-    Board board{*this, *this};            // window/board.h
-    rules::GameState state;               // the game shown on the board
-    rules::Game game{state, board, *this}; // the level's events: stage.cpp
-    flow::LevelRun run;   // whether a level runs, and its slide-in
-    KeyboardPlay keyboard{// window/keyboard.h
-                          board,
-                          game,
-                          {[this] { return cover.visible(); }, [this](int key) { return keyTarget(key); }}};
+    // window/lifecycle.h: the board's and the clock's events, the rules' level life.
+    LevelLifecycle lifecycle{
+        *this, state, run, game, {board, cover, messages, options, clock, volume, results, presence}};
+    TitleRow title{*this, clock, *this};               // window/title_row.h
+    Board board{*this, lifecycle};                     // window/board.h
+    rules::GameState state;                            // the game shown on the board
+    flow::LevelRun run;                                // whether a level runs, and its slide-in
     MessageWindows messages;                           // window/message_windows.h (the windows: the entry routine's)
     Cover cover{*this};                                // window/cover.h
     Presence presence;                                 // window/presence.h (the activation's findings)
     HintLine hint{*this, panel, presence};             // window/hint_line.h
     SettingsFile settings{hint};                       // window/settings.h
     SoundVolume volume{*this, panel, settings, board}; // window/sound.h
-    // window/lifecycle.h. Made before the clock, which holds it as its ClockEvents: a reference to
-    // a base may only be taken of an object whose construction has begun.
-    LevelLifecycle lifecycle{
-        *this, state, run, game, {board, cover, messages, options, clock, volume, results, presence}};
-    LevelClock clock{*this, state, panel, lifecycle};                                       // window/level_clock.h
+    LevelClock clock{*this, state, panel, lifecycle};  // window/level_clock.h
+    // The rules, telling the level's events straight to the parts that show them.
+    rules::Game game{state, board, {panel, volume, clock, lifecycle}};
+    KeyboardPlay keyboard{// window/keyboard.h
+                          board,
+                          game,
+                          {[this] { return cover.visible(); }, [this](int key) { return keyTarget(key); }}};
     OptionsPanel options{*this, state, run, game, {clock, panel, cover, volume, settings}}; // window/options.h
     BestResults results{
         *this, state, {panel, settings, options, clock, run, volume, hint, cover, board, messages}}; // window/results.h
@@ -184,25 +183,6 @@ private:
     void infoDocumentFailed(); // the info-error window, as far as the moment allows
     void FormKeyUp(int Key, platform::ShiftState Shift);
     platform::Control* keyTarget(int key); // the control a key clicks (F2, N, M, H, V, L, Z, T, F1, B)
-
-    // ==== what closing a message window means (MessageHost) ====
-    void levelDoneClosed() override { lifecycle.levelDoneClosed(); }
-    void infoErrorClosed() override { lifecycle.infoErrorClosed(); }
-    void timeUpClosing() override { lifecycle.timeUpClosing(); }
-    void timeUpClosed() override { lifecycle.timeUpClosed(); }
-    const flow::Results& resultsShown() const override { return results.results(); }
-    void resultsClosed() override { results.resultsClosed(); }
-
-    // ==== what the window hands on between its parts ====
-    void levelCleared(int level) override { lifecycle.levelCleared(level); }
-    void slideInEnded() override { lifecycle.slideInEnded(); }
-
-    // ==== stage.cpp: the level's events (rules::LevelEvents), each to the part it belongs to ====
-    void showPoints(std::string_view text, std::uint32_t colour) override { panel.showPoints(text, colour); }
-    void stopClock() override;
-    void showIdleControls() override;
-    void showLevelTime() override;
-    void shotFinished() override;
 };
 
 } // namespace window

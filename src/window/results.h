@@ -15,6 +15,7 @@
 #include "window/cover.h"
 #include "window/hint_line.h"
 #include "window/level_clock.h"
+#include "window/message_host.h"
 #include "window/message_windows.h"
 #include "window/options.h"
 #include "window/owned.h"
@@ -24,7 +25,7 @@
 
 namespace window {
 
-class BestResults {
+class BestResults : public ResultsShown {
 public:
     struct Parts {
         const RightPanel& panel;
@@ -52,9 +53,9 @@ public:
     bool unreadable() const;
     void recordResult(int level); // the level just cleared: its shots and time, a word for a record
     // The results window closed: the cover goes.
-    void resultsClosed();
+    void resultsClosed() override;
     // What the results window shows.
-    const flow::Results& results() const { return results_; }
+    const flow::Results& results() const override { return results_; }
 
     // ---- The control ----
     Owned<platform::Label> resultsButton; // opens the best results

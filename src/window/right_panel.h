@@ -12,6 +12,7 @@
 #include "platform/color.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "rules/level_events.h"
 #include "window/board.h"
 #include "window/owned.h"
 
@@ -36,7 +37,7 @@ struct PanelControls {
     const controls::TSlider& Trackbar1; // and its slider, placed before
 };
 
-class RightPanel {
+class RightPanel : public rules::PointsDisplay {
 public:
     // In window, right of board, inside the window's frame band of band px.
     RightPanel(platform::Form& window, const Board& board, int band) : window_(window), board_(board), band_(band) {}
@@ -54,7 +55,7 @@ public:
     int panelWidth() const { return window_.clientWidth() - 2 * band_ - board_.hig->right(); }
 
     // The points in their colour, centred.
-    void showPoints(std::string_view text, std::uint32_t colour);
+    void showPoints(std::string_view text, std::uint32_t colour) override;
 
     // ---- The controls, under their given names ----
     Owned<platform::Label> Label4; // "Punkte:"

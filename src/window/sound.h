@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/input.h"
+#include "rules/level_events.h"
 #include "window/board.h"
 #include "window/owned.h"
 #include "window/right_panel.h"
@@ -19,7 +20,7 @@
 
 namespace window {
 
-class SoundVolume {
+class SoundVolume : public rules::Sounds {
 public:
     SoundVolume(platform::Form& window, const RightPanel& panel, SettingsFile& settings, Board& board)
         : window_(window), panel_(panel), settings_(settings), board_(board)
@@ -30,8 +31,8 @@ public:
     // The slider's stored properties and its handlers; then it reports its designed position.
     void loadSlider();
 
-    void sound(std::string_view was, int wie); // wie 0 synchronous, 1 asynchronous; nothing while ton is off
-    void stopSound();                          // ends the playing sound, also while ton is off
+    void sound(std::string_view was, int wie) override; // wie 0 synchronous, 1 asynchronous; nothing while ton is off
+    void stopSound();                                   // ends the playing sound, also while ton is off
     // The sound switch, as the settings or the sound button set it.
     bool soundOn() const { return ton; }
     void setSound(bool on) { ton = on; }

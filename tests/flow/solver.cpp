@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     if (level < 1 || level > rules::maxlevel) return 2;
     rules::GameState state;
     LevelStage stage;
-    rules::Game game(state, stage, stage);
+    rules::Game game(state, stage, stage.events());
     state.zuf = rules::seedBase(0);
     state.level = static_cast<std::uint8_t>(level);
     state.grad = 0;

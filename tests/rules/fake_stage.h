@@ -14,7 +14,7 @@
 
 namespace rules::test {
 
-class FakeStage : public Stage, public LevelEvents {
+class FakeStage : public Stage, public AllLevelEvents {
 public:
     Game* game = nullptr;
     bool recording = true;
@@ -169,7 +169,7 @@ private:
 struct RecordedGame {
     GameState state;
     FakeStage stage;
-    Game game{state, stage, stage};
+    Game game{state, stage, stage.events()};
     RecordedGame() { stage.game = &game; }
 
     // The level start as the flow does it: set-up, start points, and the slide-in's end.

@@ -9,7 +9,7 @@
 
 namespace rules::test {
 
-class SilentStage : public rules::Stage, public rules::LevelEvents {
+class SilentStage : public rules::Stage, public rules::AllLevelEvents {
 public:
     void drawBall(int, int, int) override {}
     void fillCellsWhite(int, int, int) override {}

@@ -128,7 +128,7 @@ TEST_F(Chrome, SwitchingTheSoundOffCutsThePlayingSound)
 {
     startGame();
     host.setOpenDocumentResult([](const std::string&) { return true; });
-    f->sound("lev", 1);
+    f->sounds().sound("lev", 1);
     ASSERT_EQ(host.playingSound(), "lev");
     click(*ui->title.tonb);
     EXPECT_EQ(host.playingSound(), "");
