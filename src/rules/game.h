@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "rules/game_state.h"
 #include "rules/level_events.h"
@@ -86,6 +87,17 @@ public:
     // A shot is running (it may be waiting inside window events).
     bool shotRunning() const { return s_.shotsRunning > 0; }
 
+    // The level as it stands.
+    Position position() const;
+    // Puts the level at p and shows it: every cell, the points, the launchers and refill
+    // strips at rest. The choices and frei stay as they are.
+    void showPosition(const Position& p);
+    // Takes back the last release of this level that cost or earned anything (a shot, or a
+    // refused release): the position just before it, exactly, random generator included. Only
+    // at rest: frei, no shot running. False when there is nothing to take back.
+    bool undo();
+    bool canUndo() const { return !history_.empty() && s_.frei && !shotRunning() && !s_.drine; }
+
 private:
     void showCells(int row, int firstCol, int lastCol);
     bool mouseUp(Side side, int col, MouseButton button); // true when a ball was shot
@@ -98,6 +110,7 @@ private:
     GameState& s_;
     Stage& stage_;
     LevelEvents events_;
+    std::vector<Position> history_; // before each release of this level, the last at the back
 };
 
 } // namespace rules

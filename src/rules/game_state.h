@@ -88,4 +88,16 @@ struct GameState {
     int shotsRunning = 0;
 };
 
+// What a shot changes and what the next one depends on: the board with its feed rows, the
+// points, the shots counted, the last ball dealt below and the random generator. A level at
+// rest is wholly this, with its choices (level, grad, zuf) and frei.
+struct Position {
+    Grid gitter = emptyGrid();
+    std::int32_t pkt = 0;
+    std::int32_t shots = 0;
+    std::int32_t mu = -1;
+    std::int32_t RandSeed = 0;
+    bool operator==(const Position&) const = default;
+};
+
 } // namespace rules

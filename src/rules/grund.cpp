@@ -14,6 +14,7 @@ void Game::grund(bool w)
     // Any shot still waiting belongs to the level that ends here.
     ++s_.setups;
     s_.shots = 0;
+    history_.clear();
 
     stage_.stopTimer1();
     events_.level.showIdleControls();

@@ -115,6 +115,7 @@ bool Game::mouseUp(Side side, int w, MouseButton button)
     // An armed mark left over from before a reset must not fire into a column without a ball.
     if (!isRefused && !wouldShoot(side, w)) return false;
 
+    history_.push_back(position());
     s_.frei = false;
     events_.sounds.sound("klick", 1);
     if (!fromAbove) stage_.setLauncherTop(side, w, boardBottom);

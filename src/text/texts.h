@@ -124,6 +124,12 @@ enum class Id {
     guideKeyboardMessages,
     guideTipsHeading,
     guideTips,
+    // Resume, undo, pause, refused controls
+    savedLevelUnreadable,
+    levelResumed,
+    shotUndone,
+    pauseCover,
+    refusedDuringLevel,
     count
 };
 
@@ -324,6 +330,12 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::guideTips, "Jeder Fehlschuss erhöht den Punktestand um 1, jeder Treffer senkt ihn um 5. Schauen Sie vor jedem "
                     "Schuss auf beide Vorratsreihen: Passt die Kugel von oben nicht, passt oft die von unten. Volle "
                     "Spalten lassen keine Schüsse mehr zu – halten Sie das Feld offen."},
+    // Resume, undo, pause, refused controls
+    {Id::savedLevelUnreadable, "Der gespeicherte Level konnte nicht gelesen werden und bleibt unbeachtet"},
+    {Id::levelResumed, "Der zuletzt verlassene Level steht wieder da – eine Taste oder ein Klick spielt weiter"},
+    {Id::shotUndone, "Schuss zurückgenommen – dieser Level zählt nicht für die Bestwerte"},
+    {Id::pauseCover, "Pause"},
+    {Id::refusedDuringLevel, "Während eines Levels nicht änderbar"},
 }};
 
 // The table lists every id once, in the order of the enumeration.

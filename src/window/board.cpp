@@ -214,6 +214,12 @@ void Board::clearEffects()
 
 void Board::startSlideIn() { Timer1.setInterval(rules::slideInTickMs); }
 
+void Board::hideSlideInBars()
+{
+    schiebero->hide();
+    schieberu->hide();
+}
+
 void Board::Timer1Timer()
 {
     schiebero->setLeft(schiebero->left() + rules::slideInStepPixels);

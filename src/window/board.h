@@ -57,6 +57,8 @@ public:
     // The level start: the feed rows slide in on Timer1.
     void startSlideIn();
     void stopSlideIn() { stopTimer1(); }
+    // The slide-in bars gone, as at the end of a slide-in (a level shown whole at once).
+    void hideSlideInBars();
     // The flying ball, the sparks hidden (an expired limit).
     void hideFlyingBall() { hideEffect(rules::Effect::flyingBall); }
     void hideSparks() { hideEffect(rules::Effect::sparks); }

@@ -76,6 +76,16 @@ void LevelClock::showLimitOrElapsed()
     Label13->setVisible(!time_.zeitein);
 }
 
+void LevelClock::restoreTime(bool zeitein, std::int32_t zeit, std::uint32_t diff)
+{
+    time_.zeitein = zeitein;
+    makezeit();
+    if (zeitein) time_.zeit = zeit;
+    time_.diff = diff;
+    showLimitOrElapsed();
+    L12(time_.zeit);
+}
+
 void LevelClock::Timer3Timer()
 {
     switch (events_.countSecond(time_)) {

@@ -61,6 +61,9 @@ public:
     void setLimit(bool zeitein) { time_.zeitein = zeitein; }
     // The countdown seen with a limit, the elapsed clock without one.
     void showLimitOrElapsed();
+    // A kept level's clock, shown: zeit seconds left with a limit (without one, the limit of
+    // the choice), diff seconds played without one.
+    void restoreTime(bool zeitein, std::int32_t zeit, std::uint32_t diff);
 
     const flow::ClockState& state() const { return time_; }
 

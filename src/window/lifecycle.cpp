@@ -35,6 +35,7 @@ void LevelLifecycle::startMouseUp(platform::Control&, platform::MouseButton, pla
         return;
     }
     run_.los = false;
+    run_.aided = false;
     outcome_ = {};
     game_.grund(true);
     parts_.options.makeenabled(false);
@@ -64,6 +65,7 @@ void LevelLifecycle::neulevel(bool t)
     state_.frei = false;
     run_.los = true;
     outcome_ = {};
+    parts_.saved.forget();
     parts_.clock.showLevelTime();
     game_.grund(false);
     // A shot or an explosion cut short by the reset leaves nothing of itself on the idle board.
@@ -73,8 +75,10 @@ void LevelLifecycle::neulevel(bool t)
 void LevelLifecycle::levelCleared(int level)
 {
     parts_.messages.hide(Message::infoError);
-    parts_.results.recordResult(level); // its word is seen under the cover too
-    parts_.cover.abdecken();            // in the tint of the level just played
+    parts_.saved.forget();
+    // A level played with a shot taken back sets no record.
+    if (!run_.aided) parts_.results.recordResult(level); // its word is seen under the cover too
+    parts_.cover.abdecken();                             // in the tint of the level just played
     parts_.messages.prepare(Message::levelDone, level);
     parts_.sounds.sound(level == rules::maxlevel ? "app" : "lev", 1);
     if (parts_.messages.find(Message::levelDone)) {
@@ -159,6 +163,58 @@ void LevelLifecycle::resumeClock()
 void LevelLifecycle::shotFinished()
 {
     if (flow::afterShot(run_, state_, outcome_)) announceTimeUp();
+}
+
+std::optional<flow::SavedLevel> LevelLifecycle::levelToKeep() const
+{
+    const flow::ClockState& c = parts_.clock.state();
+    if (!flow::inPlay(run_, outcome_) || outcome_.expiryPending || (c.zeitein && c.zeit < 1)) return std::nullopt;
+    flow::SavedLevel l;
+    l.varianz = parts_.options.variant();
+    l.grad = state_.grad;
+    l.level = state_.level;
+    l.position = game_.position();
+    l.zeitein = c.zeitein;
+    l.zeit = c.zeit;
+    l.diff = c.diff;
+    l.aided = run_.aided;
+    return l;
+}
+
+void LevelLifecycle::resumeLevel(const flow::SavedLevel& l)
+{
+    state_.grad = std::uint8_t(l.grad);
+    state_.level = std::uint8_t(l.level);
+    parts_.options.setVariant(l.varianz);
+    parts_.options.makevarianz(-1);
+    parts_.clock.setLimit(l.zeitein);
+    outcome_ = {};
+    game_.grund(false);
+    parts_.board.hideSlideInBars();
+    game_.showPosition(l.position);
+    parts_.options.makegrad();
+    parts_.options.makeenabled(false);
+    start->setHint(text::str(text::Id::abortHint));
+    start->loadPicture("orange");
+    run_.lauf = true;
+    run_.los = true;
+    run_.aided = l.aided;
+    parts_.clock.restoreTime(l.zeitein, l.zeit, l.diff);
+    parts_.clock.hold();
+    state_.frei = true;
+}
+
+void LevelLifecycle::undoShot()
+{
+    // Under a cover (a message window, the player away) the board is not in play.
+    if (!flow::inPlay(run_, outcome_) || !run_.los || parts_.cover.visible() || !game_.undo()) {
+        parts_.sounds.sound("no", 1);
+        return;
+    }
+    parts_.sounds.sound("blub", 1);
+    if (run_.aided) return;
+    run_.aided = true;
+    parts_.hint.showNote(text::str(text::Id::shotUndone));
 }
 
 void LevelLifecycle::showIdleControls()

@@ -7,9 +7,11 @@
 // is away.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "flow/clock.h"
+#include "flow/saved_level.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/input.h"
@@ -18,6 +20,7 @@
 #include "rules/level_events.h"
 #include "window/board.h"
 #include "window/cover.h"
+#include "window/hint_line.h"
 #include "window/level_clock.h"
 #include "window/message_host.h"
 #include "window/message_windows.h"
@@ -25,6 +28,7 @@
 #include "window/owned.h"
 #include "window/presence.h"
 #include "window/results.h"
+#include "window/saved_level.h"
 #include "window/sound.h"
 
 namespace window {
@@ -40,6 +44,8 @@ public:
         SoundVolume& sounds;
         BestResults& results;
         const Presence& presence;
+        SavedLevelFile& saved;
+        HintLine& hint;
     };
     LevelLifecycle(platform::Form& window, rules::GameState& state, flow::LevelRun& run, rules::Game& game, Parts parts)
         : window_(window), state_(state), run_(run), game_(game), parts_(parts)
@@ -77,6 +83,16 @@ public:
     void timeUpClosing() override;
     // The time-up window closed (by its button or the desktop): the level is reset.
     void timeUpClosed() override;
+
+    // ---- A level kept over the program's end ----
+    // The level in play as it stands, to be kept when the program ends now; none when no level
+    // is in play (also one that is over but for its window).
+    std::optional<flow::SavedLevel> levelToKeep() const;
+    // The kept level shown as it was and in play again, its clock held (the caller pauses it).
+    void resumeLevel(const flow::SavedLevel& l);
+
+    // ---- Ctrl+Z: the last shot taken back, at rest only; the level then sets no record ----
+    void undoShot();
 
     const flow::LevelOutcome& outcome() const { return outcome_; }
 

@@ -2,6 +2,7 @@
 // lays everything out from a few anchors, makes the run-time pictures and stacks them.
 #include "window/main_window.h"
 
+#include <optional>
 #include <string>
 
 #include "flow/choices.h"
@@ -37,6 +38,7 @@ TForm1::~TForm1()
     // FormDestroy runs here rather than from the base form's onDestroy: by then the controls
     // it frees would be gone already.
     onBeforeFlush = nullptr; // it reaches the launchers FormDestroy frees
+    keepLevelAtEnd();
     FormDestroy();
     if (platform::hasApp()) {
         auto& a = platform::app();
@@ -81,6 +83,8 @@ void TForm1::createStoredControls()
     // The click that brings the game back from another program only uncovers it.
     activatingClickOnlyActivates = true;
     onBeforeFlush = [this](platform::Form&) { keyboard.update(); };
+    // The window closed ends the program: what the level is kept as is what stands now.
+    onClose = [this](platform::Form&) { clock.stop(); };
 
     options.createGlow();
     board.createBoardPicture();
@@ -172,6 +176,33 @@ void TForm1::FormCreate()
     clock.showClock(options.zeitb->bottom() + 10);
     options.zeithint();
     options.startPulse();
+    resumeSavedLevel();
+}
+
+void TForm1::resumeSavedLevel()
+{
+    const std::optional<flow::SavedLevel> l = saved.read(settings);
+    if (!l) {
+        // The settings' word, if there is one, goes first.
+        if (saved.unread() && hint.notice.empty()) saved.noteUnread();
+        return;
+    }
+    lifecycle.resumeLevel(*l);
+    hint.showNote(text::str(text::Id::levelResumed));
+    activation.pauseGame();
+}
+
+// However the program ends (the close button, Escape, the desktop closing the window or the
+// session, a stop signal), its event loop ends and the window goes: a shot under way has run to
+// its end by then, so what stands is a level at rest.
+void TForm1::keepLevelAtEnd()
+{
+    // A window that goes while the program runs on (a test's) keeps nothing.
+    if (!platform::hasApp() || (visible() && !platform::app().terminated())) return;
+    if (const std::optional<flow::SavedLevel> l = lifecycle.levelToKeep())
+        saved.keep(*l);
+    else
+        saved.forget();
 }
 
 PanelControls TForm1::panelControls()

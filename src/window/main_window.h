@@ -40,6 +40,7 @@
 #include "window/presence.h"
 #include "window/results.h"
 #include "window/right_panel.h"
+#include "window/saved_level.h"
 #include "window/settings.h"
 #include "window/shortcuts.h"
 #include "window/sound.h"
@@ -129,7 +130,7 @@ private:
     RightPanel panel{*this, board, rand}; // window/right_panel.h
     // window/lifecycle.h: the board's and the clock's events, the rules' level life.
     LevelLifecycle lifecycle{
-        *this, state, run, game, {board, cover, messages, options, clock, volume, results, presence}};
+        *this, state, run, game, {board, cover, messages, options, clock, volume, results, presence, saved, hint}};
     TitleRow title{*this, clock, *this};               // window/title_row.h
     Board board{*this, lifecycle};                     // window/board.h
     rules::GameState state;                            // the game shown on the board
@@ -139,6 +140,7 @@ private:
     Presence presence;                                 // window/presence.h (the activation's findings)
     HintLine hint{*this, panel, presence};             // window/hint_line.h
     SettingsFile settings{hint};                       // window/settings.h
+    SavedLevelFile saved{hint};                        // window/saved_level.h
     SoundVolume volume{*this, panel, settings, board}; // window/sound.h
     LevelClock clock{*this, state, panel, lifecycle};  // window/level_clock.h
     // The rules, telling the level's events straight to the parts that show them.
@@ -165,7 +167,12 @@ private:
     void hookRestoreAndHints();
     void placeBoardAndCloseButton();
     void centreOnScreen() override;
+    void undoShot() override { lifecycle.undoShot(); }
     void readOptions(); // keys "Varianz", "Grad", "Level", "Zeit", "Laut"; a word for a file left alone
+    // The level kept when the program last ended during it, shown as it was under the pause.
+    void resumeSavedLevel();
+    // The program ends: the level in play is kept for the next start (or the file emptied).
+    void keepLevelAtEnd();
     void FormPaint();
     // The controls of the parts in the right panel, for its layout.
     PanelControls panelControls();

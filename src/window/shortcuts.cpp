@@ -32,6 +32,8 @@ bool Shortcuts::shortcutKeyDown(int key, platform::ShiftState shift)
             zoomStep(-1);
         else if (key == '0' || key == platform::keyNumpad0)
             zoomStep(0);
+        else if (key == 'Z')
+            events_.undoShot();
         else
             return false;
         return true;

@@ -20,6 +20,7 @@ class ShortcutEvents {
 public:
     virtual ~ShortcutEvents() = default;
     virtual void centreOnScreen() = 0;
+    virtual void undoShot() = 0; // Ctrl+Z
 };
 
 class Shortcuts {
