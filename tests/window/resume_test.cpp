@@ -79,6 +79,29 @@ protected:
         host.keyDown(platform::keyEscape);
         host.keyUp(platform::keyEscape);
     }
+    // Every cell's picture in the row images: the ball's, or see-through where it is empty.
+    void expectBoardShows(const rules::Grid& cells) const
+    {
+        for (int r = 0; r < rules::boardRows; ++r)
+            for (int c = 0; c < rules::boardColumns; ++c) {
+                const int v = cells[r][c];
+                const platform::Color centre =
+                    ui->board.reihe[std::size_t(r)]->picture().pixel(c * rules::bmw + rules::bmw / 2, rules::bmh / 2);
+                if (v == rules::emptyCell) {
+                    EXPECT_EQ(centre, platform::clWhite) << r << "," << c;
+                } else {
+                    platform::Bitmap ball;
+                    ASSERT_TRUE(ball.loadFromResource(rules::ball[std::size_t(v)]));
+                    EXPECT_EQ(centre, ball.pixel(rules::bmw / 2, rules::bmh / 2)) << r << "," << c;
+                }
+            }
+    }
+    void undo()
+    {
+        host.keyDown('Z', platform::ssCtrl);
+        host.keyUp('Z', platform::ssCtrl);
+        run(5);
+    }
     std::string savedText() const { return fileText(dir / "ktspiel"); }
     bool clockRuns() const { return ui->clock.Timer3.interval() != 0; }
     // A key that does nothing else in play ends the pause.
@@ -119,19 +142,7 @@ TEST_F(Resume, EveryWayOutKeepsTheLevelForTheNextStart)
         EXPECT_EQ(ui->panel.Label5->caption(), std::to_string(before.position.pkt));
         EXPECT_EQ(ui->clock.Label13->caption(), flow::elapsedText(before.diff));
         EXPECT_FALSE(ui->board.schiebero->visible());
-        for (int r = 0; r < rules::boardRows; ++r)
-            for (int c = 0; c < rules::boardColumns; ++c) {
-                const int v = before.position.gitter[r][c];
-                const platform::Color centre =
-                    ui->board.reihe[std::size_t(r)]->picture().pixel(c * rules::bmw + rules::bmw / 2, rules::bmh / 2);
-                if (v == rules::emptyCell) {
-                    EXPECT_EQ(centre, platform::clWhite) << r << "," << c;
-                } else {
-                    platform::Bitmap ball;
-                    ASSERT_TRUE(ball.loadFromResource(rules::ball[std::size_t(v)]));
-                    EXPECT_EQ(centre, ball.pixel(rules::bmw / 2, rules::bmh / 2)) << r << "," << c;
-                }
-            }
+        expectBoardShows(before.position.gitter);
         EXPECT_TRUE(ui->cover.visible());
         EXPECT_FALSE(clockRuns());
         EXPECT_EQ(ui->hint.noticeText(), text::str(text::Id::levelResumed));
@@ -271,6 +282,48 @@ TEST_F(Resume, AFileThatCannotBeUsedIsLeftUnusedWithAWord)
     EXPECT_EQ(ui->game.position(), l.position);
     goOn();
     EXPECT_TRUE(ui->state.frei);
+}
+
+TEST_F(Resume, CtrlZTakesTheLastShotBackAndTheLevelSetsNoRecord)
+{
+    startGame();
+    ASSERT_NO_FATAL_FAILURE(startLevel());
+    host.clearSounds();
+    undo();
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"no"}) << "nothing to take back yet";
+    ASSERT_NO_FATAL_FAILURE(play(2));
+    const rules::Position before = ui->game.position();
+    ASSERT_NO_FATAL_FAILURE(play(1));
+    ASSERT_NE(ui->game.position(), before);
+    EXPECT_FALSE(ui->run.aided);
+
+    undo();
+    EXPECT_EQ(ui->game.position(), before);
+    expectBoardShows(before.gitter);
+    EXPECT_EQ(ui->panel.Label5->caption(), std::to_string(before.pkt));
+    EXPECT_TRUE(ui->run.aided);
+    EXPECT_EQ(ui->hint.noticeText(), text::str(text::Id::shotUndone));
+    EXPECT_TRUE(ui->state.frei);
+
+    // Under the pause the key only ends the pause.
+    host.keyDown('P');
+    host.keyUp('P');
+    run(5);
+    ASSERT_TRUE(ui->cover.visible());
+    const rules::Position paused = ui->game.position();
+    undo();
+    EXPECT_FALSE(ui->cover.visible());
+    EXPECT_EQ(ui->game.position(), paused);
+
+    // Kept as aided over a restart; cleared, it enters nothing in the best results.
+    ASSERT_NO_FATAL_FAILURE(endBy([&] { escape(); }));
+    EXPECT_TRUE(ui->run.aided);
+    ui->setPointsLeft(4);
+    goOn();
+    ASSERT_NO_FATAL_FAILURE(play(20));
+    ASSERT_TRUE(form2().visible()) << "the level was not cleared";
+    EXPECT_FALSE(ui->results.results().fewestShots({1, 1, 2, false}));
+    EXPECT_FALSE(ui->results.results().shortestTime({1, 1, 2, false}));
 }
 
 } // namespace
