@@ -71,7 +71,7 @@ void Activation::pauseGame()
     presence_.paused = true;
     parts_.clock.hold();
     parts_.hint.holdNotice();
-    parts_.cover.coverPlain();
+    parts_.cover.coverPause(parts_.board.hig->boundsRect());
     parts_.board.Kursor();
 }
 

@@ -1,13 +1,21 @@
 // The grey cover: a tinted snapshot of the window laid over all of it.
 #include "window/cover.h"
 
+#include <string>
+
 #include "flow/choices.h"
+#include "text/texts.h"
 #include "window/paint.h"
 #include "window/pointers.h"
 
 namespace window {
 
 namespace {
+
+// The pause's ground over the board and its word: greys like the rest of the cover, opaque.
+constexpr platform::Color pauseGround = 0x00404040;
+constexpr platform::Color pauseText = 0x00E0E0E0;
+constexpr int pauseFont = 72; // px
 
 // The cover's panel: the snapshot it shows is needed only while it covers the window (a new
 // one is made each time it is laid), so hiding it lets the picture go.
@@ -69,6 +77,28 @@ void Cover::coverPlain()
 {
     Farbe = flow::coverWhite;
     abdecken();
+}
+
+void Cover::coverPause(const platform::Rect& board)
+{
+    Panel1->hide();
+    Farbe = flow::coverWhite;
+    platform::Bitmap picture = window_.windowImage();
+    graustufen(picture);
+    platform::Canvas& c = picture.canvas();
+    c.brushColor = pauseGround;
+    c.brushStyle = platform::BrushStyle::Solid;
+    c.fillRect(board);
+    c.font.name = "Arial";
+    c.font.height = pauseFont;
+    c.font.bold = true;
+    c.font.color = pauseText;
+    c.brushStyle = platform::BrushStyle::Clear;
+    const std::string caption = text::str(text::Id::pauseCover);
+    c.textOut(board.left + (board.width() - c.textWidth(caption)) / 2,
+              board.top + (board.height() - c.textHeight(caption)) / 2, caption);
+    grau->setPicture(std::move(picture));
+    Panel1->show();
 }
 
 } // namespace window

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "platform/geometry.h"
+
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/controls.h"
@@ -24,6 +26,9 @@ public:
 
     void abdecken();   // the grey cover from the window's picture in the tint Farbe
     void coverPlain(); // the same in plain grey (white-tinted), as under a message window
+    // The pause: plain grey, and over `board` (window coordinates) an opaque ground with
+    // "Pause" on it, so that the position cannot be studied while the clock stands.
+    void coverPause(const platform::Rect& board);
     void setTint(platform::Color c) { Farbe = c; }
     void hide() { Panel1->hide(); }
     bool visible() const { return Panel1->visible(); }

@@ -3,6 +3,7 @@
 // used is left unused with a word, never a crash; and a level taken back by Ctrl+Z sets no record.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -324,6 +325,48 @@ TEST_F(Resume, CtrlZTakesTheLastShotBackAndTheLevelSetsNoRecord)
     ASSERT_TRUE(form2().visible()) << "the level was not cleared";
     EXPECT_FALSE(ui->results.results().fewestShots({1, 1, 2, false}));
     EXPECT_FALSE(ui->results.results().shortestTime({1, 1, 2, false}));
+}
+
+// P and Pause hide the board and the feed rows behind an opaque ground with "Pause" on it;
+// the grey cover of a deactivation leaves them in view.
+TEST_F(Resume, ThePauseHidesTheBoardTheDeactivationDoesNot)
+{
+    startGame();
+    ASSERT_NO_FATAL_FAILURE(startLevel());
+    const platform::Rect b = ui->board.hig->boundsRect();
+    const auto& picture = ui->cover.grau->picture();
+    // Outside the word's band in the middle, the ground alone; in it, the word's light grey.
+    auto hidden = [&] {
+        bool word = false;
+        for (int y = b.top; y < b.bottom; ++y)
+            for (int x = b.left; x < b.right; ++x) {
+                const platform::Color c = picture.pixel(x, y);
+                if (std::abs(y - (b.top + b.bottom) / 2) > 60 && c != 0x00404040u) return false;
+                word = word || c == 0x00E0E0E0u;
+            }
+        return word;
+    };
+    for (const int key : {int('P'), platform::keyPause}) {
+        host.keyDown(key);
+        host.keyUp(key);
+        run(5);
+        ASSERT_TRUE(ui->cover.visible());
+        EXPECT_TRUE(hidden()) << key;
+        EXPECT_TRUE(coverIsPlainGrey());
+        // Switched away in the pause: still hidden.
+        host.appDeactivate();
+        run(50);
+        EXPECT_TRUE(hidden());
+        host.appActivate();
+        run(50);
+        goOn();
+        EXPECT_FALSE(ui->cover.visible());
+    }
+    host.appDeactivate();
+    run(50);
+    ASSERT_TRUE(ui->cover.visible());
+    EXPECT_FALSE(hidden());
+    EXPECT_TRUE(coverIsPlainGrey());
 }
 
 } // namespace
