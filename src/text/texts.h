@@ -331,9 +331,9 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
                     "Schuss auf beide Vorratsreihen: Passt die Kugel von oben nicht, passt oft die von unten. Volle "
                     "Spalten lassen keine Schüsse mehr zu – halten Sie das Feld offen."},
     // Resume, undo, pause, refused controls
-    {Id::savedLevelUnreadable, "Der gespeicherte Level konnte nicht gelesen werden und bleibt unbeachtet"},
-    {Id::levelResumed, "Der zuletzt verlassene Level steht wieder da – eine Taste oder ein Klick spielt weiter"},
-    {Id::shotUndone, "Schuss zurückgenommen – dieser Level zählt nicht für die Bestwerte"},
+    {Id::savedLevelUnreadable, "Gespeicherter Level nicht lesbar, übergangen"},
+    {Id::levelResumed, "Level zurück – Taste oder Klick spielt weiter"},
+    {Id::shotUndone, "Zurückgenommen – kein Bestwert in diesem Level"},
     {Id::pauseCover, "Pause"},
     {Id::refusedDuringLevel, "Während eines Levels nicht änderbar"},
 }};

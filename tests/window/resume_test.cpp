@@ -147,6 +147,7 @@ TEST_F(Resume, EveryWayOutKeepsTheLevelForTheNextStart)
         EXPECT_TRUE(ui->cover.visible());
         EXPECT_FALSE(clockRuns());
         EXPECT_EQ(ui->hint.noticeText(), text::str(text::Id::levelResumed));
+        EXPECT_LE(ui->hint.notice.size(), 2u) << "more lines than the hint line's place holds";
         run(3000);
         EXPECT_EQ(ui->clock.state().diff, before.diff) << "the clock counted under the pause";
         EXPECT_EQ(ui->lifecycle.start->hint(), text::str(text::Id::abortHint));
@@ -264,6 +265,7 @@ TEST_F(Resume, AFileThatCannotBeUsedIsLeftUnusedWithAWord)
         EXPECT_FALSE(ui->run.lauf);
         EXPECT_FALSE(ui->cover.visible());
         EXPECT_EQ(ui->hint.noticeText(), text::str(text::Id::savedLevelUnreadable));
+        EXPECT_LE(ui->hint.notice.size(), 2u) << "more lines than the hint line's place holds";
         // Said once: a program that ends without a level empties it.
         ASSERT_NO_FATAL_FAILURE(endBy([&] { escape(); }));
         EXPECT_EQ(ui->hint.noticeText(), "");
@@ -304,6 +306,7 @@ TEST_F(Resume, CtrlZTakesTheLastShotBackAndTheLevelSetsNoRecord)
     EXPECT_EQ(ui->panel.Label5->caption(), std::to_string(before.pkt));
     EXPECT_TRUE(ui->run.aided);
     EXPECT_EQ(ui->hint.noticeText(), text::str(text::Id::shotUndone));
+    EXPECT_LE(ui->hint.notice.size(), 2u) << "more lines than the hint line's place holds";
     EXPECT_TRUE(ui->state.frei);
 
     // Under the pause the key only ends the pause.
