@@ -10,6 +10,9 @@ namespace window {
 
 namespace {
 constexpr platform::Color elapsedColour = 0x00449342;
+// The last seconds of a limit stand out, so that 00:08 is not read as 01:23.
+constexpr std::int32_t lastSeconds = 10;
+constexpr platform::Color lastSecondsColour = 0x004040FF; // a light red on the panel's green
 } // namespace
 
 void LevelClock::createClocks()
@@ -55,6 +58,7 @@ void LevelClock::L12(std::int32_t sk)
         return;
     }
     Label12->setCaption(flow::countdownText(sk));
+    Label12->setFontColor(sk <= lastSeconds ? lastSecondsColour : flow::hell);
     Label12->setLeft(panel_.centredLeft(Label12->width()) + 3);
 }
 

@@ -330,6 +330,29 @@ TEST_F(Resume, CtrlZTakesTheLastShotBackAndTheLevelSetsNoRecord)
     EXPECT_FALSE(ui->results.results().shortestTime({1, 1, 2, false}));
 }
 
+// The last ten seconds of a limit stand out in the countdown; a new limit is shown as before.
+TEST_F(Resume, TheLastTenSecondsOfALimitStandOut)
+{
+    settingsBefore.push_back("Zeit=1");
+    startGame();
+    const platform::Color normal = ui->clock.Label12->font().color;
+    ASSERT_NO_FATAL_FAILURE(startLevel());
+    ui->setSecondsLeft(12);
+    struct Second {
+        std::int32_t left;
+        bool warned;
+    };
+    for (const Second s : {Second{11, false}, Second{10, true}, Second{1, true}}) {
+        ASSERT_TRUE(runUntil([&] { return ui->clock.state().zeit == s.left; }, 15000));
+        EXPECT_EQ(ui->clock.Label12->font().color != normal, s.warned) << s.left;
+    }
+    ASSERT_TRUE(runUntil([&] { return form4().visible(); }, 5000));
+    click(form4().aus());
+    run(50);
+    EXPECT_EQ(ui->clock.Label12->caption(), flow::countdownText(rules::timeLimit(1, 2)));
+    EXPECT_EQ(ui->clock.Label12->font().color, normal);
+}
+
 // P and Pause hide the board and the feed rows behind an opaque ground with "Pause" on it;
 // the grey cover of a deactivation leaves them in view.
 TEST_F(Resume, ThePauseHidesTheBoardTheDeactivationDoesNot)
