@@ -149,7 +149,7 @@ private:
                           board,
                           game,
                           {[this] { return cover.visible(); }, [this](int key) { return keyTarget(key); }}};
-    OptionsPanel options{*this, state, run, game, {clock, panel, cover, volume, settings}}; // window/options.h
+    OptionsPanel options{*this, state, run, game, {clock, panel, cover, volume, settings, hint}}; // window/options.h
     BestResults results{
         *this, state, {panel, settings, options, clock, run, volume, hint, cover, board, messages}}; // window/results.h
     Activation activation{presence, {board, clock, keyboard, messages, lifecycle, hint, cover, volume}}; // activation.h

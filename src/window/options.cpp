@@ -11,6 +11,7 @@
 #include "rules/tables.h"
 #include "text/texts.h"
 #include "window/make_controls.h"
+#include "window/paint.h"
 #include "window/pointers.h"
 
 namespace window {
@@ -24,6 +25,7 @@ int pixelsToPoints(int px) { return (px * 72 + 48) / 96; }
 int pointsToPixels(int pt) { return (pt * 96 + 36) / 72; }
 
 constexpr platform::Color choiceBackground = 0x0000A400;
+constexpr platform::Color lockedBackground = 0x00707070; // the choices' ground while refused
 constexpr platform::Color choiceDark = 0x0000D500;
 
 // A label with an opaque green background: the option choices.
@@ -95,7 +97,7 @@ void OptionsPanel::createVariant()
 void OptionsPanel::Label9MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
     if (run_.lauf) {
-        parts_.sounds.sound("no", 1);
+        refuse();
         return;
     }
     if (!isChosen(Sender)) platform::showPressed(Sender);
@@ -137,7 +139,7 @@ void OptionsPanel::makegrad()
 void OptionsPanel::Label15MouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
     if (run_.lauf) {
-        parts_.sounds.sound("no", 1);
+        refuse();
         return;
     }
     platform::showPressed(Sender);
@@ -168,7 +170,7 @@ void OptionsPanel::makevarianz(std::int32_t v)
 void OptionsPanel::zahlMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
     if (run_.lauf) {
-        parts_.sounds.sound("no", 1);
+        refuse();
         return;
     }
     platform::showPressed(Sender);
@@ -249,12 +251,28 @@ void OptionsPanel::Timer2Timer()
 void OptionsPanel::makeenabled(bool b)
 {
     platform::Control* choices[] = {Label9.get(), Label15.get(), Label10.get(), Label11.get(), zahl.get(), zeitb.get()};
+    platform::Label* labels[] = {Label9.get(), Label10.get(), Label11.get(), Label15.get()};
     if (!b) {
         for (auto* c : choices) {
             c->setCursor(pointerCur4);
             c->setHint("");
         }
+        // Refused while the level runs, and seen to be: the choices on grey, the digit and the
+        // switch in grey values.
+        locked_ = true;
+        for (auto* l : labels) l->setColor(lockedBackground);
+        for (platform::Image* i : {zahl.get(), zeitb.get()}) {
+            platform::Bitmap grey = i->picture();
+            graustufen(grey, flow::coverWhite);
+            i->setPicture(std::move(grey));
+        }
         return;
+    }
+    if (locked_) {
+        locked_ = false;
+        for (auto* l : labels) l->setColor(choiceBackground);
+        anzeige();
+        zeitbild();
     }
     makegrad();
     makevarianz(-1);
@@ -266,6 +284,12 @@ void OptionsPanel::makeenabled(bool b)
     zeitb->setCursor(rules::pointerFinger);
     Label15->setCursor(rules::pointerFinger);
     zeithint();
+}
+
+void OptionsPanel::refuse()
+{
+    parts_.sounds.sound("no", 1);
+    parts_.hint.showNote(text::str(text::Id::refusedDuringLevel));
 }
 
 void OptionsPanel::prepareLevelDigit()
@@ -280,7 +304,7 @@ void OptionsPanel::prepareLevelDigit()
 void OptionsPanel::zeitbMouseDown(platform::Control& Sender, platform::MouseButton, platform::ShiftState, int, int)
 {
     if (run_.lauf) {
-        parts_.sounds.sound("no", 1);
+        refuse();
         return;
     }
     platform::showPressed(Sender);

@@ -19,6 +19,7 @@
 #include "rules/game.h"
 #include "rules/game_state.h"
 #include "window/cover.h"
+#include "window/hint_line.h"
 #include "window/level_clock.h"
 #include "window/owned.h"
 #include "window/right_panel.h"
@@ -35,6 +36,7 @@ public:
         Cover& cover;
         SoundVolume& sounds;
         SettingsFile& settings;
+        HintLine& hint;
     };
     OptionsPanel(platform::Form& window, rules::GameState& state, const flow::LevelRun& run, rules::Game& game,
                  Parts parts)
@@ -55,10 +57,11 @@ public:
     void makevarianz(std::int32_t v);                // the variant after v (-1: as it is), its caption and hint
     void setVariant(std::int32_t v) { varianz = v; } // as the settings say
     std::int32_t variant() const { return varianz; }
-    void makelevel();         // the next level chosen, shown and saved
-    void makepunkte();        // the start points of the level chosen
-    void anzeige();           // the level digit drawn, its pulse from the start
-    void makeenabled(bool b); // the choices unlocked (true) or locked while a level runs
+    void makelevel();                       // the next level chosen, shown and saved
+    void makepunkte();                      // the start points of the level chosen
+    void anzeige();                         // the level digit drawn, its pulse from the start
+    void makeenabled(bool b);               // the choices unlocked (true) or locked while a level runs
+    bool locked() const { return locked_; } // they look refused (greyed)
     void startPulse() { Timer2.setInterval(flow::pulseTickMs); }
     void stopPulse() { Timer2.setInterval(0); }
 
@@ -93,6 +96,8 @@ private:
     void zahlMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X, int Y);
     void zahlgr();
     void Timer2Timer();
+    // A choice pressed while a level runs: "no", and why, in the hint line's place.
+    void refuse();
     void zeitbMouseDown(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
                         int Y);
     void zeitbMouseUp(platform::Control& Sender, platform::MouseButton Button, platform::ShiftState Shift, int X,
@@ -108,6 +113,7 @@ private:
     int mass = 0;             // side of the level digit (32 after creation)
     int zhl = 0;              // ticks of the current pulse
     bool grs = true;          // the pulse is growing
+    bool locked_ = false;     // the choices show greyed while a level runs
 };
 
 } // namespace window

@@ -353,6 +353,67 @@ TEST_F(Resume, TheLastTenSecondsOfALimitStandOut)
     EXPECT_EQ(ui->clock.Label12->font().color, normal);
 }
 
+// While a level runs the choices look refused, and a click or key on one says why; the end of
+// the level gives them back their look.
+TEST_F(Resume, RefusedChoicesLookRefusedAndSayWhy)
+{
+    startGame();
+    auto plainGrey = [](const platform::Image& i) {
+        const platform::Bitmap& p = i.picture();
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x) {
+                const platform::Color c = p.pixel(x, y);
+                if (platform::redOf(c) != platform::greenOf(c) || platform::greenOf(c) != platform::blueOf(c))
+                    return false;
+            }
+        return true;
+    };
+    const platform::Color ground = ui->options.Label9->color();
+    auto looksRefused = [&](bool refused) {
+        for (const platform::Label* l : {ui->options.Label9.get(), ui->options.Label10.get(), ui->options.Label11.get(),
+                                         ui->options.Label15.get()})
+            EXPECT_EQ(l->color() != ground, refused) << l->caption();
+        EXPECT_EQ(plainGrey(*ui->options.zahl), refused);
+        EXPECT_EQ(plainGrey(*ui->options.zeitb), refused);
+    };
+    looksRefused(false);
+    ASSERT_NO_FATAL_FAILURE(startLevel());
+    looksRefused(true);
+
+    struct Try {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Try tries[] = {
+        {"N", [&] { host.keyDown('N'), host.keyUp('N'); }},
+        {"H", [&] { host.keyDown('H'), host.keyUp('H'); }},
+        {"V", [&] { host.keyDown('V'), host.keyUp('V'); }},
+        {"L", [&] { host.keyDown('L'), host.keyUp('L'); }},
+        {"Z", [&] { host.keyDown('Z'), host.keyUp('Z'); }},
+        {"a click on M", [&] { click(*ui->options.Label10); }},
+        {"a click on the variant", [&] { click(*ui->options.Label15); }},
+        {"a click on the level digit", [&] { click(*ui->options.zahl); }},
+        {"a click on the time-limit switch", [&] { click(*ui->options.zeitb); }},
+    };
+    for (const Try& t : tries) {
+        SCOPED_TRACE(t.what);
+        host.clearSounds();
+        const Level before = level();
+        t.act();
+        run(20);
+        EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"no"});
+        EXPECT_EQ(ui->hint.noticeText(), text::str(text::Id::refusedDuringLevel));
+        EXPECT_LE(ui->hint.notice.size(), 2u);
+        EXPECT_EQ(level(), before);
+        looksRefused(true);
+    }
+
+    click(*ui->lifecycle.start); // abort
+    run(50);
+    looksRefused(false);
+    EXPECT_TRUE(windowtest::samePicture(ui->options.zeitb->picture(), "zeit"));
+}
+
 // P and Pause hide the board and the feed rows behind an opaque ground with "Pause" on it;
 // the grey cover of a deactivation leaves them in view.
 TEST_F(Resume, ThePauseHidesTheBoardTheDeactivationDoesNot)
