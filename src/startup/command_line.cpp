@@ -67,12 +67,20 @@ std::string versionText()
 }
 
 ZoomChoice chooseZoom(const std::optional<ZoomRequest>& option, const std::optional<ZoomRequest>& setting,
-                      int desktopScale, platform::Size workArea, platform::Size window)
+                      int desktopScale, platform::Size workArea, platform::Size window,
+                      std::optional<platform::Size> screen)
 {
     const flow::Extent area{workArea.width, workArea.height};
     const flow::Extent win{window.width, window.height};
     const int fitted = flow::fitPercent(area, win);
-    if (option) return option->fit ? ZoomChoice{fitted, false} : ZoomChoice{option->percent, true};
+    if (option && option->fit) return ZoomChoice{fitted, false};
+    if (option) {
+        const platform::Size s = screen.value_or(workArea);
+        if (flow::fitsAt(option->percent, win, {s.width, s.height}) || !flow::fitsAt(fitted, win, area))
+            return ZoomChoice{option->percent, true};
+        // The factor asked for cannot be shown here: the largest one that can, said so.
+        return ZoomChoice{fitted, false, option->percent};
+    }
     // Where the window fits at no factor, the start-up error window says so at its own size.
     const int largest = flow::fitsAt(fitted, win, area) ? fitted : 100;
     if (setting) return ZoomChoice{setting->fit ? largest : std::min(setting->percent, largest), false};

@@ -35,17 +35,20 @@ std::string versionText();
 struct ZoomChoice {
     int percent = 100;
     bool explicitPercent = false; // the command line named this factor (not "fit")
+    int notFitting = 0;           // the command line's factor, which the screen could not hold (0: none)
     bool operator==(const ZoomChoice&) const = default;
 };
 
 // The factor the windows are drawn at, in percent, for a window of `window` pixels:
 // - the command line's request (fit: the largest factor at which the window fits `workArea`,
-//   within minZoom and maxZoom), kept as it is also where it does not fit (the screen check
-//   then says so);
+//   within minZoom and maxZoom); a factor at which the window does not fit `screen` (none
+//   given: the work area) is replaced by the fitted one (notFitting tells it), unless the
+//   window fits the work area at no factor at all (the screen check then says so);
 // - otherwise the settings' request, but no larger than the largest factor that fits;
 // - otherwise the desktop's integer scale (2 or more) if the window fits the work area at it;
 // - otherwise 100, or the fitted factor where the window does not fit at 100 %.
 ZoomChoice chooseZoom(const std::optional<ZoomRequest>& option, const std::optional<ZoomRequest>& setting,
-                      int desktopScale, platform::Size workArea, platform::Size window);
+                      int desktopScale, platform::Size workArea, platform::Size window,
+                      std::optional<platform::Size> screen = std::nullopt);
 
 } // namespace startup

@@ -46,8 +46,13 @@ int main(int argc, char** argv)
     }
     // The zoom is known before the first window: the screen check and every window use it.
     const platform::Size window{startup::minScreenWidth, startup::minScreenHeight};
-    const startup::ZoomChoice zoom = startup::chooseZoom(line.zoom, startup::parseZoom(window::readSetting("Zoom")),
-                                                         host->desktopScale(), host->workAreaPixels(), window);
+    const startup::ZoomChoice zoom =
+        startup::chooseZoom(line.zoom, startup::parseZoom(window::readSetting("Zoom")), host->desktopScale(),
+                            host->workAreaPixels(), window, host->screenPixels());
+    if (zoom.notFitting)
+        std::fputs(
+            text::fill(text::Id::zoomFitted, {std::to_string(zoom.notFitting), std::to_string(zoom.percent)}).c_str(),
+            stderr);
     host->setZoom(zoom.percent);
     // A factor the player named that the screen cannot hold is told as such, unless the screen
     // holds the window at no factor at all.

@@ -106,7 +106,7 @@ void TFormy::FormShow()
 
 void TFormy::FormKeyUp(int Key, platform::ShiftState)
 {
-    if (Key == platform::keyEscape) close();
+    if (Key == platform::keyEscape || Key == platform::keyReturn || Key == platform::keySpace) close();
 }
 
 void TFormy::FormMouseDown(platform::MouseButton Button)

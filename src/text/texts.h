@@ -130,6 +130,7 @@ enum class Id {
     shotUndone,
     pauseCover,
     refusedDuringLevel,
+    zoomFitted,
     count
 };
 
@@ -336,6 +337,7 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::shotUndone, "Zurückgenommen – kein Bestwert in diesem Level"},
     {Id::pauseCover, "Pause"},
     {Id::refusedDuringLevel, "Während eines Levels nicht änderbar"},
+    {Id::zoomFitted, "kalotta: Zoom {1} % passt nicht auf den Bildschirm, gestartet wird mit {2} %.\n"},
 }};
 
 // The table lists every id once, in the order of the enumeration.

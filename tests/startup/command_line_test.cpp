@@ -105,9 +105,12 @@ TEST(ChooseZoom, CommandLineThenSettingsThenDesktopScale)
         // A saved zoom that does not fit: the largest that does.
         {none, pct(400), 1, {1920, 1050}, 107},
         {none, pct(100), 1, {1366, 738}, 75},
-        // One asked for on the command line stays (the screen check then tells).
-        {pct(200), none, 1, {1920, 1050}, 200},
-        {pct(100), none, 1, {1366, 738}, 100},
+        // One asked for on the command line that the screen cannot hold: the largest that fits.
+        {pct(200), none, 1, {1920, 1050}, 107},
+        {pct(100), none, 1, {1366, 738}, 75},
+        {pct(150), none, 1, {2560, 1410}, 143}, // 1490 x 1472 on 2560 x 1440
+        {pct(80), none, 1, {1366, 738}, 75},
+        {pct(50), none, 1, {1366, 738}, 50}, // a smaller one than fits stays
         // A screen that holds the window at no factor: the error window at 100 %.
         {none, none, 1, {200, 200}, 100},
         {none, pct(150), 1, {200, 200}, 100},
@@ -115,8 +118,15 @@ TEST(ChooseZoom, CommandLineThenSettingsThenDesktopScale)
     for (const Case& c : cases)
         EXPECT_EQ(startup::chooseZoom(c.option, c.setting, c.scale, c.workArea, window).percent, c.expected)
             << c.workArea.width << "x" << c.workArea.height << " scale " << c.scale;
-    // Only a factor named on the command line counts as asked for.
-    EXPECT_TRUE(startup::chooseZoom(pct(200), none, 1, {1920, 1050}, window).explicitPercent);
+    // Only a factor named on the command line counts as asked for; one that did not fit is named.
+    EXPECT_EQ(startup::chooseZoom(pct(200), none, 1, {3840, 2100}, window), (startup::ZoomChoice{200, true, 0}));
+    EXPECT_EQ(startup::chooseZoom(pct(200), none, 1, {1920, 1050}, window), (startup::ZoomChoice{107, false, 200}));
+    EXPECT_EQ(startup::chooseZoom(fit, none, 1, {1366, 738}, window), (startup::ZoomChoice{75, false, 0}));
+    // Held by the screen though not by its work area (beside a panel): as asked.
+    EXPECT_EQ(startup::chooseZoom(pct(100), none, 1, {1920, 970}, window, platform::Size{1920, 1080}),
+              (startup::ZoomChoice{100, true, 0}));
+    // Where the window fits at no factor the factor stays, and the screen check tells.
+    EXPECT_EQ(startup::chooseZoom(pct(100), none, 1, {200, 200}, window), (startup::ZoomChoice{100, true, 0}));
     EXPECT_FALSE(startup::chooseZoom(fit, none, 1, {1920, 1050}, window).explicitPercent);
     EXPECT_FALSE(startup::chooseZoom(none, pct(400), 1, {1920, 1050}, window).explicitPercent);
 }

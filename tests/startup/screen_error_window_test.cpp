@@ -89,7 +89,7 @@ struct KeyCase {
 void PrintTo(const KeyCase& k, std::ostream* os) { *os << "key " << k.key << " shift " << k.shift; }
 class FormyKeys : public Formy, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(FormyKeys, EscapeClosesWhateverModifiersAreHeld)
+TEST_P(FormyKeys, EscapeReturnAndSpaceCloseWhateverModifiersAreHeld)
 {
     const KeyCase c = GetParam();
     host.keyUp(c.key, c.shift, 100);
@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, FormyKeys,
                          ::testing::Values(KeyCase{platform::keyEscape, 0, true},
                                            KeyCase{platform::keyEscape, platform::ssShift, true},
                                            KeyCase{platform::keyEscape, platform::ssCtrl | platform::ssAlt, true},
-                                           KeyCase{platform::keyReturn, 0, false}, KeyCase{'X', 0, false}),
+                                           KeyCase{platform::keyReturn, 0, true}, KeyCase{platform::keySpace, 0, true},
+                                           KeyCase{platform::keyReturn, platform::ssShift, true},
+                                           KeyCase{'X', 0, false}, KeyCase{platform::keyTab, 0, false}),
                          [](const ::testing::TestParamInfo<KeyCase>& i) {
                              return "key" + std::to_string(i.param.key) + "_shift" + std::to_string(i.param.shift);
                          });

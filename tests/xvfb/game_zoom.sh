@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The zoom: where it comes from (command line, settings, the desktop's scale, fit), the window
-# size and the screen check it gives, integer factors drawn pixel for pixel, and clicks mapped
-# back: a launcher clicked at 200 % and at 75 % fires.
+# size it gives (a factor the screen cannot hold: the largest that fits), integer factors drawn
+# pixel for pixel, and clicks mapped back: a launcher clicked at 200 % and at 75 % fires.
 . "$(dirname "$0")/game_lib.sh"
 command -v xrdb >/dev/null 2>&1 || { echo "SKIP: xrdb is not installed" >&2; exit 77; }
 prepare_game
@@ -18,10 +18,12 @@ run_case() {
   id=$(wait_window "$MAIN_NAME") || fail "no main window on $screen with $*: $(cat "$WORK/game.out")"
   wait_drawn "$id"
 }
-# end_case: the game ends, and the case's X server with it (the cases' screens are large).
+# end_case: the game ends, and the case's X server with it (the cases' screens are large). Each
+# case starts afresh: a level the game kept at its end is not taken into the next.
 end_case() {
   kill "$GAME_PID" 2>/dev/null || true
   wait "$GAME_PID" 2>/dev/null || true
+  rm -f "$WORK/game/ktspiel"
   stop_jobs "${XVFB_PIDS[@]}"
   XVFB_PIDS=()
 }
@@ -56,13 +58,15 @@ done <<'CASES'
 CASES
 unset GDK_SCALE
 
-# The screen check compares the zoomed window: at 200 % a 1920 x 1080 screen is too small, and
-# the start-up error window comes, zoomed too.
+# A factor asked for on the command line that the screen cannot hold: the game starts at the
+# largest that fits (as for Zoom=400 in the settings above), and says so on standard error.
 start_x 1920 1080
 start_game --zoom=200
-err=$(wait_class kalotta) || fail "no start-up error window at 200 % on 1920 x 1080 ($(cat "$WORK/game.out"))"
-geometry "$err"
-[ "${WW}x$WH" = "844x462" ] || fail "error window ${WW}x$WH at 200 %"
+id=$(wait_window "$MAIN_NAME") || fail "no main window at --zoom=200 on 1920 x 1080 ($(cat "$WORK/game.out"))"
+wait_drawn "$id"
+[ "${WW}x$WH" = "1092x1079" ] || fail "the main window at --zoom=200 on 1920 x 1080 is ${WW}x$WH"
+grep -q '^kalotta: Zoom 200 % passt nicht auf den Bildschirm, gestartet wird mit 110 %\.$' "$WORK/game.out" ||
+  fail "no word of the factor that did not fit: $(cat "$WORK/game.out")"
 end_case
 
 # click_at Z X Y: a click at window point (X, Y) of the main window zoomed by Z.
