@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game on a Wayland compositor: its window shows and tells its app id, the compositor moves
 # it by its title strip, a level starts and a shot lands, and a second start in the session
-# leaves the first running. The start-up error window shows shaped, is moved by its plate too,
-# and closes. A screenshot of the level in play goes to SHOTDIR (default: the
+# leaves the first running. The start-up error window (on an output that holds the game at no
+# factor) shows shaped and closes. A screenshot of the level in play goes to SHOTDIR (default: the
 # build folder).
 . "$(dirname "$0")/game_lib.sh"
 . "$(dirname "$0")/wayland_lib.sh"
@@ -53,30 +53,28 @@ wait_exit "$second" 20 || fail "the second start did not end"
 kill -0 "$GAME_PID" || fail "the game ended"
 kill "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null || true
+# The level it was ended in would come back at the next start: that one starts afresh.
+rm -f "$WORK/game/ktspiel"
 
-# At 200 % the window does not fit the output: the start-up error window comes, shaped: its
-# corners are see-through (the output's black shows), the plate is pink. Its first run of pink
-# pixels (not a stray one in the pointer) starts 34, 20 screen pixels from its top-left corner
-# at this zoom. Held by its plate, the
-# compositor moves it; Escape closes it and the program ends.
-start_wayland_game --zoom=200
+# An output 240 high holds the window at no factor (at the smallest, 25 %, it is 245 high): the
+# start-up error window comes, shaped: its corners are see-through (the output's black shows),
+# the plate is pink. Its first run of pink pixels (not a stray one in the pointer) starts 17, 10
+# screen pixels from its top-left corner. Escape closes it and the program ends. (An output this
+# low leaves the compositor no room to move it by its plate.)
+kill "$WESTON_PID"
+wait "$WESTON_PID" 2>/dev/null || true
+rm -rf "$XDG_RUNTIME_DIR"
+start_weston 1300 240
+start_wayland_game
 plate_found() {
   local at
-  at=$(timeout 10 "$FIND_COLOUR" ffc0c0 20) || return 1
+  at=$(timeout 10 "$FIND_COLOUR" ffc0c0 10) || return 1
   read -r EX EY <<<"$at"
-  EX=$((EX - 34)) EY=$((EY - 20))
+  EX=$((EX - 17)) EY=$((EY - 10))
 }
 wait_until 30 plate_found || fail "no start-up error window: $(tail -3 "$WORK/game.out")"
-expect_pixel $((EX + 2 * 211)) $((EY + 2 * 200)) ffc0c0 "the error window's plate"
+expect_pixel $((EX + 211)) $((EY + 200)) ffc0c0 "the error window's plate"
 expect_pixel "$EX" "$EY" 000000 "the error window's see-through corner"
-drag_by_50_30 $((EX + 2 * 100)) $((EY + 2 * 120)) plate_found EX EY 20 "the error window"
-# A press on a see-through corner is not the window's: dragged from there, nothing moves. (The
-# drag by the plate after it proves it: its window ends 50, 30 further, not 100, 60.)
-xdotool mousemove $((EX + 1)) $((EY + 1)) mousemove_relative 1 0 mousedown 1
-for _ in 1 2 3 4 5; do xdotool mousemove_relative 10 6; done
-xdotool mouseup 1
-drag_by_50_30 $((EX + 2 * 100)) $((EY + 2 * 120)) plate_found EX EY 20 \
-  "after a drag from the see-through corner and one by the plate, the error window"
 xdotool key Escape
 wait_exit "$GAME_PID" 10 || fail "Escape did not close the start-up error window"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Escape"

@@ -21,6 +21,8 @@ not_bare() { [ "$(pixel $((CX + 2 * (13 + 30))) $((CY + 2 * (162 + 29))))" != 14
 wait_until 20 not_bare || fail "no ball in the top feed row after the start"
 kill "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null || true
+# The level it was ended in would come back at the next start: that one starts afresh.
+rm -f "$WORK/game/ktspiel"
 
 # An output of 800 x 700 units at scale 2 cannot hold the doubled window; 100 % of the screen's
 # pixels it can: the main window comes, 993 x 981 screen pixels.
