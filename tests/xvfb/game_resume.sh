@@ -41,12 +41,15 @@ resumed() {
 }
 resumed Escape
 
-# A stop signal (the session's end) keeps it as well.
-kill -TERM "$GAME_PID"
-wait_exit "$GAME_PID" 10 || fail "SIGTERM did not end the game"
-[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after SIGTERM: the game did not end its own way"
-head -1 "$WORK/game/ktspiel" | grep -qx 'kalotta-level 1' || fail "no level kept at SIGTERM"
-resumed SIGTERM
+# A stop signal (the session's end) keeps it as well. (A Windows program gets none: under Wine
+# the signal ends Wine's process, not the game's own way.)
+if [ -z "${KALOTTA_WINE_TESTS:-}" ]; then
+  kill -TERM "$GAME_PID"
+  wait_exit "$GAME_PID" 10 || fail "SIGTERM did not end the game"
+  [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after SIGTERM: the game did not end its own way"
+  head -1 "$WORK/game/ktspiel" | grep -qx 'kalotta-level 1' || fail "no level kept at SIGTERM"
+  resumed SIGTERM
+fi
 quit
 head -1 "$WORK/game/ktspiel" | grep -qx 'kalotta-level 1' || fail "the level was not kept the last time"
 echo ok

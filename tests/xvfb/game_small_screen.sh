@@ -26,12 +26,20 @@ fitted_game
 # 100 % asked for: fitted as well, and told.
 start_game --zoom=100
 fitted_game --zoom=100
-grep -q '^kalotta: Zoom 100 % passt nicht auf den Bildschirm, gestartet wird mit 99 %\.$' "$WORK/game.out" ||
-  fail "no word of the factor that did not fit: $(cat "$WORK/game.out")"
+# (A Windows program of the desktop has no standard error when a shell starts it: not under Wine.)
+if [ -z "${KALOTTA_WINE_TESTS:-}" ]; then
+  grep -q '^kalotta: Zoom 100 % passt nicht auf den Bildschirm, gestartet wird mit 99 %\.$' "$WORK/game.out" ||
+    fail "no word of the factor that did not fit: $(cat "$WORK/game.out")"
+fi
 
 stop_jobs "${XVFB_PIDS[@]}"
 XVFB_PIDS=()
 start_x 1024 240
+# Wine's server keeps the screen it first saw: a new one for this screen.
+if [ -n "${KALOTTA_WINE_TESTS:-}" ]; then
+  end_wine "$WORK/prefix"
+  start_wine "$WORK/prefix" || fail "could not start a wineserver for the second screen"
+fi
 
 # Escape, with Shift held: any modifiers.
 start_game
