@@ -18,11 +18,11 @@
 #include "platform/os/services.h"
 #include "platform/os/start_watch.h"
 #include "platform/resources.h"
-#include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/sdl_wayland.h"
 #include "platform/sdl/sdl_win32.h"
 #include "platform/sdl/sdl_x11.h"
-#include "platform/wayland/shm_surface.h"
+#include "platform/shm/shm_surface.h"
+#include "platform/sound/sdl_sound.h"
 
 namespace platform {
 

@@ -14,13 +14,16 @@
 
 #include "platform/desktop.h"
 #include "platform/host.h"
-#include "platform/wayland/shm_surface.h"
 #include "platform/zoom.h"
 
 struct SDL_Window;
 struct SDL_Cursor;
 struct SDL_Surface;
 union SDL_Event;
+
+namespace platform::shm {
+class ShmSurface;
+}
 
 namespace platform {
 
@@ -105,9 +108,9 @@ private:
         std::vector<std::uint8_t> mask; // 1 where the last image showed the key colour
         SDL_Surface* surface = nullptr; // the window surface the last image went to
         std::function<bool(Point)> moveArea;
-        std::unique_ptr<wayland::ShmSurface> shm; // Wayland: the pictures' own way there
-        bool shrunk = false;                      // hidden at 1 x 1, so that its surface was let go
-        std::vector<Rect> inputAreas;             // Wayland: where a shaped one takes the pointer
+        std::unique_ptr<shm::ShmSurface> shm; // Wayland: the pictures' own way there
+        bool shrunk = false;                  // hidden at 1 x 1, so that its surface was let go
+        std::vector<Rect> inputAreas;         // Wayland: where a shaped one takes the pointer
     };
     struct Cursor {
         CursorImage image;

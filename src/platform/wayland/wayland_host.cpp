@@ -26,7 +26,8 @@
 #include "platform/os/places.h"
 #include "platform/os/services.h"
 #include "platform/os/start_watch.h"
-#include "platform/sdl/sdl_sound.h"
+#include "platform/shm/shm_surface.h"
+#include "platform/sound/sdl_sound.h"
 #include "xdg-activation-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
@@ -716,7 +717,7 @@ std::uint32_t WaylandHost::createWindow(const WindowSpec& spec)
         wl_surface_set_input_region(w.surface, none);
         wl_region_destroy(none);
     }
-    w.shm = wayland::ShmSurface::create(display_, w.surface);
+    w.shm = shm::ShmSurface::create(display_, w.surface);
     if (!w.shm) {
         if (w.sub) wl_subsurface_destroy(w.sub);
         wl_surface_destroy(w.surface);

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "platform/desktop.h"
-#include "platform/wayland/shm_surface.h"
 #include "platform/zoom.h"
 
 struct wl_buffer;
@@ -40,6 +39,10 @@ struct xdg_wm_base;
 struct xkb_context;
 struct xkb_keymap;
 struct xkb_state;
+
+namespace platform::shm {
+class ShmSurface;
+}
 
 namespace platform {
 
@@ -114,7 +117,7 @@ private:
         wl_subsurface* sub = nullptr;
         Point at;                  // a subsurface's place on the main surface, in the compositor's units
         bool firstPicture = false; // a subsurface shown, its first picture not yet sent
-        std::unique_ptr<wayland::ShmSurface> shm;
+        std::unique_ptr<shm::ShmSurface> shm;
         std::optional<Color> shapeKey;
         std::vector<Rect> inputAreas; // where a shaped one takes the pointer
         std::function<bool(Point)> moveArea;
