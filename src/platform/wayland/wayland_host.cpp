@@ -142,24 +142,6 @@ struct WaylandHost::Mailbox {
     }
 };
 
-namespace {
-
-// The mailbox a stop signal goes to (the signal's callback takes no argument).
-std::mutex stopMutex;
-std::shared_ptr<WaylandHost::Mailbox> stopMailbox;
-
-void askToStop()
-{
-    std::shared_ptr<WaylandHost::Mailbox> m;
-    {
-        std::lock_guard lock(stopMutex);
-        m = stopMailbox;
-    }
-    if (m) m->post([](WaylandHost::Mailbox& box) { box.stop = true; });
-}
-
-} // namespace
-
 // The C listeners: each hands its event to the host's member of the same meaning.
 struct WaylandHost::Listeners {
     static WaylandHost* host(void* data) { return static_cast<WaylandHost*>(data); }
@@ -269,6 +251,9 @@ std::unique_ptr<WaylandHost> WaylandHost::create(std::string& error)
         if (!host->connect(error)) return nullptr;
     }
     host->sound_ = std::make_unique<SdlSound>();
+    std::shared_ptr<Mailbox> box = host->mailbox_; // the watcher may outlive this host
+    host->documents_.onFailure(
+        [box](std::string path) { box->post([&](Mailbox& b) { b.failedDocuments.push_back(std::move(path)); }); });
     return host;
 }
 
@@ -296,7 +281,7 @@ bool WaylandHost::connect(std::string& error)
         error = "cannot open the display: the Wayland compositor lacks" + missing;
         return false;
     }
-    for (const Output& o : outputs_) scale_ = std::max(scale_, std::clamp(o.scale, 1, 8));
+    for (const Output& o : outputs_) outputScale_ = std::max(outputScale_, std::clamp(o.scale, 1, 8));
     mailbox_ = std::make_shared<Mailbox>();
     mailbox_->wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     xkb_ = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
@@ -312,11 +297,7 @@ bool WaylandHost::connect(std::string& error)
 
 WaylandHost::~WaylandHost()
 {
-    endOnStopSignals(); // the loop that took them is over
-    {
-        std::lock_guard lock(stopMutex);
-        stopMailbox.reset();
-    }
+    endStopSignals();
     sound_.reset();
     if (mailbox_) {
         std::lock_guard lock(mailbox_->mutex);
@@ -521,18 +502,16 @@ void WaylandHost::takeMail()
         HostEvent h;
         h.type = HostEvent::Type::RaiseRequest;
         h.text = std::move(r.caption);
-        push(std::move(h));
+        events_.push(std::move(h));
     }
     for (std::string& path : failed) {
         HostEvent h;
         h.type = HostEvent::Type::DocumentFailed;
         h.text = std::move(path);
-        push(std::move(h));
+        events_.push(std::move(h));
     }
     if (stop) {
-        HostEvent h;
-        h.type = HostEvent::Type::Quit;
-        push(h);
+        events_.push(HostEvent::Type::Quit);
     }
 }
 
@@ -540,13 +519,8 @@ void WaylandHost::takeMail()
 // closing the session does.
 void WaylandHost::takeStopSignals()
 {
-    if (takingStopSignals_) return;
-    takingStopSignals_ = true;
-    {
-        std::lock_guard lock(stopMutex);
-        stopMailbox = mailbox_;
-    }
-    askOnStopSignals(askToStop);
+    std::shared_ptr<Mailbox> box = mailbox_;
+    DesktopHost::takeStopSignals([box] { box->post([](Mailbox& b) { b.stop = true; }); });
 }
 
 // --- clock and events ---
@@ -558,19 +532,16 @@ void WaylandHost::sleep(std::uint32_t ms) { std::this_thread::sleep_for(std::chr
 bool WaylandHost::pollEvent(HostEvent& out)
 {
     takeStopSignals();
-    if (pending_.empty()) pump(0);
-    if (pending_.empty()) return false;
-    out = std::move(pending_.front());
-    pending_.pop_front();
-    return true;
+    if (events_.empty()) pump(0);
+    return events_.take(out);
 }
 
 void WaylandHost::waitEvent(std::optional<std::uint32_t> deadline)
 {
     takeStopSignals();
     for (;;) {
-        if (pending_.empty()) pump(0);
-        if (!pending_.empty()) return;
+        if (events_.empty()) pump(0);
+        if (!events_.empty()) return;
         std::optional<std::uint32_t> limit = deadline;
         if (repeatKey_ && (!limit || std::int32_t(repeatNext_ - *limit) < 0)) limit = repeatNext_;
         int timeout = -1;
@@ -583,7 +554,7 @@ void WaylandHost::waitEvent(std::optional<std::uint32_t> deadline)
             timeout = int(remaining);
         }
         pump(timeout);
-        if (!pending_.empty() || (deadline && reached(tickCount(), *deadline))) return;
+        if (!events_.empty() || (deadline && reached(tickCount(), *deadline))) return;
     }
 }
 
@@ -597,7 +568,7 @@ void WaylandHost::repeatKeys()
     h.window = keyTarget_;
     h.key = repeatVirtual_;
     h.shift = mods_ | buttons_;
-    push(h);
+    events_.push(h);
     repeatNext_ = now + std::uint32_t(std::max(1, 1000 / repeatRate_));
 }
 
@@ -613,29 +584,19 @@ Size WaylandHost::screenPixels()
     return {o.mode.width / scale, o.mode.height / scale};
 }
 
-Size WaylandHost::screenSize()
-{
-    const Size s = screenPixels();
-    return {zoom_.fitting(s.width), zoom_.fitting(s.height)};
-}
-
 Size WaylandHost::workAreaPixels()
 {
     if (outputs_.empty() || outputs_.front().mode.width <= 0) return {16384, 16384};
     return outputs_.front().mode;
 }
 
-int WaylandHost::desktopScale() { return scale_; }
-
-int WaylandHost::zoomPercent() { return askedZoom_; }
+int WaylandHost::desktopScale() { return outputScale_; }
 
 // Every window keeps its size and place in window units and is drawn anew at the factor: new
 // buffers of the new size, the message windows' places, the pointer pictures.
 void WaylandHost::changeZoom(int percent)
 {
-    const int before = zoom_.percent();
-    setZoom(percent);
-    if (zoom_.percent() == before) return;
+    if (!rezoom(percent)) return;
     drag_.reset();
     for (auto& c : cursors_) {
         if (c->buffer) wl_buffer_destroy(c->buffer);
@@ -654,22 +615,11 @@ void WaylandHost::changeZoom(int percent)
             placeSub(id, w);
         }
         if (w.visible) {
-            HostEvent h;
-            h.type = HostEvent::Type::Expose;
-            h.window = id;
-            push(h);
+            events_.push(HostEvent::Type::Expose, id);
         }
     }
     applyCursor();
     flush();
-}
-
-void WaylandHost::setZoom(int percent)
-{
-    askedZoom_ = percent;
-    // The compositor enlarges every window by its output scale already (pixel for pixel, as
-    // the windows draw at the screen's resolution); only the rest is ours.
-    zoom_ = Zoom(std::max(1, (percent + scale_ / 2) / scale_));
 }
 
 // --- windows ---
@@ -705,7 +655,7 @@ std::uint32_t WaylandHost::createWindow(const WindowSpec& spec)
     w.toplevel = !main;
     w.surface = wl_compositor_create_surface(compositor_);
     if (!w.surface) return 0;
-    wl_surface_set_buffer_scale(w.surface, scale_);
+    wl_surface_set_buffer_scale(w.surface, outputScale_);
     if (!w.toplevel) {
         w.sub = wl_subcompositor_get_subsurface(subcompositor_, w.surface, main->surface);
         // Its own pictures show as it draws them, not with the main window's next one.
@@ -809,10 +759,7 @@ void WaylandHost::onXdgConfigure(xdg_surface* s, std::uint32_t serial)
         if (w.xdg == s && !w.configured) {
             w.configured = true;
             if (w.toplevel && !activationToken_.empty()) activate(w, std::exchange(activationToken_, std::string()));
-            HostEvent h;
-            h.type = HostEvent::Type::Expose;
-            h.window = id;
-            push(h);
+            events_.push(HostEvent::Type::Expose, id);
         }
 }
 
@@ -820,10 +767,7 @@ void WaylandHost::onToplevelClose(xdg_toplevel* t)
 {
     for (auto& [id, w] : windows_)
         if (w.top == t) {
-            HostEvent h;
-            h.type = HostEvent::Type::CloseRequest;
-            h.window = id;
-            push(h);
+            events_.push(HostEvent::Type::CloseRequest, id);
         }
 }
 
@@ -870,10 +814,7 @@ void WaylandHost::setKeyTarget(std::uint32_t id)
     keyTarget_ = id;
     if (repeatKey_) repeatKey_ = 0;
     if (!appActive_ || !id) return;
-    HostEvent h;
-    h.type = HostEvent::Type::WindowActivated;
-    h.window = id;
-    push(h);
+    events_.push(HostEvent::Type::WindowActivated, id);
 }
 
 void WaylandHost::showWindow(std::uint32_t id, bool visible)
@@ -891,10 +832,7 @@ void WaylandHost::showWindow(std::uint32_t id, bool visible)
             placeSub(id, *w);
             stackSub(id, *w);
             setKeyTarget(id);
-            HostEvent h; // it shows with its first picture
-            h.type = HostEvent::Type::Expose;
-            h.window = id;
-            push(h);
+            events_.push(HostEvent::Type::Expose, id); // it shows with its first picture
         }
     } else {
         if (drag_ && drag_->window == id) drag_.reset();
@@ -961,10 +899,7 @@ void WaylandHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
     w->shm->setTranslucent(bool(key));
     w->inputAreas.clear();
     if (!key && w->toplevel) w->shm->clearInputRegion();
-    HostEvent h;
-    h.type = HostEvent::Type::Expose;
-    h.window = id;
-    push(h);
+    events_.push(HostEvent::Type::Expose, id);
 }
 
 void WaylandHost::setWindowMoveArea(std::uint32_t id, std::function<bool(Point client)> area)
@@ -990,8 +925,8 @@ void WaylandHost::present(std::uint32_t id, const Bitmap& image, std::span<const
     Window* w = find(id);
     if (!w || image.empty() || !w->visible || (w->toplevel && !w->configured)) return;
     const Size u = unitsOf(*w);
-    const int width = u.width * scale_, height = u.height * scale_;
-    const Zoom zoom(zoom_.percent() * scale_);
+    const int width = u.width * outputScale_, height = u.height * outputScale_;
+    const Zoom zoom(zoom_.percent() * outputScale_);
     std::vector<Rect> areas;
     if (dirty.empty()) areas.push_back(Rect::ofSize(0, 0, width, height));
     for (const Rect& d : dirty)
@@ -1026,10 +961,7 @@ void WaylandHost::minimizeApp()
     // The compositor says nothing of it; the window comes back with the keyboard.
     if (!minimized_) {
         minimized_ = true;
-        HostEvent h;
-        h.type = HostEvent::Type::Minimized;
-        h.window = mainId_;
-        push(h);
+        events_.push(HostEvent::Type::Minimized, mainId_);
     }
 }
 
@@ -1077,10 +1009,7 @@ void WaylandHost::routePointer()
     const Point p = pointerOnMain();
     const std::uint32_t id = buttons_ && find(pressWindow_) ? pressWindow_ : windowAt(p);
     if (id != pointerWindow_ && find(pointerWindow_)) {
-        HostEvent h;
-        h.type = HostEvent::Type::PointerLeft;
-        h.window = pointerWindow_;
-        push(h);
+        events_.push(HostEvent::Type::PointerLeft, pointerWindow_);
     }
     pointerWindow_ = id;
     if (!find(id)) return;
@@ -1091,12 +1020,7 @@ void WaylandHost::routePointer()
     h.x = zoom_.toWindow(l.x);
     h.y = zoom_.toWindow(l.y);
     h.shift = mods_ | buttons_;
-    // Moves are states, not steps: a newer one replaces one not yet taken.
-    if (!pending_.empty() && pending_.back().type == HostEvent::Type::MouseMove && pending_.back().window == id &&
-        pending_.back().shift == h.shift)
-        pending_.back() = h;
-    else
-        push(h);
+    events_.pushMove(h);
 }
 
 void WaylandHost::onPointerEnter(std::uint32_t serial, wl_surface* s, double x, double y)
@@ -1114,10 +1038,7 @@ void WaylandHost::onPointerEnter(std::uint32_t serial, wl_surface* s, double x, 
 void WaylandHost::onPointerLeave(wl_surface*)
 {
     if (pointerIn_ && find(pointerWindow_)) {
-        HostEvent h;
-        h.type = HostEvent::Type::PointerLeft;
-        h.window = pointerWindow_;
-        push(h);
+        events_.push(HostEvent::Type::PointerLeft, pointerWindow_);
     }
     pointerIn_ = false;
     pointerWindow_ = 0;
@@ -1196,7 +1117,7 @@ void WaylandHost::onPointerButton(std::uint32_t serial, std::uint32_t button, st
         h.y = zoom_.toWindow(l.y);
         h.shift = mods_ | buttons_;
     }
-    push(h);
+    events_.push(h);
     if (!press && !buttons_) routePointer();
 }
 
@@ -1238,10 +1159,10 @@ WaylandHost::CursorPicture* WaylandHost::cursorPicture(const CursorImage& shape)
     if (shape.width <= 0 || shape.height <= 0 ||
         shape.rgba.size() < std::size_t(shape.width) * std::size_t(shape.height) * 4)
         return nullptr;
-    const Zoom zoom(zoom_.percent() * scale_);
+    const Zoom zoom(zoom_.percent() * outputScale_);
     // A buffer's sides are whole multiples of its scale.
-    const int width = (std::max(1, zoom.toScreen(shape.width)) + scale_ - 1) / scale_ * scale_;
-    const int height = (std::max(1, zoom.toScreen(shape.height)) + scale_ - 1) / scale_ * scale_;
+    const int width = (std::max(1, zoom.toScreen(shape.width)) + outputScale_ - 1) / outputScale_ * outputScale_;
+    const int height = (std::max(1, zoom.toScreen(shape.height)) + outputScale_ - 1) / outputScale_ * outputScale_;
     auto c = std::make_unique<CursorPicture>();
     c->source = shape;
     c->bytes = std::size_t(width) * std::size_t(height) * 4;
@@ -1270,8 +1191,8 @@ WaylandHost::CursorPicture* WaylandHost::cursorPicture(const CursorImage& shape)
     c->buffer = wl_shm_pool_create_buffer(pool, 0, width, height, width * 4, WL_SHM_FORMAT_ARGB8888);
     wl_shm_pool_destroy(pool);
     close(fd);
-    c->hotSpot = {std::min(width - 1, zoom.toScreen(shape.hotSpot.x)) / scale_,
-                  std::min(height - 1, zoom.toScreen(shape.hotSpot.y)) / scale_};
+    c->hotSpot = {std::min(width - 1, zoom.toScreen(shape.hotSpot.x)) / outputScale_,
+                  std::min(height - 1, zoom.toScreen(shape.hotSpot.y)) / outputScale_};
     cursors_.push_back(std::move(c));
     return cursors_.back().get();
 }
@@ -1284,16 +1205,16 @@ bool WaylandHost::defaultCursor()
         int size = 24;
         if (const int s = std::atoi(environmentValue("XCURSOR_SIZE").c_str()); s > 0 && s <= 256) size = s;
         const std::string name = environmentValue("XCURSOR_THEME");
-        theme_ = wl_cursor_theme_load(name.empty() ? nullptr : name.c_str(), size * scale_, shm_);
+        theme_ = wl_cursor_theme_load(name.empty() ? nullptr : name.c_str(), size * outputScale_, shm_);
     }
     wl_cursor* arrow = theme_ ? wl_cursor_theme_get_cursor(theme_, "left_ptr") : nullptr;
     if (!arrow && theme_) arrow = wl_cursor_theme_get_cursor(theme_, "default");
     if (!arrow || arrow->image_count < 1) return false;
     wl_cursor_image* image = arrow->images[0];
     wl_buffer* buffer = wl_cursor_image_get_buffer(image);
-    if (!buffer || image->width % unsigned(scale_) || image->height % unsigned(scale_)) return false;
-    wl_pointer_set_cursor(pointer_, enterSerial_, cursorSurface_, int(image->hotspot_x) / scale_,
-                          int(image->hotspot_y) / scale_);
+    if (!buffer || image->width % unsigned(outputScale_) || image->height % unsigned(outputScale_)) return false;
+    wl_pointer_set_cursor(pointer_, enterSerial_, cursorSurface_, int(image->hotspot_x) / outputScale_,
+                          int(image->hotspot_y) / outputScale_);
     wl_surface_attach(cursorSurface_, buffer, 0, 0);
     wl_surface_damage_buffer(cursorSurface_, 0, 0, int(image->width), int(image->height));
     wl_surface_commit(cursorSurface_);
@@ -1309,7 +1230,7 @@ void WaylandHost::applyCursor()
     }
     if (!cursorSurface_) {
         cursorSurface_ = wl_compositor_create_surface(compositor_);
-        wl_surface_set_buffer_scale(cursorSurface_, scale_);
+        wl_surface_set_buffer_scale(cursorSurface_, outputScale_);
     }
     if (!shape_) {
         if (!defaultCursor()) wl_pointer_set_cursor(pointer_, enterSerial_, nullptr, 0, 0);
@@ -1365,26 +1286,16 @@ void WaylandHost::settleFocus()
     if (keyboardIn_ == appActive_) return;
     appActive_ = keyboardIn_;
     if (!appActive_) {
-        HostEvent h;
-        h.type = HostEvent::Type::AppDeactivated;
-        push(h);
+        events_.push(HostEvent::Type::AppDeactivated);
         return;
     }
     if (minimized_) {
         minimized_ = false;
-        HostEvent h;
-        h.type = HostEvent::Type::Restored;
-        h.window = mainId_;
-        push(h);
+        events_.push(HostEvent::Type::Restored, mainId_);
     }
-    HostEvent a;
-    a.type = HostEvent::Type::AppActivated;
-    push(a);
+    events_.push(HostEvent::Type::AppActivated);
     if (!keyTarget_) keyTarget_ = mainId_;
-    HostEvent h;
-    h.type = HostEvent::Type::WindowActivated;
-    h.window = keyTarget_;
-    push(h);
+    events_.push(HostEvent::Type::WindowActivated, keyTarget_);
 }
 
 void WaylandHost::onModifiers(std::uint32_t depressed, std::uint32_t latched, std::uint32_t locked, std::uint32_t group)
@@ -1426,26 +1337,7 @@ void WaylandHost::onKey(std::uint32_t serial, std::uint32_t key, std::uint32_t s
     h.window = keyTarget_ ? keyTarget_ : mainId_;
     h.key = vk;
     h.shift = mods_ | buttons_;
-    push(h);
-}
-
-// --- sound and documents ---
-
-void WaylandHost::playSound(const std::string&, std::span<const std::uint8_t> wave, bool synchronous)
-{
-    sound_->play(wave, synchronous);
-}
-
-void WaylandHost::stopSound() { sound_->stop(); }
-
-std::uint32_t WaylandHost::waveVolume() { return sound_->volume(); }
-
-void WaylandHost::setWaveVolume(std::uint32_t value) { sound_->setVolume(value); }
-
-bool WaylandHost::openDocument(const std::string& path)
-{
-    std::shared_ptr<Mailbox> box = mailbox_;
-    return openWithDesktop(path, [box, path] { box->post([&](Mailbox& b) { b.failedDocuments.push_back(path); }); });
+    events_.push(h);
 }
 
 } // namespace platform

@@ -2,11 +2,10 @@
 // of its own, every later window (the message windows) a subsurface of it, so that it stands
 // exactly where the program puts it and the main window keeps the keyboard. Pictures go
 // through shared memory, keys through xkbcommon, pointer shapes are our own pictures. Sound
-// and documents are SDL's and the shell's as on X11.
+// and documents are the desktop backends' shared ones (platform/sound, the system's opener).
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,7 +15,6 @@
 #include <vector>
 
 #include "platform/desktop.h"
-#include "platform/zoom.h"
 
 struct wl_buffer;
 struct wl_callback;
@@ -46,8 +44,6 @@ class ShmSurface;
 
 namespace platform {
 
-class SdlSound;
-
 class WaylandHost : public DesktopHost {
 public:
     // Connects to the compositor WAYLAND_DISPLAY names. Without one, or one that lacks what
@@ -59,8 +55,6 @@ public:
     WaylandHost& operator=(const WaylandHost&) = delete;
 
     void postRaiseRequest(std::string caption, std::string activationToken = {}) override;
-    void setZoom(int percent) override;
-    int zoomPercent() override;
     void changeZoom(int percent) override;
     Size screenPixels() override;
     Size workAreaPixels() override;
@@ -70,8 +64,6 @@ public:
     void sleep(std::uint32_t ms) override;
     bool pollEvent(HostEvent& out) override;
     void waitEvent(std::optional<std::uint32_t> deadline) override;
-
-    Size screenSize() override;
 
     std::uint32_t createWindow(const WindowSpec& spec) override;
     void destroyWindow(std::uint32_t id) override;
@@ -91,13 +83,6 @@ public:
     Point pointerPos() override;
     void setPointerPos(Point screen) override;
     void setPointerShape(const CursorImage* shape, bool hidden) override;
-
-    void playSound(const std::string& name, std::span<const std::uint8_t> wave, bool synchronous) override;
-    void stopSound() override;
-    std::uint32_t waveVolume() override;
-    void setWaveVolume(std::uint32_t value) override;
-
-    bool openDocument(const std::string& path) override;
 
     // The compositor's event handlers (called from its listeners).
     struct Listeners;
@@ -139,7 +124,6 @@ private:
     std::uint32_t idOfSurface(wl_surface* s) const;
     Window* mainWindow();
     Size unitsOf(const Window& w) const;
-    void push(HostEvent e) { pending_.push_back(std::move(e)); }
     void pump(int timeoutMs);
     [[noreturn]] void lost();
     void flush();
@@ -207,7 +191,6 @@ private:
     std::vector<std::uint32_t> stack_; // the visible subsurfaces, lowest first
     std::uint32_t nextId_ = 1;
     std::uint32_t mainId_ = 0; // the first window: the toplevel the others are subsurfaces of
-    std::deque<HostEvent> pending_;
 
     // Pointer.
     // The subsurfaces take no input of their own: the pointer is the main surface's, and each
@@ -248,12 +231,7 @@ private:
     std::uint32_t repeatNext_ = 0;
 
     std::shared_ptr<Mailbox> mailbox_;
-    bool takingStopSignals_ = false;
     std::string activationToken_; // of the raise request being handled
-    int scale_ = 1;
-    Zoom zoom_;
-    int askedZoom_ = 100; // in percent of the screen's own pixels
-    std::unique_ptr<SdlSound> sound_;
 };
 
 } // namespace platform
