@@ -15,28 +15,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
-
-struct wl_buffer;
-struct wl_callback;
-struct wl_compositor;
-struct wl_display;
-struct wl_keyboard;
-struct wl_output;
-struct wl_pointer;
-struct wl_registry;
-struct wl_seat;
-struct wl_shm;
-struct wl_subcompositor;
-struct wl_subsurface;
-struct wl_surface;
-struct wl_cursor_theme;
-struct xdg_activation_v1;
-struct xdg_surface;
-struct xdg_toplevel;
-struct xdg_wm_base;
-struct xkb_context;
-struct xkb_keymap;
-struct xkb_state;
+#include "platform/wayland/wayland_handle.h"
 
 namespace platform::shm {
 class ShmSurface;
@@ -96,10 +75,10 @@ private:
         bool toplevel = false;
         bool visible = false;
         bool configured = false; // a toplevel that the compositor has answered
-        wl_surface* surface = nullptr;
-        xdg_surface* xdg = nullptr;
-        xdg_toplevel* top = nullptr;
-        wl_subsurface* sub = nullptr;
+        wayland::Handle<wl_surface> surface;
+        wayland::Handle<xdg_surface> xdg;
+        wayland::Handle<xdg_toplevel> top;
+        wayland::Handle<wl_subsurface> sub;
         Point at;                  // a subsurface's place on the main surface, in the compositor's units
         bool firstPicture = false; // a subsurface shown, its first picture not yet sent
         std::unique_ptr<shm::ShmSurface> shm;
@@ -109,10 +88,14 @@ private:
     };
     struct CursorPicture {
         CursorImage source;
-        wl_buffer* buffer = nullptr;
-        void* pixels = nullptr;
+        wayland::Handle<wl_buffer> buffer;
+        void* pixels = nullptr; // its shared memory, mapped
         std::size_t bytes = 0;
         Point hotSpot; // in the compositor's units
+        CursorPicture() = default;
+        CursorPicture(const CursorPicture&) = delete;
+        CursorPicture& operator=(const CursorPicture&) = delete;
+        ~CursorPicture();
     };
     struct Raise {
         std::string caption, token;
@@ -168,19 +151,20 @@ private:
     void onOutputScale(wl_output* o, std::int32_t factor);
     void onActivationToken(std::string token);
 
-    wl_display* display_ = nullptr;
-    wl_registry* registry_ = nullptr;
-    wl_compositor* compositor_ = nullptr;
-    wl_subcompositor* subcompositor_ = nullptr;
-    wl_shm* shm_ = nullptr;
-    xdg_wm_base* wmBase_ = nullptr;
-    xdg_activation_v1* activation_ = nullptr;
-    wl_seat* seat_ = nullptr;
+    // Declared in the order they are made: each goes before what it was made from.
+    wayland::Handle<wl_display> display_;
+    wayland::Handle<wl_registry> registry_;
+    wayland::Handle<wl_compositor> compositor_;
+    wayland::Handle<wl_subcompositor> subcompositor_;
+    wayland::Handle<wl_shm> shm_;
+    wayland::Handle<xdg_wm_base> wmBase_;
+    wayland::Handle<xdg_activation_v1> activation_;
+    wayland::Handle<wl_seat> seat_;
     std::uint32_t seatName_ = 0;
-    wl_pointer* pointer_ = nullptr;
-    wl_keyboard* keyboard_ = nullptr;
+    wayland::Handle<wl_pointer> pointer_;
+    wayland::Handle<wl_keyboard> keyboard_;
     struct Output {
-        wl_output* output = nullptr;
+        wayland::Handle<wl_output> output;
         std::uint32_t name = 0;
         Size mode;
         int scale = 1;
@@ -208,18 +192,18 @@ private:
         Point grab; // the pointer on the window when the move started, in the compositor's units
     };
     std::optional<Drag> drag_;
-    wl_surface* cursorSurface_ = nullptr;
+    wayland::Handle<wl_surface> cursorSurface_;
     std::vector<std::unique_ptr<CursorPicture>> cursors_;
     const CursorImage* shape_ = nullptr; // what the application shows now (none: the arrow)
     CursorImage shapeCopy_;
     bool cursorHidden_ = false;
-    wl_cursor_theme* theme_ = nullptr;
+    wayland::Handle<wl_cursor_theme> theme_;
     bool themeTried_ = false;
 
     // Keyboard.
-    xkb_context* xkb_ = nullptr;
-    xkb_keymap* keymap_ = nullptr;
-    xkb_state* keyState_ = nullptr;
+    wayland::Handle<xkb_context> xkb_;
+    wayland::Handle<xkb_keymap> keymap_;
+    wayland::Handle<xkb_state> keyState_;
     unsigned mods_ = 0;
     std::uint32_t keyTarget_ = 0; // the window that takes the keys while the application has them
     bool appActive_ = false;
