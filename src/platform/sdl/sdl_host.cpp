@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_wayland.h"
 #include "platform/sdl/sdl_x11.h"
 #include "platform/shm/shm_surface.h"
+#include "platform/shm/window_picture.h"
 #include "platform/sound/sdl_sound.h"
 
 namespace platform {
@@ -774,9 +775,9 @@ void SdlHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
     if (w->shm) {
         // Wayland: see-through pixels of the window's own picture, and the pointer only where
         // it is not see-through.
-        w->shm->setTranslucent(bool(key));
-        w->inputAreas.clear();
-        if (!key) w->shm->clearInputRegion();
+        shm::WindowPicture how;
+        how.inputAreas = &w->inputAreas;
+        shm::reshapeWindow(*w->shm, key, how);
         events_.push(HostEvent::Type::Expose, id);
         return;
     }
@@ -885,23 +886,13 @@ void SdlHost::presentShared(Window& w, const Bitmap& image, std::span<const Rect
     SDL_GetWindowSizeInPixels(w.sdl, &width, &height);
     SDL_GetWindowSize(w.sdl, &units, &unitsHigh);
     const int scale = units > 0 ? std::max(1, width / units) : 1;
-    const Zoom zoom(zoom_.percent() * scale);
-    std::vector<Rect> areas;
-    if (dirty.empty()) areas.push_back(Rect::ofSize(0, 0, width, height));
-    for (const Rect& d : dirty)
-        if (const Rect r = zoom.screenArea(d, image.size()); !r.empty()) areas.push_back(r);
-    const std::optional<Color> key = w.shapeKey;
-    if (key) { // pending until the picture below is committed with it
-        std::vector<Rect> input = opaqueAreas(image, zoom_, *key);
-        if (input != w.inputAreas) {
-            w.shm->setInputRegion(input);
-            w.inputAreas = std::move(input);
-        }
-    }
-    w.shm->present(width, height, areas, [&](const Rect& r, std::uint8_t* pixels, int pitch) {
-        drawZoomed(image, zoom, r, pixels, pitch, PixelLayout{});
-        if (key) seeThrough(image, zoom, *key, r, pixels, pitch);
-    });
+    shm::WindowPicture how;
+    how.pixels = {width, height};
+    how.zoom = Zoom(zoom_.percent() * scale);
+    how.unitZoom = zoom_;
+    how.key = w.shapeKey;
+    how.inputAreas = &w.inputAreas;
+    shm::presentWindow(*w.shm, image, dirty, how);
 }
 
 // Into the window's surface at the zoom (100 % included): the changed window areas become the

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/keyed_picture.h"
 #include "platform/shm/shm_surface.h"
+#include "platform/shm/window_picture.h"
 #include "platform/wayland/wayland_internal.h"
 
 namespace platform {
@@ -274,9 +274,10 @@ void WaylandHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
     w->shapeKey = key;
     // See-through pixels of the window's own picture, and the pointer only where it is not
     // see-through.
-    w->shm->setTranslucent(bool(key));
-    w->inputAreas.clear();
-    if (!key && w->toplevel) w->shm->clearInputRegion();
+    shm::WindowPicture how;
+    how.takesPointer = w->toplevel; // a subsurface's pointer is the main surface's
+    how.inputAreas = &w->inputAreas;
+    shm::reshapeWindow(*w->shm, key, how);
     events_.push(HostEvent::Type::Expose, id);
 }
 
@@ -303,24 +304,14 @@ void WaylandHost::present(std::uint32_t id, const Bitmap& image, std::span<const
     Window* w = find(id);
     if (!w || image.empty() || !w->visible || (w->toplevel && !w->configured)) return;
     const Size u = unitsOf(*w);
-    const int width = u.width * outputScale_, height = u.height * outputScale_;
-    const Zoom zoom(zoom_.percent() * outputScale_);
-    std::vector<Rect> areas;
-    if (dirty.empty()) areas.push_back(Rect::ofSize(0, 0, width, height));
-    for (const Rect& d : dirty)
-        if (const Rect r = zoom.screenArea(d, image.size()); !r.empty()) areas.push_back(r);
-    const std::optional<Color> key = w->shapeKey;
-    if (key) { // pending until the picture below is committed with it
-        std::vector<Rect> input = opaqueAreas(image, zoom_, *key);
-        if (input != w->inputAreas) {
-            if (w->toplevel) w->shm->setInputRegion(input);
-            w->inputAreas = std::move(input);
-        }
-    }
-    const bool shown = w->shm->present(width, height, areas, [&](const Rect& r, std::uint8_t* pixels, int pitch) {
-        drawZoomed(image, zoom, r, pixels, pitch, PixelLayout{});
-        if (key) seeThrough(image, zoom, *key, r, pixels, pitch);
-    });
+    shm::WindowPicture how;
+    how.pixels = {u.width * outputScale_, u.height * outputScale_};
+    how.zoom = Zoom(zoom_.percent() * outputScale_);
+    how.unitZoom = zoom_;
+    how.key = w->shapeKey;
+    how.takesPointer = w->toplevel; // a subsurface's pointer is the main surface's
+    how.inputAreas = &w->inputAreas;
+    const bool shown = shm::presentWindow(*w->shm, image, dirty, how);
     // A subsurface shown again comes back with the main surface's next commit (weston adds it
     // to the main window's picture then): that commit must follow its first picture.
     if (shown && w->sub && w->firstPicture) {
