@@ -354,11 +354,11 @@ void Application::playSound(std::string_view waveName, bool synchronous)
     if (terminated_) return; // the rest of a handler cut short by the end plays nothing
     const Resource* r = findResource(ResourceType::Wave, waveName);
     if (!r) return;
-    host_.playSound(std::string(waveName), r->data, synchronous);
+    host_.soundOutput().playSound(std::string(waveName), r->data, synchronous);
     releaseResourceMemory(r->data); // the backend has taken its own converted copy
 }
 
-void Application::stopSound() { host_.stopSound(); }
+void Application::stopSound() { host_.soundOutput().stopSound(); }
 
 Form* Application::findForm(const std::string& caption) const
 {
