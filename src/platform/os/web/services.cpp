@@ -17,7 +17,8 @@ namespace {
 
 // 1: the lock is ours (held until released); 0: another tab holds it; 2: no lock to be had.
 // A browser without Web Locks lets every tab play. (The JavaScript is kept from the
-// formatter, which would split its operators.)
+// formatter, which would split its operators, and quotes its strings with double quotes: a
+// single quote would be a C character constant.)
 // clang-format off
 EM_ASYNC_JS(int, takeInstanceLock, (const char* name), {
     if (!navigator.locks) return 1;
@@ -63,7 +64,7 @@ EM_JS(int, askRaise, (const char* name, const char* caption), {
 // A new tab with the document beside the page; a blocked pop-up is a failure.
 EM_JS(int, openInNewTab, (const char* file), {
     try {
-        return window.open(UTF8ToString(file), '_blank') ? 1 : 0;
+        return window.open(UTF8ToString(file), "_blank") ? 1 : 0;
     } catch (e) {
         return 0;
     }

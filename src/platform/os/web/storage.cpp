@@ -11,7 +11,8 @@ namespace platform::web {
 namespace {
 
 // -1: no such key; -2: the storage cannot be read; -3: the value holds a character above 255.
-// (The JavaScript is kept from the formatter, which would split its operators.)
+// (The JavaScript is kept from the formatter, which would split its operators, and
+// quotes its strings with double quotes: a single quote would be a C character constant.)
 // clang-format off
 EM_JS(int, storedLength, (const char* key), {
     try {
@@ -42,7 +43,7 @@ EM_JS(int, copyStored, (const char* key, unsigned char* to, int size), {
 
 EM_JS(int, storeValue, (const char* key, const unsigned char* from, int size), {
     try {
-        let s = '';
+        let s = "";
         for (let i = 0; i < size; i += 8192)
             s += String.fromCharCode.apply(null, HEAPU8.subarray(from + i, from + Math.min(size, i + 8192)));
         window.localStorage.setItem(UTF8ToString(key), s);
@@ -54,8 +55,8 @@ EM_JS(int, storeValue, (const char* key, const unsigned char* from, int size), {
 
 EM_JS(int, probeStorage, (), {
     try {
-        const k = 'kalotta:.probe';
-        window.localStorage.setItem(k, '1');
+        const k = "kalotta:.probe";
+        window.localStorage.setItem(k, "1");
         window.localStorage.removeItem(k);
         return 1;
     } catch (e) {
