@@ -8,7 +8,8 @@ void endOnStopSignals() {}
 
 void askOnStopSignals(void (*)()) {}
 
-StartDeadline::StartDeadline(std::chrono::milliseconds, std::string) {}
+// Nothing watches: the deadline is over as it is set.
+StartDeadline::StartDeadline(std::chrono::milliseconds, std::string) { over_ = true; }
 
 StartDeadline::~StartDeadline() = default;
 
