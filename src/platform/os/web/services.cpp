@@ -135,4 +135,7 @@ std::optional<Size> systemScreenSize()
 
 std::optional<Size> systemWorkArea() { return systemScreenSize(); }
 
+// The page is the screen: no desktop stands beside it.
+bool systemHasOwnDesktop() { return true; }
+
 } // namespace platform
