@@ -4,6 +4,7 @@
 #include "platform/desktop_choice.h"
 #include "platform/os/places.h"
 #include "platform/sdl/sdl_host.h"
+#include "startup/desktop_words.h"
 #if KALOTTA_WAYLAND
 #include "platform/wayland/wayland_host.h"
 #endif
@@ -18,6 +19,7 @@ std::string env(const char* name) { return platform::environmentValue(name); }
 
 std::unique_ptr<platform::DesktopHost> openDesktop(std::string& error)
 {
+    platform::setDesktopTroubleWords(&desktopTroubleWords);
 #if KALOTTA_WAYLAND
     if (platform::chooseDesktop(platform::desktopEnvironment()).ownWaylandClient) {
         if (std::unique_ptr<platform::WaylandHost> host = platform::WaylandHost::create(error)) return host;

@@ -15,6 +15,7 @@
 #include "platform/timer.h"
 #include "startup/entry.h"
 #include "startup/screen_error_window.h"
+#include "text/texts.h"
 #include "window/main_window.h"
 #include "window/settings_place.h"
 
@@ -201,7 +202,7 @@ TEST_F(Entry, SecondInstanceThatCannotHandOverSaysSo)
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(host.windowIds().empty());
     EXPECT_EQ(said.rfind("kalotta: ", 0), 0u) << said;
-    EXPECT_NE(said.find("already running"), std::string::npos) << said;
+    EXPECT_EQ(said, text::get(text::Id::raiseNotTaken)) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 

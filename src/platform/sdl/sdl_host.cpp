@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/desktop_choice.h"
+#include "platform/desktop_trouble.h"
 #include "platform/keyed_picture.h"
 #include "platform/os/places.h"
 #include "platform/os/services.h"
@@ -106,14 +107,15 @@ namespace {
 // How long the display may take to answer the connection.
 constexpr int displayAnswerSeconds = 5;
 
-// The display a start connects to, for its messages.
-std::string displayName(const DesktopChoice& choice)
+// The display a start connects to does not answer, in the words for it.
+std::string silentDisplay(const DesktopChoice& choice)
 {
+    const std::string waited = std::to_string(displayAnswerSeconds);
     if (!choice.driverByName && choice.desktop == Desktop::Wayland)
-        return "the Wayland display \"" + environmentValue("WAYLAND_DISPLAY") + "\"";
+        return desktopTroubleText(DesktopTrouble::waylandSilent, environmentValue("WAYLAND_DISPLAY"), waited);
     if (!choice.driverByName && choice.desktop == Desktop::X11)
-        return "the display \"" + environmentValue("DISPLAY") + "\"";
-    return "the display of the video driver \"" + environmentValue("SDL_VIDEODRIVER") + "\"";
+        return desktopTroubleText(DesktopTrouble::x11Silent, environmentValue("DISPLAY"), waited);
+    return desktopTroubleText(DesktopTrouble::driverSilent, environmentValue("SDL_VIDEODRIVER"), waited);
 }
 
 // The largest scale of the compositor's outputs: a window that may draw at the screen's own
@@ -152,7 +154,7 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     const bool chosen = choice.driverByName;
     if (!chosen) {
         if (choice.sdlDrivers.empty()) {
-            error = "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+            error = desktopTroubleText(DesktopTrouble::noDisplayNamed);
             return nullptr;
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, choice.sdlDrivers.c_str());
@@ -168,8 +170,7 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     endOnStopSignals();
     sdlx11::dropPostsToGoneWindows();
     std::optional<StartDeadline> answer;
-    answer.emplace(std::chrono::seconds(displayAnswerSeconds),
-                   displayName(choice) + " does not answer (waited " + std::to_string(displayAnswerSeconds) + " s)");
+    answer.emplace(std::chrono::seconds(displayAnswerSeconds), silentDisplay(choice));
     const std::optional<std::string> userCompose =
         environmentHas("XCOMPOSEFILE") ? std::optional<std::string>(environmentValue("XCOMPOSEFILE")) : std::nullopt;
     setEnvironmentValue("XCOMPOSEFILE", "/dev/null");
@@ -179,12 +180,12 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     else
         removeEnvironmentValue("XCOMPOSEFILE");
     if (!started) {
-        error = std::string("cannot open the display: ") + SDL_GetError();
+        error = desktopTroubleText(DesktopTrouble::displayRefused, SDL_GetError());
         return nullptr;
     }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (!chosen && driver != "x11" && driver != "wayland" && driver != "windows") {
-        error = "cannot open the display (only the " + driver + " video driver is available)";
+        error = desktopTroubleText(DesktopTrouble::onlyDriver, driver);
         SDL_Quit();
         return nullptr;
     }
@@ -193,7 +194,7 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     // the hint would leave the windows without one.
     if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_GetNumVideoDisplays() < 1) {
-        error = "cannot open the display: it has no screen";
+        error = desktopTroubleText(DesktopTrouble::noScreen);
         SDL_Quit();
         return nullptr;
     }

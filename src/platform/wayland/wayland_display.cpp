@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/desktop_trouble.h"
 #include "platform/os/places.h"
 #include "platform/wayland/wayland_internal.h"
 
@@ -28,14 +29,14 @@ bool WaylandHost::connect(std::string& error)
     display_.reset(wl_display_connect(nullptr));
     if (!display_) {
         const std::string name = environmentValue("WAYLAND_DISPLAY");
-        error = "cannot open the display: no Wayland compositor answers at " + (name.empty() ? "wayland-0" : name);
+        error = desktopTroubleText(DesktopTrouble::noCompositor, name.empty() ? "wayland-0" : name);
         return false;
     }
     registry_.reset(wl_display_get_registry(display_.get()));
     wl_registry_add_listener(registry_.get(), &Listeners::registry, this);
     // The globals, then what the seat and the outputs say of themselves.
     if (wl_display_roundtrip(display_.get()) < 0 || wl_display_roundtrip(display_.get()) < 0) {
-        error = "cannot open the display: the Wayland compositor broke off the connection";
+        error = desktopTroubleText(DesktopTrouble::compositorBrokeOff);
         return false;
     }
     std::string missing;
@@ -44,7 +45,7 @@ bool WaylandHost::connect(std::string& error)
     if (!shm_) missing += " wl_shm";
     if (!wmBase_) missing += " xdg_wm_base";
     if (!missing.empty()) {
-        error = "cannot open the display: the Wayland compositor lacks" + missing;
+        error = desktopTroubleText(DesktopTrouble::compositorLacks, missing);
         return false;
     }
     for (const Output& o : outputs_) outputScale_ = std::max(outputScale_, std::clamp(o.scale, 1, 8));
@@ -52,7 +53,7 @@ bool WaylandHost::connect(std::string& error)
     mailbox_->wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     xkb_.reset(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
     if (mailbox_->wakeFd < 0 || !xkb_) {
-        error = "cannot open the display: out of resources";
+        error = desktopTroubleText(DesktopTrouble::outOfResources);
         return false;
     }
     // The token our own launcher gave us is for our first window; programs we start get none.
@@ -129,8 +130,8 @@ void WaylandHost::onOutputScale(wl_output* o, std::int32_t factor)
 void WaylandHost::lost()
 {
     const int e = wl_display_get_error(display_.get());
-    std::fprintf(stderr, "kalotta: the connection to the Wayland compositor was lost: %s\n",
-                 std::strerror(e ? e : EPIPE));
+    std::fprintf(stderr, "kalotta: %s\n",
+                 desktopTroubleText(DesktopTrouble::connectionLost, std::strerror(e ? e : EPIPE)).c_str());
     std::exit(1);
 }
 

@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/desktop_trouble.h"
 #include "platform/os/places.h"
 #include "platform/os/start_watch.h"
 #include "platform/shm/shm_surface.h"
@@ -39,8 +40,8 @@ std::unique_ptr<WaylandHost> WaylandHost::create(std::string& error)
     {
         const std::string name = environmentValue("WAYLAND_DISPLAY");
         StartDeadline answer(std::chrono::seconds(displayAnswerSeconds),
-                             "the Wayland display \"" + (name.empty() ? std::string("wayland-0") : name) +
-                                 "\" does not answer (waited " + std::to_string(displayAnswerSeconds) + " s)");
+                             desktopTroubleText(DesktopTrouble::waylandSilent, name.empty() ? "wayland-0" : name,
+                                                std::to_string(displayAnswerSeconds)));
         if (!host->connect(error)) return nullptr;
     }
     host->sound_ = std::make_unique<SdlSound>();
