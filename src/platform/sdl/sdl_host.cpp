@@ -291,153 +291,158 @@ void SdlHost::translate(const SDL_Event& e)
         return;
     }
     switch (e.type) {
-    case SDL_QUIT: {
-        events_.push(HostEvent::Type::Quit);
-        break;
-    }
-    case SDL_MOUSEMOTION: {
-        const std::uint32_t id = idOfSdl(e.motion.windowID);
-        if (!id) break;
-        lastClientWindow_ = id;
-        lastClient_ = {e.motion.x, e.motion.y};
-        dropOldWarps();
-        if (!warps_.empty()) {
-            // The desktop reports our own pointer moves as motions like any other; they are
-            // not the player's, and a handler that moves the pointer on every move would loop.
-            int wx = 0, wy = 0;
-            if (const Window* w = find(id)) SDL_GetWindowPosition(w->sdl, &wx, &wy);
-            const Point at{wx + e.motion.x, wy + e.motion.y};
-            auto it = std::find_if(warps_.begin(), warps_.end(), [at](const Warp& w) { return w.to == at; });
-            const bool ours = it != warps_.end();
-            warps_.erase(warps_.begin(), ours ? it + 1 : warps_.end());
-            if (ours) break;
-        }
-        if (drag_) {
-            followDrag();
-            break;
-        }
-        HostEvent h;
-        h.type = HostEvent::Type::MouseMove;
-        h.window = id;
-        h.x = zoom_.toWindow(e.motion.x);
-        h.y = zoom_.toWindow(e.motion.y);
-        h.shift = modifiers() | buttons_;
-        events_.pushMove(h);
-        break;
-    }
+    case SDL_QUIT: events_.push(HostEvent::Type::Quit); break;
+    case SDL_MOUSEMOTION: translateMotion(e); break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        const auto b = buttonOf(e.button.button);
-        const std::uint32_t id = idOfSdl(e.button.windowID);
-        if (!b || !id) break;
-        lastClientWindow_ = id;
-        lastClient_ = {e.button.x, e.button.y};
-        HostEvent h;
-        h.button = *b;
-        h.x = zoom_.toWindow(e.button.x);
-        h.y = zoom_.toWindow(e.button.y);
-        if (e.type == SDL_MOUSEBUTTONDOWN) {
-            h.type = HostEvent::Type::MouseDown;
-            h.window = id;
-            h.activating = activatedAt_ && std::int32_t(tickCount() - *activatedAt_) <= std::int32_t(activationClickMs);
-            activatedAt_.reset();
-            h.shift = modifiers() | buttons_;
-            buttons_ |= buttonBit(*b);
-            pressWindow_ = id;
-        } else {
-            buttons_ &= ~buttonBit(*b);
-            if (drag_ && *b == MouseButton::Left) {
-                followDrag();
-                drag_.reset();
-            }
-            h.type = HostEvent::Type::MouseUp;
-            h.window = id;
-            // The release belongs to the window that had the press.
-            if (pressWindow_ && pressWindow_ != id && find(pressWindow_)) {
-                int ax = 0, ay = 0, bx = 0, by = 0;
-                SDL_GetWindowPosition(find(id)->sdl, &ax, &ay);
-                SDL_GetWindowPosition(find(pressWindow_)->sdl, &bx, &by);
-                h.window = pressWindow_;
-                h.x = zoom_.toWindow(e.button.x + ax - bx);
-                h.y = zoom_.toWindow(e.button.y + ay - by);
-            }
-            h.shift = modifiers() | buttons_;
-        }
-        events_.push(h);
-        break;
-    }
+    case SDL_MOUSEBUTTONUP: translateButton(e); break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        const int key = virtualKey(e.key.keysym.sym);
-        if (!key) break;
-        activatedAt_.reset(); // the keyboard came first: no click gave the focus
-        HostEvent h;
-        h.type = e.type == SDL_KEYDOWN ? HostEvent::Type::KeyDown : HostEvent::Type::KeyUp;
-        h.window = idOfSdl(e.key.windowID);
-        h.key = key;
-        mods_ = shiftOfMod(e.key.keysym.mod);
-        h.shift = mods_ | buttons_;
+    case SDL_KEYUP: translateKey(e); break;
+    case SDL_WINDOWEVENT: translateWindowEvent(e); break;
+    default: break;
+    }
+}
+
+void SdlHost::translateMotion(const SDL_Event& e)
+{
+    const std::uint32_t id = idOfSdl(e.motion.windowID);
+    if (!id) return;
+    lastClientWindow_ = id;
+    lastClient_ = {e.motion.x, e.motion.y};
+    dropOldWarps();
+    if (!warps_.empty()) {
+        // The desktop reports our own pointer moves as motions like any other; they are
+        // not the player's, and a handler that moves the pointer on every move would loop.
+        int wx = 0, wy = 0;
+        if (const Window* w = find(id)) SDL_GetWindowPosition(w->sdl, &wx, &wy);
+        const Point at{wx + e.motion.x, wy + e.motion.y};
+        auto it = std::find_if(warps_.begin(), warps_.end(), [at](const Warp& w) { return w.to == at; });
+        const bool ours = it != warps_.end();
+        warps_.erase(warps_.begin(), ours ? it + 1 : warps_.end());
+        if (ours) return;
+    }
+    if (drag_) {
+        followDrag();
+        return;
+    }
+    HostEvent h;
+    h.type = HostEvent::Type::MouseMove;
+    h.window = id;
+    h.x = zoom_.toWindow(e.motion.x);
+    h.y = zoom_.toWindow(e.motion.y);
+    h.shift = modifiers() | buttons_;
+    events_.pushMove(h);
+}
+
+void SdlHost::translateButton(const SDL_Event& e)
+{
+    const auto b = buttonOf(e.button.button);
+    const std::uint32_t id = idOfSdl(e.button.windowID);
+    if (!b || !id) return;
+    lastClientWindow_ = id;
+    lastClient_ = {e.button.x, e.button.y};
+    HostEvent h;
+    h.button = *b;
+    h.x = zoom_.toWindow(e.button.x);
+    h.y = zoom_.toWindow(e.button.y);
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+        h.type = HostEvent::Type::MouseDown;
+        h.window = id;
+        h.activating = activatedAt_ && std::int32_t(tickCount() - *activatedAt_) <= std::int32_t(activationClickMs);
+        activatedAt_.reset();
+        h.shift = modifiers() | buttons_;
+        buttons_ |= buttonBit(*b);
+        pressWindow_ = id;
+    } else {
+        buttons_ &= ~buttonBit(*b);
+        if (drag_ && *b == MouseButton::Left) {
+            followDrag();
+            drag_.reset();
+        }
+        h.type = HostEvent::Type::MouseUp;
+        h.window = id;
+        // The release belongs to the window that had the press.
+        if (pressWindow_ && pressWindow_ != id && find(pressWindow_)) {
+            int ax = 0, ay = 0, bx = 0, by = 0;
+            SDL_GetWindowPosition(find(id)->sdl, &ax, &ay);
+            SDL_GetWindowPosition(find(pressWindow_)->sdl, &bx, &by);
+            h.window = pressWindow_;
+            h.x = zoom_.toWindow(e.button.x + ax - bx);
+            h.y = zoom_.toWindow(e.button.y + ay - by);
+        }
+        h.shift = modifiers() | buttons_;
+    }
+    events_.push(h);
+}
+
+void SdlHost::translateKey(const SDL_Event& e)
+{
+    const int key = virtualKey(e.key.keysym.sym);
+    if (!key) return;
+    activatedAt_.reset(); // the keyboard came first: no click gave the focus
+    HostEvent h;
+    h.type = e.type == SDL_KEYDOWN ? HostEvent::Type::KeyDown : HostEvent::Type::KeyUp;
+    h.window = idOfSdl(e.key.windowID);
+    h.key = key;
+    mods_ = shiftOfMod(e.key.keysym.mod);
+    h.shift = mods_ | buttons_;
+    events_.push(h);
+}
+
+void SdlHost::translateWindowEvent(const SDL_Event& e)
+{
+    const std::uint32_t id = idOfSdl(e.window.windowID);
+    if (!id) return;
+    HostEvent h;
+    h.window = id;
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+        h.type = HostEvent::Type::Expose;
         events_.push(h);
         break;
-    }
-    case SDL_WINDOWEVENT: {
-        const std::uint32_t id = idOfSdl(e.window.windowID);
-        if (!id) break;
-        HostEvent h;
-        h.window = id;
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
-            h.type = HostEvent::Type::Expose;
+    case SDL_WINDOWEVENT_LEAVE:
+        h.type = HostEvent::Type::PointerLeft;
+        events_.push(h);
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        h.type = HostEvent::Type::CloseRequest;
+        events_.push(h);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focusLostAt_.reset();
+        mods_ = shiftOfMod(Uint16(SDL_GetModState())); // keys pressed while away
+        if (!appActive_) {
+            appActive_ = true;
+            // Back from another program (not the first focus of all) by a click: its press
+            // is on its way already, or the button is still held.
+            SDL_Event press;
+            const bool clicked =
+                SDL_PeepEvents(&press, 1, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONDOWN) > 0 ||
+                SDL_GetGlobalMouseState(nullptr, nullptr) != 0;
+            if (wasActive_ && clicked) activatedAt_ = tickCount();
+            wasActive_ = true;
+            events_.push(HostEvent::Type::AppActivated);
+        }
+        h.type = HostEvent::Type::WindowActivated;
+        events_.push(h);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: focusLostAt_ = tickCount(); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (!minimized_) {
+            minimized_ = true;
+            h.type = HostEvent::Type::Minimized;
             events_.push(h);
-            break;
-        case SDL_WINDOWEVENT_LEAVE:
-            h.type = HostEvent::Type::PointerLeft;
-            events_.push(h);
-            break;
-        case SDL_WINDOWEVENT_CLOSE:
-            h.type = HostEvent::Type::CloseRequest;
-            events_.push(h);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focusLostAt_.reset();
-            mods_ = shiftOfMod(Uint16(SDL_GetModState())); // keys pressed while away
-            if (!appActive_) {
-                appActive_ = true;
-                // Back from another program (not the first focus of all) by a click: its press
-                // is on its way already, or the button is still held.
-                SDL_Event press;
-                const bool clicked =
-                    SDL_PeepEvents(&press, 1, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONDOWN) > 0 ||
-                    SDL_GetGlobalMouseState(nullptr, nullptr) != 0;
-                if (wasActive_ && clicked) activatedAt_ = tickCount();
-                wasActive_ = true;
-                events_.push(HostEvent::Type::AppActivated);
-            }
-            h.type = HostEvent::Type::WindowActivated;
-            events_.push(h);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: focusLostAt_ = tickCount(); break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            if (!minimized_) {
-                minimized_ = true;
-                h.type = HostEvent::Type::Minimized;
-                events_.push(h);
-            }
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-            // The application comes back as a whole, also the windows without a taskbar entry.
-            if (minimized_) restoreApp();
-            if (minimized_ && !appMinimized()) {
-                minimized_ = false;
-                h.type = HostEvent::Type::Restored;
-                events_.push(h);
-            }
-            break;
-        default: break;
         }
         break;
-    }
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+        // The application comes back as a whole, also the windows without a taskbar entry.
+        if (minimized_) restoreApp();
+        if (minimized_ && !appMinimized()) {
+            minimized_ = false;
+            h.type = HostEvent::Type::Restored;
+            events_.push(h);
+        }
+        break;
     default: break;
     }
 }

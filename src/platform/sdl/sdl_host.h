@@ -113,6 +113,10 @@ private:
     void presentToSurface(Window& w, SDL_Surface* s, const Bitmap& image, std::span<const Rect> dirty);
     void unshrink(Window& w);
     void translate(const SDL_Event& e);
+    void translateMotion(const SDL_Event& e);
+    void translateButton(const SDL_Event& e);
+    void translateKey(const SDL_Event& e);
+    void translateWindowEvent(const SDL_Event& e);
     void pumpAll();
     void checkFocusChange();
     void followDrag();
