@@ -77,7 +77,13 @@ cross_cmake() { # source folder, build folder, options...
 }
 
 echo "Windows libraries: building SDL2"
-cross_cmake libsdl2-*/ sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+# Without what the game never asks for (it opens SDL's video, events, timers and audio, and
+# draws through the window's own surface, which on Windows is GDI's): joysticks and the like,
+# rumble, sensors, the battery, and the renderers with their OpenGL, OpenGL ES and Vulkan. That
+# is 0.7 MB less of the executable.
+cross_cmake libsdl2-*/ sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+  -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF
 echo "Windows libraries: building FreeType"
 cross_cmake freetype-*/ freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
