@@ -14,13 +14,12 @@
 #include <string_view>
 #include <vector>
 
+// The literals' mode is a parameter of zstd's advanced API (stable in the library's calls).
+#define ZSTD_STATIC_LINKING_ONLY
 #include <zstd.h>
 
 namespace {
 
-// As high as zstd goes without its "ultra" levels, which gain nothing here: unpacking is as
-// fast at any level, and packing is done once, at build time.
-constexpr int packingLevel = 19;
 constexpr std::size_t headSize = 64; // platform::resourceHeadSize
 
 struct Entry {
@@ -31,20 +30,36 @@ struct Entry {
     std::vector<unsigned char> packed; // empty: carried as it is
 };
 
-// The file as one zstd frame, or nothing when packing would not make it smaller.
-std::vector<unsigned char> pack(const std::vector<unsigned char>& data)
+// One zstd frame of the file, with its size and checksum; empty on failure.
+std::vector<unsigned char> frame(const std::vector<unsigned char>& data, int level, bool rawLiterals)
 {
     std::vector<unsigned char> out(ZSTD_compressBound(data.size()));
     ZSTD_CCtx* c = ZSTD_createCCtx();
     if (!c) return {};
-    ZSTD_CCtx_setParameter(c, ZSTD_c_compressionLevel, packingLevel);
+    ZSTD_CCtx_setParameter(c, ZSTD_c_compressionLevel, level);
     ZSTD_CCtx_setParameter(c, ZSTD_c_checksumFlag, 1);
     ZSTD_CCtx_setParameter(c, ZSTD_c_contentSizeFlag, 1);
+    if (rawLiterals) ZSTD_CCtx_setParameter(c, ZSTD_c_literalCompressionMode, ZSTD_ps_disable);
     const std::size_t n = ZSTD_compress2(c, out.data(), out.size(), data.data(), data.size());
     ZSTD_freeCCtx(c);
-    if (ZSTD_isError(n) || n >= data.size()) return {};
+    if (ZSTD_isError(n)) return {};
     out.resize(n);
     return out;
+}
+
+// The file packed, or nothing when packing would not make it smaller. Of two frames, the
+// smallest (level 19, as high as zstd goes without its "ultra" levels, which gain nothing
+// here) and one that unpacks fast (level 15 with the literals left as they are: a third of
+// the time for a font, which is unpacked at every start), the fast one is taken unless it is
+// more than a fifth larger.
+std::vector<unsigned char> pack(const std::vector<unsigned char>& data)
+{
+    std::vector<unsigned char> small = frame(data, 19, false);
+    std::vector<unsigned char> fast = frame(data, 15, true);
+    const auto shrinks = [&](const std::vector<unsigned char>& f) { return !f.empty() && f.size() < data.size(); };
+    if (shrinks(fast) && (!shrinks(small) || fast.size() * 5 <= small.size() * 6)) return fast;
+    if (shrinks(small)) return small;
+    return {};
 }
 
 bool typeFor(std::string_view word, std::string& out)
