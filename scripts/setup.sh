@@ -18,6 +18,8 @@ play_packages=(
   # the Wayland client: its library, the protocols' descriptions and their code generator, keys
   libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev
   libgif-dev libcairo2-dev libfreetype-dev fonts-liberation2
+  # unpacking the pictures and sounds packed into the executable
+  libzstd-dev
   # playing: the info button opens KT_INFO.pdf with the desktop's document opener
   xdg-utils
 )

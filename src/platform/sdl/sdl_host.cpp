@@ -636,8 +636,8 @@ void SdlHost::tellOwnership(Window& w)
 {
     if (w.taskbar) {
         if (const Resource* icons = findResource(ResourceType::Document, windowIconResource)) {
-            sdlx11::setIcons(w.sdl, icons->data);
-            releaseResourceMemory(icons->data); // the X server keeps them
+            sdlx11::setIcons(w.sdl, resourceBytes(*icons));
+            releaseResource(*icons); // the X server keeps them
         }
         for (auto& [id, other] : windows_)
             if (!other.taskbar && &other != &w) sdlx11::setTransientFor(other.sdl, w.sdl);
