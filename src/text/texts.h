@@ -124,6 +124,16 @@ enum class Id {
     guideKeyboardMessages,
     guideTipsHeading,
     guideTips,
+    // Help, results, hint
+    helpTitle,
+    helpRules,
+    helpKeysTitle,
+    helpKeys,
+    helpDocumentButton,
+    helpDocumentHint,
+    infoNoViewer,
+    infoMissing,
+    hintWithKey,
     count
 };
 
@@ -230,7 +240,7 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
                           "  Z, T                     Zeitlimit, Töne ein oder aus\n"
                           "  P, Pause                 Pause; jede Taste oder ein Klick spielt weiter\n"
                           "  B                        Bestwerte zeigen\n"
-                          "  F1                       Anleitung (KT_INFO.pdf) öffnen\n"
+                          "  F1                       Hilfe: Regeln und Tasten, von dort die Anleitung KT_INFO.pdf\n"
                           "  Strg+Plus, Strg+Minus    Zoom eine Stufe größer, kleiner (wird gespeichert)\n"
                           "  Strg+0                   Zoom 100 %\n"
                           "  Eingabe, Leertaste, Esc  ein Meldungsfenster schließen\n"
@@ -316,7 +326,8 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::guideKeyboardEscape, "Esc beendet das Spiel."},
     {Id::guideKeyboardMore,
      "P oder Pause hält das Spiel an (das Fenster wird grau, die Uhr steht); jede Taste oder ein Klick spielt weiter. "
-     "F1 öffnet diese Anleitung, B die Bestwerte. Strg+Plus und Strg+Minus machen die Fenster eine Stufe größer oder "
+     "F1 öffnet die Hilfe mit den Regeln und allen Tasten (und von dort diese Anleitung), B die Bestwerte. Strg+Plus "
+     "und Strg+Minus machen die Fenster eine Stufe größer oder "
      "kleiner (bis zur Größe, die der Bildschirm erlaubt), Strg+0 stellt 100 % ein; die Wahl wird gespeichert."},
     {Id::guideKeyboardMessages, "Eingabetaste, Leertaste oder Esc schließen ein Meldungsfenster wie sein Knopf (Esc "
                                 "beendet dann nicht das Spiel)."},
@@ -324,6 +335,39 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::guideTips, "Jeder Fehlschuss erhöht den Punktestand um 1, jeder Treffer senkt ihn um 5. Schauen Sie vor jedem "
                     "Schuss auf beide Vorratsreihen: Passt die Kugel von oben nicht, passt oft die von unten. Volle "
                     "Spalten lassen keine Schüsse mehr zu – halten Sie das Feld offen."},
+    // Help, results, hint
+    // The help window (F1): its heading, the rules, the keys ("key\tmeaning" a line), the button
+    // to the info document and its hint.
+    {Id::helpTitle, "Hilfe"},
+    {Id::helpRules,
+     "Bringen Sie die Punkte rechts auf 0. Die Feder über oder unter einer Spalte schießt die Kugel ihrer "
+     "Vorratsreihe in die Spalte, bis zur ersten Kugel in ihrem Weg. Hat diese dieselbe Farbe, explodieren beide, "
+     "und die Punkte sinken um 5; sonst bleibt die Kugel vor ihr liegen, und die Punkte steigen um 1. In eine leere "
+     "Spalte fliegt die Kugel bis zur gegenüberliegenden Vorratsreihe: Hat die Kugel dort dieselbe Farbe, "
+     "explodiert sie mit ihr, sonst bleibt sie vor ihr liegen. Schwarze Kugeln passen zu nichts. Ist die Spalte "
+     "voll, wird der Schuss abgewiesen und kostet einen Punkt. Mit Zeitlimit muss der Level geschafft sein, bevor "
+     "die Zeit abläuft."},
+    {Id::helpKeysTitle, "Tasten"},
+    {Id::helpKeys, "Pfeile, Pos1, Ende\tFeder wählen\n"
+                   "Leertaste, Eingabe\tFeder spannen (drücken) und schießen (loslassen)\n"
+                   "F2\tLevel starten oder abbrechen\n"
+                   "N, M, H\tSchwierigkeit niedrig, mittel, hoch\n"
+                   "V, L\tnächste Variante, nächster Level (mit Umschalt: vorige)\n"
+                   "Z, T\tZeitlimit, Töne ein oder aus\n"
+                   "P, Pause\tPause; jede Taste oder ein Klick spielt weiter\n"
+                   "B\tBestwerte zeigen\n"
+                   "F1\tdiese Hilfe\n"
+                   "Strg+Plus, Strg+Minus\tZoom eine Stufe größer, kleiner (wird gespeichert)\n"
+                   "Strg+0\tZoom 100 %\n"
+                   "Eingabe, Leertaste, Esc\tein Meldungsfenster schließen\n"
+                   "Esc\tdas Spiel beenden"},
+    {Id::helpDocumentButton, " Anleitung öffnen (KT_INFO.pdf) "},
+    {Id::helpDocumentHint, "Die ganze Anleitung als PDF-Datei"},
+    // Our note when the info document could not be opened: {1} its file name.
+    {Id::infoNoViewer, "{1}: Bitte einen PDF-Betrachter installieren."},
+    {Id::infoMissing, "{1} fehlt im Ordner des Spiels."},
+    // A control's hint with the key that works it: {1} the hint, {2} the key.
+    {Id::hintWithKey, "{1} ({2})"},
 }};
 
 // The table lists every id once, in the order of the enumeration.

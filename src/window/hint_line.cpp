@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "text/texts.h"
 #include "window/make_controls.h"
 
 namespace window {
@@ -15,7 +16,31 @@ namespace {
 constexpr int noticeFont = 13;                       // px: two lines of it fit where the hint line is
 constexpr platform::Color noticeColour = 0x0084D7FB; // light orange, as the info-error text
 constexpr int noticeMargin = 4;                      // px kept free at both ends of a line
+
+// The key that works the control of each hint, for the hint line to name it.
+struct HintKey {
+    text::Id hint;
+    std::string_view key;
+};
+constexpr HintKey hintKeys[] = {
+    {text::Id::startHint, "F2"},         {text::Id::abortHint, "F2"},
+    {text::Id::difficultyLowHint, "N"},  {text::Id::difficultyMiddleHint, "M"},
+    {text::Id::difficultyHighHint, "H"}, {text::Id::variantAHint, "V"},
+    {text::Id::variantBHint, "V"},       {text::Id::variantCHint, "V"},
+    {text::Id::levelHint, "L"},          {text::Id::timeLimitDesignedHint, "Z"},
+    {text::Id::timeLimitOffHint, "Z"},   {text::Id::timeLimitOnHint, "Z"},
+    {text::Id::soundOffHint, "T"},       {text::Id::soundOnHint, "T"},
+    {text::Id::resultsHint, "B"},        {text::Id::closeHint, "Esc"},
+};
+
 } // namespace
+
+std::string hintWithKey(const std::string& hint)
+{
+    for (const HintKey& k : hintKeys)
+        if (hint == text::get(k.hint)) return text::fill(text::Id::hintWithKey, {hint, k.key});
+    return hint;
+}
 
 void HintLine::wire(int top)
 {
@@ -26,7 +51,7 @@ void HintLine::wire(int top)
 
 void HintLine::DisplayHint()
 {
-    Label3->setCaption(platform::app().hint());
+    Label3->setCaption(hintWithKey(platform::app().hint()));
     Label3->setLeft(panel_.centredLeft(Label3->width()));
 }
 

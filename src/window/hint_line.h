@@ -16,6 +16,10 @@
 
 namespace window {
 
+// The hint as the hint line shows it: with the key that works its control, where one does
+// ("Level starten (F2)").
+std::string hintWithKey(const std::string& hint);
+
 // How long a message of ours stays in the hint line's place, counted while the window is active.
 inline constexpr unsigned noticeShownMs = 10000;
 

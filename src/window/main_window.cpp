@@ -69,7 +69,9 @@ void TForm1::createStoredControls()
     // focus here: Escape then closes that window, not the program.
     onKeyDown = [this](platform::Form&, int key, platform::ShiftState s) {
         if (MessageWindow* w = messages.shown(); w && w->closeKey(key, true)) return;
-        if (!shortcuts.shortcutKeyDown(key, s)) keyboard.keyDown(key, s);
+        if (shortcuts.shortcutKeyDown(key, s)) return;
+        if (key == platform::keyF1 && (s & (platform::ssCtrl | platform::ssAlt)) == 0 && showHelp()) return;
+        keyboard.keyDown(key, s);
     };
     onKeyUp = [this](platform::Form&, int key, platform::ShiftState s) {
         MessageWindow* w = messages.shown();

@@ -78,7 +78,11 @@ struct PartsSeen {
 // in its own file), makes and lays out their controls in its paint order, and wires them to
 // each other; the message windows use it as their host (window/message_host.h), the entry
 // routine the few operations below.
-class TForm1 : public platform::Form, public MessageHost, private TitleRowEvents, private ShortcutEvents {
+class TForm1 : public platform::Form,
+               public MessageHost,
+               private HelpShown,
+               private TitleRowEvents,
+               private ShortcutEvents {
 public:
     // Builds the window with its stored controls and runs FormCreate. The application must exist.
     TForm1();
@@ -92,6 +96,7 @@ public:
     rules::Sounds& sounds() override { return volume; }                 // window/sound.h
     LevelMessagesClosed& levelMessages() override { return lifecycle; } // window/lifecycle.h
     ResultsShown& bestResults() override { return results; }            // window/results.h
+    HelpShown& help() override { return *this; }                        // chrome.cpp
 
     // The cover in plain grey (white-tinted), as under a message window.
     void coverPlain() { cover.coverPlain(); }
@@ -181,8 +186,12 @@ private:
     void switchSound() override;
     void openInfo() override;
     void infoDocumentFailed(); // the info-error window, as far as the moment allows
+    // The help window (F1), over the board under the cover, the clock held; and its closing.
+    bool showHelp();
+    void helpClosed() override;
+    void openInfoDocument() override { openInfo(); }
     void FormKeyUp(int Key, platform::ShiftState Shift);
-    platform::Control* keyTarget(int key); // the control a key clicks (F2, N, M, H, V, L, Z, T, F1, B)
+    platform::Control* keyTarget(int key); // the control a key clicks (F2, N, M, H, V, L, Z, T, B)
 };
 
 } // namespace window
