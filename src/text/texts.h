@@ -134,6 +134,24 @@ enum class Id {
     infoNoViewer,
     infoMissing,
     hintWithKey,
+    recordBoth,
+    recordBothOneShot,
+    recordShots,
+    recordOneShot,
+    recordTime,
+    resultsRow,
+    resultsWithLimit,
+    resultsWithoutLimit,
+    resultsPlayed,
+    resultsRank,
+    resultsDate,
+    resultsFewest,
+    resultsFastest,
+    resultsNoClear,
+    resultsPage,
+    resultsPrevious,
+    resultsNext,
+    resultsPageHint,
     count
 };
 
@@ -306,12 +324,13 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
      "Programm."},
     {Id::guideResultsHeading, "Bestwerte"},
     {Id::guideResults,
-     "Für jede Variante, jeden Level, jede Schwierigkeit und beide Arten der Uhr merkt sich das Spiel die wenigsten "
-     "Schüsse und die kürzeste Zeit, mit denen Sie den Level geschafft haben, jeweils mit dem Datum. Ein neuer "
-     "Bestwert "
-     "wird beim Levelende rechts oben angesagt („Neue Bestzeit: 01:23“, „Neuer Bestwert: 31 Schüsse“). Die "
-     "Schaltfläche „Bestwerte“ unter „Start“ (oder die Taste B) zeigt die ganze Tabelle, solange kein Level läuft. Ein "
-     "abgewiesener Schuss zählt nicht als Schuss. Die Bestwerte stehen in der Datei „ktbest“ neben „ktmrk“."},
+     "Für jede Variante, jeden Level, jede Schwierigkeit und beide Arten der Uhr merkt sich das Spiel, wie oft Sie den "
+     "Level begonnen, geschafft und abgebrochen haben, die fünf besten Ergebnisse (die wenigsten Schüsse, bei gleich "
+     "vielen die kürzere Zeit) und die wenigsten Schüsse und die kürzeste Zeit überhaupt, jeweils mit dem Datum. Ein "
+     "neuer Bestwert wird beim Levelende rechts oben in einem Satz angesagt („Neuer Bestwert: 31 Schüsse in 01:23.“). "
+     "Die Schaltfläche „Bestwerte“ unter „Start“ (oder die Taste B) zeigt sie, solange kein Level läuft: eine Seite je "
+     "Spielart, zuerst die gewählte; Pfeil links und rechts blättern. Ein abgewiesener Schuss zählt nicht als Schuss. "
+     "Die Bestwerte stehen in der Datei „ktbest“ neben „ktmrk“."},
     {Id::guideKeyboardHeading, "Spielen mit der Tastatur"},
     {Id::guideKeyboard,
      "Gespielt werden kann auch ganz mit Tasten; Maus und Tastatur lassen sich frei mischen. Ein heller Rahmen zeigt "
@@ -368,6 +387,28 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::infoMissing, "{1} fehlt im Ordner des Spiels."},
     // A control's hint with the key that works it: {1} the hint, {2} the key.
     {Id::hintWithKey, "{1} ({2})"},
+    // A record, in one sentence, the number kept with its word ({1} the shots, {2} the time;
+    // the spaces inside a phrase do not break).
+    {Id::recordBoth, "Neuer Bestwert: {1}\u00A0Schüsse in\u00A0{2}."},
+    {Id::recordBothOneShot, "Neuer Bestwert: 1\u00A0Schuss in\u00A0{2}."},
+    {Id::recordShots, "Neuer Bestwert: {1}\u00A0Schüsse."},
+    {Id::recordOneShot, "Neuer Bestwert: 1\u00A0Schuss."},
+    {Id::recordTime, "Neue Bestzeit: {2}."},
+    // The results window, one combination a page: {1} the variant's letter, {2} the difficulty,
+    // {3} the level, {4} the time mode.
+    {Id::resultsRow, "Variante {1} · {2} · Level {3} · {4}"},
+    {Id::resultsWithLimit, "mit Zeitlimit"},
+    {Id::resultsWithoutLimit, "ohne Zeitlimit"},
+    {Id::resultsPlayed, "Gespielt: {1} · geschafft: {2} · abgebrochen: {3}"},
+    {Id::resultsRank, "Platz"},
+    {Id::resultsDate, "Datum"},
+    {Id::resultsFewest, "Wenigste Schüsse: {1} ({2})"},
+    {Id::resultsFastest, "Kürzeste Zeit: {1} ({2})"},
+    {Id::resultsNoClear, "Noch nicht geschafft."},
+    {Id::resultsPage, "Seite {1} von {2}"},
+    {Id::resultsPrevious, " < "},
+    {Id::resultsNext, " > "},
+    {Id::resultsPageHint, "Blättern (Pfeil links, Pfeil rechts)"},
 }};
 
 // The table lists every id once, in the order of the enumeration.

@@ -55,19 +55,28 @@ void HintLine::DisplayHint()
     Label3->setLeft(panel_.centredLeft(Label3->width()));
 }
 
-void HintLine::showNote(const std::string& text)
+void HintLine::showNote(const std::string& text, int height, bool overCovers)
 {
     // The hint line holds one line of the panel's width (175 px) and every hint replaces it;
     // a message of ours is longer and must be read whole. It gets lines of a smaller font in
     // the hint line's place and stays there, hints or not, until it has been seen a while.
     Label3->setCaption(text);
     notice.clear();
+    noticeGround.reset();
     const int panelWidth = panel_.panelWidth();
+    // A panel stands above every picture and label of the window, the cover's snapshot too.
+    if (overCovers) {
+        noticeGround = std::make_unique<platform::Panel>(window_);
+        noticeGround->setColor(window_.color());
+        noticeGround->setBounds(panel_.centredLeft(panelWidth), Label3->top(), panelWidth, 0);
+    }
+    platform::Container& parent = noticeGround ? static_cast<platform::Container&>(*noticeGround) : window_;
+    const int shift = noticeGround ? noticeGround->left() : 0;
     auto line = [&](const std::string& caption) {
         platform::Font f = Label3->font();
-        f.height = noticeFont;
+        f.height = height > 0 ? height : noticeFont;
         f.color = noticeColour;
-        return makeLabel(window_, caption, f);
+        return makeLabel(parent, caption, f);
     };
     std::vector<std::string> lines;
     {
@@ -86,14 +95,16 @@ void HintLine::showNote(const std::string& text)
         }
         if (!current.empty()) lines.push_back(current);
     }
-    int top = Label3->top();
+    const int first = noticeGround ? 0 : Label3->top();
+    int top = first;
     for (const std::string& s : lines) {
         auto l = line(s);
-        l->setLeft(panel_.centredLeft(l->width()));
+        l->setLeft(panel_.centredLeft(l->width()) - shift);
         l->setTop(top);
         top += l->height();
         notice.push_back(std::move(l));
     }
+    if (noticeGround) noticeGround->setHeight(top - first);
     Label3->hide();
     noticeTimer.onTimer = [this] { endNotice(); };
     noticeTimer.setInterval(0);
@@ -116,6 +127,7 @@ void HintLine::endNotice()
 {
     noticeTimer.setInterval(0);
     notice.clear();
+    noticeGround.reset();
     Label3->show();
     DisplayHint(); // the hint of the control under the pointer, not the message
 }

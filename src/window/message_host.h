@@ -27,6 +27,7 @@ class ResultsShown {
 public:
     virtual ~ResultsShown() = default;
     virtual const flow::Results& results() const = 0;
+    virtual flow::ResultKey chosen() const = 0; // what the choices would play now
     virtual void resultsClosed() = 0;
 };
 
