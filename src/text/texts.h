@@ -152,6 +152,7 @@ enum class Id {
     resultsPrevious,
     resultsNext,
     resultsPageHint,
+    hintNone,
     count
 };
 
@@ -258,6 +259,7 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
                           "  Z, T                     Zeitlimit, Töne ein oder aus\n"
                           "  P, Pause                 Pause; jede Taste oder ein Klick spielt weiter\n"
                           "  B                        Bestwerte zeigen\n"
+                          "  F3                       Tipp: eine Feder, deren Schuss explodiert (dann kein Bestwert)\n"
                           "  F1                       Hilfe: Regeln und Tasten, von dort die Anleitung KT_INFO.pdf\n"
                           "  Strg+Plus, Strg+Minus    Zoom eine Stufe größer, kleiner (wird gespeichert)\n"
                           "  Strg+0                   Zoom 100 %\n"
@@ -345,7 +347,9 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::guideKeyboardEscape, "Esc beendet das Spiel."},
     {Id::guideKeyboardMore,
      "P oder Pause hält das Spiel an (das Fenster wird grau, die Uhr steht); jede Taste oder ein Klick spielt weiter. "
-     "F1 öffnet die Hilfe mit den Regeln und allen Tasten (und von dort diese Anleitung), B die Bestwerte. Strg+Plus "
+     "F1 öffnet die Hilfe mit den Regeln und allen Tasten (und von dort diese Anleitung), B die Bestwerte, F3 einen "
+     "Tipp: Eine Feder, deren Schuss explodiert, wird bis zum nächsten Schuss markiert; ein Level mit Tipp zählt nicht "
+     "für die Bestwerte. Strg+Plus "
      "und Strg+Minus machen die Fenster eine Stufe größer oder "
      "kleiner (bis zur Größe, die der Bildschirm erlaubt), Strg+0 stellt 100 % ein; die Wahl wird gespeichert."},
     {Id::guideKeyboardMessages, "Eingabetaste, Leertaste oder Esc schließen ein Meldungsfenster wie sein Knopf (Esc "
@@ -375,6 +379,7 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
                    "Z, T\tZeitlimit, Töne ein oder aus\n"
                    "P, Pause\tPause; jede Taste oder ein Klick spielt weiter\n"
                    "B\tBestwerte zeigen\n"
+                   "F3\tTipp: eine Feder, deren Schuss explodiert (dann kein Bestwert)\n"
                    "F1\tdiese Hilfe\n"
                    "Strg+Plus, Strg+Minus\tZoom eine Stufe größer, kleiner (wird gespeichert)\n"
                    "Strg+0\tZoom 100 %\n"
@@ -409,6 +414,8 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::resultsPrevious, " < "},
     {Id::resultsNext, " > "},
     {Id::resultsPageHint, "Blättern (Pfeil links, Pfeil rechts)"},
+    // The hint (F3) where no shot explodes.
+    {Id::hintNone, "Gerade explodiert kein Schuss."},
 }};
 
 // The table lists every id once, in the order of the enumeration.

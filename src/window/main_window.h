@@ -42,6 +42,7 @@
 #include "window/right_panel.h"
 #include "window/settings.h"
 #include "window/shortcuts.h"
+#include "window/shot_hint.h"
 #include "window/sound.h"
 #include "window/title_row.h"
 
@@ -69,6 +70,7 @@ struct PartsSeen {
     const BestResults& results;
     const LevelLifecycle& lifecycle;
     const KeyboardPlay& keyboard;
+    const ShotHint& shotHint;
     const flow::LevelRun& run;
     const rules::GameState& state;
     const rules::Game& game;
@@ -106,8 +108,8 @@ public:
     // ---- What the window shows, read only (tests and benchmarks, window/test_view.h) ----
     PartsSeen parts() const
     {
-        return {title,    board,   panel,     options,  volume, clock, hint, cover,
-                settings, results, lifecycle, keyboard, run,    state, game};
+        return {title,    board,   panel,     options,  volume,   clock, hint,  cover,
+                settings, results, lifecycle, keyboard, shotHint, run,   state, game};
     }
     const std::string& infoDocument() const { return pdf; }
 
@@ -152,6 +154,7 @@ private:
                           board,
                           game,
                           {[this] { return cover.visible(); }, [this](int key) { return keyTarget(key); }}};
+    ShotHint shotHint{game, run, {board, volume, hint}}; // window/shot_hint.h (key F3)
     OptionsPanel options{*this, state, run, game, {clock, panel, cover, volume, settings}}; // window/options.h
     BestResults results{
         *this, state, {panel, settings, options, clock, run, volume, hint, cover, board, messages}}; // window/results.h
