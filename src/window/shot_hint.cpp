@@ -48,7 +48,6 @@ void ShotHint::show()
         *(l->side == rules::Side::top ? parts_.board.federo : parts_.board.federu)[std::size_t(l->col)];
     frame_->setLeft(launcher.left());
     frame_->setTop(l->side == rules::Side::top ? launcher.top() : parts_.board.hig->bottom());
-    frame_->bringToFront();
     frame_->show();
 }
 
