@@ -284,7 +284,7 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
                      "dazwischen sind das eigentliche Spielfeld. Jede Kugelfarbe trägt zusätzlich ein eigenes Zeichen "
                      "(Kreuz, Raute, Ring, Quadrat, Balken, Stern, Punkt, Dreieck), damit sich die Farben auch ohne "
                      "Farbensehen unterscheiden lassen; die schwarzen Kugeln tragen keines."},
-    {Id::guideLaunchersHeading, "Die Abschussfedern"},
+    {Id::guideLaunchersHeading, "Die Federn"},
     {Id::guideLaunchers, "Über und unter jeder Spalte sitzt eine Feder. Leuchtet sie unter dem Mauszeiger auf, ist sie "
                          "bereit: Drücken spannt sie, Loslassen schießt die Kugel der Vorratsreihe in die Spalte. Die "
                          "Kugel fliegt, bis sie auf die erste Kugel in ihrem Weg trifft."},

@@ -48,6 +48,9 @@ void TForm1::minimiseProgram()
 {
     clock.hold();
     volume.sound("blub", 0);
+    // The pointer leaves with the window; back from the task bar, it is over no control of ours
+    // until it moves there.
+    platform::app().setHint("");
     platform::app().minimize();
 }
 

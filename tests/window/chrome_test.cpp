@@ -74,6 +74,8 @@ TEST_F(Chrome, MinimiseAndRestoreDuringALevel)
     const std::int32_t zeit = ui->clock.state().zeit;
     run(5000);
     EXPECT_EQ(ui->clock.state().zeit, zeit); // the clock stands while minimised
+    // The pointer that pressed the button is gone with the window, and its hint with it.
+    EXPECT_EQ(ui->hint.Label3->caption(), "");
 
     host.clearSounds();
     host.restore();
