@@ -122,7 +122,8 @@ std::vector<Clear> Results::bestFive(const ResultKey& k) const
 
 Played Results::played(const ResultKey& k) const
 {
-    const auto f = split(lines_.value(playedKey(k)), ';');
+    const std::string v = lines_.value(playedKey(k)); // the parts look into it
+    const auto f = split(v, ';');
     if (f.size() != 3) return {};
     const auto s = number(f[0]), c = number(f[1]), a = number(f[2]);
     if (!s || !c || !a) return {};
