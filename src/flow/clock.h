@@ -30,6 +30,9 @@ struct ClockState {
 struct LevelRun {
     bool lauf = false; // a level has been started and not yet ended
     bool los = true;   // no slide-in of the feed rows is running
+    // An aid (a hint, an undo) was used in the level running: it sets no record. Cleared at
+    // each start.
+    bool aided = false;
 };
 
 // Where a started level stands beyond the shared flags: its window after the end is up, or

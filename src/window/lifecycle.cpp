@@ -30,6 +30,7 @@ void LevelLifecycle::createStartButton()
 void LevelLifecycle::startMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int)
 {
     if (run_.lauf) {
+        if (!outcome_.cleared && !outcome_.timeUp) parts_.results.levelAbandoned(); // hook: the results' tally
         neulevel(true);
         platform::showReleased(*start);
         return;
@@ -44,6 +45,7 @@ void LevelLifecycle::startMouseUp(platform::Control&, platform::MouseButton, pla
     platform::showReleased(*start);
     start->loadPicture("orange");
     run_.lauf = true;
+    parts_.results.levelStarted(); // hook: the results' tally (and no aid used yet)
     parts_.board.startSlideIn();
     parts_.options.stopPulse();
 }

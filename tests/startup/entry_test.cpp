@@ -110,14 +110,14 @@ TEST_P(ScreenCheck, Outcome)
         // Task switchers show its caption; a second instance looks for the main window's only.
         EXPECT_EQ(w[0]->caption, "Kalotta");
     } else {
-        // The main window first, then the level-done, info-error, time-up and results windows.
+        // The main window first, then the level-done, info-error, time-up, results and help windows.
         EXPECT_EQ(w[0]->caption, std::string(window::MyCaption));
         EXPECT_EQ(w[0]->bounds.width(), 993);
         EXPECT_EQ(w[0]->bounds.height(), 981);
-        ASSERT_EQ(forms.size(), 5u);
+        ASSERT_EQ(forms.size(), 6u);
         EXPECT_EQ(forms[0].caption, std::string(window::MyCaption));
-        const int widths[] = {993, 495, 630, 521, 780};
-        for (std::size_t i = 0; i < 5; ++i) {
+        const int widths[] = {993, 495, 630, 521, 780, 760};
+        for (std::size_t i = 0; i < 6; ++i) {
             EXPECT_EQ(forms[i].width, widths[i]) << i;
             if (i > 0) {
                 EXPECT_EQ(forms[i].caption, "Kalotta") << i;
