@@ -7,6 +7,8 @@
 #   then has its own set, and the two must not fight.
 #   ON / OFF: always / never.
 # Debug builds stay unhardened (fortify needs the optimiser), and so does the sanitizer build.
+# The browser build too: WebAssembly keeps return addresses and code out of the program's
+# memory, and Emscripten's C library has neither the stack protector's guard nor fortified calls.
 set(KALOTTA_HARDENING AUTO CACHE STRING "Harden optimised builds: AUTO (unless own compiler flags are given), ON, OFF")
 set_property(CACHE KALOTTA_HARDENING PROPERTY STRINGS AUTO ON OFF)
 
@@ -19,7 +21,7 @@ if(harden STREQUAL "AUTO")
     set(harden ON)
   endif()
 endif()
-if(KALOTTA_SANITIZE)
+if(KALOTTA_SANITIZE OR EMSCRIPTEN)
   set(harden OFF)
 endif()
 

@@ -1,5 +1,5 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (the POSIX-threads flavour, which
-# std::thread and std::mutex need). The libraries (SDL2, FreeType, giflib) are the static ones
+# std::thread and std::mutex need). The libraries (SDL2, FreeType, giflib, zstd) are the static ones
 # scripts/windows-libs.sh builds from Debian's source packages into its cache; the folder's name
 # is the hash of that recipe, so a changed recipe is never mixed up with an old build.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -5,6 +5,9 @@
 #   setup.sh --windows
 #                     that, the Windows cross compiler, Wine and NSIS, and then the Windows
 #                     libraries built from Debian's source packages (scripts/windows-libs.sh)
+#   setup.sh --web    that (without the Windows part, unless --windows is given too), Emscripten
+#                     and Chromium, the web libraries built from Debian's source packages
+#                     (scripts/web-libs.sh), and the browser tests' driver from its lock file
 # Safe to run again: it installs nothing that is already there.
 set -euo pipefail
 
@@ -15,6 +18,8 @@ play_packages=(
   # the Wayland client: its library, the protocols' descriptions and their code generator, keys
   libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev
   libgif-dev libcairo2-dev libfreetype-dev fonts-liberation2
+  # unpacking the pictures and sounds packed into the executable
+  libzstd-dev
   # playing: the info button opens KT_INFO.pdf with the desktop's document opener
   xdg-utils
 )
@@ -37,15 +42,45 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix wine64 wine nsis googletest
 )
 
+# The browser build and its tests: Debian's Emscripten, and Chromium, which the tests drive
+# (playwright-core from tests/web/package-lock.json talks to it directly; chromium-driver serves
+# WebDriver clients). Debian's npm only where the machine has no npm of its own: Node.js
+# packages from elsewhere bring theirs and conflict with Debian's.
+web_packages=(
+  emscripten chromium chromium-driver
+)
+
+play=0 windows=0 web=0
+for arg in "$@"; do
+  case $arg in
+  --play) play=1 ;;
+  --windows) windows=1 ;;
+  --web) web=1 ;;
+  *)
+    echo "usage: setup.sh [--play | [--windows] [--web]]" >&2
+    exit 2
+    ;;
+  esac
+done
+if [ $play = 1 ] && [ $((windows + web)) -gt 0 ]; then
+  echo "setup.sh: --play installs what playing needs alone; --windows and --web add to the tests' set-up" >&2
+  exit 2
+fi
+
 packages=("${play_packages[@]}")
 what="building and playing Kalotta"
-if [ "${1:-}" != "--play" ]; then
+if [ $play = 0 ]; then
   packages+=("${test_packages[@]}")
   what="building, playing and testing Kalotta"
 fi
-if [ "${1:-}" = "--windows" ]; then
+if [ $windows = 1 ]; then
   packages+=("${windows_packages[@]}")
   what="$what, also for Windows"
+fi
+if [ $web = 1 ]; then
+  packages+=("${web_packages[@]}")
+  if ! command -v npm >/dev/null; then packages+=(npm); fi
+  what="$what, also for the browser"
 fi
 
 missing=()
@@ -55,15 +90,21 @@ for p in "${packages[@]}"; do
   fi
 done
 
-windows_libs() {
-  if [ "${1:-}" = "--windows" ]; then
+# What is built or unpacked once the packages are there.
+after_packages() {
+  if [ $windows = 1 ]; then
     bash "$(dirname "$0")/windows-libs.sh"
+  fi
+  if [ $web = 1 ]; then
+    bash "$(dirname "$0")/web-libs.sh"
+    # Exactly the versions of the lock file, nothing else; no scripts of theirs run.
+    (cd "$(dirname "$0")/../tests/web" && npm ci --ignore-scripts --no-audit --no-fund)
   fi
 }
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "Everything for $what is installed."
-  windows_libs "${1:-}"
+  after_packages
   exit 0
 fi
 echo "Installing for $what (with the packages these depend on):"
@@ -73,4 +114,4 @@ if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update
 $sudo apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
-windows_libs "${1:-}"
+after_packages

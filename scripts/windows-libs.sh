@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Windows libraries of the cross build (SDL2, FreeType, giflib) as static libraries
+# Builds the Windows libraries of the cross build (SDL2, FreeType, giflib, zstd) as static libraries
 # from Debian's own source packages, with the MinGW-w64 cross compiler, into a cache folder
 # outside the repository: $KALOTTA_WINDOWS_LIBS, else $XDG_CACHE_HOME/kalotta/windows-libs, else
 # ~/.cache/kalotta/windows-libs. The folder is named by the hash of this file, so that editing
@@ -55,9 +55,9 @@ rm -rf "$stage"
 mkdir -p "$stage"
 cd "$work"
 start=$(date +%s)
-echo "Windows libraries: fetching Debian's sources of SDL2, FreeType and giflib"
+echo "Windows libraries: fetching Debian's sources of SDL2, FreeType, giflib and zstd"
 # Unpacked by dpkg-source as an ordinary user's files; apt's sandbox user cannot write here.
-apt-get -o APT::Sandbox::User=root source libsdl2 freetype giflib >apt.log 2>&1 || {
+apt-get -o APT::Sandbox::User=root source libsdl2 freetype giflib libzstd >apt.log 2>&1 || {
   cat apt.log >&2
   exit 1
 }
@@ -77,7 +77,13 @@ cross_cmake() { # source folder, build folder, options...
 }
 
 echo "Windows libraries: building SDL2"
-cross_cmake libsdl2-*/ sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+# Without what the game never asks for (it opens SDL's video, events, timers and audio, and
+# draws through the window's own surface, which on Windows is GDI's): joysticks and the like,
+# rumble, sensors, the battery, and the renderers with their OpenGL, OpenGL ES and Vulkan. That
+# is 0.7 MB less of the executable.
+cross_cmake libsdl2-*/ sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+  -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_VULKAN=OFF
 echo "Windows libraries: building FreeType"
 cross_cmake freetype-*/ freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
@@ -90,6 +96,17 @@ echo "Windows libraries: building giflib"
 mkdir -p "$stage/include" "$stage/lib"
 cp giflib-*/gif_lib.h "$stage/include/"
 cp giflib-*/libgif.a "$stage/lib/"
+# zstd: the game only unpacks (the embed tool, a program of the build machine, packs), so the
+# library is built without its compressor and dictionary builder.
+echo "Windows libraries: building zstd"
+(cd libzstd-*/lib && make -j "$jobs" CC=$host-gcc-posix AR=$host-gcc-ar-posix \
+  ZSTD_LIB_COMPRESSION=0 ZSTD_LIB_DICTBUILDER=0 ZSTD_LIB_DEPRECATED=0 ZSTD_LEGACY_SUPPORT=0 libzstd.a \
+  >../../zstd.log 2>&1) || {
+  tail -40 zstd.log >&2
+  exit 1
+}
+cp libzstd-*/lib/zstd.h libzstd-*/lib/zstd_errors.h "$stage/include/"
+cp libzstd-*/lib/libzstd.a "$stage/lib/"
 
 touch "$prefix/.complete"
 echo "Windows libraries: built in $prefix in $(($(date +%s) - start)) s"

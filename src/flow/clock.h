@@ -28,9 +28,11 @@ struct ClockState {
 
 // Whether a level runs, as the start button and the slide-in leave it (the rules read neither).
 struct LevelRun {
-    bool lauf = false;  // a level has been started and not yet ended
-    bool los = true;    // no slide-in of the feed rows is running
-    bool aided = false; // a shot of this level was taken back: it sets no record
+    bool lauf = false; // a level has been started and not yet ended
+    bool los = true;   // no slide-in of the feed rows is running
+    // An aid (a hint, an undo) was used in the level running: it sets no record. Cleared at
+    // each start.
+    bool aided = false;
 };
 
 // Where a started level stands beyond the shared flags: its window after the end is up, or

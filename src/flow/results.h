@@ -1,7 +1,11 @@
 // The best results: for each variant, level, difficulty and time mode, the fewest shots and the
-// shortest time in which the player cleared it, each with its date. They live in a file of their
-// own beside the settings file, in the settings file's format (key=value lines, written the same
-// safe way), so the settings stay as they are. A damaged file is read as far as it is sound: a
+// shortest time in which the player cleared it, each with its date; the best five clears (by
+// shots, then time) with their dates; and how many levels were started, cleared and abandoned.
+// They live in a file of their own beside the settings file, in the settings file's format
+// (key=value lines, written the same safe way), so the settings stay as they are. The five and
+// the counts have lines of their own beside the bests ("Fuenf.", "Spiele."), so a file of an
+// earlier version reads as one without them, and an earlier version reading ours finds its own
+// lines as it wrote them and keeps the others. A damaged file is read as far as it is sound: a
 // line that does not read as a result counts as none and is kept as it is.
 #pragma once
 
@@ -35,6 +39,25 @@ struct Best {
     bool operator==(const Best&) const = default;
 };
 
+// One cleared level among the best five.
+struct Clear {
+    int shots = 0;
+    int seconds = 0;
+    std::string date;
+    bool operator==(const Clear&) const = default;
+};
+
+// How often a combination was played: started, cleared, and abandoned by its own button.
+struct Played {
+    int started = 0;
+    int cleared = 0;
+    int abandoned = 0;
+    bool operator==(const Played&) const = default;
+};
+
+// How many clears each combination keeps.
+inline constexpr std::size_t bestClears = 5;
+
 // Every combination, in the order the results window lists them: variant, difficulty, level,
 // time mode.
 std::vector<ResultKey> allResultKeys();
@@ -59,16 +82,29 @@ public:
         bool shots = false;
         bool time = false;
     };
-    Set enter(const ResultKey& k, int shots, int seconds, const std::string& date);
+    // A cleared level counts as cleared; one played with an aid (`aided`: a hint or an undo)
+    // sets no record and is none of the best five.
+    Set enter(const ResultKey& k, int shots, int seconds, const std::string& date, bool aided = false);
+
+    // The best five clears, best first (fewer shots, then less time, then the earlier).
+    std::vector<Clear> bestFive(const ResultKey& k) const;
+    Played played(const ResultKey& k) const;
+    void started(const ResultKey& k);
+    void abandoned(const ResultKey& k);
+    // Anything at all is known of the combination.
+    bool any(const ResultKey& k) const;
 
 private:
     std::optional<Best> best(const std::string& key) const;
+    void setPlayed(const ResultKey& k, const Played& p);
     SettingsList lines_;
 };
 
 // The lines' keys: "Schuesse.A.N.1.Limit" and "Zeit.A.N.1.Uhr" and so on.
 std::string shotsKey(const ResultKey& k);
 std::string timeKey(const ResultKey& k);
+std::string fiveKey(const ResultKey& k);   // "Fuenf.A.N.1.Limit=22,133,2026-12-25;..."
+std::string playedKey(const ResultKey& k); // "Spiele.A.N.1.Limit=7;3;1"
 
 // "01:23" (minutes and seconds; hours in front from an hour on: "1:02:03").
 std::string resultTime(int seconds);

@@ -59,6 +59,14 @@ void MessageForm::tintedCopy(const MessageForm& model, platform::Color tint)
     Image1_->setPicture(model.Image1().picture());
 }
 
+void MessageForm::plainGround(platform::Color colour)
+{
+    Image2_ = makeImage("", false);
+    platform::Bitmap& b = Image2_->picture();
+    b.setSize(clientWidth(), clientHeight());
+    b.fill(colour);
+}
+
 std::unique_ptr<platform::Label> MessageForm::makeText(std::string caption, int height, platform::Color colour)
 {
     return window::makeLabel(*this, std::move(caption), {"Arial", height, true, colour});

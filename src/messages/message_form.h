@@ -51,6 +51,8 @@ protected:
     // The info-error and time-up windows have no pictures of their own: they make their
     // background as a tinted copy of the level-done window's, and copy its title picture.
     void tintedCopy(const MessageForm& model, platform::Color tint);
+    // A background of one even colour, for windows that are mostly text to be read.
+    void plainGround(platform::Color colour);
 
     // Once the controls exist: background, close button and title picture in their places,
     // pointer shapes and mouse handlers.

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "messages/help_window.h"
 #include "messages/info_error_window.h"
 #include "messages/level_done_window.h"
 #include "messages/results_window.h"
@@ -20,6 +21,7 @@ MessageWindows createMessageWindows(window::MessageHost& host)
     m.windows.push_back(std::make_unique<TForm3>(host, model));
     m.windows.push_back(std::make_unique<TForm4>(host, model));
     m.windows.push_back(std::make_unique<ResultsWindow>(host, model));
+    m.windows.push_back(std::make_unique<HelpWindow>(host, model));
     return m;
 }
 

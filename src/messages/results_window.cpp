@@ -6,35 +6,29 @@
 
 #include "flow/results.h"
 #include "messages/level_done_window.h"
+#include "platform/input.h"
+#include "rules/game_state.h"
 #include "text/texts.h"
 
 namespace messages {
 
 namespace {
-constexpr platform::Color tint = 0x0090F0B0; // a light green wood, the game's own green
-constexpr platform::Color paleYellow = 0x00E2FDFE;
-constexpr platform::Color darkGreen = 0x00004000;
-constexpr platform::Color black = 0x00000000;
 constexpr int windowWidth = 780, windowHeight = 600;
-constexpr int tableTop = 128;
-constexpr int tableFont = 13;
-// Left edges of a column's three parts, from the column's own left.
-constexpr int shotsAt = 112, timeAt = 232;
-constexpr int columnLefts[] = {28, 28 + 372};
+constexpr platform::Color ground = 0x00E8F4F4; // a pale, even ground: no grain, no nails
+constexpr platform::Color ink = 0x00202020;    // near black on it, far above 4.5:1
+constexpr platform::Color darkGreen = 0x00004000;
+constexpr platform::Color paleGreen = 0x00B0E0B0;
+constexpr platform::Color buttonGreen = 0x00186A18;
+constexpr platform::Color buttonText = 0x00FFFFFF;
+constexpr int nameFont = 24, textFont = 20;
+constexpr int margin = 40;
+// Left edges of the table's columns, from the margin.
+constexpr int columnAt[] = {0, 110, 260, 390};
 
-// "A N 1 Zeitlimit": the variant's and the difficulty's letters, the level, the time mode.
-std::string gameName(const flow::ResultKey& k)
+std::string trimmed(std::string_view s)
 {
-    static constexpr text::Id variants[] = {text::Id::variantA, text::Id::variantB, text::Id::variantC};
-    static constexpr text::Id grades[] = {text::Id::difficultyLow, text::Id::difficultyMiddle,
-                                          text::Id::difficultyHigh};
-    auto letter = [](text::Id id) {
-        std::string s = text::str(id);
-        const auto a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
-        return a == std::string::npos ? s : s.substr(a, b - a + 1);
-    };
-    return letter(variants[k.varianz]) + " " + letter(grades[k.grad]) + " " + std::to_string(k.level) + " " +
-           text::str(k.zeitein ? text::Id::resultsLimit : text::Id::resultsClock);
+    const auto a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+    return a == std::string_view::npos ? std::string() : std::string(s.substr(a, b - a + 1));
 }
 
 // "25.12.2026" from "2026-12-25".
@@ -45,67 +39,154 @@ std::string shownDate(const std::string& d)
 
 } // namespace
 
+std::string resultName(const flow::ResultKey& k)
+{
+    static constexpr text::Id variants[] = {text::Id::variantA, text::Id::variantB, text::Id::variantC};
+    static constexpr text::Id grades[] = {text::Id::difficultyLowHint, text::Id::difficultyMiddleHint,
+                                          text::Id::difficultyHighHint};
+    return text::fill(text::Id::resultsRow,
+                      {trimmed(text::get(variants[k.varianz])), text::get(grades[k.grad]), std::to_string(k.level),
+                       text::get(k.zeitein ? text::Id::resultsWithLimit : text::Id::resultsWithoutLimit)});
+}
+
 ResultsWindow::ResultsWindow(window::MessageHost& host, TForm2& form2)
     : MessageForm(host, window::Message::results, windowWidth, windowHeight, {0x0000CC00, 0x00004400})
 {
-    tintedCopy(form2, tint);
+    plainGround(ground);
     aus_ = makeImage("F2_AUS", true);
-    Title1 = makeText(text::str(text::Id::resultsTitle), 32, paleYellow);
+    Image1_ = makeImage("", true);
+    Image1_->setPicture(form2.Image1().picture());
+    Title1 = makeText(text::str(text::Id::resultsTitle), 32, paleGreen);
     Title2 = makeText(Title1->caption(), 32, darkGreen);
-    none = makeText(text::str(text::Id::resultsNone), 19, black);
-    for (Column& c : columns) {
-        c.game = makeText("", tableFont, black);
-        c.shots = makeText("", tableFont, black);
-        c.time = makeText("", tableFont, black);
-    }
+    none = makeText(text::str(text::Id::resultsNone), textFont, ink);
+    game = makeText("", nameFont, darkGreen);
+    played = makeText("", textFont, ink);
+    for (auto& c : table) c = makeText("", textFont, ink);
+    noClear = makeText(text::str(text::Id::resultsNoClear), textFont, ink);
+    fewest = makeText("", textFont, ink);
+    fastest = makeText("", textFont, ink);
+    auto button = [this](text::Id id, int by) {
+        auto b = makeText(text::str(id), 28, buttonText);
+        b->setTransparent(false);
+        b->setColor(buttonGreen);
+        b->setHint(text::str(text::Id::resultsPageHint));
+        b->setCursor(rules::pointerFinger);
+        b->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
+            platform::showPressed(c);
+        };
+        b->onMouseUp = [this, by](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
+            platform::showReleased(c);
+            turn(by);
+        };
+        return b;
+    };
+    previous = button(text::Id::resultsPrevious, -1);
+    next = button(text::Id::resultsNext, 1);
+    page = makeText("", textFont, ink);
     Image3_ = makeImage("F2_EMBLEM", true);
     Image3_->setLeft(24);
     Image3_->setTop(25);
     arrange(32, 0);
     Title1->setLeft((clientWidth() - Title1->width()) / 2);
-    Title1->setTop(76);
+    Title1->setTop(72);
     offsetCopy(*Title2, *Title1, -2);
-    none->setTop(tableTop + 40);
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        columns[i].game->setLeft(columnLefts[i]);
-        columns[i].shots->setLeft(columnLefts[i] + shotsAt);
-        columns[i].time->setLeft(columnLefts[i] + timeAt);
-        for (auto* l : {columns[i].game.get(), columns[i].shots.get(), columns[i].time.get()}) l->setTop(tableTop);
+
+    none->setTop(200);
+    game->setLeft(margin);
+    game->setTop(128);
+    played->setLeft(margin);
+    played->setTop(170);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i]->setLeft(margin + columnAt[i]);
+        table[i]->setTop(214);
     }
+    noClear->setLeft(margin);
+    noClear->setTop(250);
+    fewest->setLeft(margin);
+    fewest->setTop(392);
+    fastest->setLeft(margin);
+    fastest->setTop(424);
+    const int buttonsTop = clientHeight() - 2 * host_.frameBand() - previous->height() - 22;
+    previous->setLeft(margin);
+    previous->setTop(buttonsTop);
+    next->setLeft(clientWidth() - margin - next->width());
+    next->setTop(buttonsTop);
+    page->setTop(buttonsTop + (previous->height() - page->height()) / 2);
 }
 
 void ResultsWindow::fill()
 {
-    // Every combination with a result, in the table's order, down the first column, then the second.
+    // Every combination the player has played, in the table's order; the chosen one first shown.
     const flow::Results& r = host_.bestResults().results();
-    std::vector<std::array<std::string, 3>> rows;
-    for (const flow::ResultKey& k : flow::allResultKeys()) {
-        const auto s = r.fewestShots(k);
-        const auto t = r.shortestTime(k);
-        if (!s && !t) continue;
-        rows.push_back({gameName(k), s ? std::to_string(s->value) + "  (" + shownDate(s->date) + ")" : "",
-                        t ? flow::resultTime(t->value) + "  (" + shownDate(t->date) + ")" : ""});
-    }
-    none->setVisible(rows.empty());
+    pages_.clear();
+    for (const flow::ResultKey& k : flow::allResultKeys())
+        if (r.any(k)) pages_.push_back(k);
+    const flow::ResultKey chosen = host_.bestResults().chosen();
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (pages_[i] == chosen) at = i;
     none->setLeft((clientWidth() - none->width()) / 2);
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const std::size_t from = i * rowsPerColumn;
-        const bool used = from < rows.size();
-        std::string game, shots, time;
-        if (used) {
-            game = text::str(text::Id::resultsGame);
-            shots = text::str(text::Id::resultsShots);
-            time = text::str(text::Id::resultsTime);
-            for (std::size_t j = from; j < rows.size() && j < from + rowsPerColumn; ++j) {
-                game += "\r" + rows[j][0];
-                shots += "\r" + rows[j][1];
-                time += "\r" + rows[j][2];
-            }
-        }
-        columns[i].game->setCaption(game);
-        columns[i].shots->setCaption(shots);
-        columns[i].time->setCaption(time);
+    showPage(at);
+}
+
+void ResultsWindow::showPage(std::size_t i)
+{
+    const bool any = !pages_.empty();
+    none->setVisible(!any);
+    for (platform::Label* l : {game.get(), played.get(), fewest.get(), fastest.get(), page.get(), previous.get(),
+                               next.get(), table[0].get(), table[1].get(), table[2].get(), table[3].get()})
+        l->setVisible(any);
+    noClear->hide();
+    if (!any) return;
+    page_ = i < pages_.size() ? i : 0;
+    const flow::ResultKey& k = pages_[page_];
+    const flow::Results& r = host_.bestResults().results();
+    game->setCaption(resultName(k));
+    const flow::Played p = r.played(k);
+    played->setCaption(text::fill(text::Id::resultsPlayed,
+                                  {std::to_string(p.started), std::to_string(p.cleared), std::to_string(p.abandoned)}));
+
+    const std::vector<flow::Clear> five = r.bestFive(k);
+    std::array<std::string, 4> columns = {text::str(text::Id::resultsRank), text::str(text::Id::resultsShots),
+                                          text::str(text::Id::resultsTime), text::str(text::Id::resultsDate)};
+    for (std::size_t n = 0; n < five.size(); ++n) {
+        columns[0] += "\r" + std::to_string(n + 1) + ".";
+        columns[1] += "\r" + std::to_string(five[n].shots);
+        columns[2] += "\r" + flow::resultTime(five[n].seconds);
+        columns[3] += "\r" + shownDate(five[n].date);
     }
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        table[c]->setCaption(columns[c]);
+        table[c]->setVisible(!five.empty());
+    }
+    const auto s = r.fewestShots(k);
+    const auto t = r.shortestTime(k);
+    // A file of an earlier version has the records without the five.
+    noClear->setVisible(five.empty() && !s && !t);
+    fewest->setCaption(s ? text::fill(text::Id::resultsFewest, {std::to_string(s->value), shownDate(s->date)}) : "");
+    fastest->setCaption(t ? text::fill(text::Id::resultsFastest, {flow::resultTime(t->value), shownDate(t->date)})
+                          : "");
+    page->setCaption(text::fill(text::Id::resultsPage, {std::to_string(page_ + 1), std::to_string(pages_.size())}));
+    page->setLeft((clientWidth() - page->width()) / 2);
+    const bool more = pages_.size() > 1;
+    previous->setVisible(more);
+    next->setVisible(more);
+}
+
+void ResultsWindow::turn(int by)
+{
+    if (pages_.size() < 2) return;
+    const auto n = static_cast<int>(pages_.size());
+    showPage(static_cast<std::size_t>(((static_cast<int>(page_) + by) % n + n) % n));
+}
+
+bool ResultsWindow::closeKey(int key, bool down)
+{
+    if (key == platform::keyLeft || key == platform::keyRight) {
+        if (down && visible()) turn(key == platform::keyLeft ? -1 : 1);
+        return true;
+    }
+    return MessageForm::closeKey(key, down);
 }
 
 void ResultsWindow::showOverBoard()

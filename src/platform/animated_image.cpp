@@ -46,9 +46,10 @@ AnimatedImage::~AnimatedImage() = default;
 bool AnimatedImage::load(std::string_view gifResourceName)
 {
     const Resource* r = findResource(ResourceType::AnimatedPicture, gifResourceName);
-    // The logical screen size from the header; the frames are decoded when first needed.
-    if (r == nullptr || r->data.size() < 13 || std::memcmp(r->data.data(), "GIF8", 4) != 0) return false;
-    const int w = r->data[6] | (r->data[7] << 8), h = r->data[8] | (r->data[9] << 8);
+    // The logical screen size from the header; the frames are unpacked and decoded when first
+    // needed.
+    if (r == nullptr || r->head.size() < 13 || std::memcmp(r->head.data(), "GIF8", 4) != 0) return false;
+    const int w = r->head[6] | (r->head[7] << 8), h = r->head[8] | (r->head[9] << 8);
     if (w <= 0 || h <= 0) return false;
     impl_->frames.clear();
     impl_->delays.clear();
@@ -65,7 +66,7 @@ void AnimatedImage::decodePending() const
     if (!r) return;
     impl_->pending = nullptr;
     // Decoding is a change of the picture's storage, not of what it shows.
-    if (const_cast<AnimatedImage*>(this)->loadGif(r->data)) releaseResourceMemory(r->data);
+    if (const_cast<AnimatedImage*>(this)->loadGif(resourceBytes(*r))) releaseResource(*r);
 }
 
 bool AnimatedImage::loadGif(std::span<const std::uint8_t> data)

@@ -317,7 +317,8 @@ bool Application::registerCursor(int id, std::string_view cursorResourceName)
 {
     const Resource* r = findResource(ResourceType::Cursor, cursorResourceName);
     if (!r) return false;
-    std::optional<CursorImage> img = decodeCursor(r->data);
+    std::optional<CursorImage> img = decodeCursor(resourceBytes(*r));
+    releaseResource(*r);
     return img && registerCursor(id, *img);
 }
 
@@ -354,11 +355,11 @@ void Application::playSound(std::string_view waveName, bool synchronous)
     if (terminated_) return; // the rest of a handler cut short by the end plays nothing
     const Resource* r = findResource(ResourceType::Wave, waveName);
     if (!r) return;
-    host_.playSound(std::string(waveName), r->data, synchronous);
-    releaseResourceMemory(r->data); // the backend has taken its own converted copy
+    host_.soundOutput().playSound(std::string(waveName), resourceBytes(*r), synchronous);
+    releaseResource(*r); // the backend has taken its own converted copy
 }
 
-void Application::stopSound() { host_.stopSound(); }
+void Application::stopSound() { host_.soundOutput().stopSound(); }
 
 Form* Application::findForm(const std::string& caption) const
 {

@@ -87,10 +87,10 @@ public:
     // missing sound devices are silently skipped, and so is everything after terminate().
     void playSound(std::string_view waveName, bool synchronous);
     void stopSound();
-    std::uint32_t waveVolume() { return host_.waveVolume(); }
-    void setWaveVolume(std::uint32_t v) { host_.setWaveVolume(v); }
+    std::uint32_t waveVolume() { return host_.soundOutput().waveVolume(); }
+    void setWaveVolume(std::uint32_t v) { host_.soundOutput().setWaveVolume(v); }
 
-    bool openDocument(const std::string& path) { return host_.openDocument(path); }
+    bool openDocument(const std::string& path) { return host_.documentOpener().openDocument(path); }
 
     // The visible top-level form with this caption, or nullptr.
     Form* findForm(const std::string& caption) const;

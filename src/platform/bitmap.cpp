@@ -181,12 +181,14 @@ void Bitmap::clearTransparentColor()
     touch();
 }
 
-Size Bitmap::bmpSize(std::span<const std::uint8_t> d)
+Size Bitmap::bmpSize(std::span<const std::uint8_t> d) { return bmpSize(d, d.size()); }
+
+Size Bitmap::bmpSize(std::span<const std::uint8_t> d, std::size_t fileSize)
 {
-    if (d.size() < 14 + 40 || d[0] != 'B' || d[1] != 'M') return {};
+    if (d.size() < 14 + 40 || fileSize < d.size() || d[0] != 'B' || d[1] != 'M') return {};
     const std::uint32_t offset = rd32(&d[10]);
     const std::uint32_t headerSize = rd32(&d[14]);
-    if (headerSize < 40 || 14 + std::size_t(headerSize) > d.size()) return {};
+    if (headerSize < 40 || 14 + std::size_t(headerSize) > fileSize) return {};
     const std::int32_t w = std::int32_t(rd32(&d[18]));
     const std::int32_t hRaw = std::int32_t(rd32(&d[22]));
     const unsigned bits = rd16(&d[28]);
@@ -196,7 +198,7 @@ Size Bitmap::bmpSize(std::span<const std::uint8_t> d)
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return {};
     const int h = hRaw > 0 ? hRaw : -hRaw;
     const std::size_t stride = (std::size_t(w) * bits + 31) / 32 * 4;
-    if (std::size_t(offset) + stride * std::size_t(h) > d.size()) return {};
+    if (std::size_t(offset) + stride * std::size_t(h) > fileSize) return {};
     return {w, h};
 }
 
@@ -291,8 +293,8 @@ void greyTint(Bitmap& b, Color tint)
 bool Bitmap::loadFromResource(std::string_view name)
 {
     const Resource* r = findResource(ResourceType::Bitmap, name);
-    if (r == nullptr || !loadBmp(r->data)) return false;
-    releaseResourceMemory(r->data); // decoded: the embedded copy need not stay in memory
+    if (r == nullptr || !loadBmp(resourceBytes(*r))) return false;
+    releaseResource(*r); // decoded: the embedded bytes need not stay in memory
     return true;
 }
 

@@ -59,8 +59,10 @@ public:
     // False, leaving the picture unchanged, when the data is not such a file.
     bool loadBmp(std::span<const std::uint8_t> data);
     // The size of the picture in a BMP file that loadBmp can read, from its header alone;
-    // an empty size when it is no such file.
+    // an empty size when it is no such file. `head` may be the file's first bytes alone
+    // (at least 54) when `fileSize` says how long the whole file is.
     static Size bmpSize(std::span<const std::uint8_t> data);
+    static Size bmpSize(std::span<const std::uint8_t> head, std::size_t fileSize);
     // The embedded bitmap resource of that name (letter case ignored); false if there is none.
     bool loadFromResource(std::string_view name);
 

@@ -247,11 +247,12 @@ void Image::setPicture(Bitmap&& bmp)
 bool Image::loadPicture(std::string_view resourceName)
 {
     const Resource* r = findResource(ResourceType::Bitmap, resourceName);
-    const Size size = r ? Bitmap::bmpSize(r->data) : Size{};
+    // The size from the header alone: the picture is unpacked and decoded when first needed.
+    const Size size = r ? Bitmap::bmpSize(r->head, r->size) : Size{};
     if (size.width <= 0) return false;
     // Loaded in place, so the transparency and the key rule of this image stay.
     setPictureSource(size, [r](Bitmap& b) {
-        if (b.loadBmp(r->data)) releaseResourceMemory(r->data);
+        if (b.loadBmp(resourceBytes(*r))) releaseResource(*r);
     });
     return true;
 }

@@ -1,6 +1,8 @@
-// The backend interface behind the window layer: one for the real desktop (SDL2), one headless
-// with a virtual clock and scripted input for tests. Nothing above the platform sees a backend
-// type; the game talks to Application, Form and the controls.
+// The backend interface behind the window layer: one for the real desktop (SDL2, and our own
+// Wayland client), one headless with a virtual clock and scripted input for tests. The host is
+// the windows, the input and the clock; the sound output and the document opener stand beside
+// it (it hands them out). Nothing above the platform sees a backend type; the game talks to
+// Application, Form and the controls.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +14,10 @@
 
 #include "platform/bitmap.h"
 #include "platform/color.h"
+#include "platform/document_opener.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
+#include "platform/sound_output.h"
 
 namespace platform {
 
@@ -33,7 +37,7 @@ struct HostEvent {
         Expose,          // window `window` must be presented again in full
         CloseRequest,    // the desktop asked to close window `window`
         RaiseRequest,    // another instance asked us to restore and raise the window captioned `text`
-        DocumentFailed,  // the opener of document `text` (openDocument) ended reporting failure
+        DocumentFailed,  // the opener of document `text` (DocumentOpener) ended reporting failure
         Quit,            // the session ends
     };
     Type type = Type::MouseMove;
@@ -123,18 +127,10 @@ public:
     // The shape shown now: nullptr for the system arrow; `hidden` hides the pointer.
     virtual void setPointerShape(const CursorImage* shape, bool hidden) = 0;
 
-    // Sound: one at a time; a new one cuts the old one off. `wave` is a complete RIFF WAVE
-    // file; `name` is its resource name (for records). Synchronous play returns when it ended.
-    virtual void playSound(const std::string& name, std::span<const std::uint8_t> wave, bool synchronous) = 0;
-    virtual void stopSound() = 0;
-    // The program's own output volume: low 16 bits left, high 16 bits right, 0 to 65535 each.
-    virtual std::uint32_t waveVolume() = 0;
-    virtual void setWaveVolume(std::uint32_t value) = 0;
-
-    // Opens a document with the desktop's handler without waiting for it; false at once when it
-    // is not a readable regular file or no opener could be started. An opener that ends
-    // reporting failure later, however much later, arrives as a DocumentFailed event.
-    virtual bool openDocument(const std::string& path) = 0;
+    // Beside the windows: the program's sound output and the opener of its documents, which
+    // live as long as the host.
+    virtual SoundOutput& soundOutput() = 0;
+    virtual DocumentOpener& documentOpener() = 0;
 };
 
 } // namespace platform

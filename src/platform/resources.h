@@ -2,6 +2,7 @@
 // pictures, pointer shapes, sounds, fonts and documents. Lookup ignores letter case.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -20,10 +21,24 @@ enum class ResourceType : std::uint8_t {
     Font,            // a TrueType font file
 };
 
+// How a resource's bytes are kept in the executable.
+enum class Packing : std::uint8_t {
+    None, // as they are
+    Zstd, // one zstd frame (with its content size and checksum) that unpacks to the bytes
+};
+
+// So many first bytes of every resource are kept as they are, so that a header (a picture's
+// size) can be read without unpacking the rest.
+inline constexpr std::size_t resourceHeadSize = 64;
+
 struct Resource {
     ResourceType type;
-    std::string_view name;              // as written in the table; matched without regard to case
-    std::span<const std::uint8_t> data; // the bytes, alive for the whole run
+    std::string_view name;                // as written in the table; matched without regard to case
+    std::span<const std::uint8_t> stored; // the bytes as kept in the executable, alive for the whole run
+    Packing packing = Packing::None;
+    std::size_t size = stored.size(); // of the bytes unpacked
+    // The first bytes (resourceHeadSize, or all there are) as they are.
+    std::span<const std::uint8_t> head = stored.first(std::min(stored.size(), resourceHeadSize));
 };
 
 // The program's window icons as the desktop takes them (Document; see sdl/sdl_x11.h, setIcons),
@@ -34,11 +49,27 @@ inline constexpr std::string_view windowIconResource = "WINDOWICON";
 // replace earlier entries of the same type and name; the first one added wins.
 void addResources(std::span<const Resource> table);
 
-// The resource of this type and name (letter case ignored), or nullptr.
+// The resource of this type and name (letter case ignored), or nullptr. Nothing is unpacked yet.
 const Resource* findResource(ResourceType type, std::string_view name);
 
 // Every resource added so far, in the order added (for tests and the contact sheet).
 std::span<const Resource* const> allResources();
+
+// The resource's bytes. Stored ones are the executable's own; packed ones are unpacked at the
+// first call and kept until releaseResource. Empty when the packed bytes do not unpack to
+// exactly the size recorded (a damaged or cut frame, a wrong checksum): such bytes are never
+// handed out.
+std::span<const std::uint8_t> resourceBytes(const Resource& r);
+
+// The resource's bytes have been decoded and are not read any more: an unpacked copy is freed
+// (the next resourceBytes unpacks again), stored bytes are given up as releaseResourceMemory
+// does. Bytes that are still read in place (a font) are left alone and never released this way.
+void releaseResource(const Resource& r);
+
+// Unpacks `stored` into `out`, which must be exactly as large as the bytes were; false, with
+// `out` not to be used, when the stored bytes are not one whole frame of that size whose
+// checksum holds.
+bool unpackResource(Packing packing, std::span<const std::uint8_t> stored, std::span<std::uint8_t> out);
 
 // Lets the bytes of a resource that has been decoded leave resident memory: they stay in the
 // executable file, and reading them again brings them back. Only whole pages inside the

@@ -81,7 +81,9 @@ public:
         if (it != faces_.end()) return *it->second;
         const Resource* file = fontFile(bold);
         auto f = std::make_unique<SizedFace>();
-        if (!file || FT_New_Memory_Face(lib_, file->data.data(), FT_Long(file->data.size()), 0, &f->face) != 0)
+        // Unpacked once and kept: the faces read their glyphs from these bytes for the whole run.
+        const std::span<const std::uint8_t> bytes = file ? resourceBytes(*file) : std::span<const std::uint8_t>{};
+        if (bytes.empty() || FT_New_Memory_Face(lib_, bytes.data(), FT_Long(bytes.size()), 0, &f->face) != 0)
             throw std::runtime_error("text: the embedded font cannot be opened");
         FT_Set_Pixel_Sizes(f->face, 0, FT_UInt(height));
         const FT_Fixed scale = f->face->size->metrics.y_scale;
@@ -89,8 +91,9 @@ public:
         f->lineHeight = int((FT_MulFix(f->face->ascender - f->face->descender, scale) + 63) >> 6);
         f->kerning = FT_HAS_KERNING(f->face);
         // Opening a face reads through most of the file; later the face reads only what a
-        // glyph needs, so the pages read while opening need not stay.
-        releaseResourceMemory(file->data);
+        // glyph needs, so the pages read while opening need not stay (where the bytes are the
+        // executable's own; an unpacked copy is the program's memory and stays).
+        releaseResourceMemory(bytes);
         return *faces_.emplace(key, std::move(f)).first->second;
     }
 

@@ -9,6 +9,7 @@
 #include "platform/os/services.h"
 #include "startup/game_windows.h"
 #include "startup/screen_error_window.h"
+#include "text/texts.h"
 
 namespace startup {
 
@@ -19,9 +20,7 @@ void askFirstToRaise(platform::SingleInstance& mh)
     std::string request(window::MyCaption);
     if (const std::string token = platform::environmentValue("XDG_ACTIVATION_TOKEN"); !token.empty())
         request += '\n' + token;
-    if (!mh.askFirstToRaise(request))
-        std::fputs("kalotta: the game is already running, but it did not take the request to come to the front\n",
-                   stderr);
+    if (!mh.askFirstToRaise(request)) std::fputs(text::str(text::Id::raiseNotTaken).c_str(), stderr);
 }
 
 Outcome Kalo(platform::Host& host, RaiseRequestSink raiseRequests, const std::string& uniqueName,

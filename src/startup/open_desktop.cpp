@@ -1,8 +1,10 @@
 // The choice of the desktop backend, and the session name a later start looks for.
 #include "startup/open_desktop.h"
 
+#include "platform/desktop_choice.h"
 #include "platform/os/places.h"
 #include "platform/sdl/sdl_host.h"
+#include "startup/desktop_words.h"
 #if KALOTTA_WAYLAND
 #include "platform/wayland/wayland_host.h"
 #endif
@@ -13,21 +15,13 @@ namespace {
 
 std::string env(const char* name) { return platform::environmentValue(name); }
 
-// SDL's video driver asked for by name (SDL_VIDEODRIVER) is taken as it is; otherwise a Wayland
-// session's own protocol, not the X11 compatibility server beside it.
-bool onWayland()
-{
-    const std::string asked = env("SDL_VIDEODRIVER");
-    if (!asked.empty()) return asked.starts_with("wayland");
-    return !env("WAYLAND_DISPLAY").empty();
-}
-
 } // namespace
 
 std::unique_ptr<platform::DesktopHost> openDesktop(std::string& error)
 {
+    platform::setDesktopTroubleWords(&desktopTroubleWords);
 #if KALOTTA_WAYLAND
-    if (env("SDL_VIDEODRIVER").empty() && !env("WAYLAND_DISPLAY").empty()) {
+    if (platform::chooseDesktop(platform::desktopEnvironment()).ownWaylandClient) {
         if (std::unique_ptr<platform::WaylandHost> host = platform::WaylandHost::create(error)) return host;
         // A compositor our client cannot use (one without subsurfaces, say): SDL's own way
         // there, or the session's X11 server.
@@ -41,10 +35,9 @@ std::unique_ptr<platform::DesktopHost> openDesktop(std::string& error)
 
 std::string desktopSessionName()
 {
-#ifdef _WIN32
-    return {};
-#endif
-    if (onWayland()) {
+    const platform::Desktop desktop = platform::chooseDesktop(platform::desktopEnvironment()).desktop;
+    if (desktop == platform::Desktop::Windows) return {};
+    if (desktop == platform::Desktop::Wayland) {
         const std::string w = env("WAYLAND_DISPLAY");
         return "wayland:" + (w.empty() ? std::string("wayland-0") : w);
     }

@@ -85,6 +85,20 @@ enum class Id {
     zoomWithoutValue,
     unknownOption,
     commandLineError,
+    // What keeps the desktop from the game, and a later start that gets no answer (standard error)
+    displayNotNamed,
+    displayRefused,
+    displayOnlyDriver,
+    displayNoScreen,
+    displayNoCompositor,
+    displayCompositorBrokeOff,
+    displayCompositorLacks,
+    displayOutOfResources,
+    displayWaylandSilent,
+    displayX11Silent,
+    displayDriverSilent,
+    displayConnectionLost,
+    raiseNotTaken,
     // The info document KT_INFO.pdf, block by block
     guideDocumentTitle,
     guideIntro,
@@ -124,6 +138,35 @@ enum class Id {
     guideKeyboardMessages,
     guideTipsHeading,
     guideTips,
+    // Help, results, hint
+    helpTitle,
+    helpRules,
+    helpKeysTitle,
+    helpKeys,
+    helpDocumentButton,
+    helpDocumentHint,
+    infoNoViewer,
+    infoMissing,
+    hintWithKey,
+    recordBoth,
+    recordBothOneShot,
+    recordShots,
+    recordOneShot,
+    recordTime,
+    resultsRow,
+    resultsWithLimit,
+    resultsWithoutLimit,
+    resultsPlayed,
+    resultsRank,
+    resultsDate,
+    resultsFewest,
+    resultsFastest,
+    resultsNoClear,
+    resultsPage,
+    resultsPrevious,
+    resultsNext,
+    resultsPageHint,
+    hintNone,
     // Resume, undo, pause, refused controls
     savedLevelUnreadable,
     levelResumed,
@@ -237,7 +280,8 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
                           "  Z, T                     Zeitlimit, Töne ein oder aus\n"
                           "  P, Pause                 Pause; jede Taste oder ein Klick spielt weiter\n"
                           "  B                        Bestwerte zeigen\n"
-                          "  F1                       Anleitung (KT_INFO.pdf) öffnen\n"
+                          "  F3                       Tipp: eine Feder, deren Schuss explodiert (dann kein Bestwert)\n"
+                          "  F1                       Hilfe: Regeln und Tasten, von dort die Anleitung KT_INFO.pdf\n"
                           "  Strg+Plus, Strg+Minus    Zoom eine Stufe größer, kleiner (wird gespeichert)\n"
                           "  Strg+0                   Zoom 100 %\n"
                           "  Eingabe, Leertaste, Esc  ein Meldungsfenster schließen\n"
@@ -247,6 +291,21 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::unknownOption,
      "unbekannte Option \"{1}\"; es gibt --zoom=PROZENT, --zoom=fit, --zoom PROZENT, --help und --version"},
     {Id::commandLineError, "kalotta: {1}\nMehr mit \"kalotta --help\".\n"},
+    {Id::displayNotNamed, "Die Anzeige lässt sich nicht öffnen: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"},
+    {Id::displayRefused, "Die Anzeige lässt sich nicht öffnen: {1}"},
+    {Id::displayOnlyDriver, "Die Anzeige lässt sich nicht öffnen (nur der Videotreiber „{1}“ ist vorhanden)"},
+    {Id::displayNoScreen, "Die Anzeige lässt sich nicht öffnen: sie hat keinen Bildschirm"},
+    {Id::displayNoCompositor, "Die Anzeige lässt sich nicht öffnen: unter {1} antwortet kein Wayland-Compositor"},
+    {Id::displayCompositorBrokeOff,
+     "Die Anzeige lässt sich nicht öffnen: der Wayland-Compositor hat die Verbindung abgebrochen"},
+    {Id::displayCompositorLacks, "Die Anzeige lässt sich nicht öffnen: dem Wayland-Compositor fehlt{1}"},
+    {Id::displayOutOfResources, "Die Anzeige lässt sich nicht öffnen: das System gibt zu wenig Mittel"},
+    {Id::displayWaylandSilent, "Die Wayland-Anzeige „{1}“ antwortet nicht ({2} s gewartet)"},
+    {Id::displayX11Silent, "Die Anzeige „{1}“ antwortet nicht ({2} s gewartet)"},
+    {Id::displayDriverSilent, "Die Anzeige des Videotreibers „{1}“ antwortet nicht ({2} s gewartet)"},
+    {Id::displayConnectionLost, "Die Verbindung zum Wayland-Compositor ist abgerissen: {1}"},
+    {Id::raiseNotTaken,
+     "kalotta: Das Spiel läuft schon, hat die Bitte, sein Fenster nach vorn zu holen, aber nicht angenommen\n"},
     // The info document KT_INFO.pdf, block by block
     {Id::guideDocumentTitle, "Kalotta – Anleitung"},
     {Id::guideIntro, "Ein Geschicklichkeits- und Denkspiel mit Kugeln. Diese Anleitung erklärt das Spielfeld, die "
@@ -261,7 +320,7 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
                      "dazwischen sind das eigentliche Spielfeld. Jede Kugelfarbe trägt zusätzlich ein eigenes Zeichen "
                      "(Kreuz, Raute, Ring, Quadrat, Balken, Stern, Punkt, Dreieck), damit sich die Farben auch ohne "
                      "Farbensehen unterscheiden lassen; die schwarzen Kugeln tragen keines."},
-    {Id::guideLaunchersHeading, "Die Abschussfedern"},
+    {Id::guideLaunchersHeading, "Die Federn"},
     {Id::guideLaunchers, "Über und unter jeder Spalte sitzt eine Feder. Leuchtet sie unter dem Mauszeiger auf, ist sie "
                          "bereit: Drücken spannt sie, Loslassen schießt die Kugel der Vorratsreihe in die Spalte. Die "
                          "Kugel fliegt, bis sie auf die erste Kugel in ihrem Weg trifft."},
@@ -303,12 +362,13 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
      "Programm."},
     {Id::guideResultsHeading, "Bestwerte"},
     {Id::guideResults,
-     "Für jede Variante, jeden Level, jede Schwierigkeit und beide Arten der Uhr merkt sich das Spiel die wenigsten "
-     "Schüsse und die kürzeste Zeit, mit denen Sie den Level geschafft haben, jeweils mit dem Datum. Ein neuer "
-     "Bestwert "
-     "wird beim Levelende rechts oben angesagt („Neue Bestzeit: 01:23“, „Neuer Bestwert: 31 Schüsse“). Die "
-     "Schaltfläche „Bestwerte“ unter „Start“ (oder die Taste B) zeigt die ganze Tabelle, solange kein Level läuft. Ein "
-     "abgewiesener Schuss zählt nicht als Schuss. Die Bestwerte stehen in der Datei „ktbest“ neben „ktmrk“."},
+     "Für jede Variante, jeden Level, jede Schwierigkeit und beide Arten der Uhr merkt sich das Spiel, wie oft Sie den "
+     "Level begonnen, geschafft und abgebrochen haben, die fünf besten Ergebnisse (die wenigsten Schüsse, bei gleich "
+     "vielen die kürzere Zeit) und die wenigsten Schüsse und die kürzeste Zeit überhaupt, jeweils mit dem Datum. Ein "
+     "neuer Bestwert wird beim Levelende rechts oben in einem Satz angesagt („Neuer Bestwert: 31 Schüsse in 01:23.“). "
+     "Die Schaltfläche „Bestwerte“ unter „Start“ (oder die Taste B) zeigt sie, solange kein Level läuft: eine Seite je "
+     "Spielart, zuerst die gewählte; Pfeil links und rechts blättern. Ein abgewiesener Schuss zählt nicht als Schuss. "
+     "Die Bestwerte stehen in der Datei „ktbest“ neben „ktmrk“."},
     {Id::guideKeyboardHeading, "Spielen mit der Tastatur"},
     {Id::guideKeyboard,
      "Gespielt werden kann auch ganz mit Tasten; Maus und Tastatur lassen sich frei mischen. Ein heller Rahmen zeigt "
@@ -323,7 +383,10 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::guideKeyboardEscape, "Esc beendet das Spiel."},
     {Id::guideKeyboardMore,
      "P oder Pause hält das Spiel an (das Fenster wird grau, die Uhr steht); jede Taste oder ein Klick spielt weiter. "
-     "F1 öffnet diese Anleitung, B die Bestwerte. Strg+Plus und Strg+Minus machen die Fenster eine Stufe größer oder "
+     "F1 öffnet die Hilfe mit den Regeln und allen Tasten (und von dort diese Anleitung), B die Bestwerte, F3 einen "
+     "Tipp: Eine Feder, deren Schuss explodiert, wird bis zum nächsten Schuss markiert; ein Level mit Tipp zählt nicht "
+     "für die Bestwerte. Strg+Plus "
+     "und Strg+Minus machen die Fenster eine Stufe größer oder "
      "kleiner (bis zur Größe, die der Bildschirm erlaubt), Strg+0 stellt 100 % ein; die Wahl wird gespeichert."},
     {Id::guideKeyboardMessages, "Eingabetaste, Leertaste oder Esc schließen ein Meldungsfenster wie sein Knopf (Esc "
                                 "beendet dann nicht das Spiel)."},
@@ -331,6 +394,64 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::guideTips, "Jeder Fehlschuss erhöht den Punktestand um 1, jeder Treffer senkt ihn um 5. Schauen Sie vor jedem "
                     "Schuss auf beide Vorratsreihen: Passt die Kugel von oben nicht, passt oft die von unten. Volle "
                     "Spalten lassen keine Schüsse mehr zu – halten Sie das Feld offen."},
+    // Help, results, hint
+    // The help window (F1): its heading, the rules, the keys ("key\tmeaning" a line), the button
+    // to the info document and its hint.
+    {Id::helpTitle, "Hilfe"},
+    {Id::helpRules,
+     "Bringen Sie die Punkte rechts auf 0. Die Feder über oder unter einer Spalte schießt die Kugel ihrer "
+     "Vorratsreihe in die Spalte, bis zur ersten Kugel in ihrem Weg. Hat diese dieselbe Farbe, explodieren beide, "
+     "und die Punkte sinken um 5; sonst bleibt die Kugel vor ihr liegen, und die Punkte steigen um 1. In eine leere "
+     "Spalte fliegt die Kugel bis zur gegenüberliegenden Vorratsreihe: Hat die Kugel dort dieselbe Farbe, "
+     "explodiert sie mit ihr, sonst bleibt sie vor ihr liegen. Schwarze Kugeln passen zu nichts. Ist die Spalte "
+     "voll, wird der Schuss abgewiesen und kostet einen Punkt. Mit Zeitlimit muss der Level geschafft sein, bevor "
+     "die Zeit abläuft."},
+    {Id::helpKeysTitle, "Tasten"},
+    {Id::helpKeys, "Pfeile, Pos1, Ende\tFeder wählen\n"
+                   "Leertaste, Eingabe\tFeder spannen (drücken) und schießen (loslassen)\n"
+                   "F2\tLevel starten oder abbrechen\n"
+                   "N, M, H\tSchwierigkeit niedrig, mittel, hoch\n"
+                   "V, L\tnächste Variante, nächster Level (mit Umschalt: vorige)\n"
+                   "Z, T\tZeitlimit, Töne ein oder aus\n"
+                   "P, Pause\tPause; jede Taste oder ein Klick spielt weiter\n"
+                   "B\tBestwerte zeigen\n"
+                   "F3\tTipp: eine Feder, deren Schuss explodiert (dann kein Bestwert)\n"
+                   "F1\tdiese Hilfe\n"
+                   "Strg+Plus, Strg+Minus\tZoom eine Stufe größer, kleiner (wird gespeichert)\n"
+                   "Strg+0\tZoom 100 %\n"
+                   "Eingabe, Leertaste, Esc\tein Meldungsfenster schließen\n"
+                   "Esc\tdas Spiel beenden"},
+    {Id::helpDocumentButton, " Anleitung öffnen (KT_INFO.pdf) "},
+    {Id::helpDocumentHint, "Die ganze Anleitung als PDF-Datei"},
+    // Our note when the info document could not be opened: {1} its file name.
+    {Id::infoNoViewer, "{1}: Bitte einen PDF-Betrachter installieren."},
+    {Id::infoMissing, "{1} fehlt im Ordner des Spiels."},
+    // A control's hint with the key that works it: {1} the hint, {2} the key.
+    {Id::hintWithKey, "{1} ({2})"},
+    // A record, in one sentence, the number kept with its word ({1} the shots, {2} the time;
+    // the spaces inside a phrase do not break).
+    {Id::recordBoth, "Neuer Bestwert: {1}\u00A0Schüsse in\u00A0{2}."},
+    {Id::recordBothOneShot, "Neuer Bestwert: 1\u00A0Schuss in\u00A0{2}."},
+    {Id::recordShots, "Neuer Bestwert: {1}\u00A0Schüsse."},
+    {Id::recordOneShot, "Neuer Bestwert: 1\u00A0Schuss."},
+    {Id::recordTime, "Neue Bestzeit: {2}."},
+    // The results window, one combination a page: {1} the variant's letter, {2} the difficulty,
+    // {3} the level, {4} the time mode.
+    {Id::resultsRow, "Variante {1} · {2} · Level {3} · {4}"},
+    {Id::resultsWithLimit, "mit Zeitlimit"},
+    {Id::resultsWithoutLimit, "ohne Zeitlimit"},
+    {Id::resultsPlayed, "Gespielt: {1} · geschafft: {2} · abgebrochen: {3}"},
+    {Id::resultsRank, "Platz"},
+    {Id::resultsDate, "Datum"},
+    {Id::resultsFewest, "Wenigste Schüsse: {1} ({2})"},
+    {Id::resultsFastest, "Kürzeste Zeit: {1} ({2})"},
+    {Id::resultsNoClear, "Noch nicht geschafft."},
+    {Id::resultsPage, "Seite {1} von {2}"},
+    {Id::resultsPrevious, " < "},
+    {Id::resultsNext, " > "},
+    {Id::resultsPageHint, "Blättern (Pfeil links, Pfeil rechts)"},
+    // The hint (F3) where no shot explodes.
+    {Id::hintNone, "Gerade explodiert kein Schuss."},
     // Resume, undo, pause, refused controls
     {Id::savedLevelUnreadable, "Gespeicherter Level nicht lesbar, übergangen"},
     {Id::levelResumed, "Level zurück – Taste oder Klick spielt weiter"},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/application.h"
+#include "platform/os/files.h"
 #include "platform/os/services.h"
 #include "text/texts.h"
 #include "window/main_window.h"
@@ -47,6 +48,9 @@ void TForm1::minimiseProgram()
 {
     clock.hold();
     volume.sound("blub", 0);
+    // The pointer leaves with the window; back from the task bar, it is over no control of ours
+    // until it moves there.
+    platform::app().setHint("");
     platform::app().minimize();
 }
 
@@ -85,6 +89,12 @@ void TForm1::openInfo()
 // its end, and a viewer may fail long after it came up).
 void TForm1::infoDocumentFailed()
 {
+    // The info-error window says only that it failed; our note says what is missing.
+    const std::string file = pdf.substr(pdf.find_last_of("/\\") + 1);
+    if (platform::isPlainFile(pdf))
+        hint.showNote(text::fill(text::Id::infoNoViewer, {file}));
+    else
+        hint.showNote(text::fill(text::Id::infoMissing, {file}));
     // A message window already up keeps its place; the info-error window would only stack on it.
     if (messages.shown()) return;
     if (clock.state().zeit <= 0) {
@@ -94,6 +104,29 @@ void TForm1::infoDocumentFailed()
     clock.hold();
     coverPlain();
     messages.showOverBoard(Message::infoError);
+}
+
+bool TForm1::showHelp()
+{
+    // Under a cover (away, a pause, a message window) the key does nothing, as a click would;
+    // a shot or a slide-in runs to its end first, so that no level's end can meet the help.
+    if (cover.visible() || messages.shown() || !messages.find(Message::help)) return false;
+    if (game.shotRunning() || !run.los) {
+        volume.sound("no", 1);
+        return true;
+    }
+    volume.sound("blub", 1);
+    clock.hold();
+    coverPlain();
+    messages.showOverBoard(Message::help);
+    return true;
+}
+
+void TForm1::helpClosed()
+{
+    cover.hide();
+    lifecycle.resumeClock();
+    board.Kursor();
 }
 
 platform::Control* TForm1::keyTarget(int key)
@@ -107,7 +140,6 @@ platform::Control* TForm1::keyTarget(int key)
     case 'L': return options.zahl.get();
     case 'Z': return options.zeitb.get();
     case 'T': return title.tonb.get();
-    case platform::keyF1: return title.frage.get(); // as the info button does
     case 'B': return results.resultsButton.get();
     default: return nullptr;
     }

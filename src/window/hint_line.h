@@ -16,6 +16,10 @@
 
 namespace window {
 
+// The hint as the hint line shows it: with the key that works its control, where one does
+// ("Level starten (F2)").
+std::string hintWithKey(const std::string& hint);
+
 // How long a message of ours stays in the hint line's place, counted while the window is active.
 inline constexpr unsigned noticeShownMs = 10000;
 
@@ -28,8 +32,10 @@ public:
     // The application's hints to the hint line, emptied, at top.
     void wire(int top);
 
-    // A word of our own in the hint line's place.
-    void showNote(const std::string& text);
+    // A word of our own in the hint line's place (in lines of `height` px; 0: the notes' own 13).
+    // One `overCovers` stands on a ground of its own above every cover, in full colour: a word
+    // told just as a message window comes up.
+    void showNote(const std::string& text, int height = 0, bool overCovers = false);
     // The message's time stands still (the window is not seen), or goes on.
     void holdNotice() { noticeTimer.setInterval(0); }
     void resumeNotice();
@@ -38,7 +44,8 @@ public:
 
     // ---- The controls, under their given names ----
     Owned<platform::Label> Label3;              // hint line
-    std::vector<Owned<platform::Label>> notice; // a message of ours, line by line
+    Owned<platform::Panel> noticeGround;        // the ground of a message over the covers
+    std::vector<Owned<platform::Label>> notice; // a message of ours, line by line (on noticeGround, if any)
 
 private:
     void DisplayHint();

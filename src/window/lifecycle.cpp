@@ -30,6 +30,7 @@ void LevelLifecycle::createStartButton()
 void LevelLifecycle::startMouseUp(platform::Control&, platform::MouseButton, platform::ShiftState, int, int)
 {
     if (run_.lauf) {
+        if (!outcome_.cleared && !outcome_.timeUp) parts_.results.levelAbandoned(); // hook: the results' tally
         neulevel(true);
         platform::showReleased(*start);
         return;
@@ -45,6 +46,7 @@ void LevelLifecycle::startMouseUp(platform::Control&, platform::MouseButton, pla
     platform::showReleased(*start);
     start->loadPicture("orange");
     run_.lauf = true;
+    parts_.results.levelStarted(); // hook: the results' tally (and no aid used yet)
     parts_.board.startSlideIn();
     parts_.options.stopPulse();
 }
@@ -76,9 +78,8 @@ void LevelLifecycle::levelCleared(int level)
 {
     parts_.messages.hide(Message::infoError);
     parts_.saved.forget();
-    // A level played with a shot taken back sets no record.
-    if (!run_.aided) parts_.results.recordResult(level); // its word is seen under the cover too
-    parts_.cover.abdecken();                             // in the tint of the level just played
+    parts_.results.recordResult(level); // its word is seen under the cover too (an aided level: no record)
+    parts_.cover.abdecken();            // in the tint of the level just played
     parts_.messages.prepare(Message::levelDone, level);
     parts_.sounds.sound(level == rules::maxlevel ? "app" : "lev", 1);
     if (parts_.messages.find(Message::levelDone)) {

@@ -25,6 +25,8 @@ namespace {
 constexpr Color frameLight = 0x0000BB00;
 constexpr Color frameShadow = 0x00004400;
 
+constexpr int keyHint = platform::keyF1 + 2; // F3: free, beside F1 (help) and F2 (start)
+
 } // namespace
 
 TForm1::TForm1()
@@ -71,7 +73,14 @@ void TForm1::createStoredControls()
     // focus here: Escape then closes that window, not the program.
     onKeyDown = [this](platform::Form&, int key, platform::ShiftState s) {
         if (MessageWindow* w = messages.shown(); w && w->closeKey(key, true)) return;
-        if (!shortcuts.shortcutKeyDown(key, s)) keyboard.keyDown(key, s);
+        if (shortcuts.shortcutKeyDown(key, s)) return;
+        const bool plain = (s & (platform::ssCtrl | platform::ssAlt)) == 0;
+        if (key == platform::keyF1 && plain && showHelp()) return;
+        if (key == keyHint && plain) {
+            if (!cover.visible()) shotHint.show(); // under a cover no control takes input
+            return;
+        }
+        keyboard.keyDown(key, s);
     };
     onKeyUp = [this](platform::Form&, int key, platform::ShiftState s) {
         MessageWindow* w = messages.shown();
@@ -82,7 +91,10 @@ void TForm1::createStoredControls()
     };
     // The click that brings the game back from another program only uncovers it.
     activatingClickOnlyActivates = true;
-    onBeforeFlush = [this](platform::Form&) { keyboard.update(); };
+    onBeforeFlush = [this](platform::Form&) {
+        keyboard.update();
+        shotHint.update();
+    };
     // The window closed ends the program: what the level is kept as is what stands now.
     onClose = [this](platform::Form&) { clock.stop(); };
 
@@ -168,6 +180,7 @@ void TForm1::FormCreate()
     board.placeStrips();
     volume.showSoundSwitch();
     keyboard.createFrame(*this);
+    shotHint.createFrame(*this);
     board.maketop();
     board.makeCovers();
     keyboard.place();

@@ -43,6 +43,7 @@
 #include "window/saved_level.h"
 #include "window/settings.h"
 #include "window/shortcuts.h"
+#include "window/shot_hint.h"
 #include "window/sound.h"
 #include "window/title_row.h"
 
@@ -70,6 +71,7 @@ struct PartsSeen {
     const BestResults& results;
     const LevelLifecycle& lifecycle;
     const KeyboardPlay& keyboard;
+    const ShotHint& shotHint;
     const flow::LevelRun& run;
     const rules::GameState& state;
     const rules::Game& game;
@@ -79,7 +81,11 @@ struct PartsSeen {
 // in its own file), makes and lays out their controls in its paint order, and wires them to
 // each other; the message windows use it as their host (window/message_host.h), the entry
 // routine the few operations below.
-class TForm1 : public platform::Form, public MessageHost, private TitleRowEvents, private ShortcutEvents {
+class TForm1 : public platform::Form,
+               public MessageHost,
+               private HelpShown,
+               private TitleRowEvents,
+               private ShortcutEvents {
 public:
     // Builds the window with its stored controls and runs FormCreate. The application must exist.
     TForm1();
@@ -93,6 +99,7 @@ public:
     rules::Sounds& sounds() override { return volume; }                 // window/sound.h
     LevelMessagesClosed& levelMessages() override { return lifecycle; } // window/lifecycle.h
     ResultsShown& bestResults() override { return results; }            // window/results.h
+    HelpShown& help() override { return *this; }                        // chrome.cpp
 
     // The cover in plain grey (white-tinted), as under a message window.
     void coverPlain() { cover.coverPlain(); }
@@ -102,8 +109,8 @@ public:
     // ---- What the window shows, read only (tests and benchmarks, window/test_view.h) ----
     PartsSeen parts() const
     {
-        return {title,    board,   panel,     options,  volume, clock, hint, cover,
-                settings, results, lifecycle, keyboard, run,    state, game};
+        return {title,    board,   panel,     options,  volume,   clock, hint,  cover,
+                settings, results, lifecycle, keyboard, shotHint, run,   state, game};
     }
     const std::string& infoDocument() const { return pdf; }
 
@@ -149,6 +156,7 @@ private:
                           board,
                           game,
                           {[this] { return cover.visible(); }, [this](int key) { return keyTarget(key); }}};
+    ShotHint shotHint{game, run, {board, volume, hint}}; // window/shot_hint.h (key F3)
     OptionsPanel options{*this, state, run, game, {clock, panel, cover, volume, settings, hint}}; // window/options.h
     BestResults results{
         *this, state, {panel, settings, options, clock, run, volume, hint, cover, board, messages}}; // window/results.h
@@ -188,8 +196,12 @@ private:
     void switchSound() override;
     void openInfo() override;
     void infoDocumentFailed(); // the info-error window, as far as the moment allows
+    // The help window (F1), over the board under the cover, the clock held; and its closing.
+    bool showHelp();
+    void helpClosed() override;
+    void openInfoDocument() override { openInfo(); }
     void FormKeyUp(int Key, platform::ShiftState Shift);
-    platform::Control* keyTarget(int key); // the control a key clicks (F2, N, M, H, V, L, Z, T, F1, B)
+    platform::Control* keyTarget(int key); // the control a key clicks (F2, N, M, H, V, L, Z, T, B)
 };
 
 } // namespace window

@@ -27,7 +27,17 @@ class ResultsShown {
 public:
     virtual ~ResultsShown() = default;
     virtual const flow::Results& results() const = 0;
+    virtual flow::ResultKey chosen() const = 0; // what the choices would play now
     virtual void resultsClosed() = 0;
+};
+
+// What the help window asks for: its closing, and the info document instead (the main window
+// implements it, as it keeps the info document).
+class HelpShown {
+public:
+    virtual ~HelpShown() = default;
+    virtual void helpClosed() = 0;       // the cover goes, a held level clock goes on
+    virtual void openInfoDocument() = 0; // as the info button does
 };
 
 class MessageHost {
@@ -47,6 +57,7 @@ public:
     virtual rules::Sounds& sounds() = 0;
     virtual LevelMessagesClosed& levelMessages() = 0;
     virtual ResultsShown& bestResults() = 0;
+    virtual HelpShown& help() = 0;
 };
 
 } // namespace window

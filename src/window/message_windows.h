@@ -9,7 +9,7 @@
 namespace window {
 
 // Which message window.
-enum class Message { levelDone, infoError, timeUp, results };
+enum class Message { levelDone, infoError, timeUp, results, help };
 
 class MessageWindow {
 public:

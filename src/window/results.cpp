@@ -27,6 +27,8 @@ std::string today()
     return text;
 }
 
+constexpr int recordFont = 16; // px: a record is read at a glance, as the hint line
+
 } // namespace
 
 void BestResults::createResultsButton()
@@ -91,26 +93,51 @@ bool BestResults::unreadable() const
     return resultsRead == flow::Results::ReadResult::Unreadable || resultsRead == flow::Results::ReadResult::TooLarge;
 }
 
+flow::ResultKey BestResults::playedNow() const
+{
+    return {parts_.options.variant(), state_.grad, state_.level, parts_.clock.state().zeitein};
+}
+
+void BestResults::save()
+{
+    // A file we could not read is left as it is; what this run adds still counts in it.
+    if (!results_.write(bestPath, parts_.settings.folderMayBeMade()))
+        parts_.hint.showNote(text::str(text::Id::resultsUnsaved));
+}
+
+void BestResults::levelStarted()
+{
+    parts_.run.aided = false;
+    results_.started(playedNow());
+    save();
+}
+
+void BestResults::levelAbandoned()
+{
+    results_.abandoned(playedNow());
+    save();
+}
+
 void BestResults::recordResult(int level)
 {
     const flow::ClockState& clock = parts_.clock.state();
     const flow::ResultKey k{parts_.options.variant(), state_.grad, level, clock.zeitein};
     const int seconds = clock.zeitein ? rules::timeLimit(state_.grad, level) - clock.zeit : int(clock.diff);
-    const flow::Results::Set set = results_.enter(k, state_.shots, seconds, today());
-    if (!set.shots && !set.time) return;
-    // A file we could not read is left as it is; the records of this run still count in it.
+    const flow::Results::Set set = results_.enter(k, state_.shots, seconds, today(), parts_.run.aided);
     if (!results_.write(bestPath, parts_.settings.folderMayBeMade())) {
-        parts_.hint.showNote(text::str(text::Id::resultsUnsaved));
+        // Only a record is worth a word here; the counts alone are kept as far as they can be.
+        if (set.shots || set.time) parts_.hint.showNote(text::str(text::Id::resultsUnsaved));
         return;
     }
-    std::string note;
-    if (set.time) note = text::fill(text::Id::newBestTime, {flow::resultTime(seconds)});
-    if (set.shots) {
-        if (!note.empty()) note += " ";
-        note += state_.shots == 1 ? text::str(text::Id::newBestShot)
-                                  : text::fill(text::Id::newBestShots, {std::to_string(state_.shots)});
-    }
-    parts_.hint.showNote(note);
+    if (!set.shots && !set.time) return;
+    const std::string shots = std::to_string(state_.shots), time = flow::resultTime(seconds);
+    text::Id said = text::Id::recordTime;
+    if (set.shots && set.time)
+        said = state_.shots == 1 ? text::Id::recordBothOneShot : text::Id::recordBoth;
+    else if (set.shots)
+        said = state_.shots == 1 ? text::Id::recordOneShot : text::Id::recordShots;
+    // Told as the level-done window comes up: above its cover, in full colour.
+    parts_.hint.showNote(text::fill(said, {shots, time}), recordFont, true);
 }
 
 } // namespace window

@@ -32,7 +32,7 @@ public:
         const SettingsFile& settings;
         const OptionsPanel& options; // the variant chosen, the choices' look
         const LevelClock& clock;
-        const flow::LevelRun& run;
+        flow::LevelRun& run; // read; its aid mark cleared at a start
         SoundVolume& sounds;
         HintLine& hint;
         Cover& cover;
@@ -52,10 +52,14 @@ public:
     // The file stood there but could not be read (or was too large): it is left as it is.
     bool unreadable() const;
     void recordResult(int level); // the level just cleared: its shots and time, a word for a record
+    // A level started (its aid mark cleared), and one abandoned by its own button: counted.
+    void levelStarted();
+    void levelAbandoned();
     // The results window closed: the cover goes.
     void resultsClosed() override;
     // What the results window shows.
     const flow::Results& results() const override { return results_; }
+    flow::ResultKey chosen() const override { return playedNow(); }
 
     // ---- The control ----
     Owned<platform::Label> resultsButton; // opens the best results
@@ -63,6 +67,8 @@ public:
 private:
     void resultsButtonMouseUp(platform::Control& Sender);
     void showResults();
+    flow::ResultKey playedNow() const; // what the level running is played as
+    void save();                       // the file written, a word where it cannot be
 
     platform::Form& window_;
     const rules::GameState& state_;

@@ -16,12 +16,15 @@ set(layers
   "window|window,flow,controls,rules,platform,text"
   "messages|messages,window/message_host.h,window/message_windows.h,window/make_controls.h,window/paint.h,window/pointers.h,flow,rules,platform,text"
   "startup|startup,messages,window,flow,controls,rules,platform,text,assets")
-# The window layer's backends: above its core, beside each other; the program's entry
-# (startup) picks one.
+# The window layer's backends: above its core, beside each other (none includes another); the
+# program's entry (startup) picks one, the demonstration shows the SDL one.
 set(backends platform/sdl platform/headless platform/wayland platform/demo)
-set(backend_users startup)
+set(backend_users "startup|*" "platform/demo|platform/sdl")
+# What the desktop backends share, above the core and below them: the sound output and the
+# shared-memory pictures of a Wayland surface.
+set(shared platform/sound platform/shm)
 # Where the system's and the desktop's headers may be included.
-set(system_places platform/os platform/sdl platform/wayland)
+set(system_places platform/os platform/sdl platform/wayland platform/sound platform/shm)
 set(system_headers "^(unistd|fcntl|dlfcn|pwd|poll|spawn|signal|pthread|errno|windows|winsock2|ws2tcpip|shellapi|shlobj|shlwapi|mmsystem|objbase|knownfolders|io|direct)\\.h$|^(sys|arpa|netinet|X11|wayland|SDL2)/|^SDL|^wayland-")
 
 file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.hpp ${SOURCES}/*.cpp ${SOURCES}/*.c)
@@ -49,10 +52,20 @@ foreach(f ${files})
     list(APPEND bad "${f}: in no layer of the table")
     continue()
   endif()
-  set(in_backend FALSE)
-  foreach(b ${backends} ${backend_users})
+  # The backend or shared piece the file is in, if any.
+  set(own "")
+  foreach(b ${backends} ${shared})
     if(f MATCHES "^${b}/")
-      set(in_backend TRUE)
+      set(own "${b}")
+    endif()
+  endforeach()
+  # The backends it may include besides its own: all (the entry), or the one it shows.
+  set(may_use "")
+  foreach(entry ${backend_users})
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 user)
+    if(f MATCHES "^${user}/")
+      list(GET parts 1 may_use)
     endif()
   endforeach()
   set(may_call_system FALSE)
@@ -75,10 +88,15 @@ foreach(f ${files})
           set(ok TRUE)
         endif()
       endforeach()
-      if(ok AND NOT in_backend)
-        foreach(b ${backends})
-          if(h MATCHES "^${b}/")
-            set(ok FALSE)
+      if(ok AND NOT may_use STREQUAL "*")
+        foreach(b ${backends} ${shared})
+          if(h MATCHES "^${b}/" AND NOT b STREQUAL own AND NOT b STREQUAL may_use)
+            # A shared piece serves the backends; a backend serves only its users.
+            list(FIND shared "${b}" is_shared)
+            list(FIND backends "${own}" own_is_backend)
+            if(is_shared LESS 0 OR own_is_backend LESS 0)
+              set(ok FALSE)
+            endif()
           endif()
         endforeach()
       endif()

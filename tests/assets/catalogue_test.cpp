@@ -4,6 +4,7 @@
 #include "assets/assets.h"
 #include "assets/version_record.h"
 #include "platform/bitmap.h"
+#include "platform/text_engine.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -11,8 +12,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,14 @@ const platform::Resource& get(ResourceType type, std::string_view name)
     const platform::Resource* r = platform::findResource(type, name);
     if (!r) throw std::runtime_error("missing resource " + std::string(name));
     return *r;
+}
+
+// The resource's bytes, unpacked; kept while the test runs (nothing here releases them).
+Bytes bytes(ResourceType type, std::string_view name)
+{
+    const Bytes b = platform::resourceBytes(get(type, name));
+    if (b.empty()) throw std::runtime_error("resource does not unpack: " + std::string(name));
+    return b;
 }
 
 unsigned u16(Bytes b, std::size_t at) { return b[at] | (unsigned(b[at + 1]) << 8); }
@@ -111,7 +123,7 @@ TEST(Pictures, SizeDepthAndBottomLeftColour)
 {
     for (const PictureCase& c : pictures) {
         SCOPED_TRACE(c.name);
-        const Bitmap bm = readBmp(get(ResourceType::Bitmap, c.name).data);
+        const Bitmap bm = readBmp(bytes(ResourceType::Bitmap, c.name));
         EXPECT_EQ(bm.w, c.w);
         EXPECT_EQ(bm.h, c.h);
         EXPECT_EQ(bm.bits, c.bits);
@@ -124,12 +136,12 @@ TEST(Pictures, SizeDepthAndBottomLeftColour)
 
 TEST(Pictures, CloseButtonCarriesTheWindowColour)
 {
-    EXPECT_EQ(readBmp(get(ResourceType::Bitmap, "aus").data).at(1, 1), 0x00336600u);
+    EXPECT_EQ(readBmp(bytes(ResourceType::Bitmap, "aus")).at(1, 1), 0x00336600u);
 }
 
 TEST(Pictures, PlateLeavesExactly244YellowPixelsInItsCorners)
 {
-    const Bitmap bm = readBmp(get(ResourceType::Bitmap, "schild").data);
+    const Bitmap bm = readBmp(bytes(ResourceType::Bitmap, "schild"));
     int yellow = 0, outsideCorners = 0;
     for (int y = 0; y < bm.h; ++y)
         for (int x = 0; x < bm.w; ++x) {
@@ -155,7 +167,7 @@ TEST(Balls, CornersAreWhiteAndEdgesBlendIntoTheBoardNotIntoWhite)
 {
     for (const char* name : ballNames) {
         SCOPED_TRACE(name);
-        const Bitmap bm = readBmp(get(ResourceType::Bitmap, name).data);
+        const Bitmap bm = readBmp(bytes(ResourceType::Bitmap, name));
         for (auto [x, y] : {std::pair{0, 0}, {60, 0}, {0, 58}, {60, 58}}) EXPECT_EQ(bm.at(x, y), 0x00FFFFFFu);
         // A pale fringe around the ball would show as a light ring on the dark board.
         int paleEdges = 0;
@@ -205,7 +217,7 @@ TEST(Balls, NineBallsDifferPairwiseInColourAndInSymbol)
     std::vector<std::vector<bool>> masks;
     std::vector<std::array<double, 3>> colours;
     for (const char* name : ballNames) {
-        const Bitmap bm = readBmp(get(ResourceType::Bitmap, name).data);
+        const Bitmap bm = readBmp(bytes(ResourceType::Bitmap, name));
         masks.push_back(symbolMask(bm));
         colours.push_back(bodyColour(bm));
     }
@@ -238,7 +250,7 @@ TEST(Pointers, SizeDepthAndHotSpot)
     } cases[] = {{"finger", 32, 0, 0}, {"norm", 8, 0, 0}, {"pfl", 24, 16, 15}, {"ei", 8, 12, 5}, {"cur4", 32, 15, 15}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Bytes b = get(ResourceType::Cursor, c.name).data;
+        const Bytes b = bytes(ResourceType::Cursor, c.name);
         EXPECT_EQ(u16(b, 0), 0u);
         EXPECT_EQ(u16(b, 2), 2u) << "cursor";
         ASSERT_EQ(u16(b, 4), 1u) << "one image";
@@ -284,7 +296,7 @@ TEST(Sounds, FormatLengthChunksAndCleanEnds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Bytes b = get(ResourceType::Wave, c.name).data;
+        const Bytes b = bytes(ResourceType::Wave, c.name);
         ASSERT_EQ(std::memcmp(b.data(), "RIFF", 4), 0);
         EXPECT_EQ(u32(b, 4) + 8, b.size());
         ASSERT_EQ(std::memcmp(b.data() + 8, "WAVE", 4), 0);
@@ -349,7 +361,7 @@ bool isLoopExtension(const ExtensionBlock& e)
 
 TEST(Explosion, SeventeenFullFramesOf30msRestoringWhatWasBefore)
 {
-    const Bytes b = get(ResourceType::AnimatedPicture, "BOMB").data;
+    const Bytes b = bytes(ResourceType::AnimatedPicture, "BOMB");
     ASSERT_EQ(std::memcmp(b.data(), "GIF89a", 6), 0);
     GifReader reader{b};
     int error = 0;
@@ -394,7 +406,7 @@ TEST(Explosion, SeventeenFullFramesOf30msRestoringWhatWasBefore)
 
 TEST(Icon, FourImagesTheLargestAsPng)
 {
-    const Bytes b = get(ResourceType::Icon, "kalotta").data;
+    const Bytes b = bytes(ResourceType::Icon, "kalotta");
     EXPECT_EQ(u16(b, 2), 1u) << "icon";
     ASSERT_EQ(u16(b, 4), 4u);
     const int sizes[4] = {256, 48, 32, 16};
@@ -421,7 +433,7 @@ TEST(Icon, FourImagesTheLargestAsPng)
 TEST(Version, RecordsFileVersion1400WithChecksumAndFields)
 {
     namespace vr = assets::version_record;
-    const Bytes b = get(ResourceType::Version, "version").data;
+    const Bytes b = bytes(ResourceType::Version, "version");
     ASSERT_GE(b.size(), vr::headerSize + 1);
     EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(b.data()), 8), "KALVERS1");
     EXPECT_EQ(u16(b, 8), 1u);
@@ -475,17 +487,64 @@ TEST(Lookup, NamesMatchWithoutRegardToCaseAndTypesAreApart)
 
 } // namespace
 
-// A decoded picture lets its embedded bytes leave memory; read again, they are unchanged, so
-// the next decode gives the same picture.
+// A decoded picture lets its bytes go (an unpacked copy is freed, stored pages are given up);
+// asked for again, they come back unchanged, so the next decode gives the same picture.
 TEST(Resources, BytesGivenUpComeBackUnchanged)
 {
     const platform::Resource& hig = get(ResourceType::Bitmap, "hig");
-    const std::vector<std::uint8_t> copy(hig.data.begin(), hig.data.end());
+    const Bytes before = platform::resourceBytes(hig);
+    const std::vector<std::uint8_t> copy(before.begin(), before.end());
     platform::Bitmap first;
-    ASSERT_TRUE(first.loadFromResource("hig")); // gives the pages up
-    EXPECT_TRUE(std::equal(copy.begin(), copy.end(), hig.data.begin()));
+    ASSERT_TRUE(first.loadFromResource("hig")); // lets the bytes go
+    const Bytes again = platform::resourceBytes(hig);
+    EXPECT_TRUE(std::equal(copy.begin(), copy.end(), again.begin(), again.end()));
     platform::Bitmap second;
     ASSERT_TRUE(second.loadFromResource("hig"));
     for (int y = 0; y < first.height(); y += 7)
         ASSERT_EQ(std::memcmp(first.scanLine(y), second.scanLine(y), std::size_t(first.width()) * 3), 0) << y;
+}
+
+// Every file the generator wrote (and every font) is carried so that it comes back byte for
+// byte, whether packed or not; the pictures, which are most of the bytes, are packed.
+TEST(Resources, EveryFileUnpacksToExactlyTheBytesWritten)
+{
+    assets::registerAll();
+    const struct {
+        const char* manifest;
+        std::span<const platform::Resource> table;
+    } tables[] = {{ASSETS_MANIFEST, assets::resources()}, {FONTS_MANIFEST, platform::fontResources()}};
+    std::size_t packedPictures = 0, pictures = 0;
+    for (const auto& t : tables) {
+        const std::string manifest = t.manifest;
+        const std::string folder = manifest.substr(0, manifest.find_last_of('/'));
+        std::ifstream list(manifest);
+        ASSERT_TRUE(list) << manifest;
+        std::size_t index = 0;
+        for (std::string line; std::getline(list, line);) {
+            std::istringstream words(line.substr(0, line.find('#')));
+            std::string type, name, path;
+            if (!(words >> type >> name >> path)) continue;
+            SCOPED_TRACE(name);
+            ASSERT_LT(index, t.table.size());
+            const platform::Resource& r = t.table[index++];
+            EXPECT_EQ(r.name, name);
+            std::ifstream f(path.front() == '/' ? path : folder + "/" + path, std::ios::binary);
+            const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+            ASSERT_FALSE(file.empty());
+            const Bytes b = platform::resourceBytes(r);
+            EXPECT_EQ(r.size, file.size());
+            ASSERT_TRUE(std::equal(b.begin(), b.end(), file.begin(), file.end()));
+            EXPECT_TRUE(std::equal(r.head.begin(), r.head.end(), file.begin()));
+            EXPECT_EQ(r.head.size(), std::min(file.size(), platform::resourceHeadSize));
+            if (r.packing != platform::Packing::None) {
+                EXPECT_LT(r.stored.size(), file.size());
+            }
+            if (r.type == ResourceType::Bitmap) {
+                ++pictures;
+                packedPictures += r.packing == platform::Packing::Zstd;
+            }
+        }
+        EXPECT_EQ(index, t.table.size()) << "every entry is a line of " << manifest;
+    }
+    EXPECT_EQ(packedPictures, pictures);
 }

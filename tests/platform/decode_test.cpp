@@ -268,8 +268,8 @@ TEST(Resources, FoundByTypeAndNameWithoutRegardToCase)
     addResources(first); // twice: no duplicates
     const Resource* r = findResource(ResourceType::Bitmap, "Start");
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->data[0], 1); // the first added wins
-    EXPECT_EQ(findResource(ResourceType::Wave, "start")->data[0], 2);
+    EXPECT_EQ(resourceBytes(*r)[0], 1); // the first added wins
+    EXPECT_EQ(resourceBytes(*findResource(ResourceType::Wave, "start"))[0], 2);
     EXPECT_EQ(findResource(ResourceType::Cursor, "start"), nullptr);
     int starts = 0;
     for (const Resource* e : allResources()) starts += e == &first[0] || e == &first[1];

@@ -1,7 +1,7 @@
 // Sound through SDL's disk audio driver, which writes the mixed output (signed 16-bit stereo,
 // 44100 Hz) to a file: what was played, what cut it off, how the volume scales it.
 #include "platform/os/places.h"
-#include "platform/sdl/sdl_sound.h"
+#include "platform/sound/sdl_sound.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -15,6 +15,7 @@
 #include "platform/timer.h"
 #include "startup/entry.h"
 #include "startup/screen_error_window.h"
+#include "text/texts.h"
 #include "window/main_window.h"
 #include "window/settings_place.h"
 
@@ -109,14 +110,14 @@ TEST_P(ScreenCheck, Outcome)
         // Task switchers show its caption; a second instance looks for the main window's only.
         EXPECT_EQ(w[0]->caption, "Kalotta");
     } else {
-        // The main window first, then the level-done, info-error, time-up and results windows.
+        // The main window first, then the level-done, info-error, time-up, results and help windows.
         EXPECT_EQ(w[0]->caption, std::string(window::MyCaption));
         EXPECT_EQ(w[0]->bounds.width(), 993);
         EXPECT_EQ(w[0]->bounds.height(), 981);
-        ASSERT_EQ(forms.size(), 5u);
+        ASSERT_EQ(forms.size(), 6u);
         EXPECT_EQ(forms[0].caption, std::string(window::MyCaption));
-        const int widths[] = {993, 495, 630, 521, 780};
-        for (std::size_t i = 0; i < 5; ++i) {
+        const int widths[] = {993, 495, 630, 521, 780, 760};
+        for (std::size_t i = 0; i < 6; ++i) {
             EXPECT_EQ(forms[i].width, widths[i]) << i;
             if (i > 0) {
                 EXPECT_EQ(forms[i].caption, "Kalotta") << i;
@@ -201,7 +202,7 @@ TEST_F(Entry, SecondInstanceThatCannotHandOverSaysSo)
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(host.windowIds().empty());
     EXPECT_EQ(said.rfind("kalotta: ", 0), 0u) << said;
-    EXPECT_NE(said.find("already running"), std::string::npos) << said;
+    EXPECT_EQ(said, text::get(text::Id::raiseNotTaken)) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 

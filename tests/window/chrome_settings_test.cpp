@@ -151,7 +151,7 @@ TEST_F(SettingsFile, MessagesFitTheirPlaceAndStayUntilSeen)
         run(1100);
         EXPECT_EQ(ui->hint.noticeText(), "");
         EXPECT_TRUE(ui->hint.Label3->visible());
-        EXPECT_EQ(ui->hint.Label3->caption(), "Niedrig"); // the hint of " N ", under the pointer
+        EXPECT_EQ(ui->hint.Label3->caption(), "Niedrig (N)"); // the hint of " N ", under the pointer
     }
 }
 

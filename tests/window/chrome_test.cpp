@@ -74,6 +74,8 @@ TEST_F(Chrome, MinimiseAndRestoreDuringALevel)
     const std::int32_t zeit = ui->clock.state().zeit;
     run(5000);
     EXPECT_EQ(ui->clock.state().zeit, zeit); // the clock stands while minimised
+    // The pointer that pressed the button is gone with the window, and its hint with it.
+    EXPECT_EQ(ui->hint.Label3->caption(), "");
 
     host.clearSounds();
     host.restore();
@@ -318,15 +320,29 @@ TEST_F(Chrome, HintLine)
         const platform::Control* c;
         const char* text;
     };
+    // A control keeps its hint; the hint line names the key that works it, where one does.
+    EXPECT_EQ(ui->title.aus->hint(), "Programm beenden");
     for (const Case tc :
-         {Case{ui->title.aus.get(), "Programm beenden"}, Case{ui->title.mini.get(), "Minimieren"},
-          Case{ui->title.frage.get(), "Info anzeigen"}, Case{ui->title.tonb.get(), "Ton abstellen"},
+         {Case{ui->title.aus.get(), "Programm beenden (Esc)"}, Case{ui->title.mini.get(), "Minimieren"},
+          Case{ui->title.frage.get(), "Info anzeigen"}, Case{ui->title.tonb.get(), "Ton abstellen (T)"},
           Case{ui->title.Image1.get(), "Verschieben"}, Case{ui->volume.Trackbar1.get(), "Interne Lautst\xC3\xA4rke"},
           Case{ui->volume.Label7.get(), "Interne Lautst\xC3\xA4rke"}, Case{ui->board.hig.get(), ""}}) {
         pointAt(*tc.c);
         EXPECT_EQ(ui->hint.Label3->caption(), tc.text);
         EXPECT_EQ(ui->hint.Label3->left(), panelCentred(ui->hint.Label3->width())) << tc.text;
         EXPECT_EQ(ui->hint.Label3->top(), 94);
+    }
+    // Every hint that names its key still fits in the panel.
+    const std::vector<const platform::Control*> keyed = {ui->lifecycle.start.get(), ui->options.Label9.get(),
+                                                         ui->options.Label10.get(), ui->options.Label11.get(),
+                                                         ui->options.Label15.get(), ui->options.zahl.get(),
+                                                         ui->options.zeitb.get(),   ui->results.resultsButton.get()};
+    for (const platform::Control* c : keyed) {
+        pointAt(*c);
+        const std::string& h = ui->hint.Label3->caption();
+        EXPECT_EQ(h.substr(h.size() - 1), ")") << h;
+        EXPECT_GE(ui->hint.Label3->left(), ui->board.hig->right()) << h;
+        EXPECT_LE(ui->hint.Label3->left() + ui->hint.Label3->width(), f->clientWidth() - 12) << h;
     }
 }
 

@@ -163,6 +163,7 @@ TEST_F(Layout, StackingOrder)
     for (const auto& c : v.board.federu) want.push_back(c.get());
     for (const auto& c : v.board.reihe) want.push_back(c.get());
     want.push_back(v.keyboard.frame()); // the launcher cursor: over the launchers, under the shot's effects
+    want.push_back(v.shotHint.frame()); // the hint's mark, likewise
     for (const platform::Control* c :
          {v.board.extra.get(), v.board.decko.get(), v.board.decku.get(), v.board.hlp.get(), v.board.Funken.get()})
         want.push_back(c);

@@ -19,6 +19,7 @@
 
 #include "../flow/file_contents.h"
 #include "assets/assets.h"
+#include "messages/help_window.h"
 #include "messages/info_error_window.h"
 #include "messages/level_done_window.h"
 #include "messages/time_up_window.h"
@@ -236,6 +237,7 @@ protected:
     messages::TForm2& form2() { return static_cast<messages::TForm2&>(mw[window::Message::levelDone]); }
     messages::TForm3& form3() { return static_cast<messages::TForm3&>(mw[window::Message::infoError]); }
     messages::TForm4& form4() { return static_cast<messages::TForm4&>(mw[window::Message::timeUp]); }
+    messages::HelpWindow& helpWindow() { return static_cast<messages::HelpWindow&>(mw[window::Message::help]); }
 
     std::filesystem::path dir;
     std::string settingsFolder;

@@ -67,9 +67,26 @@ TEST_F(ResultsTest, AFirstClearIsARecordOfBothToldAndSaved)
     EXPECT_FALSE(std::filesystem::exists(dir / "ktbest")) << "nothing before a level is cleared";
     playAndClear(5, 2);
     const std::string d = today();
-    EXPECT_EQ(resultsText(), "Schuesse.A.N.1.Limit=3;" + d + "\r\nZeit.A.N.1.Limit=6;" + d + "\r\n");
-    EXPECT_EQ(ui->hint.noticeText(), "Neue Bestzeit: 00:06 Neuer Bestwert: 3 Sch\xC3\xBC"
-                                     "sse");
+    EXPECT_EQ(resultsText(), "Spiele.A.N.1.Limit=1;1;0\r\nSchuesse.A.N.1.Limit=3;" + d + "\r\nZeit.A.N.1.Limit=6;" + d +
+                                 "\r\nFuenf.A.N.1.Limit=3,6," + d + "\r\n");
+    // One sentence, its numbers kept with their words.
+    EXPECT_EQ(ui->hint.noticeText(), "Neuer Bestwert: 3\xC2\xA0Sch\xC3\xBC"
+                                     "sse in\xC2\xA0"
+                                     "00:06.");
+    // In the hint line's font, in its own colour over the cover of the level-done window, not greyed.
+    ASSERT_TRUE(ui->cover.Panel1->visible());
+    run(1);
+    const platform::Bitmap& shown = host.presented(f->windowId());
+    for (const auto& l : ui->hint.notice) {
+        EXPECT_EQ(l->font().height, ui->hint.Label3->font().height);
+        const platform::Point o = l->originInForm();
+        EXPECT_GE(o.x, ui->board.hig->right());
+        EXPECT_LE(o.x + l->width(), f->clientWidth() - 12);
+        bool coloured = false;
+        for (int y = o.y; y < o.y + l->height(); ++y)
+            for (int x = o.x; x < o.x + l->width(); ++x) coloured = coloured || shown.pixel(x, y) == l->font().color;
+        EXPECT_TRUE(coloured) << l->caption() << " is greyed";
+    }
     // Read again at the next start.
     EXPECT_EQ(ui->settings.list().value("Level"), "2");
 }
@@ -82,18 +99,19 @@ TEST_F(ResultsTest, TheRunningClockHasItsOwnRecords)
     playAndClear(3, 0);
     const std::string d = today();
     EXPECT_EQ(resultsText(), "Schuesse.C.M.1.Limit=1;2020-01-01\r\nZeit.C.M.1.Limit=1;2020-01-01\r\n"
-                             "Schuesse.C.M.1.Uhr=1;" +
-                                 d + "\r\nZeit.C.M.1.Uhr=4;" + d + "\r\n");
-    EXPECT_EQ(ui->hint.noticeText(), "Neue Bestzeit: 00:04 Neuer Bestwert: 1 Schuss");
+                             "Spiele.C.M.1.Uhr=1;1;0\r\nSchuesse.C.M.1.Uhr=1;" +
+                                 d + "\r\nZeit.C.M.1.Uhr=4;" + d + "\r\nFuenf.C.M.1.Uhr=1,4," + d + "\r\n");
+    EXPECT_EQ(ui->hint.noticeText(), "Neuer Bestwert: 1\xC2\xA0Schuss in\xC2\xA0"
+                                     "00:04.");
 }
 
-// No record: no word and no write; only the record that was set is told.
-TEST_F(ResultsTest, NoRecordSaysNothingAndWritesNothing)
+// No record: no word; the records stay, the clear counts and joins the five.
+TEST_F(ResultsTest, NoRecordSaysNothing)
 {
     const std::string before = "Schuesse.A.N.1.Uhr=1;2020-01-01\r\nZeit.A.N.1.Uhr=2;2020-01-01\r\n";
     start({}, before);
     playAndClear(4, 1);
-    EXPECT_EQ(resultsText(), before);
+    EXPECT_EQ(resultsText(), before + "Spiele.A.N.1.Uhr=1;1;0\r\nFuenf.A.N.1.Uhr=2,5," + today() + "\r\n");
     EXPECT_EQ(ui->hint.noticeText(), "");
 }
 
@@ -102,8 +120,9 @@ TEST_F(ResultsTest, OnlyTheRecordThatWasSetIsTold)
 {
     start({}, "Schuesse.A.N.1.Uhr=1;2020-01-01\r\nZeit.A.N.1.Uhr=99;2020-01-01\r\n");
     playAndClear(2, 1);
-    EXPECT_EQ(ui->hint.noticeText(), "Neue Bestzeit: 00:03");
-    EXPECT_EQ(resultsText(), "Schuesse.A.N.1.Uhr=1;2020-01-01\r\nZeit.A.N.1.Uhr=3;" + today() + "\r\n");
+    EXPECT_EQ(ui->hint.noticeText(), "Neue Bestzeit: 00:03.");
+    EXPECT_EQ(resultsText(), "Schuesse.A.N.1.Uhr=1;2020-01-01\r\nZeit.A.N.1.Uhr=3;" + today() +
+                                 "\r\nSpiele.A.N.1.Uhr=1;1;0\r\nFuenf.A.N.1.Uhr=2,3," + today() + "\r\n");
 }
 
 // A results file that cannot be read (here a folder) is said so at the start and never
@@ -124,8 +143,9 @@ TEST_F(ResultsTest, ADamagedResultsFileCountsWhatIsSound)
     start({}, "Zeit.A.N.1.Uhr=\x01\x02;kaputt\r\nSchuesse.A.N.1.Uhr=1;2020-01-01\r\n\xff\xfe\r\n");
     EXPECT_EQ(ui->hint.noticeText(), "");
     playAndClear(2, 1);
-    EXPECT_EQ(ui->hint.noticeText(), "Neue Bestzeit: 00:03");
-    EXPECT_EQ(resultsText(), "Zeit.A.N.1.Uhr=3;" + today() + "\r\nSchuesse.A.N.1.Uhr=1;2020-01-01\r\n\xff\xfe\r\n");
+    EXPECT_EQ(ui->hint.noticeText(), "Neue Bestzeit: 00:03.");
+    EXPECT_EQ(resultsText(), "Zeit.A.N.1.Uhr=3;" + today() + "\r\nSchuesse.A.N.1.Uhr=1;2020-01-01\r\n\xff\xfe\r\n" +
+                                 "Spiele.A.N.1.Uhr=1;1;0\r\nFuenf.A.N.1.Uhr=2,3," + today() + "\r\n");
 }
 
 } // namespace
@@ -151,10 +171,27 @@ TEST_F(ResultsTest, TheResultsWindowByKeyAndByMouse)
     run(100);
     ASSERT_TRUE(w.visible());
     EXPECT_TRUE(ui->cover.Panel1->visible());
-    EXPECT_EQ(w.columns[0].game->caption(), "Spiel\rA N 1 Zeitlimit\rB H 3 Uhr");
-    EXPECT_EQ(w.columns[0].shots->caption(), "Sch\xC3\xBCsse\r\r31  (02.01.2026)");
-    EXPECT_EQ(w.columns[0].time->caption(), "Zeit\r00:05  (06.05.2026)\r01:23  (04.03.2026)");
-    EXPECT_EQ(w.columns[1].game->caption(), "");
+    // A page for each combination played, named in words; a file of an earlier version
+    // shows its records without the five.
+    ASSERT_EQ(w.pages().size(), 2u);
+    EXPECT_EQ(w.game->caption(), "Variante A \xC2\xB7 Niedrig \xC2\xB7 Level 1 \xC2\xB7 mit Zeitlimit");
+    EXPECT_EQ(w.fastest->caption(), "K\xC3\xBCrzeste Zeit: 00:05 (06.05.2026)");
+    EXPECT_EQ(w.fewest->caption(), "");
+    EXPECT_FALSE(w.noClear->visible());
+    EXPECT_FALSE(w.table[0]->visible());
+    EXPECT_EQ(w.page->caption(), "Seite 1 von 2");
+    host.keyDown(platform::keyRight);
+    host.keyUp(platform::keyRight);
+    run(10);
+    EXPECT_EQ(w.game->caption(), "Variante B \xC2\xB7 Hoch \xC2\xB7 Level 3 \xC2\xB7 ohne Zeitlimit");
+    EXPECT_EQ(w.fewest->caption(), "Wenigste Sch\xC3\xBCsse: 31 (02.01.2026)");
+    EXPECT_EQ(w.fastest->caption(), "K\xC3\xBCrzeste Zeit: 01:23 (04.03.2026)");
+    EXPECT_EQ(w.played->caption(), "Gespielt: 0 \xC2\xB7 geschafft: 0 \xC2\xB7 abgebrochen: 0");
+    click(*w.next); // round to the first
+    EXPECT_EQ(w.pageShown(), 0u);
+    click(*w.previous);
+    EXPECT_EQ(w.pageShown(), 1u);
+    EXPECT_TRUE(w.visible()) << "the arrows do not close it";
     EXPECT_FALSE(w.none->visible());
     host.keyDown(platform::keyEscape);
     host.keyUp(platform::keyEscape);
@@ -192,7 +229,7 @@ TEST_F(ResultsTest, TheResultsWindowWithoutResultsAndAfterAClear)
     run(100);
     ASSERT_TRUE(w.visible());
     EXPECT_TRUE(w.none->visible());
-    EXPECT_EQ(w.columns[0].game->caption(), "");
+    EXPECT_FALSE(w.game->visible());
     host.keyDown(platform::keyReturn);
     host.keyUp(platform::keyReturn);
     run(500);
@@ -204,7 +241,40 @@ TEST_F(ResultsTest, TheResultsWindowWithoutResultsAndAfterAClear)
     run(100);
     ASSERT_TRUE(w.visible());
     EXPECT_FALSE(w.none->visible());
-    EXPECT_EQ(w.columns[0].game->caption(), "Spiel\rA N 1 Uhr");
+    EXPECT_EQ(w.game->caption(), "Variante A \xC2\xB7 Niedrig \xC2\xB7 Level 1 \xC2\xB7 ohne Zeitlimit");
+}
+
+// Started, cleared and abandoned are counted; the best five with their dates, best first;
+// the page shown first is the combination chosen.
+TEST_F(ResultsTest, TheWindowCountsTheGamesAndListsTheBestFive)
+{
+    start({}, "Fuenf.A.N.1.Uhr=9,50,2026-01-01;40,20,2026-01-02\r\nSchuesse.C.H.3.Limit=7;2026-01-03\r\n");
+    click(*ui->lifecycle.start);
+    ASSERT_TRUE(runUntil([&] { return ui->state.frei; }, 3000));
+    click(*ui->lifecycle.start); // abandoned
+    run(100);
+    playAndClear(1, 0);
+    click(form2().aus());
+    run(500);
+    // Level 2 is chosen now; back to level 1 (Shift+L), whose page comes first.
+    host.keyDown(platform::keyShift);
+    host.keyDown('L');
+    host.keyUp('L');
+    host.keyUp(platform::keyShift);
+    run(50);
+    ASSERT_EQ(ui->state.level, 1);
+    auto& w = static_cast<messages::ResultsWindow&>(mw[window::Message::results]);
+    click(*ui->results.resultsButton);
+    run(100);
+    ASSERT_TRUE(w.visible());
+    EXPECT_EQ(w.game->caption(), "Variante A \xC2\xB7 Niedrig \xC2\xB7 Level 1 \xC2\xB7 ohne Zeitlimit");
+    EXPECT_EQ(w.played->caption(), "Gespielt: 2 \xC2\xB7 geschafft: 1 \xC2\xB7 abgebrochen: 1");
+    const std::string d = today().substr(8, 2) + "." + today().substr(5, 2) + "." + today().substr(0, 4);
+    EXPECT_EQ(w.table[0]->caption(), "Platz\r1.\r2.\r3.");
+    EXPECT_EQ(w.table[1]->caption(), "Sch\xC3\xBCsse\r1\r9\r40");
+    EXPECT_EQ(w.table[2]->caption(), "Zeit\r00:02\r00:50\r00:20");
+    EXPECT_EQ(w.table[3]->caption(), "Datum\r" + d + "\r01.01.2026\r02.01.2026");
+    EXPECT_EQ(w.pages().size(), 2u);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The keys players look for, on the whole game: Return, keypad Enter, Space and Escape close
 // each message window as its button does; the click that brings the game back only uncovers
-// it; P and Pause hold the game under the grey cover until any key or click; F1 opens the info
-// document; Ctrl+Plus, Ctrl+Minus and Ctrl+0 step the zoom and keep it in the settings.
+// it; P and Pause hold the game under the grey cover until any key or click; F1 opens the help
+// window, its button the info document; Ctrl+Plus, Ctrl+Minus and Ctrl+0 step the zoom and keep it in the settings.
 #include "lifecycle_fixture.h"
 
 #include "platform/application.h"
@@ -188,22 +188,30 @@ TEST_F(Shortcuts, PauseHoldsTheGameUntilAnyKeyOrClick)
     }
 }
 
-// F1 opens the info document as the info button does; not under a cover.
-TEST_F(Shortcuts, F1OpensTheInfoDocument)
+// F1 opens the help window, whose button opens the info document as the info button does;
+// not under a cover.
+TEST_F(Shortcuts, F1OpensTheHelpAndItsButtonTheInfoDocument)
 {
+    host.setOpenDocumentResult([](const std::string&) { return true; });
     host.keyDown(platform::keyF1);
     host.keyUp(platform::keyF1);
+    run(100);
+    ASSERT_TRUE(helpWindow().visible());
+    EXPECT_TRUE(host.documentsOpened().empty());
+    click(*helpWindow().documentButton);
     run(2000);
+    EXPECT_FALSE(helpWindow().visible());
+    EXPECT_FALSE(ui->cover.Panel1->visible());
     ASSERT_EQ(host.documentsOpened().size(), 1u);
     EXPECT_EQ(host.documentsOpened()[0], ui->pdf);
-    EXPECT_EQ(countOf("blub"), 1);
     host.keyDown('P');
     host.keyUp('P');
     run(10);
     host.keyDown(platform::keyF1); // resumes only
     host.keyUp(platform::keyF1);
-    run(2000);
-    EXPECT_EQ(host.documentsOpened().size(), 1u);
+    run(100);
+    EXPECT_FALSE(helpWindow().visible());
+    EXPECT_FALSE(ui->cover.Panel1->visible());
 }
 
 // Ctrl+Plus and Ctrl+Minus step through the factors up to the fitted one, Ctrl+0 returns to

@@ -48,7 +48,7 @@ for c in "${cases[@]}"; do
   rc=$?
   [ "$rc" = 1 ] || fail "$what: exit code $rc (stderr: $(cat "$WORK/err"))"
   connected || fail "$what: the game never reached the silent display"
-  [ "$(wc -l <"$WORK/err")" = 1 ] && grep -q '^kalotta: .*does not answer' "$WORK/err" ||
+  [ "$(wc -l <"$WORK/err")" = 1 ] && grep -q '^kalotta: .*antwortet nicht' "$WORK/err" ||
     fail "$what: stderr: $(cat "$WORK/err")"
   for sig in TERM INT; do
     silent "$socket"

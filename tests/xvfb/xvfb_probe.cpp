@@ -215,13 +215,13 @@ int main(int argc, char** argv)
         return 0;
     }
     if (!openPath.empty()) {
-        log("open %s", host->openDocument(openPath) ? "ok" : "failed");
+        log("open %s", host->documentOpener().openDocument(openPath) ? "ok" : "failed");
         return 0;
     }
     if (!soundFile.empty()) {
         std::ifstream in(soundFile, std::ios::binary);
         const std::vector<std::uint8_t> wave{std::istreambuf_iterator<char>(in), {}};
-        host->playSound("probe", wave, true);
+        host->soundOutput().playSound("probe", wave, true);
         log("sound done");
         return 0;
     }

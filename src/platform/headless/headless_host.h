@@ -26,7 +26,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class HeadlessHost : public Host {
+// The host, its sound output and its document opener in one: each records what it is asked.
+class HeadlessHost : public Host, public SoundOutput, public DocumentOpener {
 public:
     explicit HeadlessHost(Size screen = {1920, 1080}, std::uint32_t startTick = 0);
 
@@ -177,6 +178,8 @@ public:
     // Moves the pointer without a motion event; the layer refreshes hover state itself.
     void setPointerPos(Point screen) override { pointer_ = screen; }
     void setPointerShape(const CursorImage* shape, bool hidden) override;
+    SoundOutput& soundOutput() override { return *this; }
+    DocumentOpener& documentOpener() override { return *this; }
     void playSound(const std::string& name, std::span<const std::uint8_t> wave, bool synchronous) override;
     void stopSound() override;
     std::uint32_t waveVolume() override { return volume_; }

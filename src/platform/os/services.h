@@ -57,6 +57,10 @@ std::optional<FileVersion> readFileVersion(const std::string& path);
 // viewer); when it ends reporting failure, `failed` is called on that thread.
 bool openWithDesktop(const std::string& path, std::function<void()> failed = {});
 
+// Whether the system has a desktop of its own, always there (Windows); false where the
+// environment names the display to show on (X11, Wayland).
+bool systemHasOwnDesktop();
+
 // The primary screen's size and its work area (without the task bar) in physical pixels, where
 // the system itself tells them (Windows); none where the window backend must ask its display
 // server (X11, Wayland).

@@ -13,16 +13,19 @@
 #include <optional>
 #include <string>
 
+#include "platform/desktop_choice.h"
+#include "platform/desktop_trouble.h"
 #include "platform/keyed_picture.h"
 #include "platform/os/places.h"
 #include "platform/os/services.h"
 #include "platform/os/start_watch.h"
 #include "platform/resources.h"
-#include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/sdl_focus.h"
 #include "platform/sdl/sdl_wayland.h"
-#include "platform/sdl/sdl_win32.h"
 #include "platform/sdl/sdl_x11.h"
-#include "platform/wayland/shm_surface.h"
+#include "platform/shm/shm_surface.h"
+#include "platform/shm/window_picture.h"
+#include "platform/sound/sdl_sound.h"
 
 namespace platform {
 
@@ -104,14 +107,15 @@ namespace {
 // How long the display may take to answer the connection.
 constexpr int displayAnswerSeconds = 5;
 
-// The display a start connects to, for its messages.
-std::string displayName(bool chosenByName)
+// The display a start connects to does not answer, in the words for it.
+std::string silentDisplay(const DesktopChoice& choice)
 {
-    const std::string wayland = environmentValue("WAYLAND_DISPLAY");
-    const std::string x11 = environmentValue("DISPLAY");
-    if (!chosenByName && !wayland.empty()) return "the Wayland display \"" + wayland + "\"";
-    if (!chosenByName && !x11.empty()) return "the display \"" + x11 + "\"";
-    return "the display of the video driver \"" + environmentValue("SDL_VIDEODRIVER") + "\"";
+    const std::string waited = std::to_string(displayAnswerSeconds);
+    if (!choice.driverByName && choice.desktop == Desktop::Wayland)
+        return desktopTroubleText(DesktopTrouble::waylandSilent, environmentValue("WAYLAND_DISPLAY"), waited);
+    if (!choice.driverByName && choice.desktop == Desktop::X11)
+        return desktopTroubleText(DesktopTrouble::x11Silent, environmentValue("DISPLAY"), waited);
+    return desktopTroubleText(DesktopTrouble::driverSilent, environmentValue("SDL_VIDEODRIVER"), waited);
 }
 
 // The largest scale of the compositor's outputs: a window that may draw at the screen's own
@@ -146,24 +150,14 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     // Only a real desktop will do: without one SDL would fall back to its invisible offscreen
     // driver, and a program nobody can see must not seem to run. A driver asked for by name
     // (SDL_VIDEODRIVER) is taken as it is.
-    const bool chosen = !environmentValue("SDL_VIDEODRIVER").empty();
+    const DesktopChoice choice = chooseDesktop(desktopEnvironment());
+    const bool chosen = choice.driverByName;
     if (!chosen) {
-#ifdef _WIN32
-        // One desktop, always there, and SDL's own driver for it.
-        const std::string drivers = "windows";
-#else
-        const std::string x11 = environmentValue("DISPLAY");
-        const std::string wayland = environmentValue("WAYLAND_DISPLAY");
-        // On a Wayland desktop its own driver, not the X11 compatibility server beside it.
-        std::string drivers;
-        if (!wayland.empty()) drivers = "wayland";
-        if (!x11.empty()) drivers += drivers.empty() ? "x11" : ",x11";
-#endif
-        if (drivers.empty()) {
-            error = "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        if (choice.sdlDrivers.empty()) {
+            error = desktopTroubleText(DesktopTrouble::noDisplayNamed);
             return nullptr;
         }
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, choice.sdlDrivers.c_str());
     }
     // The game takes keys, never typed text, yet SDL's start opens an input method, and X's
     // own first reads the locale's compose table: some 5700 lines, a third of the time to
@@ -176,8 +170,7 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     endOnStopSignals();
     sdlx11::dropPostsToGoneWindows();
     std::optional<StartDeadline> answer;
-    answer.emplace(std::chrono::seconds(displayAnswerSeconds),
-                   displayName(chosen) + " does not answer (waited " + std::to_string(displayAnswerSeconds) + " s)");
+    answer.emplace(std::chrono::seconds(displayAnswerSeconds), silentDisplay(choice));
     const std::optional<std::string> userCompose =
         environmentHas("XCOMPOSEFILE") ? std::optional<std::string>(environmentValue("XCOMPOSEFILE")) : std::nullopt;
     setEnvironmentValue("XCOMPOSEFILE", "/dev/null");
@@ -187,12 +180,12 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     else
         removeEnvironmentValue("XCOMPOSEFILE");
     if (!started) {
-        error = std::string("cannot open the display: ") + SDL_GetError();
+        error = desktopTroubleText(DesktopTrouble::displayRefused, SDL_GetError());
         return nullptr;
     }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (!chosen && driver != "x11" && driver != "wayland" && driver != "windows") {
-        error = "cannot open the display (only the " + driver + " video driver is available)";
+        error = desktopTroubleText(DesktopTrouble::onlyDriver, driver);
         SDL_Quit();
         return nullptr;
     }
@@ -201,7 +194,7 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     // the hint would leave the windows without one.
     if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_GetNumVideoDisplays() < 1) {
-        error = "cannot open the display: it has no screen";
+        error = desktopTroubleText(DesktopTrouble::noScreen);
         SDL_Quit();
         return nullptr;
     }
@@ -213,12 +206,14 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     if (driver == "wayland") host->outputScale_ = waylandOutputScale();
     answer.reset();
     host->sound_ = std::make_unique<SdlSound>();
+    const std::uint32_t type = host->raiseEventType_; // the watcher may outlive this host
+    host->documents_.onFailure([type](std::string path) { postOwnEvent(type, ownDocumentFailed, std::move(path)); });
     return host;
 }
 
 SdlHost::~SdlHost()
 {
-    endOnStopSignals(); // the loop that took them is over
+    endStopSignals();
     sound_.reset();
     SDL_Event e;
     while (raiseEventType_ != std::uint32_t(-1) &&
@@ -292,166 +287,162 @@ void SdlHost::translate(const SDL_Event& e)
         h.type = e.user.code == ownDocumentFailed ? HostEvent::Type::DocumentFailed : HostEvent::Type::RaiseRequest;
         h.text = std::move(*text);
         delete text;
-        push(std::move(h));
+        events_.push(std::move(h));
         return;
     }
     switch (e.type) {
-    case SDL_QUIT: {
-        HostEvent h;
-        h.type = HostEvent::Type::Quit;
-        push(h);
-        break;
-    }
-    case SDL_MOUSEMOTION: {
-        const std::uint32_t id = idOfSdl(e.motion.windowID);
-        if (!id) break;
-        lastClientWindow_ = id;
-        lastClient_ = {e.motion.x, e.motion.y};
-        dropOldWarps();
-        if (!warps_.empty()) {
-            // The desktop reports our own pointer moves as motions like any other; they are
-            // not the player's, and a handler that moves the pointer on every move would loop.
-            int wx = 0, wy = 0;
-            if (const Window* w = find(id)) SDL_GetWindowPosition(w->sdl, &wx, &wy);
-            const Point at{wx + e.motion.x, wy + e.motion.y};
-            auto it = std::find_if(warps_.begin(), warps_.end(), [at](const Warp& w) { return w.to == at; });
-            const bool ours = it != warps_.end();
-            warps_.erase(warps_.begin(), ours ? it + 1 : warps_.end());
-            if (ours) break;
-        }
-        if (drag_) {
-            followDrag();
-            break;
-        }
-        HostEvent h;
-        h.type = HostEvent::Type::MouseMove;
-        h.window = id;
-        h.x = zoom_.toWindow(e.motion.x);
-        h.y = zoom_.toWindow(e.motion.y);
-        h.shift = modifiers() | buttons_;
-        // Moves are states, not steps: a newer one replaces one not yet taken.
-        if (!pending_.empty() && pending_.back().type == HostEvent::Type::MouseMove && pending_.back().window == id &&
-            pending_.back().shift == h.shift)
-            pending_.back() = h;
-        else
-            push(h);
-        break;
-    }
+    case SDL_QUIT: events_.push(HostEvent::Type::Quit); break;
+    case SDL_MOUSEMOTION: translateMotion(e); break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        const auto b = buttonOf(e.button.button);
-        const std::uint32_t id = idOfSdl(e.button.windowID);
-        if (!b || !id) break;
-        lastClientWindow_ = id;
-        lastClient_ = {e.button.x, e.button.y};
-        HostEvent h;
-        h.button = *b;
-        h.x = zoom_.toWindow(e.button.x);
-        h.y = zoom_.toWindow(e.button.y);
-        if (e.type == SDL_MOUSEBUTTONDOWN) {
-            h.type = HostEvent::Type::MouseDown;
-            h.window = id;
-            h.activating = activatedAt_ && std::int32_t(tickCount() - *activatedAt_) <= std::int32_t(activationClickMs);
-            activatedAt_.reset();
-            h.shift = modifiers() | buttons_;
-            buttons_ |= buttonBit(*b);
-            pressWindow_ = id;
-        } else {
-            buttons_ &= ~buttonBit(*b);
-            if (drag_ && *b == MouseButton::Left) {
-                followDrag();
-                drag_.reset();
-            }
-            h.type = HostEvent::Type::MouseUp;
-            h.window = id;
-            // The release belongs to the window that had the press.
-            if (pressWindow_ && pressWindow_ != id && find(pressWindow_)) {
-                int ax = 0, ay = 0, bx = 0, by = 0;
-                SDL_GetWindowPosition(find(id)->sdl, &ax, &ay);
-                SDL_GetWindowPosition(find(pressWindow_)->sdl, &bx, &by);
-                h.window = pressWindow_;
-                h.x = zoom_.toWindow(e.button.x + ax - bx);
-                h.y = zoom_.toWindow(e.button.y + ay - by);
-            }
-            h.shift = modifiers() | buttons_;
-        }
-        push(h);
-        break;
-    }
+    case SDL_MOUSEBUTTONUP: translateButton(e); break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        const int key = virtualKey(e.key.keysym.sym);
-        if (!key) break;
-        activatedAt_.reset(); // the keyboard came first: no click gave the focus
-        HostEvent h;
-        h.type = e.type == SDL_KEYDOWN ? HostEvent::Type::KeyDown : HostEvent::Type::KeyUp;
-        h.window = idOfSdl(e.key.windowID);
-        h.key = key;
-        mods_ = shiftOfMod(e.key.keysym.mod);
-        h.shift = mods_ | buttons_;
-        push(h);
-        break;
+    case SDL_KEYUP: translateKey(e); break;
+    case SDL_WINDOWEVENT: translateWindowEvent(e); break;
+    default: break;
     }
-    case SDL_WINDOWEVENT: {
-        const std::uint32_t id = idOfSdl(e.window.windowID);
-        if (!id) break;
-        HostEvent h;
+}
+
+void SdlHost::translateMotion(const SDL_Event& e)
+{
+    const std::uint32_t id = idOfSdl(e.motion.windowID);
+    if (!id) return;
+    lastClientWindow_ = id;
+    lastClient_ = {e.motion.x, e.motion.y};
+    dropOldWarps();
+    if (!warps_.empty()) {
+        // The desktop reports our own pointer moves as motions like any other; they are
+        // not the player's, and a handler that moves the pointer on every move would loop.
+        int wx = 0, wy = 0;
+        if (const Window* w = find(id)) SDL_GetWindowPosition(w->sdl, &wx, &wy);
+        const Point at{wx + e.motion.x, wy + e.motion.y};
+        auto it = std::find_if(warps_.begin(), warps_.end(), [at](const Warp& w) { return w.to == at; });
+        const bool ours = it != warps_.end();
+        warps_.erase(warps_.begin(), ours ? it + 1 : warps_.end());
+        if (ours) return;
+    }
+    if (drag_) {
+        followDrag();
+        return;
+    }
+    HostEvent h;
+    h.type = HostEvent::Type::MouseMove;
+    h.window = id;
+    h.x = zoom_.toWindow(e.motion.x);
+    h.y = zoom_.toWindow(e.motion.y);
+    h.shift = modifiers() | buttons_;
+    events_.pushMove(h);
+}
+
+void SdlHost::translateButton(const SDL_Event& e)
+{
+    const auto b = buttonOf(e.button.button);
+    const std::uint32_t id = idOfSdl(e.button.windowID);
+    if (!b || !id) return;
+    lastClientWindow_ = id;
+    lastClient_ = {e.button.x, e.button.y};
+    HostEvent h;
+    h.button = *b;
+    h.x = zoom_.toWindow(e.button.x);
+    h.y = zoom_.toWindow(e.button.y);
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+        h.type = HostEvent::Type::MouseDown;
         h.window = id;
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
-            h.type = HostEvent::Type::Expose;
-            push(h);
-            break;
-        case SDL_WINDOWEVENT_LEAVE:
-            h.type = HostEvent::Type::PointerLeft;
-            push(h);
-            break;
-        case SDL_WINDOWEVENT_CLOSE:
-            h.type = HostEvent::Type::CloseRequest;
-            push(h);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focusLostAt_.reset();
-            mods_ = shiftOfMod(Uint16(SDL_GetModState())); // keys pressed while away
-            if (!appActive_) {
-                appActive_ = true;
-                // Back from another program (not the first focus of all) by a click: its press
-                // is on its way already, or the button is still held.
-                SDL_Event press;
-                const bool clicked =
-                    SDL_PeepEvents(&press, 1, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONDOWN) > 0 ||
-                    SDL_GetGlobalMouseState(nullptr, nullptr) != 0;
-                if (wasActive_ && clicked) activatedAt_ = tickCount();
-                wasActive_ = true;
-                HostEvent a;
-                a.type = HostEvent::Type::AppActivated;
-                push(a);
-            }
-            h.type = HostEvent::Type::WindowActivated;
-            push(h);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: focusLostAt_ = tickCount(); break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            if (!minimized_) {
-                minimized_ = true;
-                h.type = HostEvent::Type::Minimized;
-                push(h);
-            }
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-            // The application comes back as a whole, also the windows without a taskbar entry.
-            if (minimized_) restoreApp();
-            if (minimized_ && !appMinimized()) {
-                minimized_ = false;
-                h.type = HostEvent::Type::Restored;
-                push(h);
-            }
-            break;
-        default: break;
+        h.activating = activatedAt_ && std::int32_t(tickCount() - *activatedAt_) <= std::int32_t(activationClickMs);
+        activatedAt_.reset();
+        h.shift = modifiers() | buttons_;
+        buttons_ |= buttonBit(*b);
+        pressWindow_ = id;
+    } else {
+        buttons_ &= ~buttonBit(*b);
+        if (drag_ && *b == MouseButton::Left) {
+            followDrag();
+            drag_.reset();
+        }
+        h.type = HostEvent::Type::MouseUp;
+        h.window = id;
+        // The release belongs to the window that had the press.
+        if (pressWindow_ && pressWindow_ != id && find(pressWindow_)) {
+            int ax = 0, ay = 0, bx = 0, by = 0;
+            SDL_GetWindowPosition(find(id)->sdl, &ax, &ay);
+            SDL_GetWindowPosition(find(pressWindow_)->sdl, &bx, &by);
+            h.window = pressWindow_;
+            h.x = zoom_.toWindow(e.button.x + ax - bx);
+            h.y = zoom_.toWindow(e.button.y + ay - by);
+        }
+        h.shift = modifiers() | buttons_;
+    }
+    events_.push(h);
+}
+
+void SdlHost::translateKey(const SDL_Event& e)
+{
+    const int key = virtualKey(e.key.keysym.sym);
+    if (!key) return;
+    activatedAt_.reset(); // the keyboard came first: no click gave the focus
+    HostEvent h;
+    h.type = e.type == SDL_KEYDOWN ? HostEvent::Type::KeyDown : HostEvent::Type::KeyUp;
+    h.window = idOfSdl(e.key.windowID);
+    h.key = key;
+    mods_ = shiftOfMod(e.key.keysym.mod);
+    h.shift = mods_ | buttons_;
+    events_.push(h);
+}
+
+void SdlHost::translateWindowEvent(const SDL_Event& e)
+{
+    const std::uint32_t id = idOfSdl(e.window.windowID);
+    if (!id) return;
+    HostEvent h;
+    h.window = id;
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+        h.type = HostEvent::Type::Expose;
+        events_.push(h);
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        h.type = HostEvent::Type::PointerLeft;
+        events_.push(h);
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        h.type = HostEvent::Type::CloseRequest;
+        events_.push(h);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focusLostAt_.reset();
+        mods_ = shiftOfMod(Uint16(SDL_GetModState())); // keys pressed while away
+        if (!appActive_) {
+            appActive_ = true;
+            // Back from another program (not the first focus of all) by a click: its press
+            // is on its way already, or the button is still held.
+            SDL_Event press;
+            const bool clicked =
+                SDL_PeepEvents(&press, 1, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONDOWN) > 0 ||
+                SDL_GetGlobalMouseState(nullptr, nullptr) != 0;
+            if (wasActive_ && clicked) activatedAt_ = tickCount();
+            wasActive_ = true;
+            events_.push(HostEvent::Type::AppActivated);
+        }
+        h.type = HostEvent::Type::WindowActivated;
+        events_.push(h);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: focusLostAt_ = tickCount(); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (!minimized_) {
+            minimized_ = true;
+            h.type = HostEvent::Type::Minimized;
+            events_.push(h);
         }
         break;
-    }
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+        // The application comes back as a whole, also the windows without a taskbar entry.
+        if (minimized_) restoreApp();
+        if (minimized_ && !appMinimized()) {
+            minimized_ = false;
+            h.type = HostEvent::Type::Restored;
+            events_.push(h);
+        }
+        break;
     default: break;
     }
 }
@@ -464,9 +455,7 @@ void SdlHost::checkFocusChange()
     // Still ours if one of our windows has the keyboard (a gain may have come unreported).
     if (SDL_Window* f = SDL_GetKeyboardFocus(); f && idOfSdl(SDL_GetWindowID(f))) return;
     appActive_ = false;
-    HostEvent h;
-    h.type = HostEvent::Type::AppDeactivated;
-    push(h);
+    events_.push(HostEvent::Type::AppDeactivated);
 }
 
 void SdlHost::pumpAll()
@@ -480,9 +469,7 @@ void SdlHost::pumpAll()
 // closing the session does.
 void SdlHost::takeStopSignals()
 {
-    if (takingStopSignals_) return;
-    takingStopSignals_ = true;
-    askOnStopSignals([] {
+    DesktopHost::takeStopSignals([] {
         SDL_Event e{};
         e.type = SDL_QUIT;
         SDL_PushEvent(&e);
@@ -492,19 +479,16 @@ void SdlHost::takeStopSignals()
 bool SdlHost::pollEvent(HostEvent& out)
 {
     takeStopSignals();
-    if (pending_.empty()) pumpAll();
-    if (pending_.empty()) return false;
-    out = std::move(pending_.front());
-    pending_.pop_front();
-    return true;
+    if (events_.empty()) pumpAll();
+    return events_.take(out);
 }
 
 void SdlHost::waitEvent(std::optional<std::uint32_t> deadline)
 {
     takeStopSignals();
     for (;;) {
-        if (pending_.empty()) pumpAll();
-        if (!pending_.empty()) return;
+        if (events_.empty()) pumpAll();
+        if (!events_.empty()) return;
         std::optional<std::uint32_t> limit = deadline;
         if (focusLostAt_) {
             const std::uint32_t f = *focusLostAt_ + focusGraceMs;
@@ -531,12 +515,6 @@ void SdlHost::waitEvent(std::optional<std::uint32_t> deadline)
 }
 
 // --- screen and windows ---
-
-Size SdlHost::screenSize()
-{
-    const Size s = screenPixels();
-    return {zoom_.fitting(s.width), zoom_.fitting(s.height)};
-}
 
 Size SdlHost::screenPixels()
 {
@@ -569,8 +547,6 @@ int SdlHost::desktopScale()
     return dpi >= 192 ? dpi / 96 : 1;
 }
 
-int SdlHost::zoomPercent() { return askedZoom_; }
-
 void SdlHost::changeZoom(int percent)
 {
     // Places as they stand now, in window units of the old factor.
@@ -579,9 +555,7 @@ void SdlHost::changeZoom(int percent)
             const Point at = currentPlace(w);
             w.bounds = Rect::ofSize(at.x, at.y, w.bounds.width(), w.bounds.height());
         }
-    const int before = zoom_.percent();
-    setZoom(percent);
-    if (zoom_.percent() == before) return;
+    if (!rezoom(percent)) return;
     drag_.reset();
     warps_.clear();
     for (auto& [id, w] : windows_) {
@@ -594,20 +568,9 @@ void SdlHost::changeZoom(int percent)
         place(w);
         if (w.shaped && w.visible) applyShape(w, nullptr, {});
         if (w.visible) {
-            HostEvent h;
-            h.type = HostEvent::Type::Expose;
-            h.window = id;
-            push(h);
+            events_.push(HostEvent::Type::Expose, id);
         }
     }
-}
-
-void SdlHost::setZoom(int percent)
-{
-    askedZoom_ = percent;
-    // On Wayland the compositor enlarges every window by its output scale already (pixel for
-    // pixel, as the windows allow it to draw at the screen's resolution); only the rest is ours.
-    zoom_ = Zoom(std::max(1, (percent + outputScale_ / 2) / outputScale_));
 }
 
 Point SdlHost::screenPlace(const Window& w) const
@@ -673,8 +636,8 @@ void SdlHost::tellOwnership(Window& w)
 {
     if (w.taskbar) {
         if (const Resource* icons = findResource(ResourceType::Document, windowIconResource)) {
-            sdlx11::setIcons(w.sdl, icons->data);
-            releaseResourceMemory(icons->data); // the X server keeps them
+            sdlx11::setIcons(w.sdl, resourceBytes(*icons));
+            releaseResource(*icons); // the X server keeps them
         }
         for (auto& [id, other] : windows_)
             if (!other.taskbar && &other != &w) sdlx11::setTransientFor(other.sdl, w.sdl);
@@ -758,10 +721,7 @@ void SdlHost::showWindow(std::uint32_t id, bool visible)
         SDL_RaiseWindow(w->sdl);
         focusWithinApp(*w);
         if (w->shm) { // only a shown window takes pictures: it needs its first one now
-            HostEvent h;
-            h.type = HostEvent::Type::Expose;
-            h.window = id;
-            push(h);
+            events_.push(HostEvent::Type::Expose, id);
         }
     } else {
         if (drag_ && drag_->window == id) drag_.reset();
@@ -781,21 +741,6 @@ void SdlHost::showWindow(std::uint32_t id, bool visible)
     }
 }
 
-namespace {
-
-// SDL 2.26 hands the keyboard focus to a window on request on X11 only; on Windows the
-// window's own handle takes it.
-void giveInputFocus(SDL_Window* window)
-{
-#ifdef _WIN32
-    sdlwin32::takeInputFocus(window);
-#else
-    SDL_SetWindowInputFocus(window);
-#endif
-}
-
-} // namespace
-
 // A window of ours that goes away with the focus hands it to another one of ours (the first,
 // that is the main window, by preference), as an owned window gives it back to its owner;
 // otherwise the desktop may give it to nobody, and the program would count as left.
@@ -804,7 +749,7 @@ void SdlHost::focusAnotherThan(std::uint32_t id)
     for (auto& [other, w] : windows_) {
         if (other != id && w.visible && !(SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_MINIMIZED)) {
             SDL_RaiseWindow(w.sdl);
-            giveInputFocus(w.sdl); // we had the focus, so we may pass it on
+            sdlfocus::giveInputFocus(w.sdl); // we had the focus, so we may pass it on
             return;
         }
     }
@@ -823,7 +768,8 @@ void SdlHost::raiseWindow(std::uint32_t id)
 // from another program it is the desktop's to give, which the raise above asks for.
 void SdlHost::focusWithinApp(Window& w)
 {
-    if (SDL_Window* f = SDL_GetKeyboardFocus(); f && f != w.sdl && idOfSdl(SDL_GetWindowID(f))) giveInputFocus(w.sdl);
+    if (SDL_Window* f = SDL_GetKeyboardFocus(); f && f != w.sdl && idOfSdl(SDL_GetWindowID(f)))
+        sdlfocus::giveInputFocus(w.sdl);
 }
 
 void SdlHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
@@ -835,13 +781,10 @@ void SdlHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
     if (w->shm) {
         // Wayland: see-through pixels of the window's own picture, and the pointer only where
         // it is not see-through.
-        w->shm->setTranslucent(bool(key));
-        w->inputAreas.clear();
-        if (!key) w->shm->clearInputRegion();
-        HostEvent h;
-        h.type = HostEvent::Type::Expose;
-        h.window = id;
-        push(h);
+        shm::WindowPicture how;
+        how.inputAreas = &w->inputAreas;
+        shm::reshapeWindow(*w->shm, key, how);
+        events_.push(HostEvent::Type::Expose, id);
         return;
     }
     if (key && !w->shaped && canShape_) {
@@ -865,10 +808,7 @@ void SdlHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
             SDL_ShowWindow(w->sdl);
             place(*w);
         }
-        HostEvent h; // the new window needs its picture
-        h.type = HostEvent::Type::Expose;
-        h.window = id;
-        push(h);
+        events_.push(HostEvent::Type::Expose, id); // the new window needs its picture
     } else if (w->shaped) {
         applyShape(*w, nullptr, {});
     }
@@ -952,23 +892,13 @@ void SdlHost::presentShared(Window& w, const Bitmap& image, std::span<const Rect
     SDL_GetWindowSizeInPixels(w.sdl, &width, &height);
     SDL_GetWindowSize(w.sdl, &units, &unitsHigh);
     const int scale = units > 0 ? std::max(1, width / units) : 1;
-    const Zoom zoom(zoom_.percent() * scale);
-    std::vector<Rect> areas;
-    if (dirty.empty()) areas.push_back(Rect::ofSize(0, 0, width, height));
-    for (const Rect& d : dirty)
-        if (const Rect r = zoom.screenArea(d, image.size()); !r.empty()) areas.push_back(r);
-    const std::optional<Color> key = w.shapeKey;
-    if (key) { // pending until the picture below is committed with it
-        std::vector<Rect> input = opaqueAreas(image, zoom_, *key);
-        if (input != w.inputAreas) {
-            w.shm->setInputRegion(input);
-            w.inputAreas = std::move(input);
-        }
-    }
-    w.shm->present(width, height, areas, [&](const Rect& r, std::uint8_t* pixels, int pitch) {
-        drawZoomed(image, zoom, r, pixels, pitch, PixelLayout{});
-        if (key) seeThrough(image, zoom, *key, r, pixels, pitch);
-    });
+    shm::WindowPicture how;
+    how.pixels = {width, height};
+    how.zoom = Zoom(zoom_.percent() * scale);
+    how.unitZoom = zoom_;
+    how.key = w.shapeKey;
+    how.inputAreas = &w.inputAreas;
+    shm::presentWindow(*w.shm, image, dirty, how);
 }
 
 // Into the window's surface at the zoom (100 % included): the changed window areas become the
@@ -1193,26 +1123,6 @@ void SdlHost::setPointerShape(const CursorImage* shape, bool hidden)
     }
     if (cursorHidden_) SDL_ShowCursor(SDL_ENABLE);
     cursorHidden_ = false;
-}
-
-// --- sound and documents ---
-
-void SdlHost::playSound(const std::string&, std::span<const std::uint8_t> wave, bool synchronous)
-{
-    sound_->play(wave, synchronous);
-}
-
-void SdlHost::stopSound() { sound_->stop(); }
-
-std::uint32_t SdlHost::waveVolume() { return sound_->volume(); }
-
-void SdlHost::setWaveVolume(std::uint32_t value) { sound_->setVolume(value); }
-
-bool SdlHost::openDocument(const std::string& path)
-{
-    // The watcher may outlive this host; it needs only the event type.
-    const std::uint32_t type = raiseEventType_;
-    return openWithDesktop(path, [type, path] { postOwnEvent(type, ownDocumentFailed, path); });
 }
 
 } // namespace platform

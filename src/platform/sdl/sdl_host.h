@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,17 +13,17 @@
 
 #include "platform/desktop.h"
 #include "platform/host.h"
-#include "platform/wayland/shm_surface.h"
-#include "platform/zoom.h"
 
 struct SDL_Window;
 struct SDL_Cursor;
 struct SDL_Surface;
 union SDL_Event;
 
-namespace platform {
+namespace platform::shm {
+class ShmSurface;
+}
 
-class SdlSound;
+namespace platform {
 
 class SdlHost : public DesktopHost {
 public:
@@ -43,12 +42,6 @@ public:
     bool pollEvent(HostEvent& out) override;
     void waitEvent(std::optional<std::uint32_t> deadline) override;
 
-    Size screenSize() override; // in window units: what the screen holds at the zoom
-
-    // The zoom of every window from now on (before the first one is made), in percent.
-    // The percent counts the screen's own pixels: on Wayland the output scale is a part of it.
-    void setZoom(int percent) override;
-    int zoomPercent() override;
     void changeZoom(int percent) override;
     // The primary screen in the desktop's units (on Wayland: of its output scale).
     Size screenPixels() override;
@@ -78,13 +71,6 @@ public:
     void setPointerPos(Point screen) override;
     void setPointerShape(const CursorImage* shape, bool hidden) override;
 
-    void playSound(const std::string& name, std::span<const std::uint8_t> wave, bool synchronous) override;
-    void stopSound() override;
-    std::uint32_t waveVolume() override;
-    void setWaveVolume(std::uint32_t value) override;
-
-    bool openDocument(const std::string& path) override;
-
     // Whether windows can be given a colour-keyed shape on this display.
     bool canShapeWindows() const { return canShape_; }
 
@@ -105,9 +91,9 @@ private:
         std::vector<std::uint8_t> mask; // 1 where the last image showed the key colour
         SDL_Surface* surface = nullptr; // the window surface the last image went to
         std::function<bool(Point)> moveArea;
-        std::unique_ptr<wayland::ShmSurface> shm; // Wayland: the pictures' own way there
-        bool shrunk = false;                      // hidden at 1 x 1, so that its surface was let go
-        std::vector<Rect> inputAreas;             // Wayland: where a shaped one takes the pointer
+        std::unique_ptr<shm::ShmSurface> shm; // Wayland: the pictures' own way there
+        bool shrunk = false;                  // hidden at 1 x 1, so that its surface was let go
+        std::vector<Rect> inputAreas;         // Wayland: where a shaped one takes the pointer
     };
     struct Cursor {
         CursorImage image;
@@ -127,7 +113,10 @@ private:
     void presentToSurface(Window& w, SDL_Surface* s, const Bitmap& image, std::span<const Rect> dirty);
     void unshrink(Window& w);
     void translate(const SDL_Event& e);
-    void push(HostEvent e) { pending_.push_back(std::move(e)); }
+    void translateMotion(const SDL_Event& e);
+    void translateButton(const SDL_Event& e);
+    void translateKey(const SDL_Event& e);
+    void translateWindowEvent(const SDL_Event& e);
     void pumpAll();
     void checkFocusChange();
     void followDrag();
@@ -146,7 +135,6 @@ private:
     std::map<std::uint32_t, Window> windows_;
     std::uint32_t nextId_ = 1;
     bool madeWindow_ = false;
-    std::deque<HostEvent> pending_;
     std::vector<Cursor> cursors_;
     SDL_Cursor* shownCursor_ = nullptr;
     bool cursorHidden_ = false;
@@ -168,17 +156,12 @@ private:
     bool minimized_ = false;
     bool canShape_ = false;
     std::string driver_;
-    int outputScale_ = 1; // Wayland: the compositor's output scale
-    Zoom zoom_;
-    int askedZoom_ = 100;
     std::optional<std::uint32_t> activatedAt_; // when the application last got the focus back
     bool wasActive_ = false;                   // it has had the focus before
     std::optional<bool> desktopMoves_;         // whether the desktop moves windows on request
     std::uint32_t raiseEventType_ = 0;         // our own events: a raise request, a document's failure
     static constexpr int ownRaise = 0, ownDocumentFailed = 1;
     static void postOwnEvent(std::uint32_t type, int kind, std::string text);
-    std::unique_ptr<SdlSound> sound_;
-    bool takingStopSignals_ = false;
     void takeStopSignals();
 };
 

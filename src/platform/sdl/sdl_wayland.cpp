@@ -7,12 +7,12 @@
 
 namespace platform::sdlwayland {
 
-std::unique_ptr<wayland::ShmSurface> pictures(SDL_Window* window)
+std::unique_ptr<shm::ShmSurface> pictures(SDL_Window* window)
 {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return nullptr;
-    return wayland::ShmSurface::create(info.info.wl.display, info.info.wl.surface);
+    return shm::ShmSurface::create(info.info.wl.display, info.info.wl.surface);
 }
 
 } // namespace platform::sdlwayland

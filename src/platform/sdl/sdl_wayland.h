@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "platform/wayland/shm_surface.h"
+#include "platform/shm/shm_surface.h"
 
 struct SDL_Window;
 
 namespace platform::sdlwayland {
 
 // The pictures' way to a window of SDL's Wayland driver; nullptr for one of another driver.
-std::unique_ptr<wayland::ShmSurface> pictures(SDL_Window* window);
+std::unique_ptr<shm::ShmSurface> pictures(SDL_Window* window);
 
 } // namespace platform::sdlwayland

@@ -1,11 +1,11 @@
 // The Windows side of the SDL backend: the native window handle behind an SDL window.
-#include "platform/sdl/sdl_win32.h"
+#include "platform/sdl/sdl_focus.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <windows.h>
 
-namespace platform::sdlwin32 {
+namespace platform::sdlfocus {
 
 namespace {
 
@@ -19,7 +19,7 @@ HWND handleOf(SDL_Window* window)
 
 } // namespace
 
-void takeInputFocus(SDL_Window* window)
+void giveInputFocus(SDL_Window* window)
 {
     HWND h = handleOf(window);
     if (!h) return;
@@ -27,4 +27,4 @@ void takeInputFocus(SDL_Window* window)
     SetFocus(h);
 }
 
-} // namespace platform::sdlwin32
+} // namespace platform::sdlfocus

@@ -16,23 +16,8 @@ int resourceDpi(SDL_Window*) { return 0; }
 
 } // namespace platform::sdlx11
 
-namespace platform::wayland {
-
-struct ShmSurface::Impl {};
-
-std::unique_ptr<ShmSurface> ShmSurface::create(wl_display*, wl_surface*) { return nullptr; }
-ShmSurface::ShmSurface(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-ShmSurface::~ShmSurface() = default;
-bool ShmSurface::present(int, int, std::span<const Rect>, const Draw&) { return false; }
-void ShmSurface::forget() {}
-void ShmSurface::setTranslucent(bool) {}
-void ShmSurface::setInputRegion(std::span<const Rect>) {}
-void ShmSurface::clearInputRegion() {}
-
-} // namespace platform::wayland
-
 namespace platform::sdlwayland {
 
-std::unique_ptr<wayland::ShmSurface> pictures(SDL_Window*) { return nullptr; }
+std::unique_ptr<shm::ShmSurface> pictures(SDL_Window*) { return nullptr; }
 
 } // namespace platform::sdlwayland

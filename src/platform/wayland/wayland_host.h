@@ -2,11 +2,10 @@
 // of its own, every later window (the message windows) a subsurface of it, so that it stands
 // exactly where the program puts it and the main window keeps the keyboard. Pictures go
 // through shared memory, keys through xkbcommon, pointer shapes are our own pictures. Sound
-// and documents are SDL's and the shell's as on X11.
+// and documents are the desktop backends' shared ones (platform/sound, the system's opener).
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,34 +15,13 @@
 #include <vector>
 
 #include "platform/desktop.h"
-#include "platform/wayland/shm_surface.h"
-#include "platform/zoom.h"
+#include "platform/wayland/wayland_handle.h"
 
-struct wl_buffer;
-struct wl_callback;
-struct wl_compositor;
-struct wl_display;
-struct wl_keyboard;
-struct wl_output;
-struct wl_pointer;
-struct wl_registry;
-struct wl_seat;
-struct wl_shm;
-struct wl_subcompositor;
-struct wl_subsurface;
-struct wl_surface;
-struct wl_cursor_theme;
-struct xdg_activation_v1;
-struct xdg_surface;
-struct xdg_toplevel;
-struct xdg_wm_base;
-struct xkb_context;
-struct xkb_keymap;
-struct xkb_state;
+namespace platform::shm {
+class ShmSurface;
+}
 
 namespace platform {
-
-class SdlSound;
 
 class WaylandHost : public DesktopHost {
 public:
@@ -56,8 +34,6 @@ public:
     WaylandHost& operator=(const WaylandHost&) = delete;
 
     void postRaiseRequest(std::string caption, std::string activationToken = {}) override;
-    void setZoom(int percent) override;
-    int zoomPercent() override;
     void changeZoom(int percent) override;
     Size screenPixels() override;
     Size workAreaPixels() override;
@@ -67,8 +43,6 @@ public:
     void sleep(std::uint32_t ms) override;
     bool pollEvent(HostEvent& out) override;
     void waitEvent(std::optional<std::uint32_t> deadline) override;
-
-    Size screenSize() override;
 
     std::uint32_t createWindow(const WindowSpec& spec) override;
     void destroyWindow(std::uint32_t id) override;
@@ -89,13 +63,6 @@ public:
     void setPointerPos(Point screen) override;
     void setPointerShape(const CursorImage* shape, bool hidden) override;
 
-    void playSound(const std::string& name, std::span<const std::uint8_t> wave, bool synchronous) override;
-    void stopSound() override;
-    std::uint32_t waveVolume() override;
-    void setWaveVolume(std::uint32_t value) override;
-
-    bool openDocument(const std::string& path) override;
-
     // The compositor's event handlers (called from its listeners).
     struct Listeners;
     friend struct Listeners;
@@ -108,23 +75,27 @@ private:
         bool toplevel = false;
         bool visible = false;
         bool configured = false; // a toplevel that the compositor has answered
-        wl_surface* surface = nullptr;
-        xdg_surface* xdg = nullptr;
-        xdg_toplevel* top = nullptr;
-        wl_subsurface* sub = nullptr;
+        wayland::Handle<wl_surface> surface;
+        wayland::Handle<xdg_surface> xdg;
+        wayland::Handle<xdg_toplevel> top;
+        wayland::Handle<wl_subsurface> sub;
         Point at;                  // a subsurface's place on the main surface, in the compositor's units
         bool firstPicture = false; // a subsurface shown, its first picture not yet sent
-        std::unique_ptr<wayland::ShmSurface> shm;
+        std::unique_ptr<shm::ShmSurface> shm;
         std::optional<Color> shapeKey;
         std::vector<Rect> inputAreas; // where a shaped one takes the pointer
         std::function<bool(Point)> moveArea;
     };
     struct CursorPicture {
         CursorImage source;
-        wl_buffer* buffer = nullptr;
-        void* pixels = nullptr;
+        wayland::Handle<wl_buffer> buffer;
+        void* pixels = nullptr; // its shared memory, mapped
         std::size_t bytes = 0;
         Point hotSpot; // in the compositor's units
+        CursorPicture() = default;
+        CursorPicture(const CursorPicture&) = delete;
+        CursorPicture& operator=(const CursorPicture&) = delete;
+        ~CursorPicture();
     };
     struct Raise {
         std::string caption, token;
@@ -136,7 +107,6 @@ private:
     std::uint32_t idOfSurface(wl_surface* s) const;
     Window* mainWindow();
     Size unitsOf(const Window& w) const;
-    void push(HostEvent e) { pending_.push_back(std::move(e)); }
     void pump(int timeoutMs);
     [[noreturn]] void lost();
     void flush();
@@ -181,19 +151,20 @@ private:
     void onOutputScale(wl_output* o, std::int32_t factor);
     void onActivationToken(std::string token);
 
-    wl_display* display_ = nullptr;
-    wl_registry* registry_ = nullptr;
-    wl_compositor* compositor_ = nullptr;
-    wl_subcompositor* subcompositor_ = nullptr;
-    wl_shm* shm_ = nullptr;
-    xdg_wm_base* wmBase_ = nullptr;
-    xdg_activation_v1* activation_ = nullptr;
-    wl_seat* seat_ = nullptr;
+    // Declared in the order they are made: each goes before what it was made from.
+    wayland::Handle<wl_display> display_;
+    wayland::Handle<wl_registry> registry_;
+    wayland::Handle<wl_compositor> compositor_;
+    wayland::Handle<wl_subcompositor> subcompositor_;
+    wayland::Handle<wl_shm> shm_;
+    wayland::Handle<xdg_wm_base> wmBase_;
+    wayland::Handle<xdg_activation_v1> activation_;
+    wayland::Handle<wl_seat> seat_;
     std::uint32_t seatName_ = 0;
-    wl_pointer* pointer_ = nullptr;
-    wl_keyboard* keyboard_ = nullptr;
+    wayland::Handle<wl_pointer> pointer_;
+    wayland::Handle<wl_keyboard> keyboard_;
     struct Output {
-        wl_output* output = nullptr;
+        wayland::Handle<wl_output> output;
         std::uint32_t name = 0;
         Size mode;
         int scale = 1;
@@ -204,7 +175,6 @@ private:
     std::vector<std::uint32_t> stack_; // the visible subsurfaces, lowest first
     std::uint32_t nextId_ = 1;
     std::uint32_t mainId_ = 0; // the first window: the toplevel the others are subsurfaces of
-    std::deque<HostEvent> pending_;
 
     // Pointer.
     // The subsurfaces take no input of their own: the pointer is the main surface's, and each
@@ -222,18 +192,18 @@ private:
         Point grab; // the pointer on the window when the move started, in the compositor's units
     };
     std::optional<Drag> drag_;
-    wl_surface* cursorSurface_ = nullptr;
+    wayland::Handle<wl_surface> cursorSurface_;
     std::vector<std::unique_ptr<CursorPicture>> cursors_;
     const CursorImage* shape_ = nullptr; // what the application shows now (none: the arrow)
     CursorImage shapeCopy_;
     bool cursorHidden_ = false;
-    wl_cursor_theme* theme_ = nullptr;
+    wayland::Handle<wl_cursor_theme> theme_;
     bool themeTried_ = false;
 
     // Keyboard.
-    xkb_context* xkb_ = nullptr;
-    xkb_keymap* keymap_ = nullptr;
-    xkb_state* keyState_ = nullptr;
+    wayland::Handle<xkb_context> xkb_;
+    wayland::Handle<xkb_keymap> keymap_;
+    wayland::Handle<xkb_state> keyState_;
     unsigned mods_ = 0;
     std::uint32_t keyTarget_ = 0; // the window that takes the keys while the application has them
     bool appActive_ = false;
@@ -245,12 +215,7 @@ private:
     std::uint32_t repeatNext_ = 0;
 
     std::shared_ptr<Mailbox> mailbox_;
-    bool takingStopSignals_ = false;
     std::string activationToken_; // of the raise request being handled
-    int scale_ = 1;
-    Zoom zoom_;
-    int askedZoom_ = 100; // in percent of the screen's own pixels
-    std::unique_ptr<SdlSound> sound_;
 };
 
 } // namespace platform

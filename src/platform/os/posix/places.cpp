@@ -37,21 +37,6 @@ std::string executableDir()
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
-std::string environmentValue(const char* name)
-{
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
-
-bool environmentHas(const char* name) { return std::getenv(name) != nullptr; }
-
-void setEnvironmentValue(const char* name, const std::string& value, bool replace)
-{
-    setenv(name, value.c_str(), replace ? 1 : 0);
-}
-
-void removeEnvironmentValue(const char* name) { unsetenv(name); }
-
 std::string configFolderFrom(const std::string& xdgConfigHome, const std::string& home)
 {
     const auto withSlash = [](std::string d) {

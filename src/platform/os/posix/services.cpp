@@ -466,6 +466,8 @@ std::optional<FileVersion> readFileVersion(const std::string& path)
     return found;
 }
 
+bool systemHasOwnDesktop() { return false; }
+
 std::optional<Size> systemScreenSize() { return std::nullopt; }
 std::optional<Size> systemWorkArea() { return std::nullopt; }
 

@@ -71,6 +71,8 @@ std::optional<FileVersion> readFileVersion(const std::string& path)
                        int(HIWORD(fixed->dwFileVersionLS)), int(LOWORD(fixed->dwFileVersionLS))};
 }
 
+bool systemHasOwnDesktop() { return true; }
+
 std::optional<Size> systemScreenSize()
 {
     const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);

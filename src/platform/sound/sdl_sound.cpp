@@ -3,7 +3,7 @@
 // the device when a sound comes and closes it, with the audio subsystem, when the output has
 // been quiet for a while: at rest no audio thread exists, and the keeper itself sleeps until
 // the next request. Opening on the keeper also keeps the caller from waiting for the device.
-#include "platform/sdl/sdl_sound.h"
+#include "platform/sound/sdl_sound.h"
 
 #include <SDL.h>
 
@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "platform/os/library.h"
+#include "platform/sound/quiet_driver.h"
 
 namespace platform {
 
@@ -32,19 +32,6 @@ constexpr auto endPoll = std::chrono::milliseconds(50);
 // wait is bounded.
 std::mutex endMutex;
 std::condition_variable endSignal;
-
-void silent(const char*, int, const char*, int, const char*, ...) {}
-
-// Without a sound card ALSA writes its complaints to standard error while SDL looks for a
-// device; running silent is no error of the program's, so they are not shown. SDL loads the
-// same library later and finds the handler set.
-void quietAlsa()
-{
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    void* lib = loadLibrary("libasound.so.2");
-    if (!lib) return;
-    if (auto set = reinterpret_cast<int (*)(Handler)>(librarySymbol(lib, "snd_lib_error_set_handler"))) set(&silent);
-}
 
 } // namespace
 
@@ -111,7 +98,7 @@ void SdlSound::fill(void* self, std::uint8_t* stream, int bytes)
 bool SdlSound::bringUp()
 {
     if (!subsystem_) {
-        quietAlsa();
+        quietSoundDriver();
         subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (!subsystem_) return false;
     }
@@ -146,7 +133,7 @@ void SdlSound::shutDown()
 
 void SdlSound::keep()
 {
-    quietAlsa();
+    quietSoundDriver();
     subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     {
         std::lock_guard lock(mutex_);

@@ -9,17 +9,20 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/sound_output.h"
+
 namespace platform {
 
-class SdlSound {
+class SdlSound : public SoundOutput {
 public:
     // Starts the sound output's keeper thread; the audio subsystem comes up there, so that
     // the caller need not wait for it. Without a device the program stays silent.
     SdlSound();
-    ~SdlSound();
+    ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
@@ -35,6 +38,15 @@ public:
     // Low 16 bits left, high 16 bits right, 0 to 65535 each; 65535 leaves the samples as they are.
     std::uint32_t volume() const { return volume_.load(); }
     void setVolume(std::uint32_t value) { volume_.store(value); }
+
+    // The window layer's sound output (the name is for records only).
+    void playSound(const std::string&, std::span<const std::uint8_t> wave, bool synchronous) override
+    {
+        play(wave, synchronous);
+    }
+    void stopSound() override { stop(); }
+    std::uint32_t waveVolume() override { return volume(); }
+    void setWaveVolume(std::uint32_t value) override { setVolume(value); }
 
     // Scales interleaved signed 16-bit stereo samples by the volume.
     void scale(std::uint8_t* stream, int bytes) const;

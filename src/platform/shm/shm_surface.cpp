@@ -1,6 +1,6 @@
 // Shared-memory buffers for a Wayland window: a few, reused as the compositor releases them,
 // each redrawn only where it differs from the picture to show.
-#include "platform/wayland/shm_surface.h"
+#include "platform/shm/shm_surface.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-namespace platform::wayland {
+namespace platform::shm {
 
 namespace {
 
@@ -221,4 +221,4 @@ void ShmSurface::forget()
     impl_->shownNothing = true;
 }
 
-} // namespace platform::wayland
+} // namespace platform::shm

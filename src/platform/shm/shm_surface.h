@@ -13,7 +13,7 @@
 struct wl_display;
 struct wl_surface;
 
-namespace platform::wayland {
+namespace platform::shm {
 
 class ShmSurface {
 public:
@@ -47,4 +47,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace platform::wayland
+} // namespace platform::shm
