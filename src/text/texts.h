@@ -278,14 +278,15 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
                           "  N, M, H                  Schwierigkeit niedrig, mittel, hoch\n"
                           "  V, L                     nächste Variante, nächster Level (mit Umschalt: vorige)\n"
                           "  Z, T                     Zeitlimit, Töne ein oder aus\n"
-                          "  P, Pause                 Pause; jede Taste oder ein Klick spielt weiter\n"
+                          "  P, Pause                 Pause, Spielfeld verdeckt; Taste oder Klick: weiter\n"
                           "  B                        Bestwerte zeigen\n"
                           "  F3                       Tipp: eine Feder, deren Schuss explodiert (dann kein Bestwert)\n"
+                          "  Strg+Z                   den letzten Schuss zurücknehmen (dann kein Bestwert)\n"
                           "  F1                       Hilfe: Regeln und Tasten, von dort die Anleitung KT_INFO.pdf\n"
                           "  Strg+Plus, Strg+Minus    Zoom eine Stufe größer, kleiner (wird gespeichert)\n"
                           "  Strg+0                   Zoom 100 %\n"
                           "  Eingabe, Leertaste, Esc  ein Meldungsfenster schließen\n"
-                          "  Esc                      das Spiel beenden\n"},
+                          "  Esc                      das Spiel beenden; ein laufender Level kommt wieder\n"},
     {Id::zoomOutOfRange, "--zoom erwartet eine Prozentzahl von {1} bis {2} oder \"fit\", nicht \"{3}\""},
     {Id::zoomWithoutValue, "--zoom ohne Wert (eine Prozentzahl oder \"fit\")"},
     {Id::unknownOption,
@@ -380,9 +381,11 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::guideKeyboardF2, "F2 wirkt wie „Start“ und „Ende“."},
     {Id::guideKeyboardChoices, "N, M und H wählen die Schwierigkeit, V die nächste Variante, L den nächsten Level (mit "
                                "Umschalt jeweils die vorige), Z schaltet das Zeitlimit, T die Töne."},
-    {Id::guideKeyboardEscape, "Esc beendet das Spiel."},
+    {Id::guideKeyboardEscape, "Esc beendet das Spiel; ein laufender Level bleibt erhalten und kommt beim nächsten "
+                              "Start unter der Pause wieder."},
     {Id::guideKeyboardMore,
-     "P oder Pause hält das Spiel an (das Fenster wird grau, die Uhr steht); jede Taste oder ein Klick spielt weiter. "
+     "P oder Pause hält das Spiel an (das Spielfeld wird verdeckt, die Uhr steht); jede Taste oder ein Klick spielt "
+     "weiter. Strg+Z nimmt den letzten Schuss zurück; ein Level damit zählt nicht für die Bestwerte. "
      "F1 öffnet die Hilfe mit den Regeln und allen Tasten (und von dort diese Anleitung), B die Bestwerte, F3 einen "
      "Tipp: Eine Feder, deren Schuss explodiert, wird bis zum nächsten Schuss markiert; ein Level mit Tipp zählt nicht "
      "für die Bestwerte. Strg+Plus "
@@ -415,12 +418,12 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
                    "Z, T\tZeitlimit, Töne ein oder aus\n"
                    "P, Pause\tPause; jede Taste oder ein Klick spielt weiter\n"
                    "B\tBestwerte zeigen\n"
-                   "F3\tTipp: eine Feder, deren Schuss explodiert (dann kein Bestwert)\n"
+                   "F3, Strg+Z\tTipp, letzten Schuss zurücknehmen (dann kein Bestwert)\n"
                    "F1\tdiese Hilfe\n"
                    "Strg+Plus, Strg+Minus\tZoom eine Stufe größer, kleiner (wird gespeichert)\n"
                    "Strg+0\tZoom 100 %\n"
                    "Eingabe, Leertaste, Esc\tein Meldungsfenster schließen\n"
-                   "Esc\tdas Spiel beenden"},
+                   "Esc\tdas Spiel beenden (der Level bleibt)"},
     {Id::helpDocumentButton, " Anleitung öffnen (KT_INFO.pdf) "},
     {Id::helpDocumentHint, "Die ganze Anleitung als PDF-Datei"},
     // Our note when the info document could not be opened: {1} its file name.
