@@ -40,6 +40,7 @@ void LevelLifecycle::startMouseUp(platform::Control&, platform::MouseButton, pla
     outcome_ = {};
     game_.grund(true);
     parts_.options.makeenabled(false);
+    parts_.results.lockButton(true);
     start->setHint(text::str(text::Id::abortHint));
     parts_.sounds.sound("einf", 1);
     parts_.clock.resetElapsed();
@@ -57,6 +58,7 @@ void LevelLifecycle::neulevel(bool t)
     parts_.options.stopPulse();
     parts_.clock.resetElapsed();
     parts_.options.makeenabled(true);
+    parts_.results.lockButton(false);
     start->setHint(text::str(text::Id::startHint));
     if (t) {
         parts_.sounds.stopSound();
@@ -110,6 +112,7 @@ void LevelLifecycle::levelDoneClosed()
     outcome_ = {};
     parts_.clock.stop();
     parts_.options.makeenabled(true);
+    parts_.results.lockButton(false);
     start->setHint(text::str(text::Id::startHint));
     parts_.clock.resetElapsed();
     parts_.clock.L13();
@@ -195,6 +198,7 @@ void LevelLifecycle::resumeLevel(const flow::SavedLevel& l)
     game_.showPosition(l.position);
     parts_.options.makegrad();
     parts_.options.makeenabled(false);
+    parts_.results.lockButton(true);
     start->setHint(text::str(text::Id::abortHint));
     start->loadPicture("orange");
     run_.lauf = true;

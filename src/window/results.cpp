@@ -11,6 +11,7 @@
 #include "rules/tables.h"
 #include "text/texts.h"
 #include "window/make_controls.h"
+#include "window/pointers.h"
 
 namespace window {
 
@@ -67,12 +68,21 @@ void BestResults::showResults()
     // A level in play keeps its board in view, as the choices stay locked then.
     if (parts_.run.lauf) {
         parts_.sounds.sound("no", 1);
+        parts_.hint.showNote(text::str(text::Id::refusedDuringLevel));
         return;
     }
     if (parts_.messages.shown() || !parts_.messages.find(Message::results)) return;
     parts_.sounds.sound("blub", 1);
     parts_.cover.coverPlain();
     parts_.messages.showOverBoard(Message::results);
+}
+
+void BestResults::lockButton(bool locked)
+{
+    // Refused while a level runs, and seen to be, as the choices beside it.
+    resultsButton->setColor(parts_.options.Label9->color());
+    resultsButton->setCursor(locked ? pointerCur4 : rules::pointerFinger);
+    resultsButton->setHint(locked ? "" : text::str(text::Id::resultsHint));
 }
 
 void BestResults::resultsClosed()

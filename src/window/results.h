@@ -55,6 +55,8 @@ public:
     // A level started (its aid mark cleared), and one abandoned by its own button: counted.
     void levelStarted();
     void levelAbandoned();
+    // The results button looks refused (the choices' grey) while a level runs, or free again.
+    void lockButton(bool locked);
     // The results window closed: the cover goes.
     void resultsClosed() override;
     // What the results window shows.

@@ -375,6 +375,7 @@ TEST_F(Resume, RefusedChoicesLookRefusedAndSayWhy)
             EXPECT_EQ(l->color() != ground, refused) << l->caption();
         EXPECT_EQ(plainGrey(*ui->options.zahl), refused);
         EXPECT_EQ(plainGrey(*ui->options.zeitb), refused);
+        EXPECT_EQ(ui->results.resultsButton->color() != ground, refused);
     };
     looksRefused(false);
     ASSERT_NO_FATAL_FAILURE(startLevel());
@@ -394,6 +395,8 @@ TEST_F(Resume, RefusedChoicesLookRefusedAndSayWhy)
         {"a click on the variant", [&] { click(*ui->options.Label15); }},
         {"a click on the level digit", [&] { click(*ui->options.zahl); }},
         {"a click on the time-limit switch", [&] { click(*ui->options.zeitb); }},
+        {"B", [&] { host.keyDown('B'), host.keyUp('B'); }},
+        {"a click on the results button", [&] { click(*ui->results.resultsButton); }},
     };
     for (const Try& t : tries) {
         SCOPED_TRACE(t.what);
