@@ -95,13 +95,14 @@ gone=(.ktmrk-OLDOLD .ktmrk-a1B2c3 rf1a2b.tmp RF9F.TMP)
 kept=(.ktmrk-OLDOL .ktmrk-OLDOLDX .ktmrk-OLD-OL .ktbest-OLDOLD ktmrk-OLDOLD .KTMRK-OLDOLD rf1a2b.txt rfXYZ.tmp rf12345.tmp
   .ktmrk-NOBODY rf3c3c.tmp)
 for f in "${gone[@]}" "${kept[@]}"; do plant "$f"; done
-chown nobody "$dir/.ktmrk-NOBODY"
+# Another user's (as root only; without, it is no leftover of the user's anyway).
+if [ "$(id -u)" = 0 ]; then chown nobody "$dir/.ktmrk-NOBODY"; else rm "$dir/.ktmrk-NOBODY" && kept=("${kept[@]/.ktmrk-NOBODY/}"); fi
 printf 'Gen=7\0binary' >"$dir/rf3c3c.tmp" && touch -t "$old" "$dir/rf3c3c.tmp"
 mkdir "$dir/.ktmrk-FOLDER" && touch -t "$old" "$dir/.ktmrk-FOLDER"
 kept+=(.ktmrk-FOLDER "${young[@]}")
 [ "$(run "$file" once | sed -n '$s/^saved .*/saved/p')" = saved ] || fail "the save after the kills failed"
 for f in "${gone[@]}"; do [ ! -e "$dir/$f" ] || fail "the leftover $f was not removed"; done
-for f in "${kept[@]}"; do [ -e "$dir/$f" ] || fail "$f was removed"; done
+for f in "${kept[@]}"; do [ -z "$f" ] || [ -e "$dir/$f" ] || fail "$f was removed"; done
 echo "leftovers: ${#gone[@]} removed, ${#kept[@]} look-alikes and young ones kept"
 
 # No settings file, but a complete new one beside it: the start takes up the newest non-empty one.

@@ -557,21 +557,11 @@ bool folderWritable(const std::string& dir)
     return false;
 }
 
-bool folderAllowsWriting(const std::string& dir)
+namespace {
+
+// Whether the access list `sd` grants this program's token the right to add a file.
+bool accessListAllowsAdding(std::vector<BYTE>& sd)
 {
-    // The folder's access list asked for the right to add a file, with this program's token, as
-    // creating one would check it; a volume that is read-only says so too.
-    const std::wstring d = systemPath(dir);
-    if (d.empty() || !isFolderWide(d)) return false;
-    std::wstring volume(MAX_PATH + 1, L'\0');
-    DWORD flags = 0;
-    if (GetVolumePathNameW(d.c_str(), volume.data(), DWORD(volume.size())) &&
-        GetVolumeInformationW(volume.c_str(), nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
-        (flags & FILE_READ_ONLY_VOLUME))
-        return false;
-    std::vector<BYTE> sd =
-        securityOf(d, OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION);
-    if (sd.empty()) return false;
     HANDLE token = nullptr, impersonation = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY | TOKEN_DUPLICATE, &token)) return false;
     const bool duplicated = DuplicateToken(token, SecurityImpersonation, &impersonation) != 0;
@@ -587,6 +577,31 @@ bool folderAllowsWriting(const std::string& dir)
                                      reinterpret_cast<PRIVILEGE_SET*>(privileges), &privilegesSize, &granted, &allowed);
     CloseHandle(impersonation);
     return checked && allowed;
+}
+
+} // namespace
+
+bool folderAllowsWriting(const std::string& dir)
+{
+    // Asked, never tried: a volume that is read-only says no; the folder's access list is asked
+    // for the right to add a file with this program's token; and the folder is opened for that
+    // right, which makes the system itself check it where the list alone does not tell (a share's
+    // own rights, a file system without lists).
+    const std::wstring d = systemPath(dir);
+    if (d.empty() || !isFolderWide(d)) return false;
+    std::wstring volume(MAX_PATH + 1, L'\0');
+    DWORD flags = 0;
+    if (GetVolumePathNameW(d.c_str(), volume.data(), DWORD(volume.size())) &&
+        GetVolumeInformationW(volume.c_str(), nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
+        (flags & FILE_READ_ONLY_VOLUME))
+        return false;
+    std::vector<BYTE> sd =
+        securityOf(d, OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION);
+    if (!sd.empty() && !accessListAllowsAdding(sd)) return false;
+    Handle f;
+    f.h = CreateFileW(d.c_str(), FILE_ADD_FILE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    return f.h != INVALID_HANDLE_VALUE;
 }
 
 bool pathExists(const std::string& path)
