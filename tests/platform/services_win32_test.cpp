@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -117,15 +120,24 @@ TEST(FileVersion, ReadFromTheVersionResource)
     EXPECT_FALSE(readFileVersion((fs::temp_directory_path() / "kalotta-missing.exe").string()));
 }
 
-TEST(Document, AMissingFileOrOneNoProgramOpensFails)
+TEST(Document, AMissingFileOrAFolderFailsAtOnceAndNoProgramIsReportedLater)
 {
     const fs::path dir = fs::temp_directory_path() / ("kalotta-open-" + uniqueName());
     fs::create_directories(dir);
-    EXPECT_FALSE(openWithDesktop((dir / "KT_INFO.pdf").string()));
-    EXPECT_FALSE(openWithDesktop(""));
+    int calledAtOnce = 0;
+    const auto count = [&calledAtOnce] { ++calledAtOnce; };
+    EXPECT_FALSE(openWithDesktop((dir / "KT_INFO.pdf").string(), count));
+    EXPECT_FALSE(openWithDesktop("", count));
+    EXPECT_FALSE(openWithDesktop(dir.string(), count));
+    EXPECT_EQ(calledAtOnce, 0);
+    // The shell is asked on a thread of its own; that it found no program comes from there.
     const fs::path odd = dir / "KT_INFO.kalotta-no-such-type";
     std::ofstream(odd) << "x";
-    EXPECT_FALSE(openWithDesktop(odd.string()));
+    auto reported = std::make_shared<std::promise<DWORD>>();
+    std::future<DWORD> onThread = reported->get_future();
+    ASSERT_TRUE(openWithDesktop(odd.string(), [reported] { reported->set_value(GetCurrentThreadId()); }));
+    ASSERT_EQ(onThread.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "no failure reported";
+    EXPECT_NE(onThread.get(), GetCurrentThreadId());
     fs::remove_all(dir);
 }
 
