@@ -31,7 +31,9 @@ enum class FileRead {
     TooLarge,   // a plain file of more than the limit
 };
 // Reads the plain file at `path` whole, never more than `limit` bytes (a file that grows while it
-// is read is still caught by its size), and never waits on a pipe or a device.
+// is read is still caught by its size), and never waits on a pipe or a device. On Windows, where
+// a kill during a replace can leave the new file only under its temporary name, a missing file
+// is taken up from the newest complete such leftover of the user's, which moves into its place.
 FileRead readWholeFile(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& bytes);
 
 // What a replacement may do on its way to the file.
