@@ -138,4 +138,6 @@ std::optional<Size> systemWorkArea() { return systemScreenSize(); }
 // The page is the screen: no desktop stands beside it.
 bool systemHasOwnDesktop() { return true; }
 
+bool systemIsBrowser() { return true; }
+
 } // namespace platform
