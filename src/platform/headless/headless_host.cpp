@@ -14,7 +14,10 @@ const Bitmap HeadlessHost::emptyBitmap_;
 
 namespace {
 
-std::uint32_t rd32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
+std::uint32_t rd32(const std::uint8_t* p)
+{
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+}
 
 // Playing time of a RIFF WAVE file in ms, rounded up; 0 when it is not one.
 std::uint32_t waveDuration(std::span<const std::uint8_t> w)
