@@ -79,17 +79,22 @@ mergeInto(LibraryManager.library, {
       page.push([5, 0, 0, 0, e.keyCode]);
       e.preventDefault();
     });
-    // The page seen and with the focus is the program active; anything else is another program's turn.
-    var presence = function () {
-      page.push([document.visibilityState === 'visible' && document.hasFocus() ? 6 : 7, 0, 0, 0, 0]);
-    };
-    window.addEventListener('focus', presence);
-    window.addEventListener('blur', presence);
-    document.addEventListener('visibilitychange', presence);
+    // The page seen and with the focus is the program active; anything else is another
+    // program's turn (a tab hidden or the window left).
+    window.addEventListener('blur', function () {
+      page.push([7, 0, 0, 0, 0]);
+    });
+    window.addEventListener('focus', function () {
+      if (document.visibilityState === 'visible') page.push([6, 0, 0, 0, 0]);
+    });
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState !== 'visible') page.push([7, 0, 0, 0, 0]);
+      else if (document.hasFocus()) page.push([6, 0, 0, 0, 0]);
+    });
     window.addEventListener('resize', function () {
       page.push([8, 0, 0, 0, 0]);
     });
-    if (document.visibilityState !== 'visible') presence();
+    if (document.visibilityState !== 'visible') page.push([7, 0, 0, 0, 0]);
     return 1;
   },
 
