@@ -186,4 +186,4 @@ function run(script, cases) {
   })().catch((e) => fail(e.stack || e.message));
 }
 
-module.exports = { run, withGame, fail, main };
+module.exports = { run, withGame, fail, main, prepare, launch };

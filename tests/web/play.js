@@ -1,7 +1,8 @@
 // The game played in a page of Debian's Chromium, read off its canvas: a level started by the
 // start button and by F2, shots by clicks with the points after each; the time-up and
-// info-error windows at their places over the board, closed by click and by key; a choice kept
-// in the browser's storage across a reload; a second tab that leaves the first playing.
+// info-error windows at their places over the board, closed by click and by key; the info
+// document in a new tab; the grey cover while the page is away; a choice kept in the browser's
+// storage across a reload; a second tab that leaves the first playing.
 //   node play.js BUILD_FOLDER [CASE...]
 // Skips (77) as smoke.js does. Points of the main window are client points at 100 %.
 'use strict';
@@ -100,6 +101,32 @@ run(__filename, {
       // What a browser's pop-up blocker answers.
       setUp: (context) => context.addInitScript(() => { window.open = () => null; }),
     }),
+
+  'the info document in a new tab': (playwright, folder) => withGame(playwright, folder, async (game, { context }) => {
+    await game.findMain();
+    const [tab] = await Promise.all([context.waitForEvent('page'), game.click(infoButton.x, infoButton.y)]);
+    await tab.waitForLoadState();
+    if (!tab.url().endsWith('/KT_INFO.pdf')) fail(`the info button opened ${tab.url()}`);
+    // The opener's answer came with the tab: no info-error window follows it.
+    if (await game.pixel(infoError.corner.x, infoError.corner.y) === infoError.corner.rgb) {
+      fail('an info-error window beside the opened document');
+    }
+  }),
+
+  // The page losing the focus is the player away: the grey cover over the whole window, gone
+  // when the page has the focus again.
+  'the grey cover while the page is away': (playwright, folder) => withGame(playwright, folder, async (game) => {
+    await game.findMain();
+    await game.click(startButton.x, startButton.y);
+    await levelRuns(game, 'the start button');
+    await game.page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    await game.until('the grey cover over the frame', (pixel, a) => {
+      const p = pixel(a.x, a.y);
+      return p !== '00bb00' && p.slice(0, 2) === p.slice(2, 4) && p.slice(2, 4) === p.slice(4, 6);
+    }, { x: game.x, y: game.y });
+    await game.page.evaluate(() => window.dispatchEvent(new Event('focus')));
+    await game.untilPixel('the frame without the cover', 0, 0, '00bb00');
+  }),
 
   'a choice kept across a reload': (playwright, folder) => withGame(playwright, folder, async (game) => {
     await game.findMain();

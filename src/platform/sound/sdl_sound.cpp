@@ -26,6 +26,8 @@ constexpr int bytesPerMs = outputRate / 1000 * outputChannels * 2;
 constexpr std::size_t bytesPerFrame = outputChannels * 2;
 } // namespace
 
+std::uint32_t SdlSound::lengthMs(const Clip& clip) { return std::uint32_t(clip.size() / bytesPerMs); }
+
 bool SdlSound::quiet() const
 {
     std::lock_guard lock(mutex_);
@@ -185,7 +187,7 @@ void SdlSound::play(std::span<const std::uint8_t> wave, bool synchronous)
     clip->resize(needed ? std::size_t(cvt.len_cvt) : std::size_t(length));
     clip->resize(clip->size() / 4 * 4); // whole stereo frames
     if (clip->empty()) return;
-    const std::uint32_t lengthMs = std::uint32_t(clip->size() / bytesPerMs);
+    const std::uint32_t playing = lengthMs(*clip);
     std::uint64_t id = 0;
     {
         std::lock_guard lock(mutex_);
@@ -195,7 +197,7 @@ void SdlSound::play(std::span<const std::uint8_t> wave, bool synchronous)
         id = ++lastId_;
     }
     wakeKeeper();
-    if (synchronous) awaitEnd(id, lengthMs);
+    if (synchronous) awaitEnd(id, playing);
 }
 
 } // namespace platform

@@ -83,6 +83,8 @@ private:
     void wakeKeeper();
     // Returns when sound `id` has ended, or a while after its length.
     void awaitEnd(std::uint64_t id, std::uint32_t lengthMs);
+    // A converted clip's playing time.
+    static std::uint32_t lengthMs(const Clip& clip);
 
     // Requests from the caller to the keeper thread, under `mutex_`.
     mutable std::mutex mutex_;
@@ -113,6 +115,9 @@ private:
     // the last sound started was seen.
     std::uint32_t quietSinceMs_ = 0;
     bool endSeen_ = true;
+    // When the sound playing now is over at the latest: a page that has not let its audio run
+    // yet (no gesture so far) plays nothing, and the sound counts as cut off then.
+    std::uint32_t givenUpAtMs_ = 0;
     // A synchronous caller waits for its sound's end; the callback signals without a lock.
     static std::mutex endMutex_;
     static std::condition_variable endSignal_;

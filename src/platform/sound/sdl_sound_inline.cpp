@@ -13,6 +13,8 @@ namespace {
 
 // While a sound plays the loop looks for its end this often.
 constexpr std::uint32_t endPollMs = 50;
+// How long after its length a sound that did not end is given up.
+constexpr std::uint32_t giveUpAfterMs = 1000;
 
 std::uint32_t nowMs() { return SDL_GetTicks(); }
 
@@ -43,8 +45,9 @@ void SdlSound::wakeKeeper()
     if (!clip) {
         stopClip(id);
         quietSinceMs_ = nowMs();
-    } else if (startClip(std::move(clip), id)) {
+    } else if (const std::uint32_t length = lengthMs(*clip); startClip(std::move(clip), id)) {
         endSeen_ = false;
+        givenUpAtMs_ = nowMs() + length + giveUpAfterMs;
     } else {
         quietSinceMs_ = nowMs();
     }
@@ -54,9 +57,16 @@ void SdlSound::tend()
 {
     if (!subsystem_) return;
     const std::uint32_t now = nowMs();
-    if (sounding_.load()) {
+    if (sounding_.load() && std::int32_t(now - givenUpAtMs_) < 0) {
         quietSinceMs_ = now;
         return;
+    }
+    if (sounding_.load()) {
+        // The page's audio did not run (it waits for the player's first gesture): the device
+        // closes as after any sound, and the next sound opens it anew.
+        stopClip(currentId_);
+        endSeen_ = true;
+        quietSinceMs_ = now;
     }
     if (!endSeen_) {
         // It ended since the last look: the rest counts from here.
