@@ -69,12 +69,21 @@ function pixelSource() {
 }
 
 // One loaded page of the game, with what its tests ask of it.
+// Its points are the main window's client points at 100 %; the canvas shows them at the game's
+// zoom (`zoom`, 2 at twice the density) in the screen's own pixels, `ratio` of them to a CSS pixel.
 class Game {
-  constructor(page, said) {
+  constructor(page, said, { zoom = 1, ratio = 1 } = {}) {
     this.page = page;
     this.said = said;
+    this.zoom = zoom;
+    this.ratio = ratio;
     this.x = 0;
     this.y = 0;
+  }
+
+  // A client point on the canvas (at the middle of the pixels that show it).
+  at(x, y) {
+    return { x: this.x + Math.floor((x + 0.5) * this.zoom), y: this.y + Math.floor((y + 0.5) * this.zoom) };
   }
 
   // Waits until `check` (a function of the page, given `arg` and the helper `pixel`) holds.
@@ -103,7 +112,7 @@ class Game {
         return pixel(x + m.width - 1, y + m.height - 1) === m.bottomRight ? { x, y } : false;
       }
       return false;
-    }, main);
+    }, { ...main, width: main.width * this.zoom, height: main.height * this.zoom });
     this.x = at.x;
     this.y = at.y;
     return at;
@@ -112,11 +121,12 @@ class Game {
   // Waits until the main window's pixel (x, y) is (or with `not`, is not) one of `colours`.
   async untilPixel(what, x, y, colours, not = false) {
     return this.until(what, (pixel, a) => a.colours.includes(pixel(a.x, a.y)) !== a.not,
-      { x: this.x + x, y: this.y + y, colours: [].concat(colours), not });
+      { ...this.at(x, y), colours: [].concat(colours), not });
   }
 
   async pixel(x, y) {
-    return this.page.evaluate(`(${pixelSource()})(${this.x + x}, ${this.y + y})`);
+    const p = this.at(x, y);
+    return this.page.evaluate(`(${pixelSource()})(${p.x}, ${p.y})`);
   }
 
   // A picture of an area of the main window, to tell whether it changed.
@@ -126,7 +136,7 @@ class Game {
       let s = 0;
       for (let i = 0; i < d.length; ++i) s = (s * 31 + d[i]) >>> 0;
       return s;
-    }, [this.x + x, this.y + y, w, h]);
+    }, [this.x + x * this.zoom, this.y + y * this.zoom, w * this.zoom, h * this.zoom]);
   }
 
   async untilAreaChanges(what, x, y, w, h, before) {
@@ -135,27 +145,29 @@ class Game {
       let s = 0;
       for (let i = 0; i < d.length; ++i) s = (s * 31 + d[i]) >>> 0;
       return s !== a.before;
-    }, { x: this.x + x, y: this.y + y, w, h, before });
+    }, { x: this.x + x * this.zoom, y: this.y + y * this.zoom, w: w * this.zoom, h: h * this.zoom, before });
   }
 
   async move(x, y) {
-    await this.page.mouse.move(this.x + x, this.y + y);
+    const p = this.at(x, y);
+    await this.page.mouse.move(p.x / this.ratio, p.y / this.ratio);
   }
 
   async click(x, y) {
-    await this.page.mouse.click(this.x + x, this.y + y);
+    const p = this.at(x, y);
+    await this.page.mouse.click(p.x / this.ratio, p.y / this.ratio);
   }
 }
 
-// Runs `body(game, context)` on a fresh page of the build in `folder` (1920 x 1080 at ratio 1,
-// so that the game does not start fitted); `setUp(context)` prepares the context first.
-async function withGame(playwright, folder, body, { setUp, viewport } = {}) {
+// Runs `body(game, context)` on a fresh page of the build in `folder` (1920 x 1080 at `ratio`
+// 1, so that the game does not start fitted); `setUp(context)` prepares the context first.
+async function withGame(playwright, folder, body, { setUp, viewport, ratio = 1, zoom = 1 } = {}) {
   const { serve } = require('./serve');
   const server = await serve(folder, 0);
   const url = `http://127.0.0.1:${server.address().port}/kalotta.html`;
   const browser = await launch(playwright);
   try {
-    const context = await browser.newContext({ viewport: viewport || { width: 1920, height: 1080 }, deviceScaleFactor: 1 });
+    const context = await browser.newContext({ viewport: viewport || { width: 1920, height: 1080 }, deviceScaleFactor: ratio });
     if (setUp) await setUp(context, url);
     const open = async () => {
       const page = await context.newPage();
@@ -163,7 +175,7 @@ async function withGame(playwright, folder, body, { setUp, viewport } = {}) {
       page.on('console', (m) => said.push(`console.${m.type()}: ${m.text()}`));
       page.on('pageerror', (e) => said.push(`page error: ${e.stack || e.message}`));
       await page.goto(url);
-      return new Game(page, said);
+      return new Game(page, said, { zoom, ratio });
     };
     await body(await open(), { context, url, open });
   } finally {

@@ -66,6 +66,14 @@ run(__filename, {
     await shoot(game, 3);
   }),
 
+  // Twice the density: the page's own pixels are the screen, so the game starts at 200 %.
+  'a level at twice the pixel density': (playwright, folder) => withGame(playwright, folder, async (game) => {
+    await game.findMain();
+    await game.click(startButton.x, startButton.y);
+    await levelRuns(game, 'the start button');
+    await shoot(game, 7);
+  }, { ratio: 2, zoom: 2 }),
+
   // The shortest limit (2 minutes) passes on the page's own clock, run ahead by the test.
   'the time-up window, closed by click and by key': (playwright, folder) => withGame(playwright, folder,
     async (game) => {
