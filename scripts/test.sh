@@ -4,7 +4,8 @@
 # and UndefinedBehaviorSanitizer and runs the suite again, the real-window tests included (each
 # fails on any sanitizer report of its processes, see scripts/sanitized-test.sh); then
 # cross-builds the Windows program with its packages and runs its tests under Wine (the unit
-# suite, and the real-window tests in Xvfb, beside the Linux build).
+# suite, and the real-window tests in Xvfb, beside the Linux build); then, where Emscripten and
+# Chromium are installed, builds the page and plays it in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --windows
@@ -57,3 +58,18 @@ WINEPREFIX=$wine_dir/prefix WINE_TEMPLATE=$wine_dir/template LINUX_GAME=$PWD/bui
   TMPDIR=$scratch ctest --preset windows -j "$jobs"
 TMPDIR=$scratch end_wine "$wine_dir/prefix"
 nothing_left
+
+echo "== Browser build (Emscripten) and its tests in Chromium"
+# Only where the browser's tools are installed (bash scripts/setup.sh --web): a machine without
+# them skips the stage and says so. The web libraries come from their cache (built once).
+if [ ! -f /usr/share/emscripten/emscripten-version.txt ] || ! command -v emcmake >/dev/null; then
+  echo "Emscripten is not installed: the browser build is skipped (bash scripts/setup.sh --web)"
+elif [ ! -x "${KALOTTA_CHROMIUM:-/usr/bin/chromium}" ]; then
+  echo "Chromium is not installed: the browser build is skipped (bash scripts/setup.sh --web)"
+else
+  bash scripts/web-libs.sh
+  cmake --preset web >/dev/null
+  cmake --build --preset web -j "$jobs"
+  TMPDIR=$scratch ctest --preset web -j "$jobs"
+  nothing_left
+fi

@@ -9,6 +9,10 @@ namespace platform {
 DesktopChoice chooseDesktop(const DesktopEnvironment& env)
 {
     DesktopChoice c;
+    if (env.browser) {
+        c.desktop = Desktop::Browser;
+        return c;
+    }
     if (!env.sdlVideoDriver.empty()) {
         c.driverByName = true;
         c.sdlDrivers = env.sdlVideoDriver;
@@ -42,6 +46,7 @@ DesktopEnvironment desktopEnvironment()
     e.sdlVideoDriver = environmentValue("SDL_VIDEODRIVER");
     e.waylandDisplay = environmentValue("WAYLAND_DISPLAY");
     e.x11Display = environmentValue("DISPLAY");
+    e.browser = systemIsBrowser();
     return e;
 }
 

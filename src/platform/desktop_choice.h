@@ -11,6 +11,7 @@ enum class Desktop {
     Windows, // the system's own desktop, always there
     Wayland, // a Wayland session (also SDL's Wayland driver asked for by name)
     X11,     // an X server (also any other SDL driver asked for by name)
+    Browser, // a page: the browser's canvas is the screen (SDL shows nothing there)
 };
 
 struct DesktopEnvironment {
@@ -18,6 +19,7 @@ struct DesktopEnvironment {
     std::string sdlVideoDriver; // SDL_VIDEODRIVER
     std::string waylandDisplay; // WAYLAND_DISPLAY
     std::string x11Display;     // DISPLAY
+    bool browser = false;       // the program runs in a page, whatever else is set
 };
 
 struct DesktopChoice {

@@ -21,6 +21,7 @@ enum class DesktopTrouble {
     x11Silent,          // the X display `first` does not answer; `second`: seconds waited
     driverSilent,       // the display of SDL's video driver `first` does not answer; `second`: seconds
     connectionLost,     // the connection to the Wayland compositor was lost; first: the system's reason
+    noBackend,          // this build has no backend for the desktop it runs on
 };
 
 using DesktopTroubleWords = std::string (*)(DesktopTrouble trouble, const std::string& first,

@@ -65,6 +65,12 @@ struct CursorImage {
 // with its AND mask); the hot spot comes from the file's directory entry.
 std::optional<CursorImage> decodeCursor(std::span<const std::uint8_t> cur);
 
+class Zoom;
+// Whether the shape has pixels for its size.
+bool wellFormed(const CursorImage& shape);
+// The shape at a zoom (the game's own shapes grow and shrink with the windows), pixels repeated.
+CursorImage zoomedCursor(const CursorImage& shape, const Zoom& zoom);
+
 struct WindowSpec {
     std::string caption;
     Rect bounds; // screen position and client size

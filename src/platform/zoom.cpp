@@ -2,6 +2,8 @@
 // aligned) for the others.
 #include "platform/zoom.h"
 
+#include "platform/host.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -216,6 +218,31 @@ void drawZoomed(const Bitmap& image, const Zoom& zoom, const Rect& screen, std::
         drawRepeated(image, f, s, pixels, pitch, StandardPack{layout.fixed}, origin);
     else
         drawRepeated(image, f, s, pixels, pitch, LayoutPack{layout}, origin);
+}
+
+bool wellFormed(const CursorImage& shape)
+{
+    return shape.width > 0 && shape.height > 0 &&
+           shape.rgba.size() >= std::size_t(shape.width) * std::size_t(shape.height) * 4;
+}
+
+CursorImage zoomedCursor(const CursorImage& shape, const Zoom& zoom)
+{
+    if (zoom.identity() || !wellFormed(shape)) return shape;
+    CursorImage zoomed;
+    zoomed.width = std::max(1, zoom.toScreen(shape.width));
+    zoomed.height = std::max(1, zoom.toScreen(shape.height));
+    zoomed.hotSpot = {std::min(zoomed.width - 1, zoom.toScreen(shape.hotSpot.x)),
+                      std::min(zoomed.height - 1, zoom.toScreen(shape.hotSpot.y))};
+    zoomed.rgba.resize(std::size_t(zoomed.width) * std::size_t(zoomed.height) * 4);
+    for (int y = 0; y < zoomed.height; ++y)
+        for (int x = 0; x < zoomed.width; ++x) {
+            const int sx = std::min(shape.width - 1, zoom.toWindow(x));
+            const int sy = std::min(shape.height - 1, zoom.toWindow(y));
+            std::memcpy(&zoomed.rgba[(std::size_t(y) * std::size_t(zoomed.width) + std::size_t(x)) * 4],
+                        &shape.rgba[(std::size_t(sy) * std::size_t(shape.width) + std::size_t(sx)) * 4], 4);
+        }
+    return zoomed;
 }
 
 } // namespace platform

@@ -23,6 +23,7 @@ std::string desktopTroubleWords(platform::DesktopTrouble trouble, const std::str
     case T::x11Silent: return said(Id::displayX11Silent);
     case T::driverSilent: return said(Id::displayDriverSilent);
     case T::connectionLost: return said(Id::displayConnectionLost);
+    case T::noBackend: return said(Id::displayNoBackend);
     }
     return said(Id::displayRefused);
 }

@@ -98,6 +98,7 @@ enum class Id {
     displayX11Silent,
     displayDriverSilent,
     displayConnectionLost,
+    displayNoBackend,
     raiseNotTaken,
     // The info document KT_INFO.pdf, block by block
     guideDocumentTitle,
@@ -305,6 +306,7 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::displayX11Silent, "Die Anzeige „{1}“ antwortet nicht ({2} s gewartet)"},
     {Id::displayDriverSilent, "Die Anzeige des Videotreibers „{1}“ antwortet nicht ({2} s gewartet)"},
     {Id::displayConnectionLost, "Die Verbindung zum Wayland-Compositor ist abgerissen: {1}"},
+    {Id::displayNoBackend, "Diese Ausgabe des Spiels kann auf dieser Oberfläche nichts zeigen"},
     {Id::raiseNotTaken,
      "kalotta: Das Spiel läuft schon, hat die Bitte, sein Fenster nach vorn zu holen, aber nicht angenommen\n"},
     // The info document KT_INFO.pdf, block by block

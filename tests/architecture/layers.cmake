@@ -18,14 +18,14 @@ set(layers
   "startup|startup,messages,window,flow,controls,rules,platform,text,assets")
 # The window layer's backends: above its core, beside each other (none includes another); the
 # program's entry (startup) picks one, the demonstration shows the SDL one.
-set(backends platform/sdl platform/headless platform/wayland platform/demo)
+set(backends platform/sdl platform/headless platform/wayland platform/web platform/demo)
 set(backend_users "startup|*" "platform/demo|platform/sdl")
 # What the desktop backends share, above the core and below them: the sound output and the
 # shared-memory pictures of a Wayland surface.
 set(shared platform/sound platform/shm)
 # Where the system's and the desktop's headers may be included.
-set(system_places platform/os platform/sdl platform/wayland platform/sound platform/shm)
-set(system_headers "^(unistd|fcntl|dlfcn|pwd|poll|spawn|signal|pthread|errno|windows|winsock2|ws2tcpip|shellapi|shlobj|shlwapi|mmsystem|objbase|knownfolders|io|direct)\\.h$|^(sys|arpa|netinet|X11|wayland|SDL2)/|^SDL|^wayland-")
+set(system_places platform/os platform/sdl platform/wayland platform/web platform/sound platform/shm)
+set(system_headers "^(unistd|fcntl|dlfcn|pwd|poll|spawn|signal|pthread|errno|windows|winsock2|ws2tcpip|shellapi|shlobj|shlwapi|mmsystem|objbase|knownfolders|io|direct|emscripten)\\.h$|^(sys|arpa|netinet|X11|wayland|SDL2|emscripten)/|^SDL|^wayland-")
 
 file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.hpp ${SOURCES}/*.cpp ${SOURCES}/*.c)
 if(NOT files)

@@ -36,6 +36,9 @@ TEST(DesktopChoice, FromTheEnvironment)
         // Variables left from elsewhere name no display there.
         {"Windows with stray variables", {true, "", "wayland-0", ":0"}, Desktop::Windows, false, "windows", false},
         {"Windows, a driver by name", {true, "windows", "", ""}, Desktop::Windows, true, "windows", false},
+        // A page has no SDL desktop, whatever the environment says.
+        {"a page", {true, "", "", "", true}, Desktop::Browser, false, "", false},
+        {"a page with variables set", {true, "x11", "wayland-0", ":0", true}, Desktop::Browser, false, "", false},
     };
     for (const Case& c : cases) {
         const platform::DesktopChoice got = chooseDesktop(c.env);

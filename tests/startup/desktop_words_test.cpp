@@ -31,6 +31,7 @@ TEST(DesktopTroubleWords, EachTroubleHasItsTextWithWhatTheBackendNamed)
         {DesktopTrouble::x11Silent, Id::displayX11Silent},
         {DesktopTrouble::driverSilent, Id::displayDriverSilent},
         {DesktopTrouble::connectionLost, Id::displayConnectionLost},
+        {DesktopTrouble::noBackend, Id::displayNoBackend},
     };
     for (const Case& c : cases) {
         const std::string said = startup::desktopTroubleWords(c.trouble, "wayland-7", "5");

@@ -14,7 +14,10 @@ const Bitmap HeadlessHost::emptyBitmap_;
 
 namespace {
 
-std::uint32_t rd32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
+std::uint32_t rd32(const std::uint8_t* p)
+{
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+}
 
 // Playing time of a RIFF WAVE file in ms, rounded up; 0 when it is not one.
 std::uint32_t waveDuration(std::span<const std::uint8_t> w)
@@ -37,11 +40,6 @@ std::uint32_t waveDuration(std::span<const std::uint8_t> w)
     }
     if (!haveData || byteRate == 0) return 0;
     return std::uint32_t((dataSize * 1000 + byteRate - 1) / byteRate);
-}
-
-constexpr ShiftState modifierOf(int key)
-{
-    return key == keyShift ? ssShift : key == keyControl ? ssCtrl : key == keyAlt ? ssAlt : 0;
 }
 
 } // namespace
@@ -103,180 +101,50 @@ void HeadlessHost::closeRequest(std::uint32_t window, std::optional<std::uint32_
 }
 void HeadlessHost::quit(std::optional<std::uint32_t> at) { queue({.act = Act::Quit, .at = 0}, at); }
 
-std::uint32_t HeadlessHost::windowAt(Point p) const
-{
-    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
-        const WindowRecord& w = windows_.at(*it);
-        if (!w.bounds.contains(p)) continue;
-        if (w.shapeKey && !w.image.empty()) {
-            const Point c{p.x - w.bounds.left, p.y - w.bounds.top};
-            if (c.x < w.image.width() && c.y < w.image.height() && w.image.pixel(c.x, c.y) == *w.shapeKey)
-                continue; // see-through and click-through
-        }
-        return w.id;
-    }
-    return 0;
-}
-
 HeadlessHost::WindowRecord* HeadlessHost::rec(std::uint32_t id)
 {
     auto it = windows_.find(id);
     return it == windows_.end() || it->second.destroyed ? nullptr : &it->second;
 }
 
-void HeadlessHost::activate(std::uint32_t id)
+const HeadlessHost::WindowRecord* HeadlessHost::rec(std::uint32_t id) const
 {
-    if (id == active_) return;
-    active_ = id;
-    if (id != 0) emit({.type = HostEvent::Type::WindowActivated, .window = id});
+    auto it = windows_.find(id);
+    return it == windows_.end() || it->second.destroyed ? nullptr : &it->second;
 }
 
-void HeadlessHost::toFront(std::uint32_t id)
+Rect HeadlessHost::bounds(std::uint32_t id) const { return windows_.at(id).bounds; }
+
+bool HeadlessHost::seeThrough(std::uint32_t id, Point c) const
 {
-    zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), id), zOrder_.end());
-    zOrder_.push_back(id);
+    const WindowRecord& w = windows_.at(id);
+    return w.shapeKey && !w.image.empty() && c.x < w.image.width() && c.y < w.image.height() &&
+           w.image.pixel(c.x, c.y) == *w.shapeKey;
 }
 
-void HeadlessHost::repoint()
+void HeadlessHost::moveBy(std::uint32_t id, int dx, int dy)
 {
-    // A window that appears, vanishes or moves under a resting pointer changes what the
-    // pointer is over, as a desktop reports with enter and leave.
-    if (capture_ != 0) return;
-    const std::uint32_t under = windowAt(pointer_);
-    if (under == hover_) return;
-    if (hover_ != 0 && rec(hover_)) emit({.type = HostEvent::Type::PointerLeft, .window = hover_});
-    hover_ = under;
-    if (under != 0) {
-        const Rect b = windows_.at(under).bounds;
-        emit({.type = HostEvent::Type::MouseMove,
-              .window = under,
-              .x = pointer_.x - b.left,
-              .y = pointer_.y - b.top,
-              .shift = heldState()});
-    }
-}
-
-void HeadlessHost::pointerMoved(Point screen)
-{
-    if (moving_ != 0 && (buttons_ & ssLeft)) {
-        if (WindowRecord* w = rec(moving_)) {
-            w->bounds = w->bounds.offset(screen.x - pointer_.x, screen.y - pointer_.y);
-        }
-    }
-    pointer_ = screen;
-    const std::uint32_t target = capture_ != 0 ? capture_ : windowAt(screen);
-    if (capture_ == 0 && hover_ != 0 && hover_ != target) {
-        emit({.type = HostEvent::Type::PointerLeft, .window = hover_});
-    }
-    hover_ = target;
-    if (target != 0) {
-        const Rect b = windows_.at(target).bounds;
-        emit({.type = HostEvent::Type::MouseMove,
-              .window = target,
-              .x = screen.x - b.left,
-              .y = screen.y - b.top,
-              .shift = heldState()});
-    }
+    if (WindowRecord* w = rec(id)) w->bounds = w->bounds.offset(dx, dy);
 }
 
 void HeadlessHost::perform(const Action& a)
 {
     using T = HostEvent::Type;
     switch (a.act) {
-    case Act::Move: pointerMoved(a.point); break;
-    case Act::Press: {
-        const std::uint32_t target = capture_ != 0 ? capture_ : windowAt(pointer_);
-        if (target == 0) {
-            buttons_ |= buttonBit(a.button); // pressed on the desktop: nothing of ours sees it
-            break;
-        }
-        const bool activating = !appActive_;
-        if (!appActive_) {
-            appActive_ = true;
-            emit({.type = T::AppActivated});
-        }
-        if (capture_ == 0) {
-            toFront(target);
-            activate(target);
-        }
-        const Rect b = windows_.at(target).bounds;
-        emit({.type = T::MouseDown,
-              .window = target,
-              .x = pointer_.x - b.left,
-              .y = pointer_.y - b.top,
-              .button = a.button,
-              .shift = heldState(),
-              .activating = activating});
-        buttons_ |= buttonBit(a.button);
-        capture_ = target;
-        break;
-    }
-    case Act::Release: {
-        const ShiftState before = heldState();
-        buttons_ &= ~buttonBit(a.button);
-        const std::uint32_t target = capture_;
-        if (buttons_ == 0) {
-            capture_ = 0;
-            moving_ = 0;
-        }
-        if (target == 0 || rec(target) == nullptr) break;
-        const Rect b = windows_.at(target).bounds;
-        emit({.type = T::MouseUp,
-              .window = target,
-              .x = pointer_.x - b.left,
-              .y = pointer_.y - b.top,
-              .button = a.button,
-              .shift = before & ~buttonBit(a.button)});
-        if (capture_ == 0) {
-            // The capture ended: the pointer may stand over another window by now.
-            const std::uint32_t under = windowAt(pointer_);
-            if (under != target) {
-                emit({.type = T::PointerLeft, .window = target});
-                hover_ = under;
-                if (under != 0) {
-                    const Rect u = windows_.at(under).bounds;
-                    emit({.type = T::MouseMove,
-                          .window = under,
-                          .x = pointer_.x - u.left,
-                          .y = pointer_.y - u.top,
-                          .shift = heldState()});
-                }
-            }
-        }
-        break;
-    }
-    case Act::KeyDown:
-        modifiers_ |= modifierOf(a.key);
-        if (active_ != 0 && appActive_)
-            emit({.type = T::KeyDown, .window = active_, .shift = heldState() | a.shift, .key = a.key});
-        break;
-    case Act::KeyUp:
-        modifiers_ &= ~modifierOf(a.key);
-        if (active_ != 0 && appActive_)
-            emit({.type = T::KeyUp, .window = active_, .shift = heldState() | a.shift, .key = a.key});
-        break;
-    case Act::Deactivate:
-        if (appActive_) {
-            appActive_ = false;
-            emit({.type = T::AppDeactivated});
-        }
-        break;
-    case Act::Activate:
-        if (!appActive_) {
-            appActive_ = true;
-            emit({.type = T::AppActivated});
-        }
-        break;
+    case Act::Move: stack_.pointerMoved(a.point); break;
+    case Act::Press: stack_.press(a.button); break;
+    case Act::Release: stack_.release(a.button); break;
+    case Act::KeyDown: stack_.key(true, a.key, a.shift); break;
+    case Act::KeyUp: stack_.key(false, a.key, a.shift); break;
+    case Act::Deactivate: stack_.deactivateApp(); break;
+    case Act::Activate: stack_.activateApp(); break;
     case Act::Minimize: minimizeApp(); break;
     case Act::Restore:
         if (minimized_) {
             minimized_ = false;
             emit({.type = T::Restored});
         }
-        if (!appActive_) {
-            appActive_ = true;
-            emit({.type = T::AppActivated});
-        }
+        stack_.activateApp();
         break;
     case Act::Raise: emit({.type = T::RaiseRequest, .text = a.text}); break;
     case Act::DocumentFailed: emit({.type = T::DocumentFailed, .text = a.text}); break;
@@ -333,9 +201,7 @@ void HeadlessHost::destroyWindow(std::uint32_t id)
     if (!w) return;
     if (w->visible) showWindow(id, false);
     w->destroyed = true;
-    if (hover_ == id) hover_ = 0;
-    if (capture_ == id) capture_ = 0;
-    if (moving_ == id) moving_ = 0;
+    stack_.forget(id);
     // Events for a gone window are not delivered.
     std::erase_if(ready_, [id](const HostEvent& e) { return e.window == id; });
 }
@@ -345,7 +211,7 @@ void HeadlessHost::setWindowBounds(std::uint32_t id, const Rect& b)
     WindowRecord* w = rec(id);
     if (!w || w->bounds == b) return;
     w->bounds = b;
-    if (w->visible) repoint();
+    if (w->visible) stack_.repoint();
 }
 
 Rect HeadlessHost::windowBounds(std::uint32_t id)
@@ -365,31 +231,17 @@ void HeadlessHost::showWindow(std::uint32_t id, bool visible)
     if (!w || w->visible == visible) return;
     w->visible = visible;
     showLog_.push_back({id, visible, w->bounds, w->caption, now_});
-    if (visible) {
-        toFront(id);
-        if (!minimized_) activate(id);
-    } else {
-        zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), id), zOrder_.end());
-        if (hover_ == id) {
-            hover_ = 0;
-            emit({.type = HostEvent::Type::PointerLeft, .window = id});
-        }
-        if (capture_ == id) {
-            capture_ = 0;
-            moving_ = 0;
-        }
-        if (active_ == id) activate(zOrder_.empty() ? 0 : zOrder_.back());
-    }
-    repoint();
+    if (visible)
+        stack_.shown(id, !minimized_);
+    else
+        stack_.hidden(id);
 }
 
 void HeadlessHost::raiseWindow(std::uint32_t id)
 {
     WindowRecord* w = rec(id);
     if (!w || !w->visible) return;
-    toFront(id);
-    activate(id);
-    repoint();
+    stack_.raised(id);
 }
 
 void HeadlessHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
@@ -397,10 +249,7 @@ void HeadlessHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
     if (WindowRecord* w = rec(id)) w->shapeKey = key;
 }
 
-void HeadlessHost::startWindowMove(std::uint32_t id)
-{
-    if (rec(id) && (buttons_ & ssLeft)) moving_ = id;
-}
+void HeadlessHost::startWindowMove(std::uint32_t id) { stack_.startMove(id); }
 
 void HeadlessHost::present(std::uint32_t id, const Bitmap& image, std::span<const Rect> dirty)
 {
@@ -440,10 +289,7 @@ void HeadlessHost::present(std::uint32_t id, const Bitmap& image, std::span<cons
 
 void HeadlessHost::minimizeApp()
 {
-    if (appActive_) {
-        appActive_ = false;
-        emit({.type = HostEvent::Type::AppDeactivated});
-    }
+    stack_.deactivateApp();
     if (!minimized_) {
         minimized_ = true;
         emit({.type = HostEvent::Type::Minimized});

@@ -14,6 +14,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/host.h"
+#include "platform/window_stack.h"
 
 namespace platform {
 
@@ -27,7 +28,7 @@ public:
 };
 
 // The host, its sound output and its document opener in one: each records what it is asked.
-class HeadlessHost : public Host, public SoundOutput, public DocumentOpener {
+class HeadlessHost : public Host, public SoundOutput, public DocumentOpener, private WindowStack::Windows {
 public:
     explicit HeadlessHost(Size screen = {1920, 1080}, std::uint32_t startTick = 0);
 
@@ -140,8 +141,8 @@ public:
         std::uint32_t tick = 0;
     };
     const std::vector<ShowRecord>& showLog() const { return showLog_; }
-    std::uint32_t activeWindow() const { return active_; } // 0 for none
-    bool appActive() const { return appActive_; }
+    std::uint32_t activeWindow() const { return stack_.active(); } // 0 for none
+    bool appActive() const { return stack_.appActive(); }
 
     // --- pumping helpers for tests ---
     // Pumps the application until the virtual clock has moved `ms` further (at least one pump).
@@ -174,9 +175,9 @@ public:
     void minimizeApp() override;
     void restoreApp() override;
     bool appMinimized() override { return minimized_; }
-    Point pointerPos() override { return pointer_; }
+    Point pointerPos() override { return stack_.pointer(); }
     // Moves the pointer without a motion event; the layer refreshes hover state itself.
-    void setPointerPos(Point screen) override { pointer_ = screen; }
+    void setPointerPos(Point screen) override { stack_.setPointer(screen); }
     void setPointerShape(const CursorImage* shape, bool hidden) override;
     SoundOutput& soundOutput() override { return *this; }
     DocumentOpener& documentOpener() override { return *this; }
@@ -216,13 +217,13 @@ private:
     bool due(std::uint32_t t) const { return std::int32_t(t - now_) <= 0; }
     void perform(const Action& a);
     void emit(HostEvent e) { ready_.push_back(std::move(e)); }
-    std::uint32_t windowAt(Point screen) const;
-    void activate(std::uint32_t id);
-    void toFront(std::uint32_t id);
-    ShiftState heldState() const { return modifiers_ | buttons_; }
     WindowRecord* rec(std::uint32_t id);
-    void pointerMoved(Point screen);
-    void repoint();
+    const WindowRecord* rec(std::uint32_t id) const;
+    // The window stack's view of the records.
+    bool exists(std::uint32_t id) const override { return rec(id) != nullptr; }
+    Rect bounds(std::uint32_t id) const override;
+    bool seeThrough(std::uint32_t id, Point client) const override;
+    void moveBy(std::uint32_t id, int dx, int dy) override;
 
     Size screen_;
     std::optional<Size> workArea_;
@@ -230,6 +231,7 @@ private:
     std::uint32_t now_;
     std::deque<Action> actions_; // sorted by time, stable
     std::deque<HostEvent> ready_;
+    WindowStack stack_{*this, [this](HostEvent e) { ready_.push_back(std::move(e)); }};
     std::vector<SoundRecord> sounds_;
     std::vector<std::uint32_t> stops_;
     std::vector<std::string> documents_;
@@ -238,20 +240,10 @@ private:
     const CursorImage* currentShape_ = nullptr;
     bool pointerHidden_ = false;
     std::map<std::uint32_t, WindowRecord> windows_;
-    std::vector<std::uint32_t> zOrder_; // visible windows, front last
     std::vector<ShowRecord> showLog_;
     std::uint32_t nextId_ = 1;
-    std::uint32_t active_ = 0;
-    bool appActive_ = true;
     bool minimized_ = false;
     std::uint32_t volume_ = 0xFFFFFFFFu;
-    Point pointer_{0, 0};
-    std::uint32_t hover_ = 0;   // window the pointer is over (as last reported)
-    std::uint32_t capture_ = 0; // window that got the press while buttons are held
-    ShiftState buttons_ = 0;
-    ShiftState modifiers_ = 0;
-    std::uint32_t moving_ = 0; // window following the pointer
-    Point moveAnchor_;
     std::optional<std::uint32_t> soundEnds_; // end tick of the sound heard now
     static const Bitmap emptyBitmap_;
 };

@@ -60,6 +60,8 @@ bool openWithDesktop(const std::string& path, std::function<void()> failed = {})
 // Whether the system has a desktop of its own, always there (Windows); false where the
 // environment names the display to show on (X11, Wayland).
 bool systemHasOwnDesktop();
+// Whether the program runs in a web page, whose canvas is all the screen it has.
+bool systemIsBrowser();
 
 // The primary screen's size and its work area (without the task bar) in physical pixels, where
 // the system itself tells them (Windows); none where the window backend must ask its display

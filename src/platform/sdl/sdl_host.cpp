@@ -1080,25 +1080,12 @@ void SdlHost::setPointerShape(const CursorImage* shape, bool hidden)
     }
     // At a zoom the game's own shapes grow and shrink with the windows.
     CursorImage zoomed;
-    if (shape && !zoom_.identity() && shape->width > 0 && shape->height > 0 &&
-        shape->rgba.size() >= std::size_t(shape->width) * std::size_t(shape->height) * 4) {
-        zoomed.width = std::max(1, zoom_.toScreen(shape->width));
-        zoomed.height = std::max(1, zoom_.toScreen(shape->height));
-        zoomed.hotSpot = {std::min(zoomed.width - 1, zoom_.toScreen(shape->hotSpot.x)),
-                          std::min(zoomed.height - 1, zoom_.toScreen(shape->hotSpot.y))};
-        zoomed.rgba.resize(std::size_t(zoomed.width) * std::size_t(zoomed.height) * 4);
-        for (int y = 0; y < zoomed.height; ++y)
-            for (int x = 0; x < zoomed.width; ++x) {
-                const int sx = std::min(shape->width - 1, zoom_.toWindow(x));
-                const int sy = std::min(shape->height - 1, zoom_.toWindow(y));
-                std::memcpy(&zoomed.rgba[(std::size_t(y) * std::size_t(zoomed.width) + std::size_t(x)) * 4],
-                            &shape->rgba[(std::size_t(sy) * std::size_t(shape->width) + std::size_t(sx)) * 4], 4);
-            }
+    if (shape && !zoom_.identity() && wellFormed(*shape)) {
+        zoomed = zoomedCursor(*shape, zoom_);
         shape = &zoomed;
     }
     SDL_Cursor* c = SDL_GetDefaultCursor();
-    if (shape && shape->width > 0 && shape->height > 0 &&
-        shape->rgba.size() >= std::size_t(shape->width) * std::size_t(shape->height) * 4) {
+    if (shape && wellFormed(*shape)) {
         auto same = [shape](const Cursor& k) {
             return k.image.width == shape->width && k.image.height == shape->height &&
                    k.image.hotSpot == shape->hotSpot && k.image.rgba == shape->rgba;

@@ -1,51 +1,32 @@
 // Sound on SDL2's own audio device, one sound at a time, with the program's own volume applied
-// in the output callback, so nothing else on the machine is touched. A keeper thread opens
-// the device when a sound comes and closes it, with the audio subsystem, when the output has
-// been quiet for a while: at rest no audio thread exists, and the keeper itself sleeps until
-// the next request. Opening on the keeper also keeps the caller from waiting for the device.
+// in the output callback, so nothing else on the machine is touched. The keeper (a thread of
+// its own on the desktop, sdl_sound_thread.cpp; the caller's own loop in the page,
+// sdl_sound_inline.cpp) opens the device when a sound comes and closes it, with the audio
+// subsystem, when the output has been quiet for a while. Here: what both keepers do.
 #include "platform/sound/sdl_sound.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
 #include "platform/sound/quiet_driver.h"
 
 namespace platform {
 
-namespace {
+std::mutex SdlSound::endMutex_;
+std::condition_variable SdlSound::endSignal_;
 
-using Clock = std::chrono::steady_clock;
+namespace {
 
 constexpr int outputRate = 44100;
 constexpr int outputChannels = 2;
 constexpr int bufferFrames = 1024;
 constexpr int bytesPerMs = outputRate / 1000 * outputChannels * 2;
 constexpr std::size_t bytesPerFrame = outputChannels * 2;
-// While a sound plays the keeper looks for its end this often (the audio callback cannot
-// take the keeper's lock to tell it).
-constexpr auto endPoll = std::chrono::milliseconds(50);
-
-// A synchronous caller waits for its sound's end; the callback signals without a lock, so the
-// wait is bounded.
-std::mutex endMutex;
-std::condition_variable endSignal;
-
 } // namespace
 
-SdlSound::SdlSound() : keeper_([this] { keep(); }) {}
-
-SdlSound::~SdlSound()
-{
-    {
-        std::lock_guard lock(mutex_);
-        quit_ = true;
-    }
-    wake_.notify_all();
-    keeper_.join();
-}
+std::uint32_t SdlSound::lengthMs(const Clip& clip) { return std::uint32_t(clip.size() / bytesPerMs); }
 
 bool SdlSound::quiet() const
 {
@@ -91,7 +72,7 @@ void SdlSound::fill(void* self, std::uint8_t* stream, int bytes)
         s.current_.reset();
         s.finished_.store(s.currentId_);
         s.sounding_.store(false);
-        endSignal.notify_all();
+        endSignal_.notify_all();
     }
 }
 
@@ -131,99 +112,38 @@ void SdlSound::shutDown()
     subsystem_ = false;
 }
 
-void SdlSound::keep()
+bool SdlSound::startClip(std::shared_ptr<const Clip> clip, std::uint64_t id)
 {
-    quietSoundDriver();
-    subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    {
-        std::lock_guard lock(mutex_);
-        ready_ = subsystem_ ? 1 : -1;
-        silent_ = !subsystem_;
-    }
-    wake_.notify_all();
-    Clock::time_point quietSince = Clock::now();
-    bool endSeen = true; // the end of the last sound started was seen: the rest counts from there
-    for (;;) {
-        enum class Action { Quit, Rest, Play, Stop } action;
-        std::shared_ptr<const Clip> clip;
-        std::uint64_t id = 0;
-        {
-            std::unique_lock lock(mutex_);
-            for (;;) {
-                if (quit_) {
-                    action = Action::Quit;
-                    break;
-                }
-                if (requested_) {
-                    requested_ = false;
-                    clip = std::move(next_);
-                    id = lastId_;
-                    action = clip ? Action::Play : Action::Stop;
-                    break;
-                }
-                if (!subsystem_) {
-                    wake_.wait(lock); // at rest: nothing is open and nothing wakes
-                    continue;
-                }
-                if (sounding_.load()) {
-                    wake_.wait_for(lock, endPoll);
-                    quietSince = Clock::now();
-                    continue;
-                }
-                if (!endSeen) {
-                    // A sound shorter than the keeper's way back here ended unseen: the rest
-                    // counts from now, not from before it began.
-                    endSeen = true;
-                    quietSince = Clock::now();
-                }
-                const auto restAt = quietSince + std::chrono::milliseconds(restAfterMs);
-                if (Clock::now() >= restAt) {
-                    action = Action::Rest;
-                    break;
-                }
-                wake_.wait_until(lock, restAt);
-            }
+    if (!bringUp()) {
+        // A machine that never had a device stays silent without trying each time.
+        if (!everOpened_) {
+            std::lock_guard lock(mutex_);
+            silent_ = true;
         }
-        switch (action) {
-        case Action::Quit:
-            shutDown();
-            SDL_TLSCleanup(); // SDL's per-thread data of a thread that SDL did not start
-            return;
-        case Action::Rest: shutDown(); break;
-        case Action::Stop:
-            if (device_) {
-                SDL_LockAudioDevice(device_);
-                current_.reset();
-                sounding_.store(false);
-                SDL_UnlockAudioDevice(device_);
-            }
-            finished_.store(id);
-            endSignal.notify_all();
-            quietSince = Clock::now();
-            break;
-        case Action::Play:
-            if (!bringUp()) {
-                // A machine that never had a device stays silent without trying each time.
-                if (!everOpened_) {
-                    std::lock_guard lock(mutex_);
-                    silent_ = true;
-                }
-                finished_.store(id);
-                endSignal.notify_all();
-                quietSince = Clock::now();
-                break;
-            }
-            SDL_LockAudioDevice(device_);
-            current_ = std::move(clip);
-            position_ = 0;
-            currentId_ = id;
-            sounding_.store(true);
-            SDL_UnlockAudioDevice(device_);
-            SDL_PauseAudioDevice(device_, 0);
-            endSeen = false;
-            break;
-        }
+        finished_.store(id);
+        endSignal_.notify_all();
+        return false;
     }
+    SDL_LockAudioDevice(device_);
+    current_ = std::move(clip);
+    position_ = 0;
+    currentId_ = id;
+    sounding_.store(true);
+    SDL_UnlockAudioDevice(device_);
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void SdlSound::stopClip(std::uint64_t id)
+{
+    if (device_) {
+        SDL_LockAudioDevice(device_);
+        current_.reset();
+        sounding_.store(false);
+        SDL_UnlockAudioDevice(device_);
+    }
+    finished_.store(id);
+    endSignal_.notify_all();
 }
 
 void SdlSound::stop()
@@ -235,7 +155,7 @@ void SdlSound::stop()
         requested_ = true;
         ++lastId_;
     }
-    wake_.notify_all();
+    wakeKeeper();
 }
 
 void SdlSound::play(std::span<const std::uint8_t> wave, bool synchronous)
@@ -267,7 +187,7 @@ void SdlSound::play(std::span<const std::uint8_t> wave, bool synchronous)
     clip->resize(needed ? std::size_t(cvt.len_cvt) : std::size_t(length));
     clip->resize(clip->size() / 4 * 4); // whole stereo frames
     if (clip->empty()) return;
-    const std::uint32_t lengthMs = std::uint32_t(clip->size() / bytesPerMs);
+    const std::uint32_t playing = lengthMs(*clip);
     std::uint64_t id = 0;
     {
         std::lock_guard lock(mutex_);
@@ -276,14 +196,8 @@ void SdlSound::play(std::span<const std::uint8_t> wave, bool synchronous)
         requested_ = true;
         id = ++lastId_;
     }
-    wake_.notify_all();
-    if (!synchronous) return;
-    // Bound: the sound's length plus time for the device to open.
-    const auto deadline = Clock::now() + std::chrono::milliseconds(lengthMs + 1000);
-    while (finished_.load() < id && Clock::now() < deadline) {
-        std::unique_lock lock(endMutex);
-        endSignal.wait_for(lock, std::chrono::milliseconds(20));
-    }
+    wakeKeeper();
+    if (synchronous) awaitEnd(id, playing);
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
@@ -19,8 +20,9 @@ namespace platform {
 
 class SdlSound : public SoundOutput {
 public:
-    // Starts the sound output's keeper thread; the audio subsystem comes up there, so that
-    // the caller need not wait for it. Without a device the program stays silent.
+    // On the desktop starts the sound output's keeper thread; the audio subsystem comes up
+    // there, so that the caller need not wait for it. In the page (one thread) it comes up
+    // here. Without a device the program stays silent.
     SdlSound();
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
@@ -62,6 +64,11 @@ public:
     // How many frames of sounds (not of silence) the device has taken so far.
     std::uint64_t framesOutput() const { return framesOutput_.load(); }
 
+    // In the page the host's loop is the keeper: it calls tend() when tendInMs() (none: not
+    // before the next sound) has passed. On the desktop the keeper thread does it all.
+    void tend();
+    std::optional<std::uint32_t> tendInMs() const;
+
 private:
     using Clip = std::vector<std::uint8_t>; // converted to the output format
 
@@ -69,6 +76,15 @@ private:
     static void fill(void* self, std::uint8_t* stream, int bytes);
     bool bringUp();
     void shutDown();
+    // The keeper's steps: a sound started (false: no device, it is skipped) or stopped.
+    bool startClip(std::shared_ptr<const Clip> clip, std::uint64_t id);
+    void stopClip(std::uint64_t id);
+    // Tells the keeper of a request (in the page: carries it out).
+    void wakeKeeper();
+    // Returns when sound `id` has ended, or a while after its length.
+    void awaitEnd(std::uint64_t id, std::uint32_t lengthMs);
+    // A converted clip's playing time.
+    static std::uint32_t lengthMs(const Clip& clip);
 
     // Requests from the caller to the keeper thread, under `mutex_`.
     mutable std::mutex mutex_;
@@ -95,7 +111,17 @@ private:
 
     std::atomic<bool> deviceOpen_{false};
     std::atomic<std::uint32_t> volume_{0xFFFFFFFFu};
-    std::thread keeper_;
+    // The page's keeper (the loop's): since when the output is quiet, and whether the end of
+    // the last sound started was seen.
+    std::uint32_t quietSinceMs_ = 0;
+    bool endSeen_ = true;
+    // When the sound playing now is over at the latest: a page that has not let its audio run
+    // yet (no gesture so far) plays nothing, and the sound counts as cut off then.
+    std::uint32_t givenUpAtMs_ = 0;
+    // A synchronous caller waits for its sound's end; the callback signals without a lock.
+    static std::mutex endMutex_;
+    static std::condition_variable endSignal_;
+    std::thread keeper_; // the desktop's keeper; never started in the page
 };
 
 } // namespace platform

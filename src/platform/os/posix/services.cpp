@@ -468,6 +468,8 @@ std::optional<FileVersion> readFileVersion(const std::string& path)
 
 bool systemHasOwnDesktop() { return false; }
 
+bool systemIsBrowser() { return false; }
+
 std::optional<Size> systemScreenSize() { return std::nullopt; }
 std::optional<Size> systemWorkArea() { return std::nullopt; }
 

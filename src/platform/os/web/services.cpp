@@ -70,6 +70,9 @@ EM_JS(int, openInNewTab, (const char* file), {
     }
 });
 
+// The page says that it is a later tab, for its notice (the page's own) and whoever watches it.
+EM_JS(void, markLaterTab, (), { document.body.dataset.instance = "second"; });
+
 EM_JS(int, pageWidth, (), { return window.innerWidth | 0; });
 EM_JS(int, pageHeight, (), { return window.innerHeight | 0; });
 // clang-format on
@@ -91,7 +94,10 @@ SingleInstance::SingleInstance(const std::string& uniqueName) : impl_(std::make_
         result_ = Result::First;
         listenForRaise(uniqueName.c_str());
         break;
-    case 0: result_ = Result::AlreadyRunning; break;
+    case 0:
+        result_ = Result::AlreadyRunning;
+        markLaterTab();
+        break;
     default: result_ = Result::Failed; break;
     }
 }
@@ -137,5 +143,7 @@ std::optional<Size> systemWorkArea() { return systemScreenSize(); }
 
 // The page is the screen: no desktop stands beside it.
 bool systemHasOwnDesktop() { return true; }
+
+bool systemIsBrowser() { return true; }
 
 } // namespace platform

@@ -73,6 +73,8 @@ std::optional<FileVersion> readFileVersion(const std::string& path)
 
 bool systemHasOwnDesktop() { return true; }
 
+bool systemIsBrowser() { return false; }
+
 std::optional<Size> systemScreenSize()
 {
     const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
