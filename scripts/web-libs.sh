@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libraries of the browser build (SDL2, FreeType, giflib) as static WebAssembly
+# Builds the libraries of the browser build (SDL2, FreeType, giflib, zstd) as static WebAssembly
 # libraries from Debian's own source packages, with Debian's Emscripten, into a cache folder
 # outside the repository: $KALOTTA_WEB_LIBS, else $XDG_CACHE_HOME/kalotta/web-libs, else
 # ~/.cache/kalotta/web-libs. The folder is named by the hash of this file and of Emscripten's
@@ -62,9 +62,9 @@ rm -rf "$stage"
 mkdir -p "$stage"
 cd "$work"
 start=$(date +%s)
-echo "Web libraries: fetching Debian's sources of SDL2, FreeType and giflib"
+echo "Web libraries: fetching Debian's sources of SDL2, FreeType, giflib and zstd"
 # Unpacked by dpkg-source as an ordinary user's files; apt's sandbox user cannot write here.
-apt-get -o APT::Sandbox::User=root source libsdl2 freetype giflib >apt.log 2>&1 || {
+apt-get -o APT::Sandbox::User=root source libsdl2 freetype giflib libzstd >apt.log 2>&1 || {
   cat apt.log >&2
   exit 1
 }
@@ -98,6 +98,18 @@ echo "Web libraries: building giflib"
 mkdir -p "$stage/include" "$stage/lib"
 cp giflib-*/gif_lib.h "$stage/include/"
 cp giflib-*/libgif.a "$stage/lib/"
+
+# zstd: the game only unpacks (the embed tool, a program of the build machine, packs), so the
+# library is built without its compressor and dictionary builder.
+echo "Web libraries: building zstd"
+(cd libzstd-*/lib && emmake make -j "$jobs" CC=emcc AR=emar \
+  ZSTD_LIB_COMPRESSION=0 ZSTD_LIB_DICTBUILDER=0 ZSTD_LIB_DEPRECATED=0 ZSTD_LEGACY_SUPPORT=0 libzstd.a \
+  >../../zstd.log 2>&1) || {
+  tail -40 zstd.log >&2
+  exit 1
+}
+cp libzstd-*/lib/zstd.h libzstd-*/lib/zstd_errors.h "$stage/include/"
+cp libzstd-*/lib/libzstd.a "$stage/lib/"
 
 touch "$prefix/.complete"
 echo "Web libraries: built in $prefix in $(($(date +%s) - start)) s"

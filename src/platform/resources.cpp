@@ -99,8 +99,9 @@ std::span<const std::uint8_t> resourceBytes(const Resource& r)
     const std::lock_guard hold(u.lock);
     auto& bytes = u.bytes[&r];
     if (!bytes) {
-        // Not zeroed: every byte is written, or the copy is not kept.
-        bytes = std::make_unique_for_overwrite<std::uint8_t[]>(std::max<std::size_t>(r.size, 1));
+        // Not zeroed (new without braces: the C++ library of the browser build has no
+        // make_unique_for_overwrite): every byte is written, or the copy is not kept.
+        bytes.reset(new std::uint8_t[std::max<std::size_t>(r.size, 1)]);
         if (!unpackResource(r.packing, r.stored, {bytes.get(), r.size})) {
             u.bytes.erase(&r);
             return {};
