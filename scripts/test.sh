@@ -4,11 +4,11 @@
 # and UndefinedBehaviorSanitizer and runs the suite again, the real-window tests included (each
 # fails on any sanitizer report of its processes, see scripts/sanitized-test.sh); then
 # cross-builds the Windows program with its packages and runs its tests under Wine (the unit
-# suite, and the real-window tests in Xvfb, beside the Linux build); then, where Emscripten and
-# Chromium are installed, builds the page and plays it in Chromium.
+# suite, and the real-window tests in Xvfb, beside the Linux build); then builds the page with
+# Emscripten and plays it in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh --windows
+bash scripts/setup.sh --windows --web
 jobs=${KALOTTA_JOBS:-$(nproc)} # a smaller number shares the machine with other work
 # The tests get a temporary folder of their own: whatever a test leaves behind there fails the run.
 scratch=$(mktemp -d)
@@ -60,8 +60,8 @@ TMPDIR=$scratch end_wine "$wine_dir/prefix"
 nothing_left
 
 echo "== Browser build (Emscripten) and its tests in Chromium"
-# Only where the browser's tools are installed (bash scripts/setup.sh --web): a machine without
-# them skips the stage and says so. The web libraries come from their cache (built once).
+# The set-up above installed the browser's tools (setup.sh --web); a machine where they could
+# not be had skips the stage and says so. The web libraries come from their cache (built once).
 if [ ! -f /usr/share/emscripten/emscripten-version.txt ] || ! command -v emcmake >/dev/null; then
   echo "Emscripten is not installed: the browser build is skipped (bash scripts/setup.sh --web)"
 elif [ ! -x "${KALOTTA_CHROMIUM:-/usr/bin/chromium}" ]; then
