@@ -73,7 +73,7 @@ token=$(head -1 "$WORK/other.out")
 
 # The launcher starts the entry's command line, and hands on the token only where the entry
 # asks for startup notification (GLib's and KDE's launchers do no more).
-entry=${ENTRY:?the desktop entry to launch from}
+entry=${DESKTOP_ENTRY:?the desktop entry to launch from}
 grep -qx 'StartupNotify=true' "$entry" || fail "the desktop entry does not ask for startup notification"
 exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$entry")
 [ "$exec_line" = kalotta ] || fail "the desktop entry starts \"$exec_line\""
