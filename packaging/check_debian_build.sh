@@ -65,6 +65,8 @@ fi
 SOURCE_DIR=$(cd "$1" && pwd)
 APP_ID=$2
 JOBS=${3:-2}
+# The project's version (CMakeLists.txt), which the package and its folder are named by.
+VERSION=${4:?usage: check_debian_build.sh SOURCE_DIR APP_ID JOBS VERSION}
 [ "$JOBS" -le "$(nproc)" ] || JOBS=$(nproc)
 [ "$(id -u)" = 0 ] || skip "the clean build root needs root (debootstrap, mounts)"
 for tool in debootstrap unshare setpriv pivot_root flock wget dpkg-deb; do
@@ -217,7 +219,7 @@ chmod 755 "$WORK"
 UPPER=$WORK/upper
 mkdir -p "$UPPER" "$WORK/overlay-work" "$WORK/root"
 chmod 755 "$UPPER"
-SRC=$UPPER/build/kalotta-1.4.0.0
+SRC=$UPPER/build/kalotta-$VERSION
 mkdir -p "$SRC"
 
 # The sources as a release tarball holds them: what git tracks (and what is new and not
@@ -253,14 +255,14 @@ override_dh_auto_test:
 RULES
 chmod +x "$SRC/debian/rules"
 # Two entries: a first upload would have to close its ITP bug, which a test has not.
-cat >"$SRC/debian/changelog" <<'CHANGELOG'
-kalotta (1.4.0.0-2) unstable; urgency=medium
+cat >"$SRC/debian/changelog" <<CHANGELOG
+kalotta ($VERSION-2) unstable; urgency=medium
 
   * Rebuilt by the packaging test.
 
  -- Kalotta Packaging Test <kalotta@qmvsoftware.invalid>  Wed, 23 Dec 2026 00:00:00 +0000
 
-kalotta (1.4.0.0-1) unstable; urgency=medium
+kalotta ($VERSION-1) unstable; urgency=medium
 
   * Packaged by the packaging test.
 
@@ -301,7 +303,7 @@ in_root --net --over "$BASE" "$UPPER" "$WORK/overlay-work" "$WORK/root" \
   /usr/bin/setpriv --reuid="$BUILD_UID" --regid="$BUILD_UID" --init-groups \
   /usr/bin/env -i HOME="/home/$BUILD_USER" USER="$BUILD_USER" LOGNAME="$BUILD_USER" \
   PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 DEB_BUILD_OPTIONS="parallel=$JOBS noautodbgsym" \
-  sh -c 'cd /build/kalotta-1.4.0.0 && exec dpkg-buildpackage -us -uc -b' >"$WORK/build.log" 2>&1 || {
+  sh -c 'cd "/build/kalotta-$0" && exec dpkg-buildpackage -us -uc -b' "$VERSION" >"$WORK/build.log" 2>&1 || {
   # The output of each test that failed there (ctest --verbose marks its lines with its number).
   sed -nE 's/^[[:space:]]*[0-9]+ - ([^ ]+) \((Failed|Timeout)\).*/\1/p' "$WORK/build.log" | sort -u | while read -r test; do
     number=$(sed -nE "s/^ *[0-9]+\/[0-9]+ Test +#([0-9]+): $test .*/\1/p" "$WORK/build.log" | head -1)
@@ -334,7 +336,7 @@ done
 [ ${#silent[@]} -eq 0 ] || fail "skipped without a message in the clean build root: ${silent[*]}"
 
 shopt -s nullglob
-debs=("$UPPER"/build/kalotta_1.4.0.0-2_*.deb "$WORK"/root/build/kalotta_1.4.0.0-2_*.deb)
+debs=("$UPPER"/build/kalotta_"$VERSION"-2_*.deb "$WORK"/root/build/kalotta_"$VERSION"-2_*.deb)
 shopt -u nullglob
 [ ${#debs[@]} -eq 1 ] || fail "no single kalotta package: $(ls "$UPPER/build" "$WORK/root/build" 2>/dev/null)"
 DEB=${debs[0]}
