@@ -41,7 +41,8 @@ echo "== dpkg -x"
 dpkg -x "$DEB" "$ROOT"
 for f in usr/games/kalotta usr/share/kalotta/KT_INFO.pdf usr/share/kalotta/kalotta.installed \
          usr/share/applications/$APP_ID.desktop usr/share/metainfo/$APP_ID.metainfo.xml \
-         usr/share/icons/hicolor/256x256/apps/$APP_ID.png usr/share/man/man6/kalotta.6.gz \
+         usr/share/icons/hicolor/256x256/apps/$APP_ID.png usr/share/icons/hicolor/scalable/apps/$APP_ID.svg \
+         usr/share/man/man6/kalotta.6.gz \
          usr/share/man/de/man6/kalotta.6.gz usr/share/doc/kalotta/copyright usr/share/doc/kalotta/changelog.gz \
          usr/share/doc/kalotta/LICENSE usr/share/doc/kalotta/OFL-1.1.txt; do
   [ -e "$ROOT/$f" ] || fail "the package does not install /$f"

@@ -26,13 +26,14 @@ play_packages=(
 # Testing: GoogleTest and Google Benchmark, the X fixes library of the real-window helpers, a
 # private X server with the tools that drive and read it, a window manager, three Wayland
 # compositors (weston, GNOME's mutter on a session bus of its own, sway), sound and PDF tools,
-# the desktop-entry, AppStream, man-page and Debian package checkers, Debian's package builder,
+# the desktop-entry, AppStream, man-page and Debian package checkers, an SVG renderer (the
+# scalable icon against its pictures), Debian's package builder,
 # hardening check and clean build root (debootstrap; ip gives its network namespace a loopback),
 # and the licence checker.
 test_packages=(
   libgtest-dev libbenchmark-dev libxfixes-dev clang-format-14
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox weston mutter dbus-daemon sway
-  sox poppler-utils
+  sox poppler-utils librsvg2-bin
   desktop-file-utils appstream man-db dpkg-dev lintian debhelper devscripts debootstrap iproute2 reuse
 )
 
