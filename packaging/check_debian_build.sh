@@ -49,6 +49,7 @@ Package: kalotta
 Architecture: any
 Depends: ${shlibs:Depends}, ${misc:Depends}
 Recommends: xdg-utils
+Static-Built-Using: ${kalotta:Static-Built-Using}
 Description: puzzle game: shoot balls into columns, matching colours explode
  Kalotta is a single-player puzzle game with a German user interface.
  Thirteen columns of coloured balls sit between two feed rows; launchers
@@ -252,6 +253,10 @@ override_dh_auto_configure:
 
 override_dh_auto_test:
 	dh_auto_test -- ARGS+="-LE packaging"
+
+# The fonts compiled into the game, by their source package.
+override_dh_gencontrol:
+	dh_gencontrol -- -Vkalotta:Static-Built-Using="$(shell dpkg-query -W -f='$${source:Package} (= $${source:Version})' fonts-liberation2)"
 RULES
 chmod +x "$SRC/debian/rules"
 # Two entries: a first upload would have to close its ITP bug, which a test has not.
@@ -272,7 +277,8 @@ cat >"$SRC/debian/copyright" <<'COPYRIGHT'
 Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: Kalotta
 Comment:
- The executable embeds the fonts Liberation Sans Regular and Bold from fonts-liberation2.
+ The executable embeds the fonts Liberation Sans Regular and Bold from fonts-liberation2
+ (Static-Built-Using names them), taken in through src/platform/fonts.manifest.in.
 
 Files: *
 Copyright: 2026 QMV-Software
@@ -280,7 +286,7 @@ License: GPL-3+
  On Debian systems, the full text of the GNU General Public License version 3 can be found
  in /usr/share/common-licenses/GPL-3.
 
-Files: packaging/metainfo.xml.in
+Files: packaging/metainfo.xml.in NEWS
 Copyright: 2026 QMV-Software
 License: CC0-1.0
  On Debian systems, the full text of the CC0 1.0 Universal licence can be found in
@@ -359,11 +365,10 @@ done
 
 if command -v lintian >/dev/null 2>&1; then
   echo "== lintian"
-  mkdir -p "$WORK/lintian-tmp"
-  TMPDIR=$WORK/lintian-tmp lintian --fail-on error,warning --display-info --tag-display-limit 0 "$DEB" >"$WORK/lintian.log" 2>&1 ||
-    { cat "$WORK/lintian.log"; fail "lintian reports errors or warnings"; }
-  cat "$WORK/lintian.log"
-  if grep -q "^[EW]: " "$WORK/lintian.log"; then fail "lintian reports errors or warnings"; fi
+  . "$(dirname "$0")/lintian_lib.sh"
+  run_lintian "$DEB" "$WORK"
+  [[ $(dpkg-deb --field "$DEB" Static-Built-Using) =~ ^fonts-liberation2\ \(=\ [^\)]+\)$ ]] ||
+    fail "the package's Static-Built-Using is \"$(dpkg-deb --field "$DEB" Static-Built-Using)\", not the fonts it embeds"
 fi
 if command -v hardening-check >/dev/null 2>&1; then
   hardening-check --nocfprotection "$ROOT/usr/games/kalotta" || fail "the package's game is not hardened"
