@@ -1,15 +1,36 @@
 cmake_minimum_required(VERSION 3.25)
-# A build with KALOTTA_SYSTEM_FONTS=ON: the fonts are not compiled in (the manifest holds the
-# licence alone), the game names the system's font files instead, and the window layer's text
-# tests measure and draw the same with them as with the embedded ones.
-# cmake -DSOURCE_DIR=<sources> -DWORK=<scratch folder> -DJOBS=<n> -P check_system_fonts.cmake
+# A build with the options a distribution may choose, KALOTTA_SYSTEM_FONTS=ON and
+# KALOTTA_WAYLAND=OFF, where pkg-config finds no Wayland package at all: the fonts are not
+# compiled in (the manifest holds the licence alone), the game names the system's font files
+# instead and links no Wayland library, and the window layer's text tests measure and draw the
+# same with the system's files as with the embedded ones.
+# cmake -DSOURCE_DIR=<sources> -DWORK=<scratch folder> -DJOBS=<n> -P check_build_options.cmake
 file(REMOVE_RECURSE ${WORK})
+# pkg-config's folders as they are, less every Wayland package.
+execute_process(COMMAND pkg-config --variable pc_path pkg-config OUTPUT_VARIABLE pc_path OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "pkg-config names no folders")
+endif()
+file(MAKE_DIRECTORY ${WORK}/pkgconfig)
+string(REPLACE ":" ";" pc_path "${pc_path}")
+foreach(dir IN LISTS pc_path)
+  file(GLOB pcs "${dir}/*.pc")
+  foreach(pc IN LISTS pcs)
+    get_filename_component(name "${pc}" NAME)
+    if(NOT name MATCHES "^wayland" AND NOT EXISTS ${WORK}/pkgconfig/${name})
+      file(CREATE_LINK "${pc}" ${WORK}/pkgconfig/${name} SYMBOLIC)
+    endif()
+  endforeach()
+endforeach()
+set(ENV{PKG_CONFIG_LIBDIR} ${WORK}/pkgconfig)
+unset(ENV{PKG_CONFIG_PATH})
 execute_process(
   COMMAND ${CMAKE_COMMAND} --preset dev -S ${SOURCE_DIR} -B ${WORK}/build -DKALOTTA_SYSTEM_FONTS=ON
-          -DKALOTTA_BENCHMARKS=OFF
+          -DKALOTTA_WAYLAND=OFF -DKALOTTA_BENCHMARKS=OFF
   WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "configuring with KALOTTA_SYSTEM_FONTS=ON failed:\n${out}")
+  message(FATAL_ERROR "configuring with KALOTTA_SYSTEM_FONTS=ON and KALOTTA_WAYLAND=OFF, without Wayland, failed:\n${out}")
 endif()
 file(STRINGS ${WORK}/build/CMakeCache.txt regular REGEX "^KALOTTA_FONT_REGULAR:")
 string(REGEX REPLACE "^[^=]*=" "" regular "${regular}")
@@ -22,6 +43,10 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/build --target kalotta 
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "building with KALOTTA_SYSTEM_FONTS=ON failed:\n${out}")
 endif()
+execute_process(COMMAND readelf -d ${WORK}/build/kalotta OUTPUT_VARIABLE dynamic)
+if(dynamic MATCHES "libwayland")
+  message(FATAL_ERROR "the game without KALOTTA_WAYLAND links a Wayland library:\n${dynamic}")
+endif()
 file(STRINGS ${WORK}/build/kalotta named REGEX "LiberationSans-Regular\\.ttf")
 if(NOT named MATCHES "${regular}")
   message(FATAL_ERROR "the game does not name ${regular}")
@@ -33,4 +58,4 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "PASSED")
 endif()
 file(SIZE ${WORK}/build/kalotta size)
 file(REMOVE_RECURSE ${WORK})
-message(STATUS "built with the system's fonts (${regular}); the text tests pass; the game is ${size} bytes")
+message(STATUS "built without Wayland and with the system's fonts (${regular}); the text tests pass; the game is ${size} bytes")
