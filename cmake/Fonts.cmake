@@ -2,6 +2,9 @@
 # licence, compiled into the executable. Found through fontconfig unless set:
 #   -DKALOTTA_FONT_REGULAR=/path/LiberationSans-Regular.ttf -DKALOTTA_FONT_BOLD=...
 #   -DKALOTTA_FONT_LICENSE=/path/to/the/font/licence
+# With -DKALOTTA_SYSTEM_FONTS=ON the game reads the two font files from those paths at run time
+# instead (the package then depends on the fonts' package; the licence stays compiled in).
+option(KALOTTA_SYSTEM_FONTS "Load Liberation Sans from the system's font files at run time instead of compiling it in" OFF)
 find_program(KALOTTA_FC_LIST fc-list DOC "fontconfig's fc-list, used to find Liberation Sans")
 mark_as_advanced(KALOTTA_FC_LIST)
 

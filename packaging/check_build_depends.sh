@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One list of Build-Depends: packaging/build-depends, the README's "Debian package" section and
+# One list of Build-Depends: packaging/build-depends, the README's "Packaging" section and
 # the debian/control that check_debian_build.sh writes name the same relations, and
 # scripts/setup.sh installs them: its packages for building are the Build-Depends without
 # <!nocheck>, with build-essential (which every Debian build has without naming it) and the
@@ -30,7 +30,7 @@ setup_list() { # NAME
 file=$(sed -e 's/#.*//' -e 's/[[:space:]]*$//' -e '/^$/d' packaging/build-depends | sed 's/[[:space:]]\+/ /g')
 [ -n "$file" ] || fail "packaging/build-depends names no package"
 # The README shows the field as an indented block.
-readme=$(sed -n '/^## Debian package/,/^## /p' README.md | sed -n 's/^    //p' | relations Build-Depends)
+readme=$(sed -n '/^## Packaging/,/^## /p' README.md | sed -n 's/^    //p' | relations Build-Depends)
 control=$(bash packaging/check_debian_build.sh --control . | relations Build-Depends)
 [ "$readme" = "$file" ] ||
   fail "the README's Build-Depends are not packaging/build-depends:$(diff <(echo "$file") <(echo "$readme") | sed -n 's/^[<>]/\n&/p')"

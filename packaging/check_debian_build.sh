@@ -49,6 +49,7 @@ Package: kalotta
 Architecture: any
 Depends: ${shlibs:Depends}, ${misc:Depends}
 Recommends: xdg-utils
+Static-Built-Using: ${kalotta:Static-Built-Using}
 Description: puzzle game: shoot balls into columns, matching colours explode
  Kalotta is a single-player puzzle game with a German user interface.
  Thirteen columns of coloured balls sit between two feed rows; launchers
@@ -65,6 +66,8 @@ fi
 SOURCE_DIR=$(cd "$1" && pwd)
 APP_ID=$2
 JOBS=${3:-2}
+# The project's version (CMakeLists.txt), which the package and its folder are named by.
+VERSION=${4:?usage: check_debian_build.sh SOURCE_DIR APP_ID JOBS VERSION}
 [ "$JOBS" -le "$(nproc)" ] || JOBS=$(nproc)
 [ "$(id -u)" = 0 ] || skip "the clean build root needs root (debootstrap, mounts)"
 for tool in debootstrap unshare setpriv pivot_root flock wget dpkg-deb; do
@@ -217,7 +220,7 @@ chmod 755 "$WORK"
 UPPER=$WORK/upper
 mkdir -p "$UPPER" "$WORK/overlay-work" "$WORK/root"
 chmod 755 "$UPPER"
-SRC=$UPPER/build/kalotta-1.4.0.0
+SRC=$UPPER/build/kalotta-$VERSION
 mkdir -p "$SRC"
 
 # The sources as a release tarball holds them: what git tracks (and what is new and not
@@ -250,17 +253,21 @@ override_dh_auto_configure:
 
 override_dh_auto_test:
 	dh_auto_test -- ARGS+="-LE packaging"
+
+# The fonts compiled into the game, by their source package.
+override_dh_gencontrol:
+	dh_gencontrol -- -Vkalotta:Static-Built-Using="$(shell dpkg-query -W -f='$${source:Package} (= $${source:Version})' fonts-liberation2)"
 RULES
 chmod +x "$SRC/debian/rules"
 # Two entries: a first upload would have to close its ITP bug, which a test has not.
-cat >"$SRC/debian/changelog" <<'CHANGELOG'
-kalotta (1.4.0.0-2) unstable; urgency=medium
+cat >"$SRC/debian/changelog" <<CHANGELOG
+kalotta ($VERSION-2) unstable; urgency=medium
 
   * Rebuilt by the packaging test.
 
  -- Kalotta Packaging Test <kalotta@qmvsoftware.invalid>  Wed, 23 Dec 2026 00:00:00 +0000
 
-kalotta (1.4.0.0-1) unstable; urgency=medium
+kalotta ($VERSION-1) unstable; urgency=medium
 
   * Packaged by the packaging test.
 
@@ -270,7 +277,8 @@ cat >"$SRC/debian/copyright" <<'COPYRIGHT'
 Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: Kalotta
 Comment:
- The executable embeds the fonts Liberation Sans Regular and Bold from fonts-liberation2.
+ The executable embeds the fonts Liberation Sans Regular and Bold from fonts-liberation2
+ (Static-Built-Using names them), taken in through src/platform/fonts.manifest.in.
 
 Files: *
 Copyright: 2026 QMV-Software
@@ -278,7 +286,7 @@ License: GPL-3+
  On Debian systems, the full text of the GNU General Public License version 3 can be found
  in /usr/share/common-licenses/GPL-3.
 
-Files: packaging/metainfo.xml.in
+Files: packaging/metainfo.xml.in NEWS
 Copyright: 2026 QMV-Software
 License: CC0-1.0
  On Debian systems, the full text of the CC0 1.0 Universal licence can be found in
@@ -301,7 +309,7 @@ in_root --net --over "$BASE" "$UPPER" "$WORK/overlay-work" "$WORK/root" \
   /usr/bin/setpriv --reuid="$BUILD_UID" --regid="$BUILD_UID" --init-groups \
   /usr/bin/env -i HOME="/home/$BUILD_USER" USER="$BUILD_USER" LOGNAME="$BUILD_USER" \
   PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 DEB_BUILD_OPTIONS="parallel=$JOBS noautodbgsym" \
-  sh -c 'cd /build/kalotta-1.4.0.0 && exec dpkg-buildpackage -us -uc -b' >"$WORK/build.log" 2>&1 || {
+  sh -c 'cd "/build/kalotta-$0" && exec dpkg-buildpackage -us -uc -b' "$VERSION" >"$WORK/build.log" 2>&1 || {
   # The output of each test that failed there (ctest --verbose marks its lines with its number).
   sed -nE 's/^[[:space:]]*[0-9]+ - ([^ ]+) \((Failed|Timeout)\).*/\1/p' "$WORK/build.log" | sort -u | while read -r test; do
     number=$(sed -nE "s/^ *[0-9]+\/[0-9]+ Test +#([0-9]+): $test .*/\1/p" "$WORK/build.log" | head -1)
@@ -334,7 +342,7 @@ done
 [ ${#silent[@]} -eq 0 ] || fail "skipped without a message in the clean build root: ${silent[*]}"
 
 shopt -s nullglob
-debs=("$UPPER"/build/kalotta_1.4.0.0-2_*.deb "$WORK"/root/build/kalotta_1.4.0.0-2_*.deb)
+debs=("$UPPER"/build/kalotta_"$VERSION"-2_*.deb "$WORK"/root/build/kalotta_"$VERSION"-2_*.deb)
 shopt -u nullglob
 [ ${#debs[@]} -eq 1 ] || fail "no single kalotta package: $(ls "$UPPER/build" "$WORK/root/build" 2>/dev/null)"
 DEB=${debs[0]}
@@ -357,11 +365,10 @@ done
 
 if command -v lintian >/dev/null 2>&1; then
   echo "== lintian"
-  mkdir -p "$WORK/lintian-tmp"
-  TMPDIR=$WORK/lintian-tmp lintian --fail-on error,warning --display-info --tag-display-limit 0 "$DEB" >"$WORK/lintian.log" 2>&1 ||
-    { cat "$WORK/lintian.log"; fail "lintian reports errors or warnings"; }
-  cat "$WORK/lintian.log"
-  if grep -q "^[EW]: " "$WORK/lintian.log"; then fail "lintian reports errors or warnings"; fi
+  . "$(dirname "$0")/lintian_lib.sh"
+  run_lintian "$DEB" "$WORK"
+  [[ $(dpkg-deb --field "$DEB" Static-Built-Using) =~ ^fonts-liberation2\ \(=\ [^\)]+\)$ ]] ||
+    fail "the package's Static-Built-Using is \"$(dpkg-deb --field "$DEB" Static-Built-Using)\", not the fonts it embeds"
 fi
 if command -v hardening-check >/dev/null 2>&1; then
   hardening-check --nocfprotection "$ROOT/usr/games/kalotta" || fail "the package's game is not hardened"

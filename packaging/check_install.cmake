@@ -22,6 +22,7 @@ set(files ${BINDIR}/kalotta ${DATADIR}/kalotta/KT_INFO.pdf ${DATADIR}/kalotta/ka
 foreach(size 16 32 48 64 128 256)
   list(APPEND files ${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
+list(APPEND files ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg)
 # Every file is in place and in the install manifest, so that a packager or an uninstall
 # script that goes by the manifest misses none.
 file(STRINGS ${BUILD_DIR}/install_manifest.txt manifest)

@@ -25,26 +25,38 @@ debs=("$WORK"/cpack/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
 DEB=${debs[0]}
 echo "package: $(basename "$DEB")"
-dpkg-deb --field "$DEB" Package Version Architecture Section Depends Recommends
+dpkg-deb --field "$DEB" Package Version Architecture Section Depends Recommends Static-Built-Using
+# The fonts compiled in are declared by their source package, as Debian names what a binary
+# carries inside (unless the build reads them from the system: then they are a dependency).
+manifest=$BUILD_DIR/src/platform/fonts.manifest
+fonts=$(awk '$1 == "font" { print $3 }' "$manifest")
+if [ -n "$fonts" ]; then
+  want=$(for f in $fonts; do dpkg-query -S "$(readlink -f "$f")" 2>/dev/null | cut -d: -f1; done | sort -u |
+    xargs -r dpkg-query -W -f='${source:Package} (= ${source:Version})\n' | paste -sd, | sed 's/,/, /g')
+  [ -n "$want" ] || fail "the fonts compiled in ($fonts) are of no package here"
+  [ "$(dpkg-deb --field "$DEB" Static-Built-Using)" = "$want" ] ||
+    fail "Static-Built-Using is \"$(dpkg-deb --field "$DEB" Static-Built-Using)\", the fonts compiled in are of $want"
+else
+  dpkg-deb --field "$DEB" Depends | grep -q 'fonts-liberation' || fail "the game reads the system's fonts, but the package does not depend on them"
+fi
 
 echo "== lintian"
-# Errors and warnings fail the test; the hints are shown for the packager.
-mkdir -p "$WORK/lintian-tmp" # lintian may leave its ELF cache files in the temporary folder
-TMPDIR=$WORK/lintian-tmp lintian --fail-on error,warning --display-info --tag-display-limit 0 "$DEB" >"$WORK/lintian.log" 2>&1 || {
-  cat "$WORK/lintian.log"
-  fail "lintian reports errors or warnings"
-}
-cat "$WORK/lintian.log"
-grep -q "^[EW]: " "$WORK/lintian.log" && fail "lintian reports errors or warnings"
+. "$(dirname "$0")/lintian_lib.sh"
+run_lintian "$DEB" "$WORK"
 
 echo "== dpkg -x"
 dpkg -x "$DEB" "$ROOT"
 for f in usr/games/kalotta usr/share/kalotta/KT_INFO.pdf usr/share/kalotta/kalotta.installed \
          usr/share/applications/$APP_ID.desktop usr/share/metainfo/$APP_ID.metainfo.xml \
-         usr/share/icons/hicolor/256x256/apps/$APP_ID.png usr/share/man/man6/kalotta.6.gz \
+         usr/share/icons/hicolor/256x256/apps/$APP_ID.png usr/share/icons/hicolor/scalable/apps/$APP_ID.svg \
+         usr/share/man/man6/kalotta.6.gz \
          usr/share/man/de/man6/kalotta.6.gz usr/share/doc/kalotta/copyright usr/share/doc/kalotta/changelog.gz \
          usr/share/doc/kalotta/LICENSE usr/share/doc/kalotta/OFL-1.1.txt; do
   [ -e "$ROOT/$f" ] || fail "the package does not install /$f"
+done
+# The installed paths the copyright file names are the package's.
+for f in $(grep -oE '\busr/[A-Za-z0-9_./-]*[A-Za-z0-9_]' "$ROOT/usr/share/doc/kalotta/copyright" | grep -v '^usr/share/common-licenses/'); do
+  [ -e "$ROOT/$f" ] || fail "the copyright file names /$f, which the package does not hold"
 done
 [ -f "$ROOT/usr/games/kalotta" ] && [ ! -L "$ROOT/usr/games/kalotta" ] || fail "/usr/games/kalotta is not the game itself"
 [ ! -e "$ROOT/usr/bin" ] || fail "the package still holds /usr/bin: $(ls -A "$ROOT/usr/bin")"

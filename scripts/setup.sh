@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing, with apt-get (through sudo when not root).
+# Installs the Debian packages that are missing, with apt-get (through sudo when not root;
+# without sudo it prints the line for root to run, and stops).
 #   setup.sh --play   what building and playing the game need
 #   setup.sh          that, and the tools of the tests, the benchmarks and the packaging
 #   setup.sh --windows
@@ -26,13 +27,14 @@ play_packages=(
 # Testing: GoogleTest and Google Benchmark, the X fixes library of the real-window helpers, a
 # private X server with the tools that drive and read it, a window manager, three Wayland
 # compositors (weston, GNOME's mutter on a session bus of its own, sway), sound and PDF tools,
-# the desktop-entry, AppStream, man-page and Debian package checkers, Debian's package builder,
+# the desktop-entry, AppStream, man-page and Debian package checkers, an SVG renderer (the
+# scalable icon against its pictures), Debian's package builder,
 # hardening check and clean build root (debootstrap; ip gives its network namespace a loopback),
 # and the licence checker.
 test_packages=(
   libgtest-dev libbenchmark-dev libxfixes-dev clang-format-14
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox weston mutter dbus-daemon sway
-  sox poppler-utils
+  sox poppler-utils librsvg2-bin
   desktop-file-utils appstream man-db dpkg-dev lintian debhelper devscripts debootstrap iproute2 reuse
 )
 
@@ -110,7 +112,16 @@ fi
 echo "Installing for $what (with the packages these depend on):"
 printf '  %s\n' "${missing[@]}"
 sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+  # Debian's installer leaves sudo out where a root password is set: then root runs the line.
+  if ! command -v sudo >/dev/null; then
+    echo "sudo is not installed, so they cannot be installed from this account. As root (su -), run:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    echo "then run the same command again." >&2
+    exit 1
+  fi
+fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update
 $sudo apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"

@@ -28,7 +28,7 @@ done
 cmp "$GAME" "$programs/kalotta.exe" || fail "the installed kalotta.exe is not the one built"
 [ -f "$menu" ] || fail "no Start-menu entry $menu"
 wine reg query "$key" /v UninstallString 2>/dev/null | grep -q 'Deinstallieren.exe' || fail "no entry under Apps ($key)"
-wine reg query "$key" /v DisplayVersion 2>/dev/null | grep -q "${VERSION:-1.4.0.0}" || fail "the Apps entry names another version"
+wine reg query "$key" /v DisplayVersion 2>/dev/null | grep -q "${VERSION:?the project version}" || fail "the Apps entry names another version"
 
 # The installed game: a choice saved goes to %APPDATA%\Kalotta\ktmrk.
 wine "$programs/kalotta.exe" >"$WORK/game.out" 2>&1 &

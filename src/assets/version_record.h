@@ -10,23 +10,24 @@
 #include <string_view>
 #include <utility>
 
+#include "assets/project_version.h"
 #include "text/texts.h"
 
 namespace assets::version_record {
 
 inline constexpr std::string_view magic = "KALVERS1";
 inline constexpr std::size_t headerSize = 20; // magic, four numbers, checksum
-inline constexpr std::uint16_t major = 1;
-inline constexpr std::uint16_t minor = 4;
-inline constexpr std::uint16_t patch = 0;
-inline constexpr std::uint16_t build = 0;
+inline constexpr std::uint16_t major = project_version::major;
+inline constexpr std::uint16_t minor = project_version::minor;
+inline constexpr std::uint16_t patch = project_version::patch;
+inline constexpr std::uint16_t build = project_version::build;
 inline constexpr std::uint32_t checksumMask = 0x5A5A5A5Au;
 
 inline constexpr std::array<std::pair<std::string_view, std::string_view>, 5> fields{{
     {"CompanyName", text::get(text::Id::maker)},
     {"FileDescription", text::get(text::Id::appTitle)},
     {"ProductName", text::get(text::Id::appTitle)},
-    {"FileVersion", "1.4.0.0"},
+    {"FileVersion", project_version::full},
     {"LegalCopyright", text::get(text::Id::copyright)},
 }};
 

@@ -1,4 +1,5 @@
-// Text measuring and drawing with the embedded Liberation Sans. Widths follow what SDL2_ttf
+// Text measuring and drawing with Liberation Sans, embedded (or the system's files with
+// KALOTTA_SYSTEM_FONTS). Widths follow what SDL2_ttf
 // reports for the same font: hinted advances, kerning kept in fractions and floored at the
 // end, and the box united with the glyphs' ink; glyphs are anti-aliased and blended.
 #include <ft2build.h>
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -79,12 +81,20 @@ public:
         const auto key = std::make_pair(bold, height);
         auto it = faces_.find(key);
         if (it != faces_.end()) return *it->second;
-        const Resource* file = fontFile(bold);
         auto f = std::make_unique<SizedFace>();
+#ifdef KALOTTA_SYSTEM_FONT_REGULAR
+        // The system's font files, as the build found them (a distribution's choice).
+        const char* path = bold ? KALOTTA_SYSTEM_FONT_BOLD : KALOTTA_SYSTEM_FONT_REGULAR;
+        if (FT_New_Face(lib_, path, 0, &f->face) != 0)
+            throw std::runtime_error(std::string("text: the font file ") + path + " cannot be opened");
+        const std::span<const std::uint8_t> bytes;
+#else
+        const Resource* file = fontFile(bold);
         // Unpacked once and kept: the faces read their glyphs from these bytes for the whole run.
         const std::span<const std::uint8_t> bytes = file ? resourceBytes(*file) : std::span<const std::uint8_t>{};
         if (bytes.empty() || FT_New_Memory_Face(lib_, bytes.data(), FT_Long(bytes.size()), 0, &f->face) != 0)
             throw std::runtime_error("text: the embedded font cannot be opened");
+#endif
         FT_Set_Pixel_Sizes(f->face, 0, FT_UInt(height));
         const FT_Fixed scale = f->face->size->metrics.y_scale;
         f->ascent = int((FT_MulFix(f->face->ascender, scale) + 63) >> 6);
@@ -93,11 +103,12 @@ public:
         // Opening a face reads through most of the file; later the face reads only what a
         // glyph needs, so the pages read while opening need not stay (where the bytes are the
         // executable's own; an unpacked copy is the program's memory and stays).
-        releaseResourceMemory(bytes);
+        if (!bytes.empty()) releaseResourceMemory(bytes);
         return *faces_.emplace(key, std::move(f)).first->second;
     }
 
 private:
+#ifndef KALOTTA_SYSTEM_FONT_REGULAR
     static const Resource* fontFile(bool bold)
     {
         const std::string_view want = bold ? "LiberationSans-Bold" : "LiberationSans-Regular";
@@ -105,6 +116,7 @@ private:
             if (r.type == ResourceType::Font && r.name == want) return &r;
         return nullptr;
     }
+#endif
     FT_Library lib_ = nullptr;
     std::map<std::pair<bool, int>, std::unique_ptr<SizedFace>> faces_;
 };

@@ -61,9 +61,10 @@ std::string helpText()
 std::string versionText()
 {
     const auto v = platform::readFileVersion(platform::executablePath());
-    if (!v) return "kalotta X.X\n";
-    return "kalotta " + std::to_string(v->major) + "." + std::to_string(v->minor) + "." + std::to_string(v->patch) +
-           "\n";
+    const std::string version =
+        v ? std::to_string(v->major) + "." + std::to_string(v->minor) + "." + std::to_string(v->patch) : "X.X";
+    return "kalotta " + version + "\n" + std::string(text::get(text::Id::copyright)) + "\n" +
+           std::string(text::get(text::Id::versionLicence));
 }
 
 ZoomChoice chooseZoom(const std::optional<ZoomRequest>& option, const std::optional<ZoomRequest>& setting,

@@ -28,7 +28,8 @@ CommandLine parseCommandLine(std::span<const std::string> args); // without the 
 
 // What --help prints (German, like the game): the options and the keys.
 std::string helpText();
-// What --version prints: "kalotta " and the version of the executable's own record.
+// What --version prints, in the GNU form: "kalotta " and the version of the executable's own
+// record, then the copyright line and the licence lines.
 std::string versionText();
 
 // The factor the game starts with, and whether the player asked for exactly that factor.

@@ -85,6 +85,7 @@ enum class Id {
     zoomWithoutValue,
     unknownOption,
     commandLineError,
+    versionLicence,
     // What keeps the desktop from the game, and a later start that gets no answer (standard error)
     displayNotNamed,
     displayRefused,
@@ -189,7 +190,7 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     // The main window's caption, by which a second instance finds the first: the title and a no-break space.
     {Id::mainCaption, "Kalotta\u00A0"},
     {Id::maker, "QMV-Software"},
-    {Id::copyright, "Copyright (C) QMV-Software"}, // the executable's version record
+    {Id::copyright, "Copyright (C) 2026 QMV-Software"}, // the version record and --version
     {Id::versionCaption, "Version {1}"},
     {Id::hintLineDesigned, "HINT"},
     {Id::pointsCaption, "Punkte:"},
@@ -293,6 +294,11 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::unknownOption,
      "unbekannte Option \"{1}\"; es gibt --zoom=PROZENT, --zoom=fit, --zoom PROZENT, --help und --version"},
     {Id::commandLineError, "kalotta: {1}\nMehr mit \"kalotta --help\".\n"},
+    // What --version prints below the version and the copyright line, as GNU programs word it.
+    {Id::versionLicence, "Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://gnu.org/licenses/gpl.html>.\n"
+                         "Die eingebauten Schriften Liberation Sans stehen unter der SIL Open Font License 1.1.\n"
+                         "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
+                         "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.\n"},
     {Id::displayNotNamed, "Die Anzeige lässt sich nicht öffnen: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"},
     {Id::displayRefused, "Die Anzeige lässt sich nicht öffnen: {1}"},
     {Id::displayOnlyDriver, "Die Anzeige lässt sich nicht öffnen (nur der Videotreiber „{1}“ ist vorhanden)"},

@@ -430,16 +430,15 @@ TEST(Icon, FourImagesTheLargestAsPng)
     }
 }
 
-TEST(Version, RecordsFileVersion1400WithChecksumAndFields)
+// The project's version (CMakeLists.txt) in the record's numbers and its FileVersion field.
+TEST(Version, RecordsTheProjectVersionWithChecksumAndFields)
 {
     namespace vr = assets::version_record;
     const Bytes b = bytes(ResourceType::Version, "version");
     ASSERT_GE(b.size(), vr::headerSize + 1);
     EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(b.data()), 8), "KALVERS1");
-    EXPECT_EQ(u16(b, 8), 1u);
-    EXPECT_EQ(u16(b, 10), 4u);
-    EXPECT_EQ(u16(b, 12), 0u);
-    EXPECT_EQ(u16(b, 14), 0u);
+    const unsigned parts[] = {PROJECT_VERSION_PARTS};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(u16(b, 8 + 2 * i), parts[i]) << "part " << i;
     std::uint32_t sum = 0;
     for (int i = 0; i < 16; ++i) sum += b[std::size_t(i)];
     EXPECT_EQ(u32(b, 16), sum ^ 0x5A5A5A5Au);
@@ -451,7 +450,7 @@ TEST(Version, RecordsFileVersion1400WithChecksumAndFields)
         at += fields.back().size() + 1;
     }
     EXPECT_EQ(at, b.size() - 1) << "the list ends in one more NUL";
-    EXPECT_NE(std::find(fields.begin(), fields.end(), "FileVersion=1.4.0.0"), fields.end());
+    EXPECT_NE(std::find(fields.begin(), fields.end(), std::string("FileVersion=") + PROJECT_VERSION), fields.end());
     EXPECT_NE(std::find(fields.begin(), fields.end(), "CompanyName=QMV-Software"), fields.end());
 }
 

@@ -13,8 +13,14 @@ for o in --zoom=PROZENT --zoom=fit --help --version Tasten: F1 Pause Strg+Plus B
   grep -q -- "$o" "$out" || fail "--help does not name $o: $(cat "$out")"
 done
 run --version || fail "--version ended with $?"
-# The version of the executable's own record, as the build wrote it.
-grep -qx "kalotta ${VERSION:-[0-9]*\.[0-9]*\.[0-9]*}" "$out" || fail "--version printed: $(cat "$out")"
+# The GNU form: the name and the version of the executable's own record as the build wrote it,
+# the copyright line, then the licences and the warranty in the game's language.
+[ "$(sed -n 1p "$out")" = "kalotta ${VERSION:?the project version}" ] || fail "--version's first line: $(cat "$out")"
+sed -n 2p "$out" | grep -qx 'Copyright (C) [0-9]\{4\}\(-[0-9]\{4\}\)\? QMV-Software' || fail "--version's copyright line: $(cat "$out")"
+for line in '^Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://gnu.org/licenses/gpl.html>\.$' \
+    'SIL Open Font License 1\.1' '^Dies ist freie Software' '^Es gibt KEINE GARANTIE'; do
+  grep -q -- "$line" "$out" || fail "--version lacks \"$line\": $(cat "$out")"
+done
 run --zoom=1000
 rc=$?
 [ "$rc" = 2 ] || fail "a zoom out of range ended with $rc"

@@ -2,9 +2,10 @@
 # The game on one Wayland compositor (weston, mutter or sway: the first argument): a level
 # played to its end; the info-error and level-done windows over the board where the program
 # places them; after each is closed the main window is active at once (no grey cover, F2 starts
-# a level without a click); another program taking the focus greys it; a second start, with the
-# token a launcher there got, raises the first where the compositor offers activation and
-# prints nothing; a compositor that goes ends the game with a message.
+# a level without a click); another program taking the focus greys it; a second start from the
+# desktop entry, with the token a launcher there gets for it, raises the first where the
+# compositor offers activation and prints nothing; a compositor that goes ends the game with a
+# message.
 . "$(dirname "$0")/game_lib.sh"
 . "$(dirname "$0")/wayland_lib.sh"
 COMPOSITOR=${1:?usage: $0 weston|mutter|sway}
@@ -70,8 +71,14 @@ xdotool mousemove $((OX + 100)) $((OY + 75)) mousemove_relative 1 0 click 1
 wait_until 10 test -s "$WORK/other.out" || fail "the other program got no answer to its token request"
 token=$(head -1 "$WORK/other.out")
 
-( [ "$token" = none ] || [ "$token" = refused ] || export XDG_ACTIVATION_TOKEN=$token; wayland_game ) \
-  >"$WORK/second.out" 2>&1 &
+# The launcher starts the entry's command line, and hands on the token only where the entry
+# asks for startup notification (GLib's and KDE's launchers do no more).
+entry=${DESKTOP_ENTRY:?the desktop entry to launch from}
+grep -qx 'StartupNotify=true' "$entry" || fail "the desktop entry does not ask for startup notification"
+exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$entry")
+[ "$exec_line" = kalotta ] || fail "the desktop entry starts \"$exec_line\""
+( [ "$token" = none ] || [ "$token" = refused ] || export XDG_ACTIVATION_TOKEN=$token DESKTOP_STARTUP_ID=$token
+  wayland_game ) >"$WORK/second.out" 2>&1 &
 second=$!
 PIDS+=($second)
 wait_exit "$second" 20 || fail "the second start did not end"

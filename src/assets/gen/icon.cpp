@@ -1,17 +1,20 @@
 // The program icon: three glossy balls on a rounded green tile, drawn anew at each size.
 #include "catalogue.h"
 
+#include <cairo-svg.h>
+
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 namespace gen {
 namespace {
 
-AlphaPicture tile(int size)
+// The tile at `size` pixels, on any cairo surface (a picture, or the scalable icon's SVG).
+void drawTile(cairo_t* cr, int size)
 {
-    Canvas c(size, size);
-    cairo_t* cr = c.cr();
     const double s = size / 256.0;
     cairo_scale(cr, s, s);
     const double inset = size <= 16 ? 0 : 8;
@@ -29,7 +32,30 @@ AlphaPicture tile(int size)
     drawBall(cr, 0, 128, 84, 58, symbols);  // red on top
     drawBall(cr, 1, 72, 176, 58, symbols);  // blue
     drawBall(cr, 5, 184, 176, 58, symbols); // yellow
+}
+
+AlphaPicture tile(int size)
+{
+    Canvas c(size, size);
+    drawTile(c.cr(), size);
     return c.alpha();
+}
+
+// The scalable icon: the 256-pixel drawing as SVG, so that it renders as that picture does.
+void writeScalableIcon(const std::string& path)
+{
+    cairo_surface_t* svg = cairo_svg_surface_create(path.c_str(), 256, 256);
+    cairo_svg_surface_restrict_to_version(svg, CAIRO_SVG_VERSION_1_1);
+    cairo_t* cr = cairo_create(svg);
+    drawTile(cr, 256);
+    cairo_destroy(cr);
+    cairo_surface_finish(svg);
+    const cairo_status_t status = cairo_surface_status(svg);
+    cairo_surface_destroy(svg);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "kalotta_assetgen: cannot write %s: %s\n", path.c_str(), cairo_status_to_string(status));
+        std::exit(1);
+    }
 }
 
 // The window's icons as X11's _NET_WM_ICON holds them: per picture its width, its height and its
@@ -59,6 +85,12 @@ void makeIcon(Collection& out, const std::string& iconDir)
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         writeFile(dir + "/kalotta.png", png(p));
+    }
+    {
+        const std::string dir = iconDir + "/scalable/apps";
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        writeScalableIcon(dir + "/kalotta.svg");
     }
     out.add("icon", "KALOTTA", "ico", icon(images));
     out.add("document", "WINDOWICON", "argb", windowIcon);

@@ -1,4 +1,5 @@
-// Without Wayland (Windows) no surface takes shared-memory pictures: none is ever made.
+// Without our Wayland client (Windows, the browser, KALOTTA_WAYLAND=OFF) no surface takes
+// shared-memory pictures: none is ever made.
 #include "platform/shm/shm_surface.h"
 
 namespace platform::shm {
