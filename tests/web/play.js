@@ -7,42 +7,14 @@
 // Skips (77) as smoke.js does. Points of the main window are client points at 100 %.
 'use strict';
 const { run, withGame, fail } = require('./harness');
+const { places, shoot, levelRuns } = require('./board');
 
 // The settings file in the browser's storage, one key per file.
 const settingsKey = 'kalotta:/kalotta/settings/ktmrk';
 
-// Places and colours of the main window (as the desktop tests read them).
-const startButton = { x: 824 + 69, y: 221 + 17 };
-const infoButton = { x: 833, y: 37 };
-const feedCell = { x: 13 + 30, y: 162 + 29 }; // the first column's top feed cell
-const idleFeed = ['191010', '141420']; // an idle board's cell, and an emptied one
-const pointsArea = { x: 830, y: 380, w: 130, h: 45 }; // "Punkte:"'s value
-const difficulties = { x: 820, y: 590, w: 150, h: 40 }; // " N ", " M ", " H "
-const middle = { x: 897, y: 610 }; // " M "
+const { startButton, infoButton, feedCell, idleFeed, difficulties, middle } = places;
 const timeUp = { corner: { x: 148, y: 381, rgb: '0033ee' }, close: { x: 148 + 462 + 19, y: 381 + 19 + 18 } };
 const infoError = { corner: { x: 93, y: 369, rgb: 'ee3300' }, close: { x: 93 + 590, y: 369 + 37 } };
-
-const launcherX = (column) => 13 + 61 * column + 30;
-const launcherTop = 71;
-
-// A shot from the top launcher of `column`: onto it, until it shows armed, pressed until it
-// shows pressed, released; then the points show a new value.
-async function shoot(game, column) {
-  const x = launcherX(column);
-  const before = await game.area(pointsArea.x, pointsArea.y, pointsArea.w, pointsArea.h);
-  await game.move(x, launcherTop + 45);
-  await game.move(x + 1, launcherTop + 45);
-  await game.untilPixel(`launcher ${column} armed`, x + 1, launcherTop + 10, '5d802d');
-  await game.page.mouse.down();
-  await game.untilPixel(`launcher ${column} pressed`, x + 1, launcherTop + 10, '805f28');
-  await game.page.mouse.up();
-  await game.untilAreaChanges(`the points after the shot from column ${column}`, pointsArea.x, pointsArea.y,
-    pointsArea.w, pointsArea.h, before);
-}
-
-async function levelRuns(game, how) {
-  await game.untilPixel(`a level started by ${how}`, feedCell.x, feedCell.y, idleFeed, true);
-}
 
 async function windowShows(game, w, what) {
   await game.untilPixel(`the ${what} window over the board`, w.corner.x, w.corner.y, w.corner.rgb);
