@@ -6,12 +6,22 @@
 //   node play.js BUILD_FOLDER [CASE...]
 // Skips (77) as smoke.js does. Points of the main window are client points at 100 %.
 'use strict';
+const fs = require('fs');
+const path = require('path');
 const { run, withGame, fail } = require('./harness');
 const { places, shoot, levelRuns } = require('./board');
 
 // The settings file in the browser's storage, one key per file.
 const settingsKey = 'kalotta:/kalotta/settings/ktmrk';
 
+// The text table's notice of a later tab, as the program has it.
+const laterTabNotice = (() => {
+  const table = fs.readFileSync(path.join(__dirname, '../../src/text/texts.h'), 'utf8');
+  const m = /\{Id::laterTab, "([^"]*)"\}/.exec(table);
+  if (!m) fail('no laterTab text in src/text/texts.h');
+  return m[1];
+})();
+const minimiseButton = { x: 907, y: 37 };
 const { startButton, infoButton, feedCell, idleFeed, difficulties, middle } = places;
 const timeUp = { corner: { x: 148, y: 381, rgb: '0033ee' }, close: { x: 148 + 462 + 19, y: 381 + 19 + 18 } };
 const infoError = { corner: { x: 93, y: 369, rgb: 'ee3300' }, close: { x: 93 + 590, y: 369 + 37 } };
@@ -126,15 +136,39 @@ run(__filename, {
     }, { x: game.x + difficulties.x, y: game.y + difficulties.y, w: difficulties.w, h: difficulties.h, chosen });
   }),
 
+  // The later tab hands over and says so with the text table's notice; the first, minimised,
+  // comes back (restored, its cover gone, the page asking for the focus) and plays on.
   'a second tab leaves the first playing': (playwright, folder) => withGame(playwright, folder,
     async (first, { open }) => {
       await first.findMain();
+      await first.click(minimiseButton.x, minimiseButton.y);
+      await first.until('the grey cover over the minimised game', (pixel, a) => {
+        const p = pixel(a.x, a.y);
+        return p !== '00bb00' && p.slice(0, 2) === p.slice(2, 4) && p.slice(2, 4) === p.slice(4, 6);
+      }, { x: first.x, y: first.y });
       const second = await open();
-      await second.page.waitForFunction(() => document.body.dataset.instance === 'second', null,
-        { polling: 'raf', timeout: 60000 });
+      const notice = await second.page.waitForFunction(() => document.body.dataset.instance === 'second' &&
+        document.getElementById('notice') &&
+        [document.getElementById('notice').textContent, getComputedStyle(document.getElementById('canvas')).display],
+      null, { polling: 'raf', timeout: 60000 }).then((h) => h.jsonValue());
+      if (notice[0] !== laterTabNotice) fail(`the later tab says ${JSON.stringify(notice[0])}, not ${JSON.stringify(laterTabNotice)}`);
+      if (notice[1] !== 'none') fail(`the later tab shows its canvas (display ${notice[1]})`);
+      await first.untilPixel('the first tab restored by the request', 0, 0, '00bb00');
+      if (!await first.page.evaluate(() => Number(document.documentElement.dataset.focusAsked || 0))) {
+        fail('the first tab did not ask for the focus');
+      }
       await first.page.bringToFront();
       await first.click(startButton.x, startButton.y);
       await levelRuns(first, 'the start button in the first tab');
       await shoot(first, 5);
+    }, {
+      // Counts the page's asking for the focus, which a headless browser need not grant.
+      setUp: (context) => context.addInitScript(() => {
+        const focus = window.focus.bind(window);
+        window.focus = () => {
+          document.documentElement.dataset.focusAsked = String(Number(document.documentElement.dataset.focusAsked || 0) + 1);
+          focus();
+        };
+      }),
     }),
 });
