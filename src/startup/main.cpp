@@ -36,6 +36,7 @@ int main(int argc, char** argv)
     platform::SingleInstance mh(std::string(startup::UniqueStr) + (session.empty() ? "" : "@" + session));
     if (mh.result() == platform::SingleInstance::Result::AlreadyRunning) {
         startup::askFirstToRaise(mh);
+        startup::tellLaterStart();
         return 0;
     }
     std::string error;

@@ -8,6 +8,7 @@
 #include "platform/sdl/sdl_host.h"
 #endif
 #include "startup/desktop_words.h"
+#include "text/texts.h"
 #if KALOTTA_WAYLAND
 #include "platform/wayland/wayland_host.h"
 #endif
@@ -22,6 +23,13 @@ namespace {
 std::string env(const char* name) { return platform::environmentValue(name); }
 
 } // namespace
+
+void tellLaterStart()
+{
+#if KALOTTA_WEB
+    platform::WebHost::showLaterTabNotice(text::str(text::Id::laterTab));
+#endif
+}
 
 std::unique_ptr<platform::DesktopHost> openDesktop(std::string& error)
 {

@@ -19,4 +19,8 @@ std::unique_ptr<platform::DesktopHost> openDesktop(std::string& error);
 // single-instance guard's namespace is the session's own already.
 std::string desktopSessionName();
 
+// A later start that handed over to the first: in a browser's tab the page says so in the
+// game's place; a desktop shows nothing.
+void tellLaterStart();
+
 } // namespace startup

@@ -176,6 +176,8 @@ enum class Id {
     pauseCover,
     refusedDuringLevel,
     zoomFitted,
+    // Browser
+    laterTab,
     count
 };
 
@@ -470,6 +472,9 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::pauseCover, "Pause"},
     {Id::refusedDuringLevel, "Während eines Levels nicht änderbar"},
     {Id::zoomFitted, "kalotta: Zoom {1} % passt nicht auf den Bildschirm, gestartet wird mit {2} %.\n"},
+    // Browser
+    // A later tab of the game, in the page in the game's place; the first tab plays on.
+    {Id::laterTab, "Kalotta läuft schon in einem anderen Tab dieses Browsers."},
 }};
 
 // The table lists every id once, in the order of the enumeration.

@@ -6,43 +6,25 @@
 //   node play.js BUILD_FOLDER [CASE...]
 // Skips (77) as smoke.js does. Points of the main window are client points at 100 %.
 'use strict';
+const fs = require('fs');
+const path = require('path');
 const { run, withGame, fail } = require('./harness');
+const { places, shoot, levelRuns } = require('./board');
 
 // The settings file in the browser's storage, one key per file.
 const settingsKey = 'kalotta:/kalotta/settings/ktmrk';
 
-// Places and colours of the main window (as the desktop tests read them).
-const startButton = { x: 824 + 69, y: 221 + 17 };
-const infoButton = { x: 833, y: 37 };
-const feedCell = { x: 13 + 30, y: 162 + 29 }; // the first column's top feed cell
-const idleFeed = ['191010', '141420']; // an idle board's cell, and an emptied one
-const pointsArea = { x: 830, y: 380, w: 130, h: 45 }; // "Punkte:"'s value
-const difficulties = { x: 820, y: 590, w: 150, h: 40 }; // " N ", " M ", " H "
-const middle = { x: 897, y: 610 }; // " M "
+// The text table's notice of a later tab, as the program has it.
+const laterTabNotice = (() => {
+  const table = fs.readFileSync(path.join(__dirname, '../../src/text/texts.h'), 'utf8');
+  const m = /\{Id::laterTab, "([^"]*)"\}/.exec(table);
+  if (!m) fail('no laterTab text in src/text/texts.h');
+  return m[1];
+})();
+const minimiseButton = { x: 907, y: 37 };
+const { startButton, infoButton, feedCell, idleFeed, difficulties, middle } = places;
 const timeUp = { corner: { x: 148, y: 381, rgb: '0033ee' }, close: { x: 148 + 462 + 19, y: 381 + 19 + 18 } };
 const infoError = { corner: { x: 93, y: 369, rgb: 'ee3300' }, close: { x: 93 + 590, y: 369 + 37 } };
-
-const launcherX = (column) => 13 + 61 * column + 30;
-const launcherTop = 71;
-
-// A shot from the top launcher of `column`: onto it, until it shows armed, pressed until it
-// shows pressed, released; then the points show a new value.
-async function shoot(game, column) {
-  const x = launcherX(column);
-  const before = await game.area(pointsArea.x, pointsArea.y, pointsArea.w, pointsArea.h);
-  await game.move(x, launcherTop + 45);
-  await game.move(x + 1, launcherTop + 45);
-  await game.untilPixel(`launcher ${column} armed`, x + 1, launcherTop + 10, '5d802d');
-  await game.page.mouse.down();
-  await game.untilPixel(`launcher ${column} pressed`, x + 1, launcherTop + 10, '805f28');
-  await game.page.mouse.up();
-  await game.untilAreaChanges(`the points after the shot from column ${column}`, pointsArea.x, pointsArea.y,
-    pointsArea.w, pointsArea.h, before);
-}
-
-async function levelRuns(game, how) {
-  await game.untilPixel(`a level started by ${how}`, feedCell.x, feedCell.y, idleFeed, true);
-}
 
 async function windowShows(game, w, what) {
   await game.untilPixel(`the ${what} window over the board`, w.corner.x, w.corner.y, w.corner.rgb);
@@ -154,15 +136,39 @@ run(__filename, {
     }, { x: game.x + difficulties.x, y: game.y + difficulties.y, w: difficulties.w, h: difficulties.h, chosen });
   }),
 
+  // The later tab hands over and says so with the text table's notice; the first, minimised,
+  // comes back (restored, its cover gone, the page asking for the focus) and plays on.
   'a second tab leaves the first playing': (playwright, folder) => withGame(playwright, folder,
     async (first, { open }) => {
       await first.findMain();
+      await first.click(minimiseButton.x, minimiseButton.y);
+      await first.until('the grey cover over the minimised game', (pixel, a) => {
+        const p = pixel(a.x, a.y);
+        return p !== '00bb00' && p.slice(0, 2) === p.slice(2, 4) && p.slice(2, 4) === p.slice(4, 6);
+      }, { x: first.x, y: first.y });
       const second = await open();
-      await second.page.waitForFunction(() => document.body.dataset.instance === 'second', null,
-        { polling: 'raf', timeout: 60000 });
+      const notice = await second.page.waitForFunction(() => document.body.dataset.instance === 'second' &&
+        document.getElementById('notice') &&
+        [document.getElementById('notice').textContent, getComputedStyle(document.getElementById('canvas')).display],
+      null, { polling: 'raf', timeout: 60000 }).then((h) => h.jsonValue());
+      if (notice[0] !== laterTabNotice) fail(`the later tab says ${JSON.stringify(notice[0])}, not ${JSON.stringify(laterTabNotice)}`);
+      if (notice[1] !== 'none') fail(`the later tab shows its canvas (display ${notice[1]})`);
+      await first.untilPixel('the first tab restored by the request', 0, 0, '00bb00');
+      if (!await first.page.evaluate(() => Number(document.documentElement.dataset.focusAsked || 0))) {
+        fail('the first tab did not ask for the focus');
+      }
       await first.page.bringToFront();
       await first.click(startButton.x, startButton.y);
       await levelRuns(first, 'the start button in the first tab');
       await shoot(first, 5);
+    }, {
+      // Counts the page's asking for the focus, which a headless browser need not grant.
+      setUp: (context) => context.addInitScript(() => {
+        const focus = window.focus.bind(window);
+        window.focus = () => {
+          document.documentElement.dataset.focusAsked = String(Number(document.documentElement.dataset.focusAsked || 0) + 1);
+          focus();
+        };
+      }),
     }),
 });

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/os/web/raise.h"
 #include "platform/sound/sdl_sound.h"
 
 // The page's side (web_host.js).
@@ -19,6 +20,8 @@ void kalotta_web_put(const std::uint8_t* pixels, int width, int height, int x, i
 int kalotta_web_take(int* out);
 void kalotta_web_wait(int ms);
 void kalotta_web_cursor(int id, const std::uint8_t* rgba, int w, int h, int hx, int hy);
+void kalotta_web_focus();
+void kalotta_web_notice(const char* text);
 }
 
 namespace platform {
@@ -36,6 +39,7 @@ enum PageInput {
     pageAway = 7,
     pageResized = 8,
     pageLeft = 9,
+    pageRaiseAsked = 10,
 };
 
 // The canvas's bytes are red, green, blue, alpha: little-endian words with red lowest.
@@ -73,8 +77,13 @@ WebHost::WebHost()
 
 WebHost::~WebHost() { sound_.reset(); }
 
+void WebHost::showLaterTabNotice(const std::string& text) { kalotta_web_notice(text.c_str()); }
+
+// As a desktop brings the first instance's window up on a second start: here the page takes
+// the focus if the browser lets it, and the game restores and raises its window.
 void WebHost::postRaiseRequest(std::string caption, std::string)
 {
+    kalotta_web_focus();
     HostEvent e;
     e.type = HostEvent::Type::RaiseRequest;
     e.text = std::move(caption);
@@ -182,6 +191,7 @@ void WebHost::translate()
         case pageAway: stack_.deactivateApp(); break;
         case pageResized: fitCanvas(); break;
         case pageLeft: stack_.pointerMoved(nowhere); break;
+        case pageRaiseAsked: web::deliverRaiseRequests(); break;
         default: break;
         }
     }

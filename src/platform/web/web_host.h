@@ -26,6 +26,8 @@ public:
     WebHost(const WebHost&) = delete;
     WebHost& operator=(const WebHost&) = delete;
 
+    // In a later tab, which plays nothing: the notice in the page where the game would be.
+    static void showLaterTabNotice(const std::string& text);
     // Another tab of the game asked (single-threaded: straight into the queue).
     void postRaiseRequest(std::string caption, std::string activationToken = {}) override;
     // The page's size at its pixel ratio.

@@ -95,7 +95,33 @@ mergeInto(LibraryManager.library, {
       page.push([8, 0, 0, 0, 0]);
     });
     if (document.visibilityState !== 'visible') page.push([7, 0, 0, 0, 0]);
+    // A later tab's request, heard by the single-instance guard's channel, wakes the program;
+    // one heard before the page listened is taken at the first turn.
+    Module.kalottaWake = function () {
+      page.push([10, 0, 0, 0, 0]);
+    };
+    if (Module.kalottaRaises && Module.kalottaRaises.length) page.push([10, 0, 0, 0, 0]);
     return 1;
+  },
+
+  // The page to the front where the browser lets a page take the focus.
+  kalotta_web_focus__deps: ['$kalottaPage'],
+  kalotta_web_focus: function () {
+    try {
+      window.focus();
+      if (kalottaPage.canvas) kalottaPage.canvas.focus({ preventScroll: true });
+    } catch (e) {
+    }
+  },
+
+  // A later tab's notice (UTF-8 at `text`) in the game's place: the canvas gives way to it.
+  kalotta_web_notice: function (text) {
+    var canvas = document.getElementById('canvas');
+    if (canvas) canvas.style.display = 'none';
+    var notice = document.createElement('p');
+    notice.id = 'notice';
+    notice.textContent = UTF8ToString(text);
+    document.body.appendChild(notice);
   },
 
   // The page's size in CSS pixels and its pixel ratio (in thousandths) into out[0..2].

@@ -3,9 +3,13 @@
 // tab, and the page's size as the screen.
 #include "platform/os/services.h"
 
+#include "platform/os/web/raise.h"
+
 #include <emscripten.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #ifndef KALOTTA_VERSION_MAJOR
 #error "KALOTTA_VERSION_MAJOR ... KALOTTA_VERSION_BUILD: the program's version, set by CMake"
@@ -40,14 +44,30 @@ EM_JS(void, releaseInstanceLock, (), {
     Module.kalottaReleaseInstance = undefined;
 });
 
-// The first tab hears a later one on a channel of the game's name.
+// The first tab hears a later one on a channel of the game's name. A request waits in the page
+// until the program takes it; the page's waker (set by the web host) ends the program's sleep.
 EM_JS(void, listenForRaise, (const char* name), {
+    Module.kalottaRaises = Module.kalottaRaises || [];
     try {
         const channel = new BroadcastChannel(UTF8ToString(name));
-        channel.onmessage = function(e) { Module.kalottaRaiseAsked = String(e.data); };
+        channel.onmessage = function(e) {
+            Module.kalottaRaises.push(String(e.data));
+            if (Module.kalottaWake) Module.kalottaWake();
+        };
         Module.kalottaRaiseChannel = channel;
     } catch (e) {
     }
+});
+
+// The oldest request's length in UTF-8 bytes, -1 when none waits.
+EM_JS(int, waitingRaiseLength, (), {
+    const q = Module.kalottaRaises;
+    return q && q.length ? lengthBytesUTF8(q[0]) : -1;
+});
+
+// The oldest request into `to` (size bytes and its terminator), taken off the queue.
+EM_JS(void, takeRaise, (char* to, int size), {
+    stringToUTF8(Module.kalottaRaises.shift(), to, size + 1);
 });
 
 EM_JS(int, askRaise, (const char* name, const char* caption), {
@@ -70,7 +90,7 @@ EM_JS(int, openInNewTab, (const char* file), {
     }
 });
 
-// The page says that it is a later tab, for its notice (the page's own) and whoever watches it.
+// The page says that it is a later tab, for whoever watches it (the notice is the program's).
 EM_JS(void, markLaterTab, (), { document.body.dataset.instance = "second"; });
 
 EM_JS(int, pageWidth, (), { return window.innerWidth | 0; });
@@ -85,6 +105,26 @@ struct SingleInstance::Impl {
     std::function<void(std::string caption)> raise;
 };
 
+namespace {
+
+// The handler of the first tab's guard, while it lives.
+std::function<void(std::string caption)>* listening = nullptr;
+
+} // namespace
+
+namespace web {
+
+void deliverRaiseRequests()
+{
+    for (int n = waitingRaiseLength(); n >= 0; n = waitingRaiseLength()) {
+        std::vector<char> request(static_cast<std::size_t>(n) + 1);
+        takeRaise(request.data(), n);
+        if (listening && *listening) (*listening)(std::string(request.data(), static_cast<std::size_t>(n)));
+    }
+}
+
+} // namespace web
+
 SingleInstance::SingleInstance(const std::string& uniqueName) : impl_(std::make_unique<Impl>())
 {
     impl_->name = uniqueName;
@@ -92,6 +132,7 @@ SingleInstance::SingleInstance(const std::string& uniqueName) : impl_(std::make_
     case 1:
         impl_->held = true;
         result_ = Result::First;
+        listening = &impl_->raise;
         listenForRaise(uniqueName.c_str());
         break;
     case 0:
@@ -104,6 +145,7 @@ SingleInstance::SingleInstance(const std::string& uniqueName) : impl_(std::make_
 
 SingleInstance::~SingleInstance()
 {
+    if (listening == &impl_->raise) listening = nullptr;
     if (impl_->held) releaseInstanceLock();
 }
 
