@@ -39,9 +39,9 @@ test_packages=(
 )
 
 # The Windows build: MinGW-w64 with POSIX threads (std::thread), Wine to run and test it, NSIS
-# for the installer; the libraries come from Debian's source packages.
+# for the installer, icoutils to read its icons; the libraries come from Debian's source packages.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix wine64 wine nsis googletest
+  g++-mingw-w64-x86-64-posix wine64 wine nsis googletest icoutils
 )
 
 # The browser build and its tests: Debian's Emscripten, and Chromium, which the tests drive
