@@ -11,7 +11,7 @@
 SETUP=${SETUP:?set SETUP to the installer} ZIP=${ZIP:?set ZIP to the zip}
 [ -f "$SETUP" ] && [ -f "$ZIP" ] || { echo "SKIP: no packages (cmake --build --preset windows --target windows-packages)" >&2; exit 77; }
 command -v unzip >/dev/null 2>&1 && [ "$(unzip -Z1 "$ZIP" | sort | tr '\n' ' ')" != \
-  "Kalotta/ Kalotta/KT_INFO.pdf Kalotta/LICENSE.txt Kalotta/LIESMICH.txt Kalotta/OFL-1.1.txt Kalotta/kalotta.exe " ] &&
+  "Kalotta/KT_INFO.pdf Kalotta/LICENSE.txt Kalotta/LIESMICH.txt Kalotta/OFL-1.1.txt Kalotta/kalotta.exe " ] &&
   fail "the zip holds: $(unzip -Z1 "$ZIP" | tr '\n' ' ')"
 
 for tool in wrestool icotool; do
