@@ -18,7 +18,9 @@ play_packages=(
   libsdl2-dev libx11-dev
   # the Wayland client: its library, the protocols' descriptions and their code generator, keys
   libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev
-  libgif-dev libcairo2-dev libpango1.0-dev libfreetype-dev fonts-liberation2
+  libgif-dev libcairo2-dev libfreetype-dev fonts-liberation2
+  # the info document: its layout and its German hyphenation
+  libpango1.0-dev libhyphen-dev hyphen-de
   # unpacking the pictures and sounds packed into the executable
   libzstd-dev
   # playing: the info button opens KT_INFO.pdf with the desktop's document opener

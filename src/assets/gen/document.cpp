@@ -4,6 +4,7 @@
 
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>
+#include <hyphen.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
@@ -90,6 +91,99 @@ PangoFontMap* guideFonts(std::string& family)
     FcConfigDestroy(config); // the font map keeps its own reference
     return map;
 }
+
+// Soft hyphens (U+00AD) where the German patterns allow a break in a word of six letters or more,
+// at least three letters from either end; Pango shows a hyphen where it breaks a line there, and
+// nothing elsewhere. Names in capitals and paths stay as they are.
+class Hyphenator {
+public:
+    Hyphenator() : dict_(hnj_hyphen_load(KALOTTA_HYPHEN_DICT))
+    {
+        if (!dict_) {
+            std::fprintf(stderr, "kalotta_assetgen: cannot load the hyphenation patterns %s\n", KALOTTA_HYPHEN_DICT);
+            std::exit(1);
+        }
+    }
+    ~Hyphenator() { hnj_hyphen_free(dict_); }
+    Hyphenator(const Hyphenator&) = delete;
+    Hyphenator& operator=(const Hyphenator&) = delete;
+
+    std::string apply(const std::string& text) const
+    {
+        std::string out;
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const std::size_t end = std::min(text.find(' ', start), text.size());
+            const std::string run = text.substr(start, end - start);
+            out += run.find('/') == std::string::npos ? words(run) : run;
+            if (end < text.size()) out += ' ';
+            start = end + 1;
+        }
+        return out;
+    }
+
+private:
+    // The run with each word (a stretch of letters) hyphenated.
+    std::string words(const std::string& run) const
+    {
+        std::string out;
+        const char* p = run.c_str();
+        while (*p) {
+            const char* q = p;
+            while (*q && g_unichar_isalpha(g_utf8_get_char(q))) q = g_utf8_next_char(q);
+            if (q == p) {
+                const char* next = g_utf8_next_char(p);
+                out.append(p, next);
+                p = next;
+                continue;
+            }
+            out += word(std::string(p, q));
+            p = q;
+        }
+        return out;
+    }
+
+    std::string word(const std::string& w) const
+    {
+        const auto letters = static_cast<int>(g_utf8_strlen(w.c_str(), -1));
+        gchar* lower = g_utf8_strdown(w.c_str(), -1);
+        gchar* upper = g_utf8_strup(w.c_str(), -1);
+        const bool capitals = w == upper; // "XDG", "HOME"
+        g_free(upper);
+        // The patterns are Latin-1.
+        gsize size = 0;
+        gchar* latin = g_convert(lower, -1, "ISO-8859-1", "UTF-8", nullptr, &size, nullptr);
+        g_free(lower);
+        if (letters < 6 || capitals || !latin || static_cast<int>(size) != letters) {
+            g_free(latin);
+            return w;
+        }
+        std::string hyphens(size + 5, '\0');
+        char** rep = nullptr;
+        int* pos = nullptr;
+        int* cut = nullptr;
+        hnj_hyphen_hyphenate3(dict_, latin, letters, hyphens.data(), nullptr, &rep, &pos, &cut, 3, 3, 3, 3);
+        g_free(latin);
+        std::string out;
+        const char* c = w.c_str();
+        for (int i = 0; i < letters; ++i) {
+            const char* next = g_utf8_next_char(c);
+            out.append(c, next);
+            c = next;
+            // Only plain breaks: a changed spelling at the break (rep) is left out.
+            if (i + 1 < letters && (hyphens[std::size_t(i)] & 1) && !(rep && rep[i])) out += "\u00AD";
+        }
+        if (rep) {
+            for (int i = 0; i < letters; ++i) free(rep[i]);
+            free(rep);
+            free(pos);
+            free(cut);
+        }
+        return out;
+    }
+
+    HyphenDict* dict_;
+};
 
 // A path ("~/.config/kalotta/ktmrk") is named whole: no line break inside it, where Pango's
 // rules would allow one after each slash. Breaks elsewhere follow those rules.
@@ -214,8 +308,9 @@ private:
         pango_layout_set_width(layout, static_cast<int>((pageW - margin - x) * PANGO_SCALE));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
         pango_layout_set_justify(layout, justify);
-        pango_layout_set_text(layout, text.c_str(), -1);
-        PangoAttrList* attributes = wholePaths(text);
+        const std::string hyphenated = hyphenator_.apply(text);
+        pango_layout_set_text(layout, hyphenated.c_str(), -1);
+        PangoAttrList* attributes = wholePaths(hyphenated);
         pango_layout_set_attributes(layout, attributes); // which keeps a reference
         pango_attr_list_unref(attributes);
         PangoLayoutIter* it = pango_layout_get_iter(layout);
@@ -241,6 +336,7 @@ private:
     }
 
     cairo_t* cr_;
+    Hyphenator hyphenator_;
     std::string family_;
     PangoFontMap* map_;
     PangoContext* context_ = nullptr;
