@@ -19,6 +19,8 @@ play_packages=(
   # the Wayland client: its library, the protocols' descriptions and their code generator, keys
   libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev
   libgif-dev libcairo2-dev libfreetype-dev fonts-liberation2
+  # the info document: its layout and its German hyphenation
+  libpango1.0-dev libhyphen-dev hyphen-de
   # unpacking the pictures and sounds packed into the executable
   libzstd-dev
   # playing: the info button opens KT_INFO.pdf with the desktop's document opener
@@ -39,9 +41,9 @@ test_packages=(
 )
 
 # The Windows build: MinGW-w64 with POSIX threads (std::thread), Wine to run and test it, NSIS
-# for the installer; the libraries come from Debian's source packages.
+# for the installer, icoutils to read its icons; the libraries come from Debian's source packages.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix wine64 wine nsis googletest
+  g++-mingw-w64-x86-64-posix wine64 wine nsis googletest icoutils
 )
 
 # The browser build and its tests: Debian's Emscripten, and Chromium, which the tests drive

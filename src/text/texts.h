@@ -178,6 +178,16 @@ enum class Id {
     zoomFitted,
     // Browser
     laterTab,
+    // The Windows installer and uninstaller
+    installerWelcomeTitle,
+    installerWelcome,
+    installerLicenseTitle,
+    installerLicenseSubtitle,
+    installerLicenseTop,
+    installerLicenseBottom,
+    installerFinishRun,
+    installerShortcut,
+    uninstallerConfirm,
     count
 };
 
@@ -192,7 +202,7 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     // The main window's caption, by which a second instance finds the first: the title and a no-break space.
     {Id::mainCaption, "Kalotta\u00A0"},
     {Id::maker, "QMV-Software"},
-    {Id::copyright, "Copyright (C) 2026 QMV-Software"}, // the version record and --version
+    {Id::copyright, "Copyright (C) 2026 QMV-Software"}, // the executables' version records and --version
     {Id::versionCaption, "Version {1}"},
     {Id::hintLineDesigned, "HINT"},
     {Id::pointsCaption, "Punkte:"},
@@ -475,6 +485,24 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     // Browser
     // A later tab of the game, in the page in the game's place; the first tab plays on.
     {Id::laterTab, "Kalotta läuft schon in einem anderen Tab dieses Browsers."},
+    // The Windows installer (written for NSIS by the asset generator). It installs for the
+    // current user alone: no system files, no restart. The GPL asks for no consent to play, so
+    // its page informs and goes on with Weiter.
+    {Id::installerWelcomeTitle, "Kalotta installieren"},
+    {Id::installerWelcome,
+     "Dieser Assistent installiert Kalotta für Sie allein, ohne Administratorrechte, in Ihren "
+     "Benutzerordner, mit einem Eintrag im Startmenü.\n\nKlicken Sie auf Weiter, um fortzufahren."},
+    {Id::installerLicenseTitle, "Lizenz"},
+    {Id::installerLicenseSubtitle, "Kalotta ist freie Software."},
+    {Id::installerLicenseTop, "Kalotta steht unter der GNU General Public License, Version 3 oder später:"},
+    {Id::installerLicenseBottom,
+     "Zum Spielen brauchen Sie keiner Lizenz zuzustimmen. Die GPL sagt, unter welchen Bedingungen "
+     "Sie Kalotta weitergeben und verändern dürfen. Klicken Sie auf Weiter, um fortzufahren."},
+    {Id::installerFinishRun, "Kalotta jetzt spielen"},
+    {Id::installerShortcut, "Kalotta spielen"},
+    {Id::uninstallerConfirm,
+     "Kalotta wird aus dem folgenden Ordner entfernt. Ihre Einstellungen und Bestwerte bleiben "
+     "erhalten (im Ordner %APPDATA%\\Kalotta); wer sie nicht mehr braucht, löscht diesen Ordner selbst."},
 }};
 
 // The table lists every id once, in the order of the enumeration.

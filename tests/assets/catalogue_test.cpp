@@ -404,7 +404,7 @@ TEST(Explosion, SeventeenFullFramesOf30msRestoringWhatWasBefore)
 
 // ---- icon and version ---------------------------------------------------------------------
 
-TEST(Icon, FourImagesTheLargestAsPng)
+TEST(Icon, FourImagesTheLargestAsPngTheOthers32BitWithAlpha)
 {
     const Bytes b = bytes(ResourceType::Icon, "kalotta");
     EXPECT_EQ(u16(b, 2), 1u) << "icon";
@@ -425,8 +425,16 @@ TEST(Icon, FourImagesTheLargestAsPng)
             EXPECT_EQ(u32(b, offset), 40u);
             EXPECT_EQ(int(u32(b, offset + 4)), sizes[i]);
             EXPECT_EQ(int(u32(b, offset + 8)), 2 * sizes[i]);
-            EXPECT_EQ(u16(b, offset + 14), 24u);
+            EXPECT_EQ(u16(b, offset + 14), 32u) << "with alpha";
+            // Soft edges: the rounded corners hold pixels neither clear nor solid.
+            std::size_t soft = 0;
+            for (std::size_t k = 0; k < std::size_t(sizes[i] * sizes[i]); ++k) {
+                const std::uint8_t a = b[offset + 40 + 4 * k + 3];
+                soft += a != 0 && a != 255;
+            }
+            EXPECT_GT(soft, 0u);
         }
+        EXPECT_EQ(u16(b, e + 6), 32u) << "the directory's bits per pixel";
     }
 }
 

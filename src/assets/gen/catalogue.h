@@ -54,6 +54,8 @@ void makeSounds(Collection& out);
 void makeExplosion(Collection& out);
 void makeIcon(Collection& out, const std::string& iconDir);
 void makeDocument(const std::string& pdfPath);
+// installer_texts.nsh (for NSIS) and version_texts.h (for the .rc) in `dir`.
+void makeWindowsTexts(const std::string& dir);
 void makeSheet(const Collection& in, const std::string& pngPath);
 
 } // namespace gen

@@ -254,7 +254,7 @@ Bytes png(const AlphaPicture& p)
 Bytes icon(const std::vector<IconImage>& images)
 {
     std::vector<Bytes> data;
-    for (const IconImage& i : images) data.push_back(i.png ? png(i.picture) : dib(i.picture, CursorDepth::Rgb24));
+    for (const IconImage& i : images) data.push_back(i.png ? png(i.picture) : dib(i.picture, CursorDepth::Alpha32));
     Bytes b;
     put16(b, 0);
     put16(b, 1); // icon
@@ -266,8 +266,8 @@ Bytes icon(const std::vector<IconImage>& images)
         b.push_back(static_cast<std::uint8_t>(p.h >= 256 ? 0 : p.h));
         b.push_back(0);
         b.push_back(0);
-        put16(b, 1);                         // planes
-        put16(b, images[k].png ? 32u : 24u); // bits per pixel
+        put16(b, 1);  // planes
+        put16(b, 32); // bits per pixel
         put32(b, static_cast<std::uint32_t>(data[k].size()));
         put32(b, offset);
         offset += static_cast<std::uint32_t>(data[k].size());

@@ -18,7 +18,8 @@ Bytes bmp8(const Picture& p, const std::vector<Rgb>& palette);
 enum class CursorDepth { Alpha32, Paletted8, Rgb24 };
 Bytes cursor(const AlphaPicture& p, CursorDepth depth, int hotX, int hotY);
 
-// One icon image: PNG when `png`, else a 24-bit bitmap with a transparency mask.
+// One icon image: PNG when `png`, else a 32-bit bitmap with its alpha (and the 1-bit mask that
+// older readers use).
 struct IconImage {
     AlphaPicture picture;
     bool png = false;

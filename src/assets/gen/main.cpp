@@ -1,6 +1,6 @@
 // kalotta_assetgen: draws every picture, pointer shape and sound of the game, writes each in
 // its file format with a manifest for the embed tool, and makes the info document, the
-// desktop icons and a contact sheet of all pictures.
+// desktop icons, a contact sheet of all pictures and the Windows installer's texts.
 //
 // usage: kalotta_assetgen <output folder> <info.pdf> <icon folder> <sheet.png>
 #include "catalogue.h"
@@ -44,6 +44,7 @@ int main(int argc, char** argv)
     gen::makeIcon(out, argv[3]);
     out.add("version", "VERSION", "bin", gen::versionRecord());
     gen::makeDocument(argv[2]);
+    gen::makeWindowsTexts(argv[1]);
     gen::makeSheet(out, argv[4]);
     out.writeManifest(); // last, so that it only exists when everything else does
     return 0;
