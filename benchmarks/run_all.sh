@@ -4,7 +4,7 @@
 # with the machine, the date and the commit; RESULTS=FILE writes elsewhere) and printed. Not run
 # in CI; takes about five minutes and the long play on Wayland and X11 at once, PLAY_SECONDS long
 # (default 3600; 0 leaves it out). With a Windows build, kalotta.exe's start under Wine too.
-#   benchmarks/run_all.sh [BUILD_DIR [WINDOWS_BUILD_DIR]]
+#   benchmarks/run_all.sh [BUILD_DIR [WINDOWS_BUILD_DIR]]   (RAW=DIR keeps the tools' output there)
 #   (defaults: build-ci, the ci preset's build, and build-windows beside it when it holds kalotta.exe)
 # The timing benchmarks run pinned with taskset to core CPU, 7 repetitions each, medians; the
 # start figures pin the X server and the game to SERVER_CPU and GAME_CPU, 7 starts, medians.
@@ -19,7 +19,7 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build-ci}" && pwd)
 windows=${2:-$here/../build-windows}
-[ -f "$windows/kalotta.exe" ] && windows=$(cd "$windows" && pwd) || windows=
+[ -f "$windows/kalotta.exe" ] && [ -f "$windows/benchmarks/bare_win32_window.exe" ] && windows=$(cd "$windows" && pwd) || windows=
 results=${RESULTS:-$here/RESULTS.md}
 timing=(bench_copy_speed bench_platform_compose bench_window_paint bench_flow_cover bench_rules_shots
         bench_zoom_present bench_assets_unpack)
@@ -35,8 +35,12 @@ if command -v taskset >/dev/null; then
   export GAME_CPU=${GAME_CPU:-${quiet[0]}} SERVER_CPU=${SERVER_CPU:-${quiet[1]:-${quiet[0]}}}
   pin=(taskset -c "${CPU:-$GAME_CPU}")
 fi
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+# The tools' own output goes to a scratch folder, or is kept in RAW=DIR.
+if [ -n "${RAW:-}" ]; then
+  out=$RAW && mkdir -p "$out"
+else
+  out=$(mktemp -d) && trap 'rm -rf "$out"' EXIT
+fi
 started=$(date -u '+%Y-%m-%d %H:%M UTC') load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # bench BINARY: medians of 7 repetitions into $out/BINARY.json.
@@ -62,8 +66,8 @@ echo "memory figures ..." >&2
 bash "$here/memory_figures.sh" "$build" >"$out/memory.txt" 2>/dev/null
 
 if [ -n "$windows" ]; then
-  echo "start under Wine (kalotta.exe beside the Linux build, alternating) ..." >&2
-  bash "$here/wine_start_figures.sh" "$build" "$windows" 7 >"$out/wine.txt" 2>/dev/null || true
+  echo "start and rest under Wine (kalotta.exe beside the Linux build and a bare SDL window) ..." >&2
+  bash "$here/wine_start_figures.sh" "$build" "$windows" 7 10 >"$out/wine.txt" 2>/dev/null || true
 fi
 
 if [ "${PLAY_SECONDS:-3600}" != 0 ]; then
@@ -154,6 +158,9 @@ rows = [
     ("start: exec to the first full frame (median of 7)", f"{start_column('start.txt', 1):.1f} ms",
      f"{start_column('probe.txt', 1):.1f} ms", "the same bare window's first picture"),
     ("CPU at rest, 10 s from 3 s after the first frame (median of 7)", f"{start_column('start.txt', 5):.2f} %", "0.00 %", "nothing to do"),
+    ("wake-ups at rest, the same 10 s (median of 7)", f"{start_column('start.txt', 11):.1f} per s", "0.0 per s", "nothing to do"),
+    ("PSS after start (median of 7)", f"{start_column('start.txt', 9) / 1024:.1f} MiB", f"{start_column('probe.txt', 9) / 1024:.1f} MiB",
+     f"the bare SDL window through the window layer ({start_column('start.txt', 9) / start_column('probe.txt', 9):.2f} x)"),
     ("Wayland (weston): exec to the first full frame, our client / SDL's", f"{start_column('wayland.txt', 1):.1f} ms / {start_column('wayland_sdl.txt', 1):.1f} ms",
      f"{start_column('start.txt', 1):.1f} ms", "the game on X11 (up to 1.2 x of it)"),
     ("Wayland (weston): resident after start, our client / SDL's", f"{start_column('wayland.txt', 3) / 1024:.1f} MiB / {start_column('wayland_sdl.txt', 3) / 1024:.1f} MiB",
@@ -177,17 +184,39 @@ if os.path.exists(os.path.join(out, "play.txt")):
             m = re.match(r"(\w+): VmRSS (\d+) kB at the start of play, (\d+) kB after the first round, (\d+) kB after (\d+) s; (.*)", line)
             if m:
                 play[m.group(1)] = [int(m.group(i)) for i in range(2, 6)] + [m.group(6)]
-wine = {}
+wine, rest = {}, {}
 if os.path.exists(os.path.join(out, "wine.txt")):
+    import re
     with open(os.path.join(out, "wine.txt")) as f:
         for line in f:
-            if line.startswith("median first frame, Linux build:"):
-                wine["linux"] = float(line.split(":")[1].split()[0])
-            elif line.startswith("median first frame, Windows build under Wine:"):
-                wine["wine"] = float(line.split(":")[1].split()[0])
-if "linux" in wine and "wine" in wine:
-    rows.append(("Wine: exec to the first full frame of kalotta.exe (median of 7)", f"{wine['wine']:.1f} ms",
-                 f"{wine['linux']:.1f} ms", f"the Linux build, runs alternating in one X server ({wine['wine'] / wine['linux']:.1f} x)"))
+            m = re.match(r"median first frame, (Linux build|Windows build under Wine|bare SDL window under Wine): ([0-9.]+) ms", line)
+            if m:
+                wine[m.group(1).split()[0]] = float(m.group(2))
+            m = re.match(r"at rest under Wine, (\w+), pointer (\w+) the window: PSS (\d+) kB after start, ([0-9.]+) wake-ups/s of its threads, ([0-9.]+) of the wineserver", line)
+            if m:
+                rest[(m.group(1), m.group(2))] = (int(m.group(3)), float(m.group(4)), float(m.group(5)))
+if {"Linux", "Windows", "bare"} <= wine.keys():
+    rows += [
+        ("Wine: exec to the first full frame of kalotta.exe (median of 7)", f"{wine['Windows']:.1f} ms",
+         f"{wine['bare']:.1f} ms", f"a bare SDL window built the same way, under the same Wine ({wine['Windows'] / wine['bare']:.2f} x)"),
+        ("Wine: the same, beside the Linux build", f"{wine['Windows']:.1f} ms", f"{wine['Linux']:.1f} ms",
+         f"the Linux build, runs alternating in one X server ({wine['Windows'] / wine['Linux']:.1f} x)"),
+    ]
+if ("game", "over") in rest and ("bare", "over") in rest:
+    g, b = rest[("game", "over")], rest[("bare", "over")]
+    rows += [
+        ("Wine: PSS after start", f"{g[0] / 1024:.1f} MiB", f"{b[0] / 1024:.1f} MiB", f"the bare SDL window under Wine ({g[0] / b[0]:.2f} x)"),
+        ("Wine: wake-ups at rest, pointer over the window (10 s; its threads / the wineserver)", f"{g[1]:.1f} / {g[2]:.1f} per s",
+         f"{b[1]:.1f} / {b[2]:.1f} per s", "the bare SDL window (Wine's timer for the pointer's leaving, which SDL asks for)"),
+    ]
+    if ("win32", "over") in rest:
+        w = rest[("win32", "over")]
+        rows.append(("Wine: a bare Win32 window without SDL at rest, pointer over it (10 s; its threads / the wineserver)",
+                     f"{w[1]:.1f} / {w[2]:.1f} per s", "", f"PSS {w[0] / 1024:.1f} MiB"))
+    if ("game", "off") in rest and ("bare", "off") in rest:
+        g, b = rest[("game", "off")], rest[("bare", "off")]
+        rows.append(("Wine: wake-ups at rest, pointer off the window (10 s; its threads / the wineserver)",
+                     f"{g[1]:.1f} / {g[2]:.1f} per s", f"{b[1]:.1f} / {b[2]:.1f} per s", "the bare SDL window"))
 if "wayland" in play and "x11" in play:
     w, x = play["wayland"], play["x11"]
     rows += [
