@@ -23,14 +23,16 @@ play_packages=(
   # playing: the info button opens KT_INFO.pdf with the desktop's document opener
   xdg-utils
 )
-# Testing: GoogleTest and Google Benchmark (with pixman, a peer in the zoom benchmark), the X
-# fixes library of the real-window helpers, a private X server with the tools that drive and
-# read it, a window manager, three Wayland compositors (weston, GNOME's mutter on a session bus
-# of its own, sway), sound and PDF tools, the desktop-entry, AppStream, man-page and Debian
-# package checkers, Debian's package builder, hardening check and clean build root
-# (debootstrap; ip gives its network namespace a loopback), and the licence checker.
+# Testing: GoogleTest and Google Benchmark, the X fixes library of the real-window helpers, a
+# private X server with the tools that drive and read it, a window manager, three Wayland
+# compositors (weston, GNOME's mutter on a session bus of its own, sway), sound and PDF tools,
+# the desktop-entry, AppStream, man-page and Debian package checkers, Debian's package builder,
+# hardening check and clean build root (debootstrap; ip gives its network namespace a loopback),
+# and the licence checker.
 test_packages=(
-  libgtest-dev libbenchmark-dev libpixman-1-dev libxfixes-dev clang-format-14
+  libgtest-dev libbenchmark-dev libxfixes-dev clang-format-14
+  # pixman: a peer of the smooth zoom in its benchmark
+  libpixman-1-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox weston mutter dbus-daemon sway
   sox poppler-utils
   desktop-file-utils appstream man-db dpkg-dev lintian debhelper devscripts debootstrap iproute2 reuse
