@@ -1,8 +1,11 @@
 // Start-up figures of the real program on an X display: milliseconds from exec to its first
 // mapped window and to the first frame (a given screen pixel takes a given colour), resident
-// memory one second later, and the CPU share of all its threads while it then idles for the
-// given seconds, from three seconds after the first frame.
-// Prints one line of figures and ends the program.
+// memory one second later (VmRSS and PSS), and the CPU share of all its threads and how often
+// they woke (the scheduler's count of times a thread was put on a core) while it then idles
+// for the given seconds, from three seconds after the first frame.
+// Prints one line of figures and ends the program. With KALOTTA_FIGURES_THREADS=1 each of its
+// threads' wake-ups (and those of the processes KALOTTA_FIGURES_ALSO names by number, such as a
+// wineserver) go to standard error, one a line with the thread's name.
 //
 //   kalotta_start_figures X Y RRGGBB idle_seconds -- program [args...]
 #include <X11/Xlib.h>
@@ -18,6 +21,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -63,6 +68,57 @@ double cpuNs(pid_t pid)
     }
     closedir(d);
     return sum;
+}
+
+long pssKb(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind("Pss:", 0) == 0) return std::atol(line.c_str() + 4);
+    return -1;
+}
+
+// Each thread's times on a core so far (the third figure of its schedstat), by "pid/tid name".
+std::map<std::string, long long> wakeups(pid_t pid)
+{
+    std::map<std::string, long long> out;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* d = opendir(tasks.c_str());
+    if (!d) return out;
+    while (const dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.') continue;
+        std::ifstream f(tasks + "/" + e->d_name + "/schedstat");
+        std::ifstream c(tasks + "/" + e->d_name + "/comm");
+        long long run = 0, wait = 0, times = 0;
+        std::string name;
+        std::getline(c, name);
+        if (f >> run >> wait >> times) out[std::to_string(pid) + "/" + e->d_name + " " + name] = times;
+    }
+    closedir(d);
+    return out;
+}
+
+// The times put on a core between two counts, of the threads that are there at the second.
+long long woken(const std::map<std::string, long long>& before, const std::map<std::string, long long>& after)
+{
+    long long sum = 0;
+    for (const auto& [k, v] : after) {
+        const auto b = before.find(k);
+        sum += v - (b == before.end() ? 0 : b->second);
+    }
+    return sum;
+}
+
+// Each thread's of them, on standard error.
+void report(const std::map<std::string, long long>& before, const std::map<std::string, long long>& after,
+            double seconds)
+{
+    for (const auto& [k, v] : after) {
+        const auto b = before.find(k);
+        const long long n = v - (b == before.end() ? 0 : b->second);
+        if (n > 0) std::fprintf(stderr, "wakeups %s: %lld (%.1f/s)\n", k.c_str(), n, double(n) / seconds);
+    }
 }
 
 } // namespace
@@ -115,15 +171,30 @@ int main(int argc, char** argv)
     }
     sleep(1);
     const long rss = rssKb(pid);
+    const long pss = pssKb(pid);
     sleep(2); // the start's pulse of the Start button has ended by then: the window is at rest
+    const bool threads =
+        std::getenv("KALOTTA_FIGURES_THREADS") && std::string(std::getenv("KALOTTA_FIGURES_THREADS")) == "1";
+    std::stringstream also(std::getenv("KALOTTA_FIGURES_ALSO") ? std::getenv("KALOTTA_FIGURES_ALSO") : "");
+    std::map<pid_t, std::map<std::string, long long>> others;
+    for (pid_t p; also >> p;) others[p] = wakeups(p);
+    const auto w0 = wakeups(pid);
     const double c0 = cpuNs(pid);
     const double i0 = nowMs();
     sleep(unsigned(idle));
     const double c1 = cpuNs(pid);
     const double i1 = nowMs();
+    const auto w1 = wakeups(pid);
+    const double seconds = (i1 - i0) / 1000.0;
     const double cpuPercent = (c1 - c0) / 1e6 / (i1 - i0) * 100.0;
-    std::printf("first_frame_ms %.1f rss_kb %ld idle_cpu_percent %.2f mapped_ms %.1f\n", first, rss, cpuPercent,
-                mapped);
+    const double wakeupsPerSecond = idle > 0 ? double(woken(w0, w1)) / seconds : 0;
+    if (threads) {
+        report(w0, w1, seconds);
+        for (const auto& [p, before] : others) report(before, wakeups(p), seconds);
+    }
+    std::printf(
+        "first_frame_ms %.1f rss_kb %ld idle_cpu_percent %.2f mapped_ms %.1f pss_kb %ld idle_wakeups_per_s %.1f\n",
+        first, rss, cpuPercent, mapped, pss, wakeupsPerSecond);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(d);

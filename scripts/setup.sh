@@ -35,6 +35,8 @@ play_packages=(
 # and the licence checker.
 test_packages=(
   libgtest-dev libbenchmark-dev libxfixes-dev clang-format-14
+  # pixman: a peer of the smooth zoom in its benchmark
+  libpixman-1-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox weston mutter dbus-daemon sway
   sox poppler-utils librsvg2-bin
   desktop-file-utils appstream man-db dpkg-dev lintian debhelper devscripts debootstrap iproute2 reuse

@@ -3,6 +3,7 @@
 // and partial redraws that match a full one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -125,6 +126,68 @@ TEST(Zoom, InterpolatedPixelsLeanToTheWindowPixelTheyMapTo)
         }
         EXPECT_EQ(s.at(0, 0), 0x000000u) << p;
         EXPECT_EQ(s.at(s.width - 1, s.height - 1), 0xFFFFFFu) << p;
+    }
+}
+
+// The interpolation written plainly, one screen pixel at a time: the four window pixels around
+// its centre (clamped to the picture), weights in 1/256 of a pixel, rounded once at the end.
+std::uint32_t bilinearAt(const Bitmap& b, int percent, int x, int y)
+{
+    auto tap = [percent](int s, int size, int& a, int& c, int& w) {
+        const long long num = (2LL * s + 1) * 100 * 256 - 256LL * percent, den = 2LL * percent;
+        const long long u = num >= 0 ? num / den : -((-num + den - 1) / den);
+        a = int(u >= 0 ? u / 256 : -((-u + 255) / 256));
+        w = int(u - 256LL * a);
+        if (a < 0) a = 0, w = 0;
+        c = std::min(a + 1, size - 1);
+        a = std::min(a, size - 1);
+    };
+    int x0, x1, wx, y0, y1, wy;
+    tap(x, b.width(), x0, x1, wx);
+    tap(y, b.height(), y0, y1, wy);
+    std::uint32_t out = 0;
+    for (int ch = 0; ch < 3; ++ch) {
+        auto v = [&](int px, int py) { return std::uint32_t(b.scanLine(py)[3 * px + ch]); };
+        const std::uint32_t sum =
+            (v(x0, y0) * std::uint32_t(256 - wx) + v(x1, y0) * std::uint32_t(wx)) * std::uint32_t(256 - wy) +
+            (v(x0, y1) * std::uint32_t(256 - wx) + v(x1, y1) * std::uint32_t(wx)) * std::uint32_t(wy);
+        out |= ((sum + (1u << 15)) >> 16) << (8 * ch);
+    }
+    return out; // blue in the low byte, as rgbAt
+}
+
+TEST(Zoom, InterpolatedPixelsAreTheBilinearBlendOfTheirFourRoundedOnce)
+{
+    // Sizes with one pixel, odd widths (a single pixel left at a row's end), and areas cut
+    // anywhere, drawn at an origin of their own as the SDL backend's scratch picture is.
+    struct Case {
+        int width, height;
+        Rect area; // in screen pixels of the whole picture; empty: all of it
+    };
+    const Case cases[] = {{1, 1, {}},  {2, 3, {}}, {37, 23, {}}, {61, 47, {5, 3, 44, 30}}, {61, 47, {0, 1, 1, 2}},
+                          {993, 4, {}}};
+    const platform::PixelLayout layouts[] = {{}, {16, 8, 0, 0xFF000000u}, {0, 8, 16, 0}, {24, 16, 8, 0xFFu}};
+    for (int p : {25, 75, 78, 125, 150, 250}) {
+        const Zoom z(p);
+        for (const Case& c : cases) {
+            const Bitmap b = noise(c.width, c.height, unsigned(p + c.width));
+            const Rect all = Rect::ofSize(0, 0, z.toScreen(c.width), z.toScreen(c.height));
+            const Rect r = c.area.empty() ? all : c.area.intersect(all);
+            for (const auto& l : layouts) {
+                std::vector<std::uint32_t> px(std::size_t(r.width()) * std::size_t(r.height()), 0xDEADBEEF);
+                platform::drawZoomed(b, z, r, reinterpret_cast<std::uint8_t*>(px.data()), r.width() * 4, l,
+                                     platform::Point{r.left, r.top});
+                for (int y = r.top; y < r.bottom; ++y)
+                    for (int x = r.left; x < r.right; ++x) {
+                        const std::uint32_t v = bilinearAt(b, p, x, y);
+                        const std::uint32_t want = ((v >> 16 & 0xFF) << l.red) | ((v >> 8 & 0xFF) << l.green) |
+                                                   ((v & 0xFF) << l.blue) | l.fixed;
+                        ASSERT_EQ(px[std::size_t(y - r.top) * std::size_t(r.width()) + std::size_t(x - r.left)], want)
+                            << p << " % of " << c.width << " x " << c.height << " at " << x << "," << y
+                            << ", red at bit " << l.red;
+                    }
+            }
+        }
     }
 }
 
