@@ -1,5 +1,5 @@
 // The desktop services: single instance per user and its raise request, the executable's
-// own place, and the version record reader.
+// own place, the version record reader, and the watch over the waits on the display server.
 #include "platform/os/services.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "assets/version_record.h"
+#include "platform/os/display_watch.h"
 #include "platform/os/places.h"
 #include "platform/os/posix/config_folder.h"
 
@@ -531,4 +532,50 @@ TEST(FileVersion, TheReadersOwnMagicConstantIsNoRecord)
 {
     // This test program carries the reader (and its constant) but no version record.
     EXPECT_FALSE(readFileVersion(executablePath()).has_value());
+}
+
+// Each case in a child of its own (the watch ends its process): a wait for the server that
+// outlasts the limit ends the program with the message and code 1, also where a nested wait
+// ended before it; a wait for events never does, and the wait for the server around it counts
+// anew after it. After a stop signal any wait that is still running ends it by the signal.
+TEST(DisplayWatch, WaitsForTheServerAreBoundedWaitsForEventsAreNot)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    using namespace std::chrono_literals;
+    const auto forever = [] {
+        for (;;) std::this_thread::sleep_for(10ms);
+    };
+    EXPECT_EXIT(
+        {
+            watchDisplayWaits(200ms, "the display is silent");
+            const DisplayWait outer;
+            { const DisplayWait nested; }
+            forever();
+        },
+        testing::ExitedWithCode(1), "^kalotta: the display is silent\n$");
+    EXPECT_EXIT(
+        {
+            watchDisplayWaits(200ms, "the display is silent");
+            {
+                const DisplayWait around;
+                {
+                    const EventWait idle;
+                    std::this_thread::sleep_for(1s);
+                }
+                std::this_thread::sleep_for(50ms);
+            }
+            std::this_thread::sleep_for(1s);
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    for (const int sig : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(
+            {
+                watchDisplayWaits(60s, "the display is silent");
+                const EventWait idle;
+                displayStopAsked(sig);
+                forever();
+            },
+            testing::KilledBySignal(sig), "");
+    }
 }
