@@ -333,7 +333,8 @@ bool isKeyLine(std::string_view line, std::string_view& key)
     const std::size_t eq = line.find('=');
     if (eq == 0 || eq == std::string_view::npos) return false;
     key = line.substr(0, eq);
-    return std::none_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7F; });
+    return std::none_of(key.begin(), key.end(),
+                        [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7F; });
 }
 
 } // namespace

@@ -176,6 +176,8 @@ enum class Id {
     pauseCover,
     refusedDuringLevel,
     zoomFitted,
+    // Abuse round: the display's troubles after the start
+    displayRequestRefused,
     count
 };
 
@@ -470,6 +472,8 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::pauseCover, "Pause"},
     {Id::refusedDuringLevel, "Während eines Levels nicht änderbar"},
     {Id::zoomFitted, "kalotta: Zoom {1} % passt nicht auf den Bildschirm, gestartet wird mit {2} %.\n"},
+    // Abuse round: the display's troubles after the start
+    {Id::displayRequestRefused, "Die Anzeige hat eine Anfrage abgewiesen ({1}); das Spiel läuft weiter"},
 }};
 
 // The table lists every id once, in the order of the enumeration.

@@ -703,7 +703,8 @@ TEST_F(SettingsWrite, AsRootALinkLeadsNeitherIntoTheSystemNorToAnothersFile)
                 if (was) {
                     check(fileText(to) == t.text, t.what, "the text as it was");
                     check(after.st_uid == before.st_uid && after.st_gid == before.st_gid, t.what, "its owner");
-                    check(after.st_mode == before.st_mode && after.st_ino == before.st_ino, t.what, "its rights, the file");
+                    check(after.st_mode == before.st_mode && after.st_ino == before.st_ino, t.what,
+                          "its rights, the file");
                 }
             }
         }

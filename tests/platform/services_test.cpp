@@ -549,7 +549,9 @@ TEST(DisplayWatch, WaitsForTheServerAreBoundedWaitsForEventsAreNot)
         {
             watchDisplayWaits(200ms, "the display is silent");
             const DisplayWait outer;
-            { const DisplayWait nested; }
+            {
+                const DisplayWait nested;
+            }
             forever();
         },
         testing::ExitedWithCode(1), "^kalotta: the display is silent\n$");

@@ -169,7 +169,7 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     // socket takes the connection but never answers would hold the start for as long as it
     // lives: it gets a few seconds.
     endOnStopSignals();
-    sdlx11::dropPostsToGoneWindows();
+    sdlx11::playOnRefusedRequests();
     std::optional<StartDeadline> answer;
     answer.emplace(std::chrono::seconds(displayAnswerSeconds), silentDisplay(choice));
     const std::optional<std::string> userCompose =

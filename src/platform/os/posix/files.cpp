@@ -117,8 +117,9 @@ bool makeFolders(const std::string& dir)
 
 // Whether a link may lead a replacement to the file `p` (lstat gave `st`): the user's own
 // regular file that its rights let the user write, no program and no setuid or setgid file, and
-// one the rules accept by what it holds now (root's rights would let it write any). A link planted by someone else, or one that leads to someone else's file, would
-// make the game write where its user did not ask it to (as root: anywhere).
+// one the rules accept by what it holds now (root's rights would let it write any). A link
+// planted by someone else, or one that leads to someone else's file, would make the game write
+// where its user did not ask it to (as root: anywhere).
 bool linkTargetAllowed(const std::string& p, const struct stat& st, const ReplaceRules& rules)
 {
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & (S_ISUID | S_ISGID | 0111)) != 0 ||
