@@ -154,8 +154,17 @@ void WaylandHost::pump(int timeoutMs)
         if (wl_display_dispatch_pending(display_.get()) < 0) lost();
     flush();
     pollfd p[2] = {{wl_display_get_fd(display_.get()), POLLIN, 0}, {mailbox_->wakeFd, POLLIN, 0}};
+    const bool owed = std::any_of(windows_.begin(), windows_.end(), [](const auto& idWindow) {
+        return idWindow.second.top && !idWindow.second.configured;
+    });
+    if (!owed)
+        owedAnswer_.reset();
+    else if (!owedAnswer_)
+        owedAnswer_.emplace();
     int n = 0;
-    {
+    if (owedAnswer_) {
+        n = poll(p, 2, timeoutMs);
+    } else {
         const EventWait idle;
         n = poll(p, 2, timeoutMs);
     }
