@@ -83,8 +83,10 @@ ends_silent() {
 }
 # ends_by SIGNAL STAGE: the signal ends the game at once, the server still stopped.
 ends_by() {
+  local began=${EPOCHREALTIME/[.,]/}
   kill -s "$1" "$GAME_PID"
   wait_exit "$GAME_PID" 3 || fail "$2: SIG$1 did not end the game while the server was stopped"
+  echo "$SERVER_KIND, $2: SIG$1 ended it after $(((${EPOCHREALTIME/[.,]/} - began) / 1000)) ms, code $EXIT_CODE"
   [ "$EXIT_CODE" = $((128 + $(kill -l "$1"))) ] || [ "$EXIT_CODE" = 0 ] \
     || fail "$2: SIG$1: exit code $EXIT_CODE: $(cat "$WORK/game.out")"
 }

@@ -20,7 +20,7 @@ namespace {
 // limit. After a stop signal it looks more often, and a wait gets only a moment.
 constexpr std::chrono::milliseconds lookEvery{250};
 constexpr std::chrono::milliseconds lookAfterStop{50};
-constexpr std::chrono::milliseconds stopMoment{500};
+constexpr std::chrono::milliseconds stopMoment{250};
 
 enum Kind : int { none = 0, display = 1, events = 2 };
 
