@@ -7,7 +7,9 @@
 // that blocks the next start. Without a usable runtime folder it is an abstract socket (which
 // also vanishes with its process, but lives in one network namespace). The lock file names the
 // socket: whatever the user's own programs leave at its usual path (a folder, a file), the first
-// instance listens at another and a second finds it there. Requests are served side by side,
+// instance listens at another and a second finds it there. The lock itself is only ever a
+// regular file of the user's, opened without following a link or waiting on a pipe; anything
+// else at its name is moved aside. Requests are served side by side,
 // each within a deadline, so a client that never finishes holds nobody up.
 #include "platform/os/services.h"
 
