@@ -315,11 +315,46 @@ void SettingsList::dazu(const std::string& name, const std::string& was)
         lines_.push_back(std::move(g));
 }
 
+namespace {
+
+// A key of the settings or of the results (which the results file "ktbest" holds, each
+// "Schuesse." or "Zeit." and what was played), in any letter case, as the game reads them.
+bool isGamesKey(std::string_view key)
+{
+    const auto same = [key](std::string_view k) { return key.size() == k.size() && startsWithNoCase(key, k); };
+    const auto under = [key](std::string_view stem) { return key.size() > stem.size() && startsWithNoCase(key, stem); };
+    return std::any_of(std::begin(gameKeys), std::end(gameKeys), same) || same("Zoom") || under("Schuesse.") ||
+           under("Zeit.");
+}
+
+// "key=value": a key without blanks or control characters before the first "=".
+bool isKeyLine(std::string_view line, std::string_view& key)
+{
+    const std::size_t eq = line.find('=');
+    if (eq == 0 || eq == std::string_view::npos) return false;
+    key = line.substr(0, eq);
+    return std::none_of(key.begin(), key.end(),
+                        [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7F; });
+}
+
+} // namespace
+
 bool readsAsSettingsFile(std::span<const std::uint8_t> bytes)
 {
     const bool utf16 =
         bytes.size() >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF));
-    return utf16 || std::find(bytes.begin(), bytes.end(), std::uint8_t(0)) == bytes.end();
+    if (!utf16 && std::find(bytes.begin(), bytes.end(), std::uint8_t(0)) != bytes.end()) return false;
+    SettingsList list;
+    list.parse(bytes);
+    bool any = false, ours = false;
+    for (const std::string& line : list.lines()) {
+        if (std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; })) continue;
+        std::string_view key;
+        if (!isKeyLine(line, key)) return false;
+        any = true;
+        ours = ours || isGamesKey(key);
+    }
+    return ours || !any; // an empty file is one the game may have begun
 }
 
 bool SettingsList::write(const std::string& path, bool makeFolder) const

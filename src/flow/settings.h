@@ -49,9 +49,10 @@ public:
 
     // Writes the whole list to `path`, replacing the file: a new file is written and synced
     // beside it and renamed over it, so that the file is always either wholly the old one or
-    // wholly the new one. A symbolic link stays a link and its target is replaced that way
-    // (created when missing, but only in a folder that exists); a file it leads to is written
-    // only when it reads as a settings file (readsAsSettingsFile) and is no program. With
+    // wholly the new one. A symbolic link stays a link and its target is replaced that way,
+    // never made: a file it leads to is written only when it is there, the link and the file
+    // are the user's own, and it reads as a settings file (readsAsSettingsFile) and is no
+    // program nor a setuid or setgid file. With
     // `makeFolder` the missing folders of `path` itself are made (the user's own settings
     // folder; never the game's). False when no complete new file could be made (the old one is
     // then untouched and the list kept, so the next successful write includes every change), and
@@ -86,9 +87,10 @@ struct SettingsPlace {
     std::string readFrom;    // the file read at start (usually mrk)
     bool makeFolder = false; // mrk is in the user's folder, which the first save may make
 };
-// What a file that the game would write through a link must hold: text lines, that is no NUL
-// byte except in a UTF-16 file (with its byte-order mark). A program or a picture is no settings
-// file, whatever a link calls it.
+// What a file that the game would write through a link must hold: text lines (no NUL byte
+// except in a UTF-16 file with its byte-order mark), every one that is not blank "key=value",
+// at least one of them a key of the game's own settings or results; or nothing at all. A
+// program, a picture or a system's file is no settings file, whatever a link calls it.
 bool readsAsSettingsFile(std::span<const std::uint8_t> bytes);
 // exeDir: the executable's folder with its trailing separator. userFolder: the user's own folder
 // for the program's settings with its trailing separator (platform::userSettingsFolder), empty

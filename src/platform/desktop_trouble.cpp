@@ -30,6 +30,7 @@ std::string english(DesktopTrouble trouble, const std::string& first, const std:
         return "the display of the video driver \"" + first + "\" does not answer (waited " + second + " s)";
     case DesktopTrouble::connectionLost: return "the connection to the Wayland compositor was lost: " + first;
     case DesktopTrouble::noBackend: return "this build has no backend for the desktop it runs on";
+    case DesktopTrouble::requestRefused: return "the display refused a request (" + first + "); the game plays on";
     }
     return "cannot open the display";
 }

@@ -22,6 +22,7 @@ enum class DesktopTrouble {
     driverSilent,       // the display of SDL's video driver `first` does not answer; `second`: seconds
     connectionLost,     // the connection to the Wayland compositor was lost; first: the system's reason
     noBackend,          // this build has no backend for the desktop it runs on
+    requestRefused,     // the display refused a request and the game plays on; first: the error and the request
 };
 
 using DesktopTroubleWords = std::string (*)(DesktopTrouble trouble, const std::string& first,

@@ -24,6 +24,7 @@ std::string desktopTroubleWords(platform::DesktopTrouble trouble, const std::str
     case T::driverSilent: return said(Id::displayDriverSilent);
     case T::connectionLost: return said(Id::displayConnectionLost);
     case T::noBackend: return said(Id::displayNoBackend);
+    case T::requestRefused: return said(Id::displayRequestRefused);
     }
     return said(Id::displayRefused);
 }

@@ -188,6 +188,8 @@ enum class Id {
     installerFinishRun,
     installerShortcut,
     uninstallerConfirm,
+    // Abuse round: the display's troubles after the start
+    displayRequestRefused,
     count
 };
 
@@ -503,6 +505,8 @@ inline constexpr std::array<Entry, static_cast<std::size_t>(Id::count)> table = 
     {Id::uninstallerConfirm,
      "Kalotta wird aus dem folgenden Ordner entfernt. Ihre Einstellungen und Bestwerte bleiben "
      "erhalten (im Ordner %APPDATA%\\Kalotta); wer sie nicht mehr braucht, löscht diesen Ordner selbst."},
+    // Abuse round: the display's troubles after the start
+    {Id::displayRequestRefused, "Die Anzeige hat eine Anfrage abgewiesen ({1}); das Spiel läuft weiter"},
 }};
 
 // The table lists every id once, in the order of the enumeration.

@@ -389,7 +389,8 @@ TEST_F(SettingsWrite, AKillAtAnyMomentLeavesOneWholeFile)
 TEST_F(SettingsWrite, ALinkedFileIsReplacedAtItsTarget)
 {
     // The link stays and its target is replaced the same safe way, in the target's folder;
-    // folders are never made along a link, and a link that leads nowhere usable saves nothing.
+    // neither folders nor the file are ever made along a link: a link that leads nowhere
+    // usable saves nothing.
     struct Case {
         const char* what;
         std::function<void()> make; // sets up "ktmrk" in dir
@@ -418,7 +419,7 @@ TEST_F(SettingsWrite, ALinkedFileIsReplacedAtItsTarget)
              fs::create_directories(other);
              fs::create_symlink(other + "/new", path());
          },
-         "other/new"},
+         nullptr},
         {"a dangling link into folders that do not exist", [&] { fs::create_symlink(other + "/a/b/new", path()); },
          nullptr},
         {"a loop of links",
@@ -452,6 +453,7 @@ TEST_F(SettingsWrite, ALinkedFileIsReplacedAtItsTarget)
             }
         }
         EXPECT_FALSE(fs::exists(other + "/a"));
+        EXPECT_FALSE(fs::exists(other + "/new"));
     }
 
     // The folders of the file itself are made (a first save in a new configuration folder), but
@@ -537,6 +539,13 @@ TEST_F(SettingsWrite, ALinkLeadsOnlyToAFileThatReadsAsSettings)
     const Case cases[] = {
         {"a settings file", "Grad=1\r\nFremd=x\r\n", fs::perms(0644), true},
         {"an empty file", "", fs::perms(0600), true},
+        {"blank lines only", "\r\n \t\r\n", fs::perms(0600), true},
+        {"a results file", "Schuesse.A.N.1.Limit=12;2026-01-02\r\n", fs::perms(0644), true},
+        {"key=value lines of another program", "PATH=/usr/bin\nLANG=C\n", fs::perms(0644), false},
+        {"a comment among the game's keys", "Grad=1\r\n# mine\r\n", fs::perms(0644), false},
+        {"a line of a password file", "root:x:0:0:root:/root:/bin/bash\n", fs::perms(0644), false},
+        {"a settings file with the setuid bit", "Grad=1\r\n", fs::perms(04644), false},
+        {"a settings file its owner may not write", "Grad=1\r\n", fs::perms(0444), false},
         {"a UTF-16 settings file", utf16, fs::perms(0644), true},
         {"a script with execute rights", "#!/bin/sh\necho hi\n", fs::perms(0755), false},
         {"a file executable by others only", "Grad=1\r\n", fs::perms(0641), false},
@@ -615,4 +624,92 @@ TEST_F(SettingsWrite, AFullDiskDoesNotMoveTheFile)
     });
     if (code == 77) GTEST_SKIP() << "no mount namespace here for the used-up inodes";
     EXPECT_EQ(code, 0) << "2..8: the check in the child that failed";
+}
+
+TEST_F(SettingsWrite, AsRootALinkLeadsNeitherIntoTheSystemNorToAnothersFile)
+{
+    // Root's game with its "ktmrk" (and its results "ktbest") a link planted to a system file, to
+    // another user's file, or to nowhere in a system folder: nothing is written, and the target
+    // stays as it was, byte for byte, with its owner and rights. The system's folder is a scratch
+    // one over /etc, in a mount namespace of the child's own, so that a fault writes only there.
+    if (::geteuid() != 0) GTEST_SKIP() << "not root: another user's files and the system's need root";
+    const std::string home = path("home");
+    fs::create_directories(home);
+    const int code = inChild([&]() -> int {
+        if (::unshare(CLONE_NEWNS) != 0) return 77;
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 77;
+        if (::mount("none", "/etc", "tmpfs", 0, "size=1m,mode=0755") != 0) return 77;
+        fs::create_directories("/etc/cron.d");
+        struct Target {
+            const char* what;
+            std::string file; // empty: the link leads to nowhere
+            std::string text;
+            mode_t mode;
+            uid_t owner;
+            bool linkOfAnother = false; // the link itself planted by another user
+            bool written = false;
+        };
+        const std::string own = "Grad=1\r\n";
+        const Target targets[] = {
+            {"the system's password file", "/etc/passwd", "root:x:0:0:root:/root:/bin/bash\n", 0644, 0},
+            {"the system's file table", "/etc/fstab", "# <file system> <mount point>\nproc /proc proc defaults 0 0\n",
+             0644, 0},
+            {"a shell script", "/etc/cron.daily-job", "#!/bin/sh\nGrad=1\n", 0755, 0},
+            {"a settings file of another user", home + "/nobodys", own, 0644, 65534},
+            {"a settings file with the setuid bit", home + "/setuid", own, 04644, 0},
+            {"a settings file with the setgid bit", home + "/setgid", own, 02644, 0},
+            {"a read-only settings file", home + "/readonly", own, 0444, 0},
+            {"root's own settings file through another's link", home + "/mine", own, 0644, 0, true},
+            {"nowhere in the system's folder", "/etc/ld.so.preload", "", 0, 0},
+            {"nowhere in a system folder below it", "/etc/cron.d/kalotta", "", 0, 0},
+            {"root's own settings file", home + "/mine", own, 0600, 0, false, true},
+        };
+        int failures = 0;
+        const auto check = [&](bool ok, const char* what, const char* step) {
+            if (!ok) {
+                std::fprintf(stderr, "%s: %s\n", what, step);
+                ++failures;
+            }
+        };
+        for (const Target& t : targets) {
+            for (const char* name : {"ktmrk", "ktbest"}) {
+                const std::string link = home + "/" + name;
+                fs::remove(link);
+                const std::string to = t.file.empty() ? std::string(t.what).find("below") != std::string::npos
+                                                            ? "/etc/cron.d/kalotta"
+                                                            : "/etc/ld.so.preload"
+                                                      : t.file;
+                if (!t.file.empty()) {
+                    putFile(t.file, t.text);
+                    if (::chown(t.file.c_str(), t.owner, t.owner) != 0 || ::chmod(t.file.c_str(), t.mode) != 0)
+                        return 2;
+                }
+                fs::create_symlink(to, link);
+                if (t.linkOfAnother && ::lchown(link.c_str(), 65534, 65534) != 0) return 3;
+                struct stat before {};
+                const bool was = ::stat(to.c_str(), &before) == 0;
+                const auto etcBefore = folderState("/etc");
+                SettingsList sl = listOf({"Grad=2", "Schuesse.A.N.1.Limit=9;2026-01-02"});
+                check(sl.write(link, false) == t.written, t.what, "the save's answer");
+                struct stat after {};
+                const bool is = ::stat(to.c_str(), &after) == 0;
+                check(fs::is_symlink(link), t.what, "the link stays a link");
+                if (t.written) {
+                    check(fileText(to) == "Grad=2\r\nSchuesse.A.N.1.Limit=9;2026-01-02\r\n", t.what, "the new text");
+                    continue;
+                }
+                check(was == is, t.what, "nothing made");
+                check(folderState("/etc") == etcBefore, t.what, "the system's folder as it was");
+                if (was) {
+                    check(fileText(to) == t.text, t.what, "the text as it was");
+                    check(after.st_uid == before.st_uid && after.st_gid == before.st_gid, t.what, "its owner");
+                    check(after.st_mode == before.st_mode && after.st_ino == before.st_ino, t.what,
+                          "its rights, the file");
+                }
+            }
+        }
+        return failures == 0 ? 0 : 1;
+    });
+    if (code == 77) GTEST_SKIP() << "no mount namespace here for the system's scratch folder";
+    EXPECT_EQ(code, 0) << "see the cases named above";
 }

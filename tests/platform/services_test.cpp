@@ -1,5 +1,5 @@
 // The desktop services: single instance per user and its raise request, the executable's
-// own place, and the version record reader.
+// own place, the version record reader, and the watch over the waits on the display server.
 #include "platform/os/services.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,9 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,14 +22,17 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "assets/version_record.h"
+#include "platform/os/display_watch.h"
 #include "platform/os/places.h"
 #include "platform/os/posix/config_folder.h"
 
@@ -374,6 +379,112 @@ TEST(SingleInstance, AFolderAtTheSocketPathDoesNotBlockTheHandOver)
     EXPECT_TRUE(fs::exists(*socketPath / "planted")) << "the planted folder is not the guard's to remove";
 }
 
+namespace {
+
+std::string fileText(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The guard's lock file in the runtime folder, once a guard has been made there.
+std::optional<fs::path> guardLock(const fs::path& folder)
+{
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().extension() == ".lock") return e.path();
+    return std::nullopt;
+}
+
+// Runs `body` in a child that SIGALRM ends after 20 s (a start that hangs); its exit code, or
+// 128 + the signal that ended it.
+int inBoundedChild(const std::function<int()>& body)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(20);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
+// Whatever the user's own programs put at the lock's name (a named pipe, a link, a folder, a
+// device, another user's file) never holds a start up: the lock is opened without following a
+// link and without waiting, and only a regular file of the user's is one; anything else is moved
+// aside, left whole, and the guard works as before. A pipe swapped in while a second start asks
+// the first does not hold that one either.
+TEST(SingleInstance, WhatLiesAtTheLocksNameHoldsNoStartUp)
+{
+    RuntimeFolder runtime(true);
+    const std::string name = uniqueName();
+    std::optional<fs::path> lock;
+    {
+        SingleInstance probe(name);
+        lock = guardLock(runtime.path);
+    }
+    ASSERT_TRUE(lock);
+    const fs::path victim = runtime.path / "victim";
+    struct Case {
+        const char* what;
+        std::function<bool(const std::string&)> plant;
+        bool rootOnly = false;
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }},
+        {"a link to a file of the user", [&](const std::string& p) { return symlink(victim.c_str(), p.c_str()) == 0; }},
+        {"a link to nowhere",
+         [&](const std::string& p) { return symlink((runtime.path / "nowhere").c_str(), p.c_str()) == 0; }},
+        {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; }},
+        {"a device", [](const std::string& p) { return mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }, true},
+        {"a file of another user",
+         [](const std::string& p) {
+             std::ofstream(p) << "kalotta-x.sock\n";
+             return chown(p.c_str(), 65534, 65534) == 0;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.rootOnly && geteuid() != 0) continue;
+        for (const auto& e : fs::directory_iterator(runtime.path)) fs::remove_all(e.path());
+        std::ofstream(victim) << "the player's own";
+        ASSERT_TRUE(c.plant(lock->string()));
+        const int code = inBoundedChild([&] {
+            SingleInstance first(name);
+            if (first.result() != SingleInstance::Result::First) return 1;
+            first.onRaiseRequest([](std::string) {});
+            SingleInstance second(name);
+            if (second.result() != SingleInstance::Result::AlreadyRunning) return 2;
+            return second.askFirstToRaise("Kalotta") ? 0 : 3;
+        });
+        EXPECT_EQ(code, 0) << "1: not first, 2: the second not told, 3: not handed over, 142: held up";
+        EXPECT_EQ(fileText(victim), "the player's own");
+        EXPECT_FALSE(fs::exists(runtime.path / "nowhere"));
+        int aside = 0;
+        for (const auto& e : fs::directory_iterator(runtime.path))
+            aside += e.path().filename().string().find("-aside-") != std::string::npos;
+        EXPECT_EQ(aside, 1) << "what was planted is kept, beside the lock";
+    }
+
+    // The first holds the lock; a second start finds it held; then a pipe takes the lock's name.
+    for (const auto& e : fs::directory_iterator(runtime.path)) fs::remove_all(e.path());
+    const int code = inBoundedChild([&] {
+        SingleInstance first(name);
+        if (first.result() != SingleInstance::Result::First) return 1;
+        SingleInstance second(name);
+        if (second.result() != SingleInstance::Result::AlreadyRunning) return 2;
+        const std::string pipe = (runtime.path / "pipe").string();
+        if (mkfifo(pipe.c_str(), 0600) != 0 || rename(pipe.c_str(), lock->c_str()) != 0) return 3;
+        return second.askFirstToRaise("Kalotta") ? 4 : 0; // nobody holds a pipe's lock
+    });
+    EXPECT_EQ(code, 0) << "1..4: the step that failed, 142: held up";
+}
+
 TEST(SingleInstance, SlowClientsAreCutOffAndDoNotHoldTheNextRequest)
 {
     RuntimeFolder runtime(true);
@@ -531,4 +642,52 @@ TEST(FileVersion, TheReadersOwnMagicConstantIsNoRecord)
 {
     // This test program carries the reader (and its constant) but no version record.
     EXPECT_FALSE(readFileVersion(executablePath()).has_value());
+}
+
+// Each case in a child of its own (the watch ends its process): a wait for the server that
+// outlasts the limit ends the program with the message and code 1, also where a nested wait
+// ended before it; a wait for events never does, and the wait for the server around it counts
+// anew after it. After a stop signal any wait that is still running ends it by the signal.
+TEST(DisplayWatch, WaitsForTheServerAreBoundedWaitsForEventsAreNot)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    using namespace std::chrono_literals;
+    const auto forever = [] {
+        for (;;) std::this_thread::sleep_for(10ms);
+    };
+    EXPECT_EXIT(
+        {
+            watchDisplayWaits(200ms, "the display is silent");
+            const DisplayWait outer;
+            {
+                const DisplayWait nested;
+            }
+            forever();
+        },
+        testing::ExitedWithCode(1), "^kalotta: the display is silent\n$");
+    EXPECT_EXIT(
+        {
+            watchDisplayWaits(200ms, "the display is silent");
+            {
+                const DisplayWait around;
+                {
+                    const EventWait idle;
+                    std::this_thread::sleep_for(1s);
+                }
+                std::this_thread::sleep_for(50ms);
+            }
+            std::this_thread::sleep_for(1s);
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    for (const int sig : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(
+            {
+                watchDisplayWaits(60s, "the display is silent");
+                const EventWait idle;
+                displayStopAsked(sig);
+                forever();
+            },
+            testing::KilledBySignal(sig), "");
+    }
 }

@@ -32,6 +32,7 @@ TEST(DesktopTroubleWords, EachTroubleHasItsTextWithWhatTheBackendNamed)
         {DesktopTrouble::driverSilent, Id::displayDriverSilent},
         {DesktopTrouble::connectionLost, Id::displayConnectionLost},
         {DesktopTrouble::noBackend, Id::displayNoBackend},
+        {DesktopTrouble::requestRefused, Id::displayRequestRefused},
     };
     for (const Case& c : cases) {
         const std::string said = startup::desktopTroubleWords(c.trouble, "wayland-7", "5");

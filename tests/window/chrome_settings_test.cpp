@@ -72,6 +72,7 @@ TEST_F(SettingsFile, AFailedSaveSaysSoAndTheNextOneCatchesUp)
 
     std::filesystem::remove(dir / "blocker");
     std::filesystem::create_directory(dir / "blocker"); // a save makes no folder along a link
+    std::ofstream(dir / "blocker" / "ktmrk");           // nor a file: the link leads to one now
     click(*ui->title.tonb);
     EXPECT_EQ(fileText(dir / "blocker" / "ktmrk"), "Grad=2\r\nTon=aus\r\n");
 #endif

@@ -24,3 +24,21 @@ void endConnection(void* d)
     XSync((Display*)d, False);
     XCloseDisplay((Display*)d);
 }
+
+/* Asks the focus, over a connection of its own, twice for a window that is not viewable (never
+ * mapped: the server refuses with BadMatch) and twice for one that has gone (BadWindow), and
+ * waits for the answers. 1 when the program lives on past them, 0 without a display. */
+int focusRefusedWindows(void)
+{
+    Display* d = XOpenDisplay(0);
+    if (!d) return 0;
+    Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
+    XSetInputFocus(d, w, RevertToParent, CurrentTime);
+    XSetInputFocus(d, w, RevertToParent, CurrentTime);
+    XDestroyWindow(d, w);
+    XSetInputFocus(d, w, RevertToParent, CurrentTime);
+    XSetInputFocus(d, w, RevertToParent, CurrentTime);
+    XSync(d, False);
+    XCloseDisplay(d);
+    return 1;
+}

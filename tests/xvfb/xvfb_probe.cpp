@@ -5,12 +5,14 @@
 //   xvfb_probe [--caption TEXT] [--bounds X,Y,W,H] [--second X,Y,W,H] [--log FILE]
 //              [--instance NAME] [--shape] [--idle MS] [--pump MS] [--first-frame]
 //              [--sound FILE.wav] [--open PATH] [--presents N] [--zoom PERCENT]
-//              [--post-to-gone-window]
+//              [--post-to-gone-window] [--refused-focus]
 //
 // --post-to-gone-window: posts a message to a window that has just been destroyed, as SDL's
 // wake-up from another thread can at the end of the program, and logs that the probe lives on:
 // once with the answer read while the display is open, once with it read after the display has
 // been closed (SDL's end).
+// --refused-focus: asks the focus for a window that is not viewable and for one that has gone,
+// twice each, and logs that the probe lives on past the server's refusals.
 //
 // Picture: background grey 0x808080, a drag strip (rows 0..29) 0x303030, a "red" button at
 // (20,40)-(60,80) and a "blue" one at (80,40)-(120,80); a click turns the button green. With
@@ -132,6 +134,7 @@ long long realtimeNs()
 // In gone_window.c, away from Xlib's macros.
 extern "C" void* postToGoneWindow(void);
 extern "C" void endConnection(void* connection);
+extern "C" int focusRefusedWindows(void);
 
 int main(int argc, char** argv)
 {
@@ -139,7 +142,7 @@ int main(int argc, char** argv)
     Rect bounds = Rect::ofSize(100, 100, 300, 200);
     std::optional<Rect> second;
     std::string instance, soundFile, openPath;
-    bool shaped = false, firstFrame = false, postToGone = false;
+    bool shaped = false, firstFrame = false, postToGone = false, refusedFocus = false;
     int idleMs = -1, pumpMs = -1, presents = 0, zoom = 100;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -178,6 +181,8 @@ int main(int argc, char** argv)
             openPath = next();
         else if (a == "--post-to-gone-window")
             postToGone = true;
+        else if (a == "--refused-focus")
+            refusedFocus = true;
         else {
             std::fprintf(stderr, "xvfb_probe: unknown argument %s\n", a.c_str());
             return 2;
@@ -212,6 +217,11 @@ int main(int argc, char** argv)
         host.reset();
         endConnection(late);
         log("posted to a gone window at the end: still running");
+        return 0;
+    }
+    if (refusedFocus) {
+        if (!focusRefusedWindows()) return 1;
+        log("focus refused: still running");
         return 0;
     }
     if (!openPath.empty()) {

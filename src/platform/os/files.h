@@ -41,9 +41,11 @@ struct ReplaceRules {
     // The missing folders of the path itself are made (private to the user); without this a
     // missing folder fails the replacement.
     bool makeFolders = true;
-    // A symbolic link leads only to a regular file without execute rights (never to a program);
-    // when the file is there, it must also have at most `linkTargetLimit` bytes that this
-    // accepts (none: any).
+    // A symbolic link leads only to a file that is there, through links of the user's own, to
+    // the user's own regular file that its rights let the user write, without execute rights
+    // and without the setuid or setgid bit
+    // (never to a program, never to another's file); it must also have at most
+    // `linkTargetLimit` bytes that this accepts (none: any).
     std::function<bool(std::span<const std::uint8_t> current)> linkTargetAccepted;
     std::size_t linkTargetLimit = std::size_t(1) << 20;
 };
@@ -51,8 +53,8 @@ struct ReplaceRules {
 // Replaces the file at `path` by one holding `bytes`: a new file of its own name is written
 // beside it, made to last on the disk and then put in the old one's place, so that a crash, a
 // kill or a full disk at any moment leaves either the old file whole or the new one. The old
-// file's access rights stay. A symbolic link stays a link and the file it leads to is replaced
-// (made when missing, but only in a folder that exists), as `rules` allow. New files of earlier
+// file's access rights stay. A symbolic link stays a link and the file it leads to is replaced,
+// as `rules` allow; a link that leads nowhere makes no file. New files of earlier
 // replacements there that a crash left behind (this user's, older than a minute) are removed.
 // False when no complete new file could be put in place; the old file is then untouched and
 // nothing is left beside it.

@@ -16,6 +16,7 @@
 #include "platform/desktop_choice.h"
 #include "platform/desktop_trouble.h"
 #include "platform/keyed_picture.h"
+#include "platform/os/display_watch.h"
 #include "platform/os/places.h"
 #include "platform/os/services.h"
 #include "platform/os/start_watch.h"
@@ -168,7 +169,7 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     // socket takes the connection but never answers would hold the start for as long as it
     // lives: it gets a few seconds.
     endOnStopSignals();
-    sdlx11::dropPostsToGoneWindows();
+    sdlx11::playOnRefusedRequests();
     std::optional<StartDeadline> answer;
     answer.emplace(std::chrono::seconds(displayAnswerSeconds), silentDisplay(choice));
     const std::optional<std::string> userCompose =
@@ -204,6 +205,11 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
     host->canShape_ = true; // until a shaped window cannot be made
     host->driver_ = driver;
     if (driver == "wayland") host->outputScale_ = waylandOutputScale();
+    // Past the start the server may still fall silent, at any call that waits for it; the
+    // watch takes over before the start's deadline goes. (Not on Windows, where the system's
+    // own loop holds the thread while the player drags a window.)
+    if (driver == "x11" || driver == "wayland")
+        watchDisplayWaits(std::chrono::seconds(displayAnswerSeconds), silentDisplay(choice));
     answer.reset();
     host->sound_ = std::make_unique<SdlSound>();
     const std::uint32_t type = host->raiseEventType_; // the watcher may outlive this host
@@ -213,6 +219,7 @@ std::unique_ptr<SdlHost> SdlHost::create(std::string& error)
 
 SdlHost::~SdlHost()
 {
+    const DisplayWait waiting; // the windows go and the connection closes: it syncs
     endStopSignals();
     sound_.reset();
     SDL_Event e;
@@ -478,6 +485,7 @@ void SdlHost::takeStopSignals()
 
 bool SdlHost::pollEvent(HostEvent& out)
 {
+    const DisplayWait waiting;
     takeStopSignals();
     if (events_.empty()) pumpAll();
     return events_.take(out);
@@ -485,6 +493,7 @@ bool SdlHost::pollEvent(HostEvent& out)
 
 void SdlHost::waitEvent(std::optional<std::uint32_t> deadline)
 {
+    const DisplayWait waiting;
     takeStopSignals();
     for (;;) {
         if (events_.empty()) pumpAll();
@@ -503,8 +512,10 @@ void SdlHost::waitEvent(std::optional<std::uint32_t> deadline)
                 checkFocusChange();
                 continue;
             }
+            const EventWait idle;
             got = SDL_WaitEventTimeout(&e, remaining);
         } else {
+            const EventWait idle;
             got = SDL_WaitEvent(&e);
             if (!got) return; // the queue is broken; let the caller decide, do not spin here
         }
@@ -518,6 +529,7 @@ void SdlHost::waitEvent(std::optional<std::uint32_t> deadline)
 
 Size SdlHost::screenPixels()
 {
+    const DisplayWait waiting;
     if (const std::optional<Size> s = systemScreenSize()) return *s;
     SDL_Rect r{};
     if (SDL_GetDisplayBounds(0, &r) != 0) return {};
@@ -526,6 +538,7 @@ Size SdlHost::screenPixels()
 
 Size SdlHost::workAreaPixels()
 {
+    const DisplayWait waiting;
     if (const std::optional<Size> s = systemWorkArea()) return *s;
     SDL_Rect r{};
     if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) return screenPixels();
@@ -535,6 +548,7 @@ Size SdlHost::workAreaPixels()
 
 int SdlHost::desktopScale()
 {
+    const DisplayWait waiting;
     if (driver_ == "wayland") return outputScale_;
     if (driver_ != "x11") return 1;
     if (const std::string g = environmentValue("GDK_SCALE"); !g.empty()) {
@@ -549,6 +563,7 @@ int SdlHost::desktopScale()
 
 void SdlHost::changeZoom(int percent)
 {
+    const DisplayWait waiting;
     // Places as they stand now, in window units of the old factor.
     for (auto& [id, w] : windows_)
         if (w.visible) {
@@ -612,6 +627,7 @@ SDL_Window* SdlHost::makeSdlWindow(const Window& w, bool shaped)
 
 std::uint32_t SdlHost::createWindow(const WindowSpec& spec)
 {
+    const DisplayWait waiting;
     Window w;
     w.caption = spec.caption;
     w.bounds = spec.bounds;
@@ -649,6 +665,7 @@ void SdlHost::tellOwnership(Window& w)
 
 void SdlHost::destroyWindow(std::uint32_t id)
 {
+    const DisplayWait waiting;
     Window* w = find(id);
     if (!w) return;
     if (drag_ && drag_->window == id) drag_.reset();
@@ -675,6 +692,7 @@ void SdlHost::unshrink(Window& w)
 
 void SdlHost::setWindowBounds(std::uint32_t id, const Rect& b)
 {
+    const DisplayWait waiting;
     Window* w = find(id);
     if (!w) return;
     unshrink(*w);
@@ -690,6 +708,7 @@ void SdlHost::setWindowBounds(std::uint32_t id, const Rect& b)
 
 Rect SdlHost::windowBounds(std::uint32_t id)
 {
+    const DisplayWait waiting;
     Window* w = find(id);
     if (!w) return {};
     if (!w->visible) return w->bounds;
@@ -699,6 +718,7 @@ Rect SdlHost::windowBounds(std::uint32_t id)
 
 void SdlHost::setWindowCaption(std::uint32_t id, const std::string& caption)
 {
+    const DisplayWait waiting;
     Window* w = find(id);
     if (!w) return;
     w->caption = caption;
@@ -708,6 +728,7 @@ void SdlHost::setWindowCaption(std::uint32_t id, const std::string& caption)
 
 void SdlHost::showWindow(std::uint32_t id, bool visible)
 {
+    const DisplayWait waiting;
     Window* w = find(id);
     if (!w || w->visible == visible) return;
     w->visible = visible;
@@ -757,6 +778,7 @@ void SdlHost::focusAnotherThan(std::uint32_t id)
 
 void SdlHost::raiseWindow(std::uint32_t id)
 {
+    const DisplayWait waiting;
     Window* w = find(id);
     if (!w) return;
     if (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(w->sdl);
@@ -774,6 +796,7 @@ void SdlHost::focusWithinApp(Window& w)
 
 void SdlHost::setWindowShapeKey(std::uint32_t id, std::optional<Color> key)
 {
+    const DisplayWait waiting;
     Window* w = find(id);
     if (!w) return;
     w->shapeKey = key;
@@ -871,6 +894,7 @@ void SdlHost::applyShape(Window& w, const Bitmap* image, std::span<const Rect> d
 
 void SdlHost::present(std::uint32_t id, const Bitmap& image, std::span<const Rect> dirty)
 {
+    const DisplayWait waiting;
     Window* w = find(id);
     if (!w || image.empty()) return;
     unshrink(*w);
@@ -946,18 +970,21 @@ void SdlHost::presentToSurface(Window& w, SDL_Surface* s, const Bitmap& image, s
 
 void SdlHost::minimizeApp()
 {
+    const DisplayWait waiting;
     for (auto& [id, w] : windows_)
         if (w.visible) SDL_MinimizeWindow(w.sdl);
 }
 
 void SdlHost::restoreApp()
 {
+    const DisplayWait waiting;
     for (auto& [id, w] : windows_)
         if (w.visible && (SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_MINIMIZED)) SDL_RestoreWindow(w.sdl);
 }
 
 bool SdlHost::appMinimized()
 {
+    const DisplayWait waiting;
     for (auto& [id, w] : windows_)
         if (w.visible && (SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_MINIMIZED)) return true;
     return false;
@@ -990,6 +1017,7 @@ bool SdlHost::desktopCanMove(SDL_Window* any)
 
 void SdlHost::setWindowMoveArea(std::uint32_t id, std::function<bool(Point client)> area)
 {
+    const DisplayWait waiting;
     Window* w = find(id);
     if (!w) return;
     w->moveArea = std::move(area);
@@ -1010,6 +1038,7 @@ bool SdlHost::desktopMovesAt(SDL_Window* window, int x, int y)
 
 void SdlHost::startWindowMove(std::uint32_t id)
 {
+    const DisplayWait waiting;
     Window* w = find(id);
     if (!w || !(buttons_ & ssLeft) || lastClientWindow_ != id) return;
     drag_ = Drag{id, lastClient_};
@@ -1036,6 +1065,7 @@ void SdlHost::followDrag()
 
 Point SdlHost::pointerPos()
 {
+    const DisplayWait waiting;
     dropOldWarps();
     if (!warps_.empty()) return warps_.back().asked;
     // Inside one of our windows the last move event is exact; the global state can lag behind
@@ -1064,6 +1094,7 @@ void SdlHost::dropOldWarps()
 
 void SdlHost::setPointerPos(Point screen)
 {
+    const DisplayWait waiting;
     const Point to{zoom_.toScreen(screen.x), zoom_.toScreen(screen.y)};
     SDL_WarpMouseGlobal(to.x, to.y);
     constexpr std::size_t remembered = 8;
@@ -1073,6 +1104,7 @@ void SdlHost::setPointerPos(Point screen)
 
 void SdlHost::setPointerShape(const CursorImage* shape, bool hidden)
 {
+    const DisplayWait waiting;
     if (hidden) {
         if (!cursorHidden_) SDL_ShowCursor(SDL_DISABLE);
         cursorHidden_ = true;

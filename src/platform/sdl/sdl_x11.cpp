@@ -9,10 +9,16 @@
 #include <X11/Xproto.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/desktop_trouble.h"
 
 namespace platform::sdlx11 {
 
@@ -50,8 +56,6 @@ std::optional<std::string> latin1(const std::string& utf8)
     return out;
 }
 
-XErrorHandler xlibErrorHandler = nullptr;
-
 // Reads a 32-bit property of at most `length` items of `type` and hands it to use(data, count)
 // when there is any; what use answers, false when there is none.
 template <class Use>
@@ -70,20 +74,43 @@ bool readProperty32(Display* d, ::Window w, Atom name, Atom type, long length, U
     return ok;
 }
 
+// A protocol error is a request the server refused (a focus asked for a window that is no
+// longer viewable, a window that went meanwhile): the game plays on, as it does after a refused
+// request on the other desktops. Only a lost connection means the display is gone; Xlib's I/O
+// error handler ends the program then. Each kind of refusal is said once (the same race may
+// come again at every focus change); a post to a window that went is the normal end of SDL's
+// wake-ups and says nothing.
 int onXError(Display* display, XErrorEvent* e)
 {
     if (e->error_code == BadWindow && e->request_code == X_SendEvent) return 0;
-    return xlibErrorHandler ? xlibErrorHandler(display, e) : 0;
+    // Any thread's connection may have its answers read (SDL wakes the loop over one of its own).
+    static std::mutex guard;
+    static std::set<std::pair<int, int>> said;
+    constexpr std::size_t mostKinds = 32;
+    {
+        const std::lock_guard lock(guard);
+        if (said.size() >= mostKinds || !said.insert({e->error_code, e->request_code}).second) return 0;
+    }
+    // Both names come from Xlib's own tables, without a word to the server.
+    char error[128] = {0}, request[128] = {0};
+    XGetErrorText(display, e->error_code, error, sizeof error);
+    const std::string number = std::to_string(e->request_code);
+    XGetErrorDatabaseText(display, "XRequest", number.c_str(), number.c_str(), request, sizeof request);
+    std::string what(error);
+    if (const std::size_t space = what.find(' '); space != std::string::npos) what.resize(space); // "BadMatch"
+    what += std::string(", ") + request;
+    std::fprintf(stderr, "kalotta: %s\n", desktopTroubleText(DesktopTrouble::requestRefused, what).c_str());
+    return 0;
 }
 
 } // namespace
 
-void dropPostsToGoneWindows()
+void playOnRefusedRequests()
 {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    xlibErrorHandler = XSetErrorHandler(onXError);
+    XSetErrorHandler(onXError);
 }
 
 void keepOffTaskbar(SDL_Window* window)

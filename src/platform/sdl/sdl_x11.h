@@ -28,14 +28,15 @@ void setTransientFor(SDL_Window* window, SDL_Window* owner);
 // mouse state is updated from raw motion events and lags behind when those come late.
 bool pointerOnScreen(SDL_Window* window, int& x, int& y);
 
-// Call before SDL's video start (later calls do nothing). SDL's timer and other threads wake the
-// event wait by posting a message to one of our windows over a connection of their own; when
-// that window is destroyed first (at the end of the program), the server answers BadWindow and
-// Xlib's handler ends the program with status 1. A message to a window that is gone reaches
-// nobody and is dropped; every other error goes on to Xlib's handler. SDL puts its own handler
+// Call before SDL's video start (later calls do nothing). Xlib's own handler of protocol errors
+// ends the program with status 1, yet an error only says that the server refused one request: a
+// focus asked for a window that stopped being viewable (BadMatch), a window that went meanwhile
+// (BadWindow; SDL's timer and other threads wake the event wait by posting to one of our windows,
+// which at the end of the program may be gone). Such an error is said once on stderr and the
+// program goes on; a lost connection still ends it (Xlib's I/O error handler). SDL puts its own handler
 // on top while its video runs and, as it ends, puts back the one it found: only a handler set
 // before the start is still in force when SDL closes that connection and the answer comes in.
-void dropPostsToGoneWindows();
+void playOnRefusedRequests();
 
 // Whether a window manager runs that moves a window on the client's request (the extended
 // window manager hints' move-resize message). False for a window of another driver.

@@ -10,7 +10,7 @@ void setLegacyTitle(SDL_Window*, const std::string&) {}
 void setIcons(SDL_Window*, std::span<const std::uint8_t>) {}
 void setTransientFor(SDL_Window*, SDL_Window*) {}
 bool pointerOnScreen(SDL_Window*, int&, int&) { return false; }
-void dropPostsToGoneWindows() {}
+void playOnRefusedRequests() {}
 bool windowManagerMoves(SDL_Window*) { return false; }
 int resourceDpi(SDL_Window*) { return 0; }
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/os/display_watch.h"
+
 namespace platform::shm {
 
 namespace {
@@ -130,6 +132,7 @@ struct ShmSurface::Impl {
                 return make(*buffers.back(), width, height) ? buffers.back().get() : nullptr;
             }
             // All held: wait until the compositor has answered what it was sent.
+            const DisplayWait waiting;
             if (wl_display_roundtrip_queue(display, queue) < 0) return nullptr;
         }
         return nullptr;
@@ -151,6 +154,7 @@ std::unique_ptr<ShmSurface> ShmSurface::create(wl_display* display, wl_surface* 
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(impl->wrapper), impl->queue);
     impl->registry = wl_display_get_registry(impl->wrapper);
     wl_registry_add_listener(impl->registry, &registryListener, &impl->globals);
+    const DisplayWait waiting;
     if (wl_display_roundtrip_queue(impl->display, impl->queue) < 0 || !impl->globals.shm) return nullptr;
     return std::unique_ptr<ShmSurface>(new ShmSurface(std::move(impl)));
 }

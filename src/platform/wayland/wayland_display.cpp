@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/desktop_trouble.h"
+#include "platform/os/display_watch.h"
 #include "platform/os/places.h"
 #include "platform/wayland/wayland_internal.h"
 
@@ -137,6 +138,7 @@ void WaylandHost::lost()
 
 void WaylandHost::flush()
 {
+    const DisplayWait waiting; // a compositor that reads nothing more fills the connection
     while (wl_display_flush(display_.get()) < 0) {
         if (errno != EAGAIN) lost();
         pollfd p{wl_display_get_fd(display_.get()), POLLOUT, 0};
@@ -152,7 +154,20 @@ void WaylandHost::pump(int timeoutMs)
         if (wl_display_dispatch_pending(display_.get()) < 0) lost();
     flush();
     pollfd p[2] = {{wl_display_get_fd(display_.get()), POLLIN, 0}, {mailbox_->wakeFd, POLLIN, 0}};
-    const int n = poll(p, 2, timeoutMs);
+    const bool owed = std::any_of(windows_.begin(), windows_.end(), [](const auto& idWindow) {
+        return idWindow.second.top && !idWindow.second.configured;
+    });
+    if (!owed)
+        owedAnswer_.reset();
+    else if (!owedAnswer_)
+        owedAnswer_.emplace();
+    int n = 0;
+    if (owedAnswer_) {
+        n = poll(p, 2, timeoutMs);
+    } else {
+        const EventWait idle;
+        n = poll(p, 2, timeoutMs);
+    }
     if (n > 0 && (p[0].revents & (POLLIN | POLLERR | POLLHUP))) {
         if (wl_display_read_events(display_.get()) < 0) lost();
     } else {

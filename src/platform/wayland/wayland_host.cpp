@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/desktop_trouble.h"
+#include "platform/os/display_watch.h"
 #include "platform/os/places.h"
 #include "platform/os/start_watch.h"
 #include "platform/shm/shm_surface.h"
@@ -39,10 +40,13 @@ std::unique_ptr<WaylandHost> WaylandHost::create(std::string& error)
     std::unique_ptr<WaylandHost> host(new WaylandHost());
     {
         const std::string name = environmentValue("WAYLAND_DISPLAY");
-        StartDeadline answer(std::chrono::seconds(displayAnswerSeconds),
-                             desktopTroubleText(DesktopTrouble::waylandSilent, name.empty() ? "wayland-0" : name,
-                                                std::to_string(displayAnswerSeconds)));
+        const std::string silent = desktopTroubleText(DesktopTrouble::waylandSilent, name.empty() ? "wayland-0" : name,
+                                                      std::to_string(displayAnswerSeconds));
+        StartDeadline answer(std::chrono::seconds(displayAnswerSeconds), silent);
         if (!host->connect(error)) return nullptr;
+        // Past the start the compositor may still fall silent, at any wait for it: the watch
+        // takes over before the start's deadline goes.
+        watchDisplayWaits(std::chrono::seconds(displayAnswerSeconds), silent);
     }
     host->sound_ = std::make_unique<SdlSound>();
     std::shared_ptr<Mailbox> box = host->mailbox_; // the watcher may outlive this host

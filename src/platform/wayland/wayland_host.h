@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/os/display_watch.h"
 #include "platform/wayland/wayland_handle.h"
 
 namespace platform::shm {
@@ -192,6 +193,9 @@ private:
         Point grab; // the pointer on the window when the move started, in the compositor's units
     };
     std::optional<Drag> drag_;
+    // While a window shown waits for the compositor's first word on it, the wait for events is
+    // a wait for the compositor (it owes the answer), from the first such wait on.
+    std::optional<DisplayWait> owedAnswer_;
     wayland::Handle<wl_surface> cursorSurface_;
     std::vector<std::unique_ptr<CursorPicture>> cursors_;
     const CursorImage* shape_ = nullptr; // what the application shows now (none: the arrow)

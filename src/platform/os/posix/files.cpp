@@ -115,32 +115,39 @@ bool makeFolders(const std::string& dir)
     return isFolder(dir);
 }
 
-// Whether a link may lead a replacement to the file `p` (lstat gave `st`): a regular file, no
-// program, and one the rules accept by what it holds now.
+// Whether a link may lead a replacement to the file `p` (lstat gave `st`): the user's own
+// regular file that its rights let the user write, no program and no setuid or setgid file, and
+// one the rules accept by what it holds now (root's rights would let it write any). A link
+// planted by someone else, or one that leads to someone else's file, would make the game write
+// where its user did not ask it to (as root: anywhere).
 bool linkTargetAllowed(const std::string& p, const struct stat& st, const ReplaceRules& rules)
 {
-    if (!S_ISREG(st.st_mode) || (st.st_mode & 0111) != 0) return false;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & (S_ISUID | S_ISGID | 0111)) != 0 ||
+        (st.st_mode & S_IWUSR) == 0)
+        return false;
     if (!rules.linkTargetAccepted) return true;
     std::vector<std::uint8_t> current;
     return readWholeFile(p, rules.linkTargetLimit, current) == FileRead::Read && rules.linkTargetAccepted(current);
 }
 
 // The file a replacement replaces: `path` itself, or for a symbolic link the file at the end of
-// its chain, which must then be in a folder that exists. Empty when there is none to replace.
+// its chain, every link of which is the user's own, and which must be there already (a link
+// that leads nowhere never makes a file). Empty when there is none to replace.
 std::string fileToReplace(const std::string& path, const ReplaceRules& rules)
 {
     std::string p = path;
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(p.c_str(), &st) != 0) {
-            if (errno != ENOENT) return {};
-            if (hops == 0 && rules.makeFolders) return makeFolders(folderOf(p)) ? p : std::string();
+            if (errno != ENOENT || hops > 0) return {};
+            if (rules.makeFolders) return makeFolders(folderOf(p)) ? p : std::string();
             return isFolder(folderOf(p)) ? p : std::string();
         }
         if (!S_ISLNK(st.st_mode)) {
             if (hops > 0) return linkTargetAllowed(p, st, rules) ? p : std::string();
             return S_ISREG(st.st_mode) ? p : std::string();
         }
+        if (st.st_uid != ::geteuid()) return {};
         std::string to(std::size_t(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
         const ssize_t n = ::readlink(p.c_str(), to.data(), to.size());
         if (n <= 0 || std::size_t(n) >= to.size()) return {};

@@ -7,7 +7,9 @@
 // that blocks the next start. Without a usable runtime folder it is an abstract socket (which
 // also vanishes with its process, but lives in one network namespace). The lock file names the
 // socket: whatever the user's own programs leave at its usual path (a folder, a file), the first
-// instance listens at another and a second finds it there. Requests are served side by side,
+// instance listens at another and a second finds it there. The lock itself is only ever a
+// regular file of the user's, opened without following a link or waiting on a pipe; anything
+// else at its name is moved aside. Requests are served side by side,
 // each within a deadline, so a client that never finishes holds nobody up.
 #include "platform/os/services.h"
 
@@ -158,6 +160,47 @@ std::string socketNameIn(int lockFd, const std::string& stemName)
     return name;
 }
 
+// The file at `path` opened as `flags` say, only when it is a regular file of this user: never
+// through a link, never waiting (a named pipe would hold an open for as long as nobody opens
+// its other end), and nothing else is even opened (a device may act on an open). -1 otherwise,
+// with errno EEXIST when something else is there.
+int openOwnFile(const std::string& path, int flags)
+{
+    const auto own = [](const struct stat& st) { return S_ISREG(st.st_mode) && st.st_uid == geteuid(); };
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0 && !own(st)) {
+        errno = EEXIST;
+        return -1;
+    }
+    const int fd = open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+    if (fd < 0) {
+        if (errno == ELOOP || errno == EISDIR || errno == ENXIO) errno = EEXIST; // put there meanwhile
+        return -1;
+    }
+    // What was opened, not what was looked at: it may have been swapped in between.
+    if (fstat(fd, &st) != 0 || !own(st)) {
+        close(fd);
+        errno = EEXIST;
+        return -1;
+    }
+    return fd;
+}
+
+// The guard's lock file at `path`, made where it is missing. Whatever else the user's own
+// programs left at its name (a named pipe, a link, a folder, a device, a file of another user)
+// is moved aside, under a name of its own beside it, as a new one is never made at the
+// socket's usual path when that is taken; then the lock file is made anew.
+int openLockFile(const std::string& path)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const int fd = openOwnFile(path, O_RDWR | O_CREAT);
+        if (fd >= 0 || errno != EEXIST) return fd;
+        const std::string aside = path + "-aside-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        if (rename(path.c_str(), aside.c_str()) != 0 && errno != ENOENT) return -1;
+    }
+    return -1;
+}
+
 // A request being read: served once the client has closed its side, dropped at its deadline.
 struct Client {
     int fd = -1;
@@ -197,7 +240,9 @@ struct SingleInstance::Impl {
     // where it said it listens (its usual path until it has said so).
     bool held(std::string& socket) const
     {
-        const int fd = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        // Something else at its name holds no lock: a named pipe put there would hold this
+        // open for ever.
+        const int fd = openOwnFile(lockPath, O_RDONLY);
         if (fd < 0) return false;
         const bool free = flock(fd, LOCK_SH | LOCK_NB) == 0;
         const std::string named = socketNameIn(fd, stemName);
@@ -342,7 +387,7 @@ SingleInstance::SingleInstance(const std::string& uniqueName) : impl_(std::make_
         impl_->folder = dir;
         impl_->stemName = "kalotta-" + hashOf(uniqueName);
         impl_->lockPath = dir + "/" + impl_->stemName + ".lock";
-        const int lock = open(impl_->lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        const int lock = openLockFile(impl_->lockPath);
         if (lock >= 0) {
             impl_->socketPath = dir + "/" + impl_->stemName + ".sock";
             if (flock(lock, LOCK_EX | LOCK_NB) == 0) {

@@ -1,6 +1,8 @@
 // Stop signals through a handler of our own (installed before SDL starts, SDL then leaves them
 // to us): during the start it ends the process the standard way; afterwards it only writes to a
-// pipe, and a thread turns that into the program's own request to end, which wakes its loop.
+// pipe, and a thread turns that into the program's own request to end, which wakes its loop
+// (and tells the display's watch, which ends the program at once where that wake-up is held up
+// by a silent server).
 #include "platform/os/start_watch.h"
 
 #include <fcntl.h>
@@ -11,6 +13,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/os/display_watch.h"
 
 namespace platform {
 
@@ -28,7 +32,7 @@ void onStopSignal(int sig)
         return;
     }
     const int saved = errno;
-    const char c = 1;
+    const char c = char(sig);
     (void)!write(stopPipe[1], &c, 1);
     errno = saved;
 }
@@ -66,6 +70,7 @@ void askOnStopSignals(void (*ask)())
                 const ssize_t n = read(stopPipe[0], &c, 1);
                 if (n < 0 && errno == EINTR) continue;
                 if (n <= 0) return;
+                displayStopAsked(c);
                 askToEnd();
             }
         }).detach();
