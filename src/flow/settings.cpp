@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "platform/os/files.h"
 
@@ -66,6 +67,24 @@ std::string decodeUtf16(std::span<const std::uint8_t> b, bool bigEndian)
         appendUtf8(out, u);
     }
     return out;
+}
+
+// UTF-16 without its byte order mark, as some editors write it: the first units (up to 64) are
+// all plain ASCII characters, none of them NUL, with the zero byte on one side. Nothing else is
+// taken for it (a plain text never holds a NUL, so it is never mistaken).
+std::optional<bool> bomlessUtf16BigEndian(std::span<const std::uint8_t> b)
+{
+    const std::size_t units = std::min<std::size_t>(b.size() / 2, 64);
+    if (units < 2) return std::nullopt;
+    bool le = true, be = true;
+    for (std::size_t i = 0; i < units; ++i) {
+        const std::uint8_t lo = b[2 * i], hi = b[2 * i + 1];
+        le = le && hi == 0 && lo != 0 && lo < 0x80;
+        be = be && lo == 0 && hi != 0 && hi < 0x80;
+    }
+    if (le) return false;
+    if (be) return true;
+    return std::nullopt;
 }
 
 void putUnit(std::vector<std::uint8_t>& out, std::uint32_t u, bool bigEndian)
@@ -163,11 +182,11 @@ void SettingsList::parse(std::span<const std::uint8_t> bytes)
     clear();
     std::string text;
     // A UTF-16 file's odd last byte is kept, to be written back.
-    const auto utf16 = [&](TextEncoding e, bool bigEndian) {
+    const auto utf16 = [&](TextEncoding e, bool bigEndian, std::size_t bom = 2) {
         encoding_ = e;
         hasOddByte_ = bytes.size() % 2 != 0;
         if (hasOddByte_) oddByte_ = bytes.back();
-        return decodeUtf16(bytes.subspan(2), bigEndian);
+        return decodeUtf16(bytes.subspan(bom), bigEndian);
     };
     if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
         encoding_ = TextEncoding::Utf8Bom;
@@ -176,6 +195,9 @@ void SettingsList::parse(std::span<const std::uint8_t> bytes)
         text = utf16(TextEncoding::Utf16LeBom, false);
     } else if (bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) {
         text = utf16(TextEncoding::Utf16BeBom, true);
+    } else if (const std::optional<bool> bigEndian = bomlessUtf16BigEndian(bytes)) {
+        // Written back whole with its mark, never with lines of another encoding beside it.
+        text = utf16(*bigEndian ? TextEncoding::Utf16BeBom : TextEncoding::Utf16LeBom, *bigEndian, 0);
     } else {
         text.assign(bytes.begin(), bytes.end());
     }
@@ -342,7 +364,8 @@ bool isKeyLine(std::string_view line, std::string_view& key)
 bool readsAsSettingsFile(std::span<const std::uint8_t> bytes)
 {
     const bool utf16 =
-        bytes.size() >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF));
+        (bytes.size() >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF))) ||
+        bomlessUtf16BigEndian(bytes).has_value();
     if (!utf16 && std::find(bytes.begin(), bytes.end(), std::uint8_t(0)) != bytes.end()) return false;
     SettingsList list;
     list.parse(bytes);

@@ -103,6 +103,30 @@ TEST(SettingsParse, ByteOrderMarksAreKeptAndWrittenBack)
     again.parse(cutOut);
     EXPECT_EQ(again.serialize(), cutOut);
 
+    // UTF-16 without its mark (little and big endian), as a results file may come from an
+    // editor: read as such, and a key the game adds is written with the rest in one encoding,
+    // the mark now in front.
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big endian" : "little endian");
+        auto units = [bigEndian](std::string_view text, bool mark) {
+            std::vector<std::uint8_t> out;
+            if (mark) out = bigEndian ? std::vector<std::uint8_t>{0xFE, 0xFF} : std::vector<std::uint8_t>{0xFF, 0xFE};
+            for (const char c : text) {
+                if (bigEndian) out.push_back(0);
+                out.push_back(static_cast<std::uint8_t>(c));
+                if (!bigEndian) out.push_back(0);
+            }
+            return out;
+        };
+        SettingsList bare;
+        bare.parse(units("Schuesse.A.N.1.0=22\r\n", false));
+        EXPECT_EQ(bare.encoding(), bigEndian ? TextEncoding::Utf16BeBom : TextEncoding::Utf16LeBom);
+        EXPECT_EQ(bare.lines(), std::vector<std::string>{"Schuesse.A.N.1.0=22"});
+        EXPECT_TRUE(flow::readsAsSettingsFile(units("Schuesse.A.N.1.0=22\r\n", false)));
+        bare.dazu("Zeit.A.N.1.0", "133");
+        EXPECT_EQ(bare.serialize(), units("Schuesse.A.N.1.0=22\r\nZeit.A.N.1.0=133\r\n", true));
+    }
+
     // No mark: plain bytes, written back without one.
     SettingsList plain = parsed("Grad=1\n\xE4\xF6");
     EXPECT_EQ(plain.encoding(), TextEncoding::Plain);
