@@ -161,7 +161,7 @@ private:
     BestResults results{
         *this, state, {panel, settings, options, clock, run, volume, hint, cover, board, messages}}; // window/results.h
     Activation activation{presence, {board, clock, keyboard, messages, lifecycle, hint, cover, volume}}; // activation.h
-    Shortcuts shortcuts{*this, {activation, messages, volume, settings}, *this}; // window/shortcuts.h
+    Shortcuts shortcuts{*this, {activation, messages, volume, settings, lifecycle}, *this}; // window/shortcuts.h
 
     // ==== main_window.cpp: creation, layout, painting ====
     void createStoredControls(); // the controls with their stored properties, in paint order
@@ -175,7 +175,6 @@ private:
     void hookRestoreAndHints();
     void placeBoardAndCloseButton();
     void centreOnScreen() override;
-    void undoShot() override { lifecycle.undoShot(); }
     void readOptions(); // keys "Varianz", "Grad", "Level", "Zeit", "Laut"; a word for a file left alone
     // The level kept when the program last ended during it, shown as it was under the pause.
     void resumeSavedLevel();

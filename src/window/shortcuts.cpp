@@ -33,7 +33,7 @@ bool Shortcuts::shortcutKeyDown(int key, platform::ShiftState shift)
         else if (key == '0' || key == platform::keyNumpad0)
             zoomStep(0);
         else if (key == 'Z')
-            events_.undoShot();
+            lifecycle_.undoShot();
         else
             return false;
         return true;

@@ -10,6 +10,7 @@
 #include "platform/form.h"
 #include "platform/input.h"
 #include "window/activation.h"
+#include "window/lifecycle.h"
 #include "window/message_windows.h"
 #include "window/settings.h"
 #include "window/sound.h"
@@ -20,7 +21,6 @@ class ShortcutEvents {
 public:
     virtual ~ShortcutEvents() = default;
     virtual void centreOnScreen() = 0;
-    virtual void undoShot() = 0; // Ctrl+Z
 };
 
 class Shortcuts {
@@ -30,10 +30,11 @@ public:
         MessageWindows& messages;
         SoundVolume& sounds;
         SettingsFile& settings;
+        LevelLifecycle& lifecycle; // takes back the last shot (Ctrl+Z)
     };
     Shortcuts(platform::Form& window, Parts parts, ShortcutEvents& events)
         : window_(window), activation_(parts.activation), messages_(parts.messages), sounds_(parts.sounds),
-          settings_(parts.settings), events_(events)
+          settings_(parts.settings), lifecycle_(parts.lifecycle), events_(events)
     {}
 
     // A key for these: handled (the keyboard's play and the window's Escape do not see it).
@@ -48,6 +49,7 @@ private:
     MessageWindows& messages_;
     SoundVolume& sounds_;
     SettingsFile& settings_;
+    LevelLifecycle& lifecycle_;
     ShortcutEvents& events_;
     int resumeKey = 0; // the key that ended the pause: its release does nothing more
 };
