@@ -1,6 +1,6 @@
 // A program that saves the settings file over and over as the game does (flow::SettingsList,
 // through the platform's replacement), for the kill tests under Wine (wine_save_kill.sh). Each
-// save writes generation N: the lines "Gen=N", "ZeileI=N" and "Ende=N", so that a check can tell
+// save writes generation N: the lines "Gen=N", "ZeileI=N", "Ende=N" and a key of the game's, so that a check can tell
 // a whole file from a broken one. At its start it reads the file as the game does (which may take
 // up a complete new file that a kill left beside a missing one) and says what it found.
 //   save_loop PATH            read, then save generation after generation until killed
@@ -23,6 +23,8 @@ void setGeneration(flow::SettingsList& sl, long n)
     sl.dazu("Gen", v);
     for (int i = 0; i < lineCount; ++i) sl.dazu("Zeile" + std::to_string(i), v);
     sl.dazu("Ende", v);
+    // One of the game's own keys, so that the file reads as the game's (a leftover of it may go).
+    sl.dazu("Laut", "55");
 }
 
 // The generation a whole file holds; -1 for a broken one.

@@ -35,7 +35,7 @@ generation() {
   local i
   printf 'Gen=%s\r\n' "$1"
   for i in $(seq 0 29); do printf 'Zeile%s=%s\r\n' "$i" "$1"; done
-  printf 'Ende=%s\r\n' "$1"
+  printf 'Ende=%s\r\nLaut=55\r\n' "$1"
 }
 # state FILE: "missing", "broken" or the generation the whole file holds.
 state() {
