@@ -9,13 +9,8 @@
 # Emscripten's own ports (-sUSE_SDL=2) are no way: Debian's library cache is frozen.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-root=${KALOTTA_WEB_LIBS:-}
-if [ -z "$root" ]; then
-  case "${XDG_CACHE_HOME:-}" in
-  /*) root=$XDG_CACHE_HOME/kalotta/web-libs ;;
-  *) root=$HOME/.cache/kalotta/web-libs ;;
-  esac
-fi
+. "$here/scripts/libs_lib.sh"
+root=$(libs_cache_root "${KALOTTA_WEB_LIBS:-}" web-libs)
 emscripten_version=/usr/share/emscripten/emscripten-version.txt
 if [ ! -f "$emscripten_version" ] || ! command -v emcmake >/dev/null; then
   echo "Web libraries: Debian's emscripten is not installed (bash scripts/setup.sh --web)" >&2
@@ -28,47 +23,11 @@ if [ -e "$prefix/.complete" ]; then
   exit 0
 fi
 jobs=${KALOTTA_JOBS:-$(nproc)}
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 # Emscripten's JavaScript tools need Debian's acorn, which only Debian's own node finds by itself.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-# deb-src beside deb: in deb822 files the stanza's Types line gains deb-src; in one-line lists
-# every Debian "deb" line gets its "deb-src" twin.
-add_sources() {
-  local changed=0 f
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$f" ] || continue
-    if grep -qE '^URIs:.*debian\.org' "$f" && grep -qE '^Types:[[:space:]]*deb[[:space:]]*$' "$f"; then
-      $sudo sed -i -E 's/^Types:[[:space:]]*deb[[:space:]]*$/Types: deb deb-src/' "$f"
-      changed=1
-    fi
-  done
-  if [ -f /etc/apt/sources.list ] && grep -qE '^deb [^#]*debian\.org' /etc/apt/sources.list &&
-    ! grep -qE '^deb-src ' /etc/apt/sources.list; then
-    grep -E '^deb [^#]*debian\.org' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-      $sudo tee -a /etc/apt/sources.list >/dev/null
-    changed=1
-  fi
-  if [ $changed = 1 ]; then $sudo apt-get update; fi
-}
-if ! apt-get source --print-uris libsdl2 >/dev/null 2>&1; then add_sources; fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# Built in place (the .pc files name their folder); only the marker at the end makes it count.
+libs_fetch "Web libraries" libsdl2 freetype giflib libzstd
 stage=$prefix
-rm -rf "$stage"
-mkdir -p "$stage"
-cd "$work"
-start=$(date +%s)
-echo "Web libraries: fetching Debian's sources of SDL2, FreeType, giflib and zstd"
-# Unpacked by dpkg-source as an ordinary user's files; apt's sandbox user cannot write here.
-apt-get -o APT::Sandbox::User=root source libsdl2 freetype giflib libzstd >apt.log 2>&1 || {
-  cat apt.log >&2
-  exit 1
-}
-ls -d */ >"$stage/sources.txt"
 
 web_cmake() { # source folder, build folder, options...
   local src=$1 build=$2

@@ -8,13 +8,8 @@
 # needs a deb-src entry beside the deb one: added here when missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-root=${KALOTTA_WINDOWS_LIBS:-}
-if [ -z "$root" ]; then
-  case "${XDG_CACHE_HOME:-}" in
-  /*) root=$XDG_CACHE_HOME/kalotta/windows-libs ;;
-  *) root=$HOME/.cache/kalotta/windows-libs ;;
-  esac
-fi
+. "$here/scripts/libs_lib.sh"
+root=$(libs_cache_root "${KALOTTA_WINDOWS_LIBS:-}" windows-libs)
 key=$(sha256sum "$here/scripts/windows-libs.sh" | cut -c1-16)
 prefix=$root/$key
 if [ -e "$prefix/.complete" ]; then
@@ -23,45 +18,8 @@ if [ -e "$prefix/.complete" ]; then
 fi
 jobs=${KALOTTA_JOBS:-$(nproc)}
 host=x86_64-w64-mingw32
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-
-# deb-src beside deb: in deb822 files the stanza's Types line gains deb-src; in one-line lists
-# every Debian "deb" line gets its "deb-src" twin.
-add_sources() {
-  local changed=0 f
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$f" ] || continue
-    if grep -qE '^URIs:.*debian\.org' "$f" && grep -qE '^Types:[[:space:]]*deb[[:space:]]*$' "$f"; then
-      $sudo sed -i -E 's/^Types:[[:space:]]*deb[[:space:]]*$/Types: deb deb-src/' "$f"
-      changed=1
-    fi
-  done
-  if [ -f /etc/apt/sources.list ] && grep -qE '^deb [^#]*debian\.org' /etc/apt/sources.list &&
-    ! grep -qE '^deb-src ' /etc/apt/sources.list; then
-    grep -E '^deb [^#]*debian\.org' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-      $sudo tee -a /etc/apt/sources.list >/dev/null
-    changed=1
-  fi
-  if [ $changed = 1 ]; then $sudo apt-get update; fi
-}
-if ! apt-get source --print-uris libsdl2 >/dev/null 2>&1; then add_sources; fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# Built in place (the .pc files name their folder); only the marker at the end makes it count.
+libs_fetch "Windows libraries" libsdl2 freetype giflib libzstd
 stage=$prefix
-rm -rf "$stage"
-mkdir -p "$stage"
-cd "$work"
-start=$(date +%s)
-echo "Windows libraries: fetching Debian's sources of SDL2, FreeType, giflib and zstd"
-# Unpacked by dpkg-source as an ordinary user's files; apt's sandbox user cannot write here.
-apt-get -o APT::Sandbox::User=root source libsdl2 freetype giflib libzstd >apt.log 2>&1 || {
-  cat apt.log >&2
-  exit 1
-}
-ls -d */ >"$stage/sources.txt"
 
 toolchain=$here/cmake/windows-toolchain.cmake
 cross_cmake() { # source folder, build folder, options...

@@ -62,13 +62,7 @@ bool soundDate(std::string_view d)
 
 } // namespace
 
-std::string resultsPath(const std::string& mrk)
-{
-    if (mrk.empty()) return {};
-    const auto slash = mrk.find_last_of("/\\");
-    const std::string dir = slash == std::string::npos ? std::string() : mrk.substr(0, slash + 1);
-    return dir + std::string(resultsFileName);
-}
+std::string resultsPath(const std::string& mrk) { return besideSettingsFile(mrk, resultsFileName); }
 
 std::vector<ResultKey> allResultKeys()
 {

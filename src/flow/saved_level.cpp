@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "flow/settings.h"
 #include "platform/os/files.h"
 #include "rules/tables.h"
 
@@ -116,13 +117,7 @@ private:
 
 } // namespace
 
-std::string savedLevelPath(const std::string& mrk)
-{
-    if (mrk.empty()) return {};
-    const auto slash = mrk.find_last_of("/\\");
-    const std::string dir = slash == std::string::npos ? std::string() : mrk.substr(0, slash + 1);
-    return dir + std::string(savedLevelFileName);
-}
+std::string savedLevelPath(const std::string& mrk) { return besideSettingsFile(mrk, savedLevelFileName); }
 
 std::string serializeLevel(const SavedLevel& l)
 {

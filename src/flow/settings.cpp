@@ -430,4 +430,12 @@ SettingsPlace settingsPlace(const std::string& exeDir, const std::string& userFo
     return {mrk, start.empty() ? mrk : start, true};
 }
 
+std::string besideSettingsFile(const std::string& mrk, std::string_view name)
+{
+    if (mrk.empty()) return {};
+    const auto slash = mrk.find_last_of("/\\");
+    const std::string dir = slash == std::string::npos ? std::string() : mrk.substr(0, slash + 1);
+    return dir + std::string(name);
+}
+
 } // namespace flow

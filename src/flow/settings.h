@@ -109,4 +109,7 @@ bool readsAsSettingsFile(std::span<const std::uint8_t> bytes);
 SettingsPlace settingsPlace(const std::string& exeDir, const std::string& userFolder, bool installed = false,
                             const std::vector<std::string>& systemFolders = {});
 
+// The file `name` in the folder of the settings file `mrk` (either separator); empty for no `mrk`.
+std::string besideSettingsFile(const std::string& mrk, std::string_view name);
+
 } // namespace flow

@@ -13,12 +13,8 @@ namespace messages {
 
 namespace {
 constexpr int windowWidth = 760, windowHeight = 640;
-constexpr platform::Color ground = 0x00E8F4F4;    // a pale, even ground: no grain under the text
-constexpr platform::Color ink = 0x00202020;       // near black on it, far above 4.5:1
-constexpr platform::Color darkGreen = 0x00004000; // the heading, as the results window's
-constexpr platform::Color paleGreen = 0x00B0E0B0;
-constexpr platform::Color buttonGreen = 0x00186A18; // a dark green of the game's
-constexpr platform::Color buttonText = 0x00FFFFFF;
+constexpr platform::Color ink = readingInk;
+constexpr platform::Color darkGreen = readingDarkGreen;
 constexpr int margin = 36;
 constexpr int textFont = 16;
 constexpr int rulesTop = 118;
@@ -28,12 +24,7 @@ constexpr int keysColumn = 230; // where the keys' meanings start, from the marg
 HelpWindow::HelpWindow(window::MessageHost& host, TForm2& form2)
     : MessageForm(host, window::Message::help, windowWidth, windowHeight, {0x0000CC00, 0x00004400})
 {
-    plainGround(ground);
-    aus_ = makeImage("F2_AUS", true);
-    Image1_ = makeImage("", true);
-    Image1_->setPicture(form2.Image1().picture());
-    Title1 = makeText(text::str(text::Id::helpTitle), 32, paleGreen);
-    Title2 = makeText(Title1->caption(), 32, darkGreen);
+    makeReadingTop(form2, text::str(text::Id::helpTitle), Title1, Title2);
 
     // The rules, broken into lines that fit between the margins.
     const int width = windowWidth - 2 * margin;
@@ -87,26 +78,12 @@ HelpWindow::HelpWindow(window::MessageHost& host, TForm2& form2)
     keys->setTop(keysTitle->bottom() + 6);
     meanings->setTop(keys->top());
 
-    documentButton = makeText(text::str(text::Id::helpDocumentButton), 18, buttonText);
-    documentButton->setTransparent(false);
-    documentButton->setColor(buttonGreen);
-    documentButton->setHint(text::str(text::Id::helpDocumentHint));
-    documentButton->setCursor(rules::pointerFinger);
-    documentButton->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
-        platform::showPressed(c);
-    };
-    documentButton->onMouseUp = [this](platform::Control&, platform::MouseButton b, platform::ShiftState, int, int) {
-        platform::showReleased(*documentButton);
-        if (b == platform::MouseButton::Left) documentButtonReleased();
-    };
+    documentButton = makeReadingButton(text::str(text::Id::helpDocumentButton), 18,
+                                       text::str(text::Id::helpDocumentHint), [this](platform::MouseButton b) {
+                                           if (b == platform::MouseButton::Left) documentButtonReleased();
+                                       });
 
-    Image3_ = makeImage("F2_EMBLEM", true);
-    Image3_->setLeft(24);
-    Image3_->setTop(25);
-    arrange(32, 0);
-    Title1->setLeft((clientWidth() - Title1->width()) / 2);
-    Title1->setTop(72);
-    offsetCopy(*Title2, *Title1, -2);
+    finishReading(*Title1, *Title2);
     documentButton->setLeft((clientWidth() - documentButton->width()) / 2);
     documentButton->setTop(clientHeight() - 2 * host_.frameBand() - documentButton->height() - 18);
 }

@@ -67,6 +67,49 @@ void MessageForm::plainGround(platform::Color colour)
     b.fill(colour);
 }
 
+void MessageForm::makeReadingTop(const MessageForm& model, std::string title, std::unique_ptr<platform::Label>& back,
+                                 std::unique_ptr<platform::Label>& front)
+{
+    plainGround(readingGround);
+    aus_ = makeImage("F2_AUS", true);
+    Image1_ = makeImage("", true);
+    Image1_->setPicture(model.Image1().picture());
+    back = makeText(std::move(title), 32, readingPaleGreen);
+    front = makeText(back->caption(), 32, readingDarkGreen);
+}
+
+std::unique_ptr<platform::Label> MessageForm::makeReadingButton(std::string caption, int height, std::string hint,
+                                                                std::function<void(platform::MouseButton)> released)
+{
+    constexpr platform::Color buttonGreen = 0x00186A18;
+    constexpr platform::Color buttonText = 0x00FFFFFF;
+    auto b = makeText(std::move(caption), height, buttonText);
+    b->setTransparent(false);
+    b->setColor(buttonGreen);
+    b->setHint(std::move(hint));
+    b->setCursor(rules::pointerFinger);
+    b->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
+        platform::showPressed(c);
+    };
+    b->onMouseUp = [released = std::move(released)](platform::Control& c, platform::MouseButton button,
+                                                    platform::ShiftState, int, int) {
+        platform::showReleased(c);
+        released(button);
+    };
+    return b;
+}
+
+void MessageForm::finishReading(platform::Label& back, platform::Label& front)
+{
+    Image3_ = makeImage("F2_EMBLEM", true);
+    Image3_->setLeft(24);
+    Image3_->setTop(25);
+    arrange(32, 0);
+    back.setLeft((clientWidth() - back.width()) / 2);
+    back.setTop(72);
+    offsetCopy(front, back, -2);
+}
+
 std::unique_ptr<platform::Label> MessageForm::makeText(std::string caption, int height, platform::Color colour)
 {
     return window::makeLabel(*this, std::move(caption), {"Arial", height, true, colour});

@@ -4,16 +4,25 @@
 // window's list of message windows while it exists.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/color.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/input.h"
 #include "window/message_host.h"
 #include "window/message_windows.h"
 
 namespace messages {
+
+// The colours of the windows made to be read (help, best results): a pale even ground, near
+// black text far above 4.5:1 on it, a heading in two greens, buttons in a dark green of the game's.
+inline constexpr platform::Color readingGround = 0x00E8F4F4;
+inline constexpr platform::Color readingInk = 0x00202020;
+inline constexpr platform::Color readingDarkGreen = 0x00004000;
+inline constexpr platform::Color readingPaleGreen = 0x00B0E0B0;
 
 class MessageForm : public platform::Form, public window::MessageWindow {
 public:
@@ -53,6 +62,16 @@ protected:
     void tintedCopy(const MessageForm& model, platform::Color tint);
     // A background of one even colour, for windows that are mostly text to be read.
     void plainGround(platform::Color colour);
+    // A window to be read begins with its ground, close button, the title picture of `model`
+    // (the level-done window) and the heading `title`, back and front, in this paint order ...
+    void makeReadingTop(const MessageForm& model, std::string title, std::unique_ptr<platform::Label>& back,
+                        std::unique_ptr<platform::Label>& front);
+    // ... has buttons of white text on the dark green, pressed while held, `released` told the
+    // button let go ...
+    std::unique_ptr<platform::Label> makeReadingButton(std::string caption, int height, std::string hint,
+                                                       std::function<void(platform::MouseButton)> released);
+    // ... and ends with its emblem, everything arranged, the heading centred 72 px down.
+    void finishReading(platform::Label& back, platform::Label& front);
 
     // Once the controls exist: background, close button and title picture in their places,
     // pointer shapes and mouse handlers.

@@ -14,12 +14,8 @@ namespace messages {
 
 namespace {
 constexpr int windowWidth = 780, windowHeight = 600;
-constexpr platform::Color ground = 0x00E8F4F4; // a pale, even ground: no grain, no nails
-constexpr platform::Color ink = 0x00202020;    // near black on it, far above 4.5:1
-constexpr platform::Color darkGreen = 0x00004000;
-constexpr platform::Color paleGreen = 0x00B0E0B0;
-constexpr platform::Color buttonGreen = 0x00186A18;
-constexpr platform::Color buttonText = 0x00FFFFFF;
+constexpr platform::Color ink = readingInk;
+constexpr platform::Color darkGreen = readingDarkGreen;
 constexpr int nameFont = 24, textFont = 20;
 constexpr int margin = 40;
 // Left edges of the table's columns, from the margin.
@@ -52,12 +48,7 @@ std::string resultName(const flow::ResultKey& k)
 ResultsWindow::ResultsWindow(window::MessageHost& host, TForm2& form2)
     : MessageForm(host, window::Message::results, windowWidth, windowHeight, {0x0000CC00, 0x00004400})
 {
-    plainGround(ground);
-    aus_ = makeImage("F2_AUS", true);
-    Image1_ = makeImage("", true);
-    Image1_->setPicture(form2.Image1().picture());
-    Title1 = makeText(text::str(text::Id::resultsTitle), 32, paleGreen);
-    Title2 = makeText(Title1->caption(), 32, darkGreen);
+    makeReadingTop(form2, text::str(text::Id::resultsTitle), Title1, Title2);
     none = makeText(text::str(text::Id::resultsNone), textFont, ink);
     game = makeText("", nameFont, darkGreen);
     played = makeText("", textFont, ink);
@@ -66,30 +57,13 @@ ResultsWindow::ResultsWindow(window::MessageHost& host, TForm2& form2)
     fewest = makeText("", textFont, ink);
     fastest = makeText("", textFont, ink);
     auto button = [this](text::Id id, int by) {
-        auto b = makeText(text::str(id), 28, buttonText);
-        b->setTransparent(false);
-        b->setColor(buttonGreen);
-        b->setHint(text::str(text::Id::resultsPageHint));
-        b->setCursor(rules::pointerFinger);
-        b->onMouseDown = [](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
-            platform::showPressed(c);
-        };
-        b->onMouseUp = [this, by](platform::Control& c, platform::MouseButton, platform::ShiftState, int, int) {
-            platform::showReleased(c);
-            turn(by);
-        };
-        return b;
+        return makeReadingButton(text::str(id), 28, text::str(text::Id::resultsPageHint),
+                                 [this, by](platform::MouseButton) { turn(by); });
     };
     previous = button(text::Id::resultsPrevious, -1);
     next = button(text::Id::resultsNext, 1);
     page = makeText("", textFont, ink);
-    Image3_ = makeImage("F2_EMBLEM", true);
-    Image3_->setLeft(24);
-    Image3_->setTop(25);
-    arrange(32, 0);
-    Title1->setLeft((clientWidth() - Title1->width()) / 2);
-    Title1->setTop(72);
-    offsetCopy(*Title2, *Title1, -2);
+    finishReading(*Title1, *Title2);
 
     none->setTop(200);
     game->setLeft(margin);

@@ -4,6 +4,7 @@
 
 #include "flow/choices.h"
 #include "window/board.h"
+#include "window/make_controls.h"
 
 namespace window {
 
@@ -13,9 +14,8 @@ using platform::MouseButton;
 using rules::LauncherPicture;
 using rules::Side;
 
-constexpr platform::Color frameKey = platform::clWhite; // see-through
-constexpr platform::Color frameOuter = flow::hell;      // the light text colour of the panel
-constexpr platform::Color frameInner = 0x00156E2A;      // a darker green inside it
+constexpr platform::Color frameOuter = flow::hell; // the light text colour of the panel
+constexpr platform::Color frameInner = 0x00156E2A; // a darker green inside it
 
 bool isFireKey(int key) { return key == platform::keySpace || key == platform::keyReturn; }
 
@@ -23,24 +23,12 @@ bool isFireKey(int key) { return key == platform::keySpace || key == platform::k
 
 void KeyboardPlay::createFrame(platform::Form& window)
 {
-    const platform::Image& launcher = *board_.federo[0];
-    frame_ = std::make_unique<platform::Image>(window);
-    frame_->setAutoSize(true);
-    platform::Bitmap& p = frame_->picture();
-    p.canvas().brushColor = frameKey;
-    p.setSize(launcher.width(), launcher.height());
-    p.fill(frameKey);
-    auto& c = p.canvas();
-    c.brushStyle = platform::BrushStyle::Clear;
-    c.penColor = frameOuter;
-    c.roundRect(0, 0, p.width(), p.height(), 9, 9);
-    c.penColor = frameInner;
-    c.roundRect(1, 1, p.width() - 1, p.height() - 1, 7, 7);
-    c.brushStyle = platform::BrushStyle::Solid;
-    frame_->setTransparent(true);
-    // The mouse passes through to the launcher beneath.
-    frame_->setEnabled(false);
-    frame_->hide();
+    frame_ = makeLauncherFrame(window, *board_.federo[0], [](platform::Canvas& c, int w, int h) {
+        c.penColor = frameOuter;
+        c.roundRect(0, 0, w, h, 9, 9);
+        c.penColor = frameInner;
+        c.roundRect(1, 1, w - 1, h - 1, 7, 7);
+    });
 }
 
 void KeyboardPlay::place()

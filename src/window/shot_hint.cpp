@@ -2,32 +2,21 @@
 #include "window/shot_hint.h"
 
 #include "text/texts.h"
+#include "window/make_controls.h"
 
 namespace window {
 
 namespace {
-constexpr platform::Color frameKey = platform::clWhite; // see-through
-constexpr platform::Color frameColour = 0x0000A5FF;     // orange, apart from the keyboard's green frame
+constexpr platform::Color frameColour = 0x0000A5FF; // orange, apart from the keyboard's green frame
 constexpr int frameBands = 3;
 } // namespace
 
 void ShotHint::createFrame(platform::Form& window)
 {
-    const platform::Image& launcher = *parts_.board.federo[0];
-    frame_ = std::make_unique<platform::Image>(window);
-    frame_->setAutoSize(true);
-    platform::Bitmap& p = frame_->picture();
-    p.canvas().brushColor = frameKey;
-    p.setSize(launcher.width(), launcher.height());
-    p.fill(frameKey);
-    auto& c = p.canvas();
-    c.brushStyle = platform::BrushStyle::Clear;
-    c.penColor = frameColour;
-    for (int i = 0; i < frameBands; ++i) c.roundRect(i, i, p.width() - i, p.height() - i, 9 - i, 9 - i);
-    c.brushStyle = platform::BrushStyle::Solid;
-    frame_->setTransparent(true);
-    frame_->setEnabled(false); // the mouse passes through to the launcher beneath
-    frame_->hide();
+    frame_ = makeLauncherFrame(window, *parts_.board.federo[0], [](platform::Canvas& c, int w, int h) {
+        c.penColor = frameColour;
+        for (int i = 0; i < frameBands; ++i) c.roundRect(i, i, w - i, h - i, 9 - i, 9 - i);
+    });
 }
 
 void ShotHint::show()

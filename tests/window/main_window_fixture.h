@@ -45,6 +45,17 @@ inline bool samePicture(const platform::Bitmap& a, std::string_view resource)
     return true;
 }
 
+// Every pixel a plain grey (red, green and blue alike).
+inline bool plainGrey(const platform::Bitmap& p)
+{
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const platform::Color c = p.pixel(x, y);
+            if (platform::redOf(c) != platform::greenOf(c) || platform::greenOf(c) != platform::blueOf(c)) return false;
+        }
+    return true;
+}
+
 // The headless desktop, also keeping every volume the program set, in order.
 class RecordingHost : public platform::HeadlessHost {
 public:
@@ -197,17 +208,7 @@ protected:
         return rightEdge + (f->clientWidth() - 2 * f->frameBand() - rightEdge - width) / 2;
     }
     // The grey cover's picture is tinted white: every pixel plain grey (a level's tint is not).
-    bool coverIsPlainGrey() const
-    {
-        const platform::Bitmap& p = ui->cover.grau->picture();
-        for (int y = 0; y < p.height(); ++y)
-            for (int x = 0; x < p.width(); ++x) {
-                const platform::Color c = p.pixel(x, y);
-                if (platform::redOf(c) != platform::greenOf(c) || platform::greenOf(c) != platform::blueOf(c))
-                    return false;
-            }
-        return true;
-    }
+    bool coverIsPlainGrey() const { return plainGrey(ui->cover.grau->picture()); }
 
     // --- what it recorded ---
     static std::string lower(std::string s)

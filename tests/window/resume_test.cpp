@@ -358,23 +358,13 @@ TEST_F(Resume, TheLastTenSecondsOfALimitStandOut)
 TEST_F(Resume, RefusedChoicesLookRefusedAndSayWhy)
 {
     startGame();
-    auto plainGrey = [](const platform::Image& i) {
-        const platform::Bitmap& p = i.picture();
-        for (int y = 0; y < p.height(); ++y)
-            for (int x = 0; x < p.width(); ++x) {
-                const platform::Color c = p.pixel(x, y);
-                if (platform::redOf(c) != platform::greenOf(c) || platform::greenOf(c) != platform::blueOf(c))
-                    return false;
-            }
-        return true;
-    };
     const platform::Color ground = ui->options.Label9->color();
     auto looksRefused = [&](bool refused) {
         for (const platform::Label* l : {ui->options.Label9.get(), ui->options.Label10.get(), ui->options.Label11.get(),
                                          ui->options.Label15.get()})
             EXPECT_EQ(l->color() != ground, refused) << l->caption();
-        EXPECT_EQ(plainGrey(*ui->options.zahl), refused);
-        EXPECT_EQ(plainGrey(*ui->options.zeitb), refused);
+        EXPECT_EQ(windowtest::plainGrey(ui->options.zahl->picture()), refused);
+        EXPECT_EQ(windowtest::plainGrey(ui->options.zeitb->picture()), refused);
         EXPECT_EQ(ui->results.resultsButton->color() != ground, refused);
     };
     looksRefused(false);

@@ -6,18 +6,6 @@
 
 namespace platform {
 
-bool isPathSeparator(char c) { return c == '/'; }
-
-std::string folderOf(const std::string& p)
-{
-    const std::size_t slash = p.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return p.substr(0, slash);
-}
-
-bool isAbsolutePath(const std::string& path) { return !path.empty() && path.front() == '/'; }
-
 FileRead readWholeFile(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& bytes)
 {
     bytes.clear();
